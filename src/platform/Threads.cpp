@@ -1,0 +1,105 @@
+#include "platform/Threads.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace engine {
+
+ThreadPool::ThreadPool(std::size_t workers) {
+  if (workers == 0) workers = 1;
+  for (std::size_t i = 0; i < workers; ++i) threads_.emplace_back([this] { Run(); });
+}
+
+ThreadPool::~ThreadPool() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (auto& t : threads_) t.join();
+}
+
+void ThreadPool::Post(std::function<void()> job) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void ThreadPool::WaitIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+}
+
+void ThreadPool::Run() {
+  for (;;) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;  // stopping and drained
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+      ++busy_;
+    }
+    try {
+      job();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("worker job failed: ") + e.what());
+    } catch (...) {
+      Log::Error("worker job failed");
+    }
+    {
+      std::lock_guard lock(mutex_);
+      --busy_;
+      if (jobs_.empty() && busy_ == 0) idle_.notify_all();
+    }
+  }
+}
+
+ThreadPool& ThreadPool::Shared() {
+  static ThreadPool pool(4);
+  return pool;
+}
+
+namespace {
+struct MainQueueState {
+  std::mutex mutex;
+  std::deque<std::function<void()>> jobs;
+};
+MainQueueState& MainQueue() {
+  static MainQueueState s;
+  return s;
+}
+}  // namespace
+
+void MainThreadQueue::Post(std::function<void()> job) {
+  std::lock_guard lock(MainQueue().mutex);
+  MainQueue().jobs.push_back(std::move(job));
+}
+
+std::size_t MainThreadQueue::Drain() {
+  std::deque<std::function<void()>> batch;
+  {
+    std::lock_guard lock(MainQueue().mutex);
+    batch.swap(MainQueue().jobs);
+  }
+  for (auto& job : batch) {
+    try {
+      job();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("main-thread job failed: ") + e.what());
+    }
+  }
+  return batch.size();
+}
+
+std::size_t MainThreadQueue::Pending() {
+  std::lock_guard lock(MainQueue().mutex);
+  return MainQueue().jobs.size();
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Worker threads for socket and web completions, and the queue that hands their
+// results to the main thread once per frame.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class ThreadPool {
+ public:
+  explicit ThreadPool(std::size_t workers);
+  ~ThreadPool();  ///< Runs what is queued, then joins.
+  ThreadPool(const ThreadPool&) = delete;
+  ThreadPool& operator=(const ThreadPool&) = delete;
+
+  void Post(std::function<void()> job);
+  /// Blocks until every job posted so far has finished (tests).
+  void WaitIdle();
+
+  /// The process-wide pool used by the socket and web layers.
+  static ThreadPool& Shared();
+
+ private:
+  void Run();
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<std::function<void()>> jobs_;
+  std::size_t busy_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+/// Jobs posted from any thread run on the main thread when the frame loop drains it.
+class MainThreadQueue {
+ public:
+  static void Post(std::function<void()> job);
+  /// Runs every job queued so far, in order. Returns how many ran. Main thread only.
+  static std::size_t Drain();
+  static std::size_t Pending();
+};
+
+}  // namespace engine

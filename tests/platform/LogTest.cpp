@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/Threads.h"
+
+using namespace engine;
+
+TEST(Log, CaptureSeesLinesFromAnyThreadWithTheirLevel) {
+  LogCapture cap;
+  std::vector<std::thread> ts;
+  for (int i = 0; i < 4; ++i) ts.emplace_back([i] { Log::Warning("worker " + std::to_string(i)); });
+  for (auto& t : ts) t.join();
+  Log::Error("done");
+  EXPECT_EQ(cap.Count("worker"), 4);
+  EXPECT_EQ(cap.Count(LogLevel::Error), 1);
+  EXPECT_EQ(cap.Count(LogLevel::Debug), 0);
+}
+
+TEST(Settings, TypedReadsFallBackOnBadValues) {
+  Settings::Clear();
+  Settings::ParseAssignment("net.port = 9000");
+  Settings::ParseAssignment("flag=Yes");
+  Settings::ParseAssignment("bad=12x");
+  LogCapture cap;
+  EXPECT_EQ(Settings::GetInt("net.port", 1), 9000);
+  EXPECT_TRUE(Settings::GetBool("flag", false));
+  EXPECT_EQ(Settings::GetInt("bad", 7), 7);
+  EXPECT_EQ(cap.Count(LogLevel::Warning, "bad"), 1);
+  EXPECT_EQ(Settings::GetString("missing", "dflt"), "dflt");
+  EXPECT_FALSE(Settings::ParseAssignment("no equals sign"));
+  Settings::Clear();
+}
+
+TEST(Threads, PoolResultsReachTheMainThreadOnlyWhenDrained) {
+  ThreadPool pool(2);
+  std::atomic<int> ran{0};
+  int delivered = 0;
+  for (int i = 0; i < 10; ++i) {
+    pool.Post([&] {
+      ++ran;
+      MainThreadQueue::Post([&] { ++delivered; });
+    });
+  }
+  pool.WaitIdle();
+  EXPECT_EQ(ran, 10);
+  EXPECT_EQ(delivered, 0);
+  EXPECT_EQ(MainThreadQueue::Drain(), 10u);
+  EXPECT_EQ(delivered, 10);
+}
