@@ -1,0 +1,122 @@
+#pragma once
+// Component types by name, with the fields a scene or template file may set.
+//
+//   ComponentRegistry::Register<UILabel>("UILabel").Field("text", &UILabel::text);
+//
+// Each library registers its types once at start-up (see RegisterBuiltinComponents).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/OptString.h"
+#include "platform/Value.h"
+
+namespace engine {
+
+/// Resolves an object path from a file to the object made from it (null if none).
+using PathResolver = std::function<GameObject*(const std::string& path)>;
+
+namespace fields {
+// Conversions from file values; each returns "" or an error text.
+std::string Convert(const Value& v, const PathResolver&, bool& out);
+std::string Convert(const Value& v, const PathResolver&, int& out);
+std::string Convert(const Value& v, const PathResolver&, long long& out);
+std::string Convert(const Value& v, const PathResolver&, float& out);
+std::string Convert(const Value& v, const PathResolver&, double& out);
+std::string Convert(const Value& v, const PathResolver&, std::string& out);
+std::string Convert(const Value& v, const PathResolver&, OptString& out);
+std::string Convert(const Value& v, const PathResolver&, Vector2& out);
+std::string Convert(const Value& v, const PathResolver&, Vector3& out);
+std::string Convert(const Value& v, const PathResolver&, Color& out);
+std::string Convert(const Value& v, const PathResolver&, Weak<GameObject>& out);
+template <class T>
+std::string Convert(const Value& v, const PathResolver& r, Weak<T>& out) {
+  Weak<GameObject> obj;
+  if (auto e = Convert(v, r, obj); !e.empty()) return e;
+  if (!obj) {
+    out = nullptr;
+    return {};
+  }
+  T* c = obj->GetComponent<T>();
+  if (!c) return "object " + obj->Path() + " has no component of the field's type";
+  out = c;
+  return {};
+}
+template <class T>
+std::string Convert(const Value& v, const PathResolver& r, std::vector<T>& out) {
+  const auto* list = v.As<ValueList>();
+  if (!list) return "expected a list";
+  out.clear();
+  for (const Value& item : *list) {
+    T t{};
+    if (auto e = Convert(item, r, t); !e.empty()) return e;
+    out.push_back(std::move(t));
+  }
+  return {};
+}
+}  // namespace fields
+
+struct ComponentType {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> make;
+  struct Field {
+    std::string name;
+    std::function<std::string(Component*, const Value&, const PathResolver&)> set;
+  };
+  std::vector<Field> fields;
+  const Field* FindField(std::string_view n) const;
+};
+
+template <class T>
+class ComponentTypeBuilder {
+ public:
+  explicit ComponentTypeBuilder(ComponentType* t) : type_(t) {}
+  template <class M>
+  ComponentTypeBuilder& Field(std::string name, M T::*member) {
+    type_->fields.push_back({std::move(name), [member](Component* c, const Value& v, const PathResolver& r) {
+                               return fields::Convert(v, r, static_cast<T*>(c)->*member);
+                             }});
+    return *this;
+  }
+  /// A field whose value goes through a setter of the component.
+  ComponentTypeBuilder& Setter(std::string name, std::function<std::string(T&, const Value&)> fn) {
+    type_->fields.push_back({std::move(name), [fn](Component* c, const Value& v, const PathResolver&) {
+                               return fn(*static_cast<T*>(c), v);
+                             }});
+    return *this;
+  }
+
+ private:
+  ComponentType* type_;
+};
+
+class ComponentRegistry {
+ public:
+  template <class T>
+  static ComponentTypeBuilder<T> Register(std::string name) {
+    ComponentType* t = Add(std::move(name), typeid(T), [] {
+      auto c = std::make_unique<T>();
+      return std::unique_ptr<Component>(std::move(c));
+    });
+    return ComponentTypeBuilder<T>(t);
+  }
+  static const ComponentType* Find(std::string_view name);
+  /// Registered name of a type, or "" when unregistered.
+  static std::string_view NameOf(std::type_index type);
+  /// Makes a component of a registered type, tagged with that type.
+  static std::unique_ptr<Component> Make(const ComponentType& t);
+
+ private:
+  static ComponentType* Add(std::string name, std::type_index type,
+                            std::function<std::unique_ptr<Component>()> make);
+};
+
+/// Registers the platform's own components (widgets, colliders, audio, ...). Idempotent.
+void RegisterBuiltinComponents();
+
+}  // namespace engine

@@ -1,0 +1,383 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/ComponentRegistry.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
+namespace engine {
+
+namespace {
+std::vector<std::string_view> SplitPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+}  // namespace
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+  return Runtime::Get().NewObject(std::move(name), parent);
+}
+
+GameObject::~GameObject() { token_->alive = false; }
+
+void GameObject::SetName(std::string name) {
+  if (name == name_) return;
+  std::string old = std::move(name_);
+  name_ = std::move(name);
+  if (!destroyed_) Runtime::Get().Rename(this, old);
+}
+
+bool GameObject::persistent() const {
+  const GameObject* r = this;
+  while (r->parent_) r = r->parent_;
+  return r->sceneId_ == 0;
+}
+
+GameObject* GameObject::root() {
+  GameObject* r = this;
+  while (r->parent_) r = r->parent_;
+  return r;
+}
+
+void GameObject::SetActive(bool active) {
+  if (destroyed_ || activeSelf_ == active) {
+    activeSelf_ = active;
+    return;
+  }
+  activeSelf_ = active;
+  RecomputeActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::RecomputeActive(bool parentActive) {
+  bool now = parentActive && activeSelf_ && !inScene_ && !destroyed_;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  if (now) {
+    Runtime::Get().OnActivated(this);
+  } else {
+    Runtime::Get().OnDeactivated(this);
+  }
+  // Copy: callbacks may re-parent or destroy children.
+  auto kids = children_;
+  for (GameObject* c : kids) {
+    if (c->parent_ == this) c->RecomputeActive(activeInHierarchy_);
+  }
+}
+
+GameObject* GameObject::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) {
+    Log::Error("GetChild: index " + std::to_string(index) + " out of range under " + Path());
+    return nullptr;
+  }
+  return children_[static_cast<size_t>(index)];
+}
+
+int GameObject::GetSiblingIndex() const {
+  const auto& sibs = parent_ ? parent_->children_ : Runtime::Get().roots();
+  auto it = std::find(sibs.begin(), sibs.end(), this);
+  return it == sibs.end() ? -1 : static_cast<int>(it - sibs.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& sibs = parent_->children_;
+  auto it = std::find(sibs.begin(), sibs.end(), this);
+  if (it == sibs.end()) return;
+  sibs.erase(it);
+  index = std::clamp(index, 0, static_cast<int>(sibs.size()));
+  sibs.insert(sibs.begin() + index, this);
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == parent_ || destroyed_) return;
+  for (GameObject* p = parent; p; p = p->parent_) {
+    if (p == this) {
+      Log::Error("SetParent: " + Path() + " cannot become a child of its own descendant");
+      return;
+    }
+  }
+  Vector3 wp = position();
+  Quaternion wr = rotation();
+  Vector3 ws = lossyScale();
+  Runtime& rt = Runtime::Get();
+  if (parent_) {
+    auto& sibs = parent_->children_;
+    sibs.erase(std::remove(sibs.begin(), sibs.end(), this), sibs.end());
+  } else {
+    rt.RemoveRoot(this);
+  }
+  parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(this);
+  } else {
+    rt.AddRoot(this);
+  }
+  if (worldPositionStays) {
+    SetPosition(wp);
+    SetRotation(wr);
+    Vector3 ps = parent ? parent->lossyScale() : Vector3::One();
+    auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+    transform.localScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+  }
+  RecomputeActive(parent ? parent->activeInHierarchy_ : true);
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+  for (GameObject* c : children_) {
+    if (c->name_ == name) return c;
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::Child(std::string_view relativePath) const {
+  const GameObject* cur = this;
+  for (std::string_view part : SplitPath(relativePath)) {
+    cur = cur->FindChild(part);
+    if (!cur) return nullptr;
+  }
+  return const_cast<GameObject*>(cur);
+}
+
+GameObject* GameObject::FindDeep(std::string_view name) const {
+  for (GameObject* c : children_) {
+    if (c->name_ == name) return c;
+    if (GameObject* d = c->FindDeep(name)) return d;
+  }
+  return nullptr;
+}
+
+std::string GameObject::Path() const {
+  std::string p = "/" + name_;
+  for (const GameObject* o = parent_; o; o = o->parent_) p = "/" + o->name_ + p;
+  return p;
+}
+
+void GameObject::VisitDepthFirst(const std::function<void(GameObject*)>& fn) {
+  fn(this);
+  auto kids = children_;
+  for (GameObject* c : kids) c->VisitDepthFirst(fn);
+}
+
+Quaternion GameObject::rotation() const {
+  return parent_ ? parent_->rotation() * transform.localRotation : transform.localRotation;
+}
+
+Vector3 GameObject::lossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->lossyScale(), transform.localScale) : transform.localScale;
+}
+
+Vector3 GameObject::TransformPoint(Vector3 local) const {
+  return rotation() * Vector3::Scale(lossyScale(), local) + position();
+}
+
+Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
+  Vector3 s = lossyScale();
+  Vector3 v = rotation().Inverse() * (world - position());
+  auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+Vector3 GameObject::position() const {
+  return parent_ ? parent_->TransformPoint(transform.localPosition) : transform.localPosition;
+}
+
+void GameObject::SetPosition(Vector3 world) {
+  transform.localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+void GameObject::SetRotation(Quaternion world) {
+  transform.localRotation = parent_ ? parent_->rotation().Inverse() * world : world;
+}
+
+void GameObject::Translate(Vector3 delta) { SetPosition(position() + rotation() * delta); }
+
+Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  if (raw->type_ == typeid(void)) raw->type_ = typeid(*raw);
+  owned_.push_back(std::move(c));
+  AttachComponent(raw);
+  return raw;
+}
+
+void GameObject::AttachComponent(Component* c) {
+  c->gameObject_ = this;
+  componentView_.push_back(c);
+  Runtime::Get().RegisterComponent(this, c);
+}
+
+Component* GameObject::GetComponentByName(std::string_view typeName) const {
+  for (Component* c : componentView_) {
+    if (c->typeName() == typeName) return c;
+  }
+  return nullptr;
+}
+
+bool GameObject::SendMessage(std::string_view name, const Value& arg) {
+  bool taken = false;
+  auto comps = componentView_;
+  for (Component* c : comps) {
+    if (!c->destroyed() && c->InvokeMessage(name, arg)) taken = true;
+  }
+  return taken;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  Runtime& rt = Runtime::Get();
+  bool rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
+  auto parts = SplitPath(nameOrPath);
+  if (parts.empty()) return nullptr;
+  const auto* candidates = rt.ObjectsNamed(std::string(parts.front()));
+  if (!candidates) return nullptr;
+  bool isPath = parts.size() > 1 || rooted;
+  for (GameObject* c : *candidates) {
+    if (!c->activeInHierarchy_) continue;
+    if (!isPath) return c;
+    if (c->parent_) continue;
+    GameObject* cur = c;
+    for (size_t i = 1; i < parts.size() && cur; ++i) {
+      GameObject* next = nullptr;
+      for (GameObject* ch : cur->children_) {
+        if (ch->activeInHierarchy_ && ch->name_ == parts[i]) {
+          next = ch;
+          break;
+        }
+      }
+      cur = next;
+    }
+    if (cur) return cur;
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  for (GameObject* r : detail::AllShownRoots()) {
+    GameObject* found = nullptr;
+    r->VisitDepthFirst([&](GameObject* o) {
+      if (!found && o->activeInHierarchy_ && o->tag == tag) found = o;
+    });
+    if (found) return found;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* r : detail::AllShownRoots()) {
+    r->VisitDepthFirst([&](GameObject* o) {
+      if (o->activeInHierarchy_ && o->tag == tag) out.push_back(o);
+    });
+  }
+  return out;
+}
+
+// ---- Component ----
+
+Component::~Component() { token_->alive = false; }
+
+std::string_view Component::typeName() const { return ComponentRegistry::NameOf(type_); }
+
+void Component::SetEnabled(bool on) {
+  if (enabled_ == on || destroyed_) {
+    enabled_ = on;
+    return;
+  }
+  enabled_ = on;
+  Runtime::Get().OnComponentEnabled(this, on);
+}
+
+Coroutine Component::StartCoroutine(Routine routine, std::string name) {
+  return Runtime::Get().Start(this, std::move(routine), std::move(name));
+}
+
+Coroutine Component::StartCoroutine(std::string_view name) {
+  for (auto& [n, make] : routines_) {
+    if (n == name) return StartCoroutine(make(), n);
+  }
+  Log::Error("StartCoroutine: no routine named " + std::string(name) + " on " +
+             (gameObject_ ? gameObject_->Path() : std::string("?")));
+  return {};
+}
+
+void Component::StopCoroutine(std::string_view name) {
+  std::string n(name);
+  Runtime::Get().StopRoutines(this, &n);
+}
+
+void Component::StopCoroutine(const Coroutine& c) {
+  if (c.state() && c.state()->owner == this) Runtime::Get().StopRoutine(c.state());
+}
+
+void Component::StopAllCoroutines() { Runtime::Get().StopRoutines(this, nullptr); }
+
+bool Component::InvokeMessage(std::string_view name, const Value& arg) {
+  for (auto& [n, fn] : messages_) {
+    if (n == name) {
+      fn(arg);
+      return true;
+    }
+  }
+  for (auto& [n, make] : routines_) {
+    if (n == name) {
+      StartCoroutine(make(), n);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Component::RegisterRoutine(std::string name, std::function<Routine()> make) {
+  routines_.emplace_back(std::move(name), std::move(make));
+}
+
+void Component::RegisterMessage(std::string name, std::function<void(const Value&)> fn) {
+  messages_.emplace_back(std::move(name), std::move(fn));
+}
+
+// ---- free functions ----
+
+void Destroy(GameObject* obj) {
+  if (obj) Runtime::Get().DestroyDeferred(obj);
+}
+
+void Destroy(Component* c) {
+  if (c) Runtime::Get().DestroyComponent(c);
+}
+
+void DestroyImmediate(GameObject* obj) {
+  if (obj) Runtime::Get().DestroyNow(obj);
+}
+
+void DestroyChildren(GameObject* holder) {
+  if (!holder) return;
+  auto kids = holder->children();
+  for (GameObject* c : kids) Destroy(c);
+}
+
+void DontDestroyOnLoad(GameObject* obj) {
+  if (!obj) return;
+  if (obj->parent()) {
+    Log::Warning("DontDestroyOnLoad only works for root objects: " + obj->Path());
+    return;
+  }
+  obj->root()->sceneId_ = 0;
+}
+
+namespace detail {
+std::vector<GameObject*> AllShownRoots() {
+  std::vector<GameObject*> out;
+  for (GameObject* r : Runtime::Get().roots()) {
+    if (r->activeInHierarchy()) out.push_back(r);
+  }
+  return out;
+}
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,336 @@
+#pragma once
+// Scene objects and their components.
+//
+// Lookup rules: GameObject::Find sees only shown objects (active in the
+// hierarchy) in all loaded scenes, persistent ones included; a child lookup by
+// relative path walks one level at a time and also finds hidden children. Names
+// may hold spaces and parentheses; "/" only separates. The first match wins.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Routine.h"
+#include "platform/Value.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Runtime;
+
+/// Liveness shared between an object and its weak handles.
+struct LifeToken {
+  bool alive = true;
+};
+
+/// A handle that reads as null once its object or component is destroyed.
+template <class T>
+class Weak {
+ public:
+  Weak() = default;
+  Weak(std::nullptr_t) {}
+  Weak(T* p);  // NOLINT: implicit, like assigning a reference in the editor
+  T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Weak& o) const { return get() == o.get(); }
+  bool operator==(const T* p) const { return get() == p; }
+
+ private:
+  std::shared_ptr<LifeToken> token_;
+  T* ptr_ = nullptr;
+};
+
+/// Local pose; world values are derived from the parent chain.
+struct Transform {
+  Vector3 localPosition;
+  Quaternion localRotation;
+  Vector3 localScale = Vector3::One();
+
+  Vector3 localEulerAngles() const { return localRotation.EulerAngles(); }
+  void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
+};
+
+class GameObject {
+ public:
+  /// Creates an empty shown object at the root of the current scene, or under `parent`.
+  static GameObject* Create(std::string name, GameObject* parent = nullptr);
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name);
+  std::string tag = "Untagged";
+  int layer = 0;
+  Transform transform;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  /// Shows or hides; cascades enable/disable calls and stops routines when hiding.
+  void SetActive(bool active);
+  bool destroyed() const { return destroyed_; }
+  bool persistent() const;
+
+  // Hierarchy
+  GameObject* parent() const { return parent_; }
+  GameObject* root();
+  const std::vector<GameObject*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  GameObject* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  /// Re-parents. With `worldPositionStays` the world pose is kept, else the local one.
+  void SetParent(GameObject* parent, bool worldPositionStays = true);
+  /// Child by relative path ("Camera/Anchor/X"); hidden children count. Null if absent.
+  GameObject* Child(std::string_view relativePath) const;
+  /// Direct child by exact name, first match.
+  GameObject* FindChild(std::string_view name) const;
+  /// Depth-first pre-order search of the subtree (self excluded) by exact name.
+  GameObject* FindDeep(std::string_view name) const;
+  /// "/Root/Child/Leaf".
+  std::string Path() const;
+  /// Visits this object and its subtree depth first, parent before children.
+  void VisitDepthFirst(const std::function<void(GameObject*)>& fn);
+
+  // World pose
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion world);
+  Vector3 lossyScale() const;
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  /// Moves along the object's own axes, in world units.
+  void Translate(Vector3 delta);
+
+  // Components
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetOrAddComponent();
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  /// First T on this object or below it, depth first. Hidden objects only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  /// Component by its registered type name (scene-file name); null if absent.
+  Component* GetComponentByName(std::string_view typeName) const;
+  const std::vector<Component*>& components() const { return componentView_; }
+  /// Adds a component made elsewhere (scene loader, registry factories).
+  Component* AddComponentInstance(std::unique_ptr<Component> c);
+
+  /// Calls the named operation on every component of this object that has one.
+  /// Returns whether any component took it.
+  bool SendMessage(std::string_view name, const Value& arg = {});
+
+  // Global lookup
+  static GameObject* Find(std::string_view nameOrPath);
+  static GameObject* FindWithTag(std::string_view tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+  std::shared_ptr<LifeToken> lifeToken() const { return token_; }
+  long long creationIndex() const { return creationIndex_; }
+
+  ~GameObject();
+
+ private:
+  friend class Runtime;
+  friend class Component;
+  friend void DontDestroyOnLoad(GameObject* obj);
+  GameObject() = default;
+  void RecomputeActive(bool parentActive);
+  void AttachComponent(Component* c);
+
+  std::string name_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool destroyed_ = false;
+  bool inScene_ = false;  // created by the loader: lifecycle held until the whole tree exists
+  int sceneId_ = 0;
+  long long creationIndex_ = 0;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> owned_;
+  std::vector<Component*> componentView_;  // live components, in add order
+  std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+};
+
+class Component {
+ public:
+  virtual ~Component();
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform& transform() const { return gameObject_->transform; }
+  const std::string& name() const { return gameObject_->name(); }
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  bool isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+  bool destroyed() const { return destroyed_; }
+  /// Registered type name (scene-file name), or "" for unregistered types.
+  std::string_view typeName() const;
+
+  template <class T>
+  T* GetComponent() const {
+    return gameObject_->GetComponent<T>();
+  }
+
+  // Lifecycle, in the order the runtime calls them.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnGUI() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnLevelWasLoaded(int buildIndex) { (void)buildIndex; }
+  virtual void OnApplicationQuit() {}
+  // Input delivered by the runtime.
+  virtual void OnClick() {}
+  virtual void OnPress(bool pressed) { (void)pressed; }
+  virtual void OnDrag(Vector2 delta) { (void)delta; }
+
+  // Routines
+  /// Starts a routine owned by this component; its first step runs now.
+  /// A hidden object cannot start routines: logs and returns an empty handle.
+  Coroutine StartCoroutine(Routine routine, std::string name = {});
+  /// Starts a routine registered under `name` (see RegisterRoutine).
+  Coroutine StartCoroutine(std::string_view name);
+  void StopCoroutine(std::string_view name);
+  void StopCoroutine(const Coroutine& c);
+  void StopAllCoroutines();
+  /// Runs a named operation registered with RegisterMessage. False if unknown.
+  bool InvokeMessage(std::string_view name, const Value& arg = {});
+
+ protected:
+  Component() = default;
+  void RegisterRoutine(std::string name, std::function<Routine()> make);
+  void RegisterMessage(std::string name, std::function<void(const Value&)> fn);
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool destroyed_ = false;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+  long long creationIndex_ = 0;
+  std::type_index type_ = typeid(void);
+  std::vector<std::pair<std::string, std::function<Routine()>>> routines_;
+  std::vector<std::pair<std::string, std::function<void(const Value&)>>> messages_;
+  std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+
+ public:
+  std::shared_ptr<LifeToken> lifeToken() const { return token_; }
+};
+
+/// Destroys at the end of the frame; lookups stop seeing it at once.
+void Destroy(GameObject* obj);
+void Destroy(Component* c);
+/// Destroys at once.
+void DestroyImmediate(GameObject* obj);
+/// Destroys every child of `holder` (deferred).
+void DestroyChildren(GameObject* holder);
+/// Marks a root object to survive scene loads. A child cannot be marked alone.
+void DontDestroyOnLoad(GameObject* obj);
+/// First component of a type in the loaded scenes (shown objects only).
+template <class T>
+T* FindObjectOfType();
+
+// ---- template definitions ----
+
+template <class T>
+Weak<T>::Weak(T* p) : ptr_(p) {
+  if (p) token_ = p->lifeToken();
+}
+
+namespace detail {
+void RegisterNewComponent(GameObject* obj, Component* c);
+std::vector<GameObject*> AllShownRoots();
+}  // namespace detail
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = c.get();
+  static_cast<Component*>(raw)->type_ = typeid(T);
+  AddComponentInstance(std::move(c));
+  return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (Component* c : componentView_) {
+    if (auto* t = dynamic_cast<T*>(c)) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetOrAddComponent() {
+  if (T* t = GetComponent<T>()) return t;
+  return AddComponent<T>();
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (Component* c : componentView_) {
+    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (GameObject* ch : children_) {
+    if (T* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  std::function<void(const GameObject*)> walk = [&](const GameObject* o) {
+    if (!includeInactive && !o->activeInHierarchy_) return;
+    for (T* t : o->GetComponents<T>()) out.push_back(t);
+    for (GameObject* ch : o->children_) walk(ch);
+  };
+  walk(this);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (T* t = o->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* FindObjectOfType() {
+  for (GameObject* r : detail::AllShownRoots()) {
+    if (T* t = r->GetComponentInChildren<T>()) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "platform/Routine.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
+namespace engine {
+
+void RoutineState::Finish() {
+  done = true;
+  if (running) return;  // destroyed by the resumer once the step returns
+  if (handle) {
+    auto h = handle;
+    handle = nullptr;
+    h.destroy();
+  }
+}
+
+RoutineState::~RoutineState() {
+  if (handle && !running) handle.destroy();
+}
+
+void Routine::promise_type::unhandled_exception() {
+  std::string what = "unknown error";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  std::string owner;
+  if (state && state->owner && state->owner->gameObject()) owner = state->owner->gameObject()->Path();
+  Log::Error("routine " + (state && !state->name.empty() ? state->name : std::string("(unnamed)")) + " on " +
+             owner + " failed: " + what);
+}
+
+Routine::~Routine() {
+  if (state_) state_->Finish();
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+  if (this != &o) {
+    if (state_) state_->Finish();
+    state_ = std::move(o.state_);
+  }
+  return *this;
+}
+
+bool Routine::await_suspend(Handle parent) {
+  RoutineState* p = parent.promise().state;
+  if (!p || !p->owner) return false;
+  Coroutine child = Runtime::Get().Start(p->owner, std::move(*this), "");
+  if (!child.IsRunning()) return false;  // finished in its first step: go on at once
+  p->wait = WaitKind::Routine;
+  p->other = child.state();
+  p->suspendFrame = Runtime::Get().frameCount;
+  return true;
+}
+
+namespace detail {
+
+bool WaitAwaiter::await_suspend(Routine::Handle h) {
+  RoutineState* s = h.promise().state;
+  Runtime& rt = Runtime::Get();
+  if (kind == WaitKind::Routine && (!other || other->done)) return false;
+  s->wait = kind;
+  s->suspendFrame = rt.frameCount;
+  s->predicate = std::move(predicate);
+  s->other = std::move(other);
+  s->async = std::move(async);
+  if (kind == WaitKind::Seconds) s->until = rt.time + amount;
+  if (kind == WaitKind::RealSeconds) s->until = rt.realtime + amount;
+  return true;
+}
+
+}  // namespace detail
+}  // namespace engine

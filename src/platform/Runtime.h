@@ -1,0 +1,116 @@
+#pragma once
+// The per-frame loop. One frame, in order:
+//   main-thread jobs and input events -> fixed steps -> scene-loaded callbacks ->
+//   pending starts -> updates (creation order) -> routines waiting for the next
+//   frame, seconds, a predicate, another routine or an operation -> late updates ->
+//   GUI pass -> routines waiting for the end of the frame -> destruction.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Routine.h"
+
+namespace engine {
+
+struct InputEvent;
+
+class Runtime {
+ public:
+  static Runtime& Get();
+  /// Destroys every object and routine and resets the clocks (tests).
+  static void Reset();
+
+  /// Runs one frame of `dt` seconds (unscaled). 0 or less uses the default step.
+  void Step(float dt = 0);
+  void StepFrames(int frames, float dt = 0);
+  /// Steps whole frames until at least `seconds` of unscaled time have passed.
+  void StepSeconds(double seconds, float dt = 0);
+  /// Default frame step: 1/60 s, or the setting "frame.rate" frames per second.
+  float defaultStep() const { return defaultStep_; }
+  void SetFrameRate(float fps);
+
+  /// Calls OnApplicationQuit on every live component and raises the quit flag.
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+
+  /// Hook run once per fixed step after the components' FixedUpdate.
+  void AddFixedStepHook(std::function<void(float)> fn) { fixedHooks_.push_back(std::move(fn)); }
+
+  // Used by GameObject, Component and the scene loader.
+  GameObject* NewObject(std::string name, GameObject* parent, bool holdLifecycle = false);
+  void ReleaseLifecycle(GameObject* root);  ///< Runs awake/enable for a finished tree.
+  void RegisterComponent(GameObject* obj, Component* c);
+  void OnActivated(GameObject* obj);
+  void OnDeactivated(GameObject* obj);
+  void OnComponentEnabled(Component* c, bool on);
+  void DestroyDeferred(GameObject* obj);
+  void DestroyNow(GameObject* obj);
+  void DestroyComponent(Component* c);
+  Coroutine Start(Component* owner, Routine r, std::string name);
+  void StopRoutines(Component* owner, const std::string* name);
+  void StopRoutine(const std::shared_ptr<RoutineState>& s);
+  void ResumeWaitersOf(RoutineState* finished);
+  void QueueSceneLoaded(int buildIndex) { sceneLoadedQueue_.push_back(buildIndex); }
+  void QueueInput(std::shared_ptr<InputEvent> e) { inputQueue_.push_back(std::move(e)); }
+  void AddFrameStartJob(std::function<void()> fn) { frameStartJobs_.push_back(std::move(fn)); }
+
+  // Scenes: 0 is the persistent scene; loaded scenes get new ids.
+  int currentSceneId() const { return currentSceneId_; }
+  void SetCurrentSceneId(int id) { currentSceneId_ = id; }
+  int NewSceneId() { return ++lastSceneId_; }
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  void AddRoot(GameObject* o);
+  void RemoveRoot(GameObject* o);
+  /// Candidates for a global find by name, in creation order (live objects only).
+  const std::vector<GameObject*>* ObjectsNamed(const std::string& name) const;
+  void Rename(GameObject* o, const std::string& oldName);
+  size_t liveObjectCount() const { return objects_.size(); }
+
+  // Clock state, read through engine::Time.
+  double time = 0, realtime = 0;
+  float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
+  long long frameCount = 0;
+  double fixedAccumulator = 0;
+  bool inFrame = false;
+
+ private:
+  Runtime();
+  void RunFixedSteps();
+  void RunStarts();
+  void ResumeRoutines(bool endOfFrame);
+  void Resume(const std::shared_ptr<RoutineState>& s);
+  bool Ready(const RoutineState& s, bool endOfFrame) const;
+  void FreeDestroyed();
+  void Free(GameObject* o);
+  void CompactComponents();
+  template <class F>
+  void ForEachLive(F&& fn);
+
+  float defaultStep_ = 1.0f / 60.0f;
+  bool quitRequested_ = false;
+  long long nextCreation_ = 0;
+  int currentSceneId_ = 1, lastSceneId_ = 1;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // owner of every live object
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> components_;  // creation order; null slots compacted per frame
+  bool componentsDirty_ = false;
+  std::vector<Component*> startQueue_;
+  std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<int> sceneLoadedQueue_;
+  std::vector<std::shared_ptr<InputEvent>> inputQueue_;
+  std::vector<std::function<void()>> frameStartJobs_;
+  std::vector<std::function<void(float)>> fixedHooks_;
+  struct NameIndex;
+  std::unique_ptr<NameIndex> names_;
+
+ public:
+  ~Runtime();
+  // Input delivery needs the private queue.
+  friend void DeliverInput(Runtime&, InputEvent&);
+};
+
+}  // namespace engine
