@@ -22,6 +22,7 @@ namespace engine {
 class GameObject;
 class Component;
 class Runtime;
+struct SceneDesc;
 
 /// Liveness shared between an object and its weak handles.
 struct LifeToken {
@@ -74,6 +75,8 @@ class GameObject {
   void SetActive(bool active);
   bool destroyed() const { return destroyed_; }
   bool persistent() const;
+  /// Scene a root belongs to (0: persistent).
+  int sceneId() const { return sceneId_; }
 
   // Hierarchy
   GameObject* parent() const { return parent_; }
@@ -140,6 +143,13 @@ class GameObject {
 
   std::shared_ptr<LifeToken> lifeToken() const { return token_; }
   long long creationIndex() const { return creationIndex_; }
+  /// The file description this object was made from (for copies), if any.
+  const std::shared_ptr<const SceneDesc>& sourceDesc() const { return sourceDesc_; }
+  int sourceIndex() const { return sourceIndex_; }
+  void SetSource(std::shared_ptr<const SceneDesc> desc, int index) {
+    sourceDesc_ = std::move(desc);
+    sourceIndex_ = index;
+  }
 
   ~GameObject();
 
@@ -163,6 +173,8 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> owned_;
   std::vector<Component*> componentView_;  // live components, in add order
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+  std::shared_ptr<const SceneDesc> sourceDesc_;
+  int sourceIndex_ = -1;
 };
 
 class Component {

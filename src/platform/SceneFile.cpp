@@ -1,0 +1,387 @@
+#include "platform/SceneFile.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/ComponentRegistry.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
+namespace engine {
+namespace {
+
+class LineParser {
+ public:
+  LineParser(const std::string& line, const std::string& file, int number)
+      : s_(line), file_(file), number_(number) {}
+
+  [[noreturn]] void Fail(const std::string& msg) const {
+    throw SceneFileError(file_ + ":" + std::to_string(number_) + ": " + msg);
+  }
+  void SkipSpace() {
+    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r')) ++pos_;
+    if (pos_ < s_.size() && s_[pos_] == '#') pos_ = s_.size();
+  }
+  bool AtEnd() {
+    SkipSpace();
+    return pos_ >= s_.size();
+  }
+  bool Peek(char c) {
+    SkipSpace();
+    return pos_ < s_.size() && s_[pos_] == c;
+  }
+  void Expect(char c) {
+    if (!Peek(c)) Fail(std::string("expected '") + c + "'");
+    ++pos_;
+  }
+  std::string Word() {
+    SkipSpace();
+    size_t b = pos_;
+    while (pos_ < s_.size() &&
+           (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_' || s_[pos_] == '.'))
+      ++pos_;
+    if (b == pos_) Fail("expected a name");
+    return s_.substr(b, pos_ - b);
+  }
+  std::string Quoted() {
+    SkipSpace();
+    if (pos_ >= s_.size() || s_[pos_] != '"') Fail("expected a quoted text");
+    ++pos_;
+    std::string out;
+    while (pos_ < s_.size() && s_[pos_] != '"') {
+      char c = s_[pos_++];
+      if (c == '\\') {
+        if (pos_ >= s_.size()) Fail("unfinished escape");
+        char e = s_[pos_++];
+        switch (e) {
+          case 'n':
+            out += '\n';
+            break;
+          case 't':
+            out += '\t';
+            break;
+          case '"':
+            out += '"';
+            break;
+          case '\\':
+            out += '\\';
+            break;
+          default:
+            Fail(std::string("unknown escape \\") + e);
+        }
+      } else {
+        out += c;
+      }
+    }
+    if (pos_ >= s_.size()) Fail("unclosed quote");
+    ++pos_;
+    return out;
+  }
+  double Number() {
+    SkipSpace();
+    size_t b = pos_;
+    if (pos_ < s_.size() && (s_[pos_] == '-' || s_[pos_] == '+')) ++pos_;
+    while (pos_ < s_.size() &&
+           (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.' || s_[pos_] == 'e' ||
+            s_[pos_] == 'E' ||
+            ((s_[pos_] == '-' || s_[pos_] == '+') && (s_[pos_ - 1] == 'e' || s_[pos_ - 1] == 'E'))))
+      ++pos_;
+    double d = 0;
+    const char* first = s_.data() + b + (s_[b] == '+' ? 1 : 0);
+    auto [p, ec] = std::from_chars(first, s_.data() + pos_, d);
+    if (ec != std::errc() || p != s_.data() + pos_) Fail("bad number");
+    return d;
+  }
+  Vector3 Vector() {
+    Expect('(');
+    float c[3] = {0, 0, 0};
+    int n = 0;
+    while (!Peek(')')) {
+      if (n == 3) Fail("a vector has at most three parts");
+      if (n > 0) Expect(',');
+      c[n++] = static_cast<float>(Number());
+    }
+    Expect(')');
+    if (n < 2) Fail("a vector needs two or three parts");
+    return {c[0], c[1], c[2]};
+  }
+  Value ParseValue() {
+    SkipSpace();
+    if (pos_ >= s_.size()) Fail("expected a value");
+    char c = s_[pos_];
+    if (c == '"') return Value(Quoted());
+    if (c == '@') {
+      ++pos_;
+      return Value(ObjectPath{Quoted()});
+    }
+    if (c == '(') return Value(Vector());
+    if (c == '#') {
+      ++pos_;
+      size_t b = pos_;
+      while (pos_ < s_.size() && std::isxdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+      std::string hex = s_.substr(b, pos_ - b);
+      if (hex.size() != 6 && hex.size() != 8) Fail("a colour is #RRGGBB or #RRGGBBAA");
+      auto byte = [&](size_t i) { return std::stoi(hex.substr(i, 2), nullptr, 16); };
+      return Value(Color::FromBytes(byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 255));
+    }
+    if (c == '[') {
+      ++pos_;
+      ValueList list;
+      while (!Peek(']')) {
+        if (!list.empty()) Expect(',');
+        list.push_back(ParseValue());
+      }
+      Expect(']');
+      return Value(std::move(list));
+    }
+    if (c == '-' || c == '+' || std::isdigit(static_cast<unsigned char>(c))) {
+      size_t b = pos_;
+      double d = Number();
+      std::string text = s_.substr(b, pos_ - b);
+      if (text.find_first_of(".eE") == std::string::npos) return Value(static_cast<long long>(d));
+      return Value(d);
+    }
+    std::string w = Word();
+    if (w == "true") return Value(true);
+    if (w == "false") return Value(false);
+    if (w == "none") return Value();
+    Fail("unknown value " + w);
+  }
+
+ private:
+  const std::string& s_;
+  const std::string& file_;
+  int number_;
+  size_t pos_ = 0;
+};
+
+}  // namespace
+
+SceneDesc ParseSceneText(const std::string& text, const std::string& fileName) {
+  SceneDesc desc;
+  desc.file = fileName;
+  std::unordered_map<std::string, size_t> byPath;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    LineParser p(line, fileName, number);
+    if (p.AtEnd()) continue;
+    std::string word = p.Word();
+    if (word == "object") {
+      ObjectDesc o;
+      o.line = number;
+      o.path = p.Quoted();
+      if (o.path.empty() || o.path.front() == '/' || o.path.back() == '/' ||
+          o.path.find("//") != std::string::npos)
+        p.Fail("bad object path \"" + o.path + "\"");
+      auto slash = o.path.rfind('/');
+      o.name = slash == std::string::npos ? o.path : o.path.substr(slash + 1);
+      o.parentPath = slash == std::string::npos ? "" : o.path.substr(0, slash);
+      if (!o.parentPath.empty() && !byPath.count(o.parentPath))
+        p.Fail("parent \"" + o.parentPath + "\" must be listed before \"" + o.path + "\"");
+      while (!p.AtEnd()) {
+        std::string attr = p.Word();
+        if (attr == "persistent") {
+          if (!o.parentPath.empty()) p.Fail("only a root object can be persistent");
+          o.persistent = true;
+          continue;
+        }
+        p.Expect('=');
+        Value v = p.ParseValue();
+        if (attr == "active" && v.As<bool>())
+          o.active = *v.As<bool>();
+        else if (attr == "tag" && v.As<std::string>())
+          o.tag = *v.As<std::string>();
+        else if (attr == "layer" && v.As<long long>())
+          o.layer = static_cast<int>(*v.As<long long>());
+        else
+          p.Fail("unknown or mistyped object setting " + attr);
+      }
+      byPath[o.path] = desc.objects.size();  // later duplicates shadow for references
+      desc.objects.push_back(std::move(o));
+    } else if (word == "position" || word == "rotation" || word == "scale") {
+      if (desc.objects.empty()) p.Fail(word + " before any object");
+      Vector3 v = p.Vector();
+      auto& o = desc.objects.back();
+      (word == "position" ? o.position : word == "rotation" ? o.rotation : o.scale) = v;
+      if (!p.AtEnd()) p.Fail("unexpected text after " + word);
+    } else if (word == "component") {
+      if (desc.objects.empty()) p.Fail("component before any object");
+      ComponentDesc c;
+      c.line = number;
+      c.type = p.Word();
+      if (!p.AtEnd()) p.Fail("unexpected text after the component type");
+      desc.objects.back().components.push_back(std::move(c));
+    } else {
+      if (desc.objects.empty() || desc.objects.back().components.empty())
+        p.Fail("field " + word + " outside a component");
+      FieldDesc f;
+      f.line = number;
+      f.name = word;
+      p.Expect('=');
+      f.value = p.ParseValue();
+      if (!p.AtEnd()) p.Fail("unexpected text after the value of " + word);
+      desc.objects.back().components.back().fields.push_back(std::move(f));
+    }
+  }
+  return desc;
+}
+
+void ValidateSceneDesc(const SceneDesc& desc) {
+  for (const auto& o : desc.objects) {
+    for (const auto& c : o.components) {
+      const ComponentType* t = ComponentRegistry::Find(c.type);
+      if (!t)
+        throw SceneFileError(desc.file + ":" + std::to_string(c.line) + ": unknown component type " + c.type);
+      for (const auto& f : c.fields) {
+        if (!t->FindField(f.name))
+          throw SceneFileError(desc.file + ":" + std::to_string(f.line) + ": component " + c.type +
+                               " has no field " + f.name);
+      }
+    }
+  }
+}
+
+std::optional<SceneDesc> LoadSceneFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("scene file not found: " + path);
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  try {
+    SceneDesc d = ParseSceneText(ss.str(), path);
+    ValidateSceneDesc(d);
+    return d;
+  } catch (const SceneFileError& e) {
+    Log::Error(e.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<std::vector<GameObject*>> BuildObjects(const std::shared_ptr<const SceneDesc>& desc,
+                                                     GameObject* parent, const std::string* rootName) {
+  auto roots = PrepareObjects(desc, parent, rootName);
+  if (roots) ReleaseObjects(*roots);
+  return roots;
+}
+
+void ReleaseObjects(const std::vector<GameObject*>& roots) {
+  for (GameObject* r : roots) Runtime::Get().ReleaseLifecycle(r);
+}
+
+std::optional<std::vector<GameObject*>> PrepareObjects(const std::shared_ptr<const SceneDesc>& descPtr,
+                                                       GameObject* parent, const std::string* rootName) {
+  const SceneDesc& desc = *descPtr;
+  Runtime& rt = Runtime::Get();
+  int index = 0;
+  std::unordered_map<std::string, GameObject*> made;
+  std::vector<GameObject*> roots;
+  for (const auto& o : desc.objects) {
+    GameObject* p = o.parentPath.empty() ? parent : made[o.parentPath];
+    GameObject* obj = rt.NewObject(o.name, p, /*holdLifecycle=*/true);
+    obj->SetActive(o.active);
+    obj->tag = o.tag;
+    obj->layer = o.layer;
+    obj->transform.localPosition = o.position;
+    obj->transform.SetLocalEulerAngles(o.rotation);
+    obj->transform.localScale = o.scale;
+    obj->SetSource(descPtr, index++);
+    if (o.parentPath.empty()) {
+      roots.push_back(obj);
+      if (o.persistent && !parent) DontDestroyOnLoad(obj);
+    }
+    made[o.path] = obj;
+  }
+  PathResolver resolve = [&](const std::string& path) -> GameObject* {
+    auto it = made.find(path);
+    return it == made.end() ? nullptr : it->second;
+  };
+  std::string error;
+  for (size_t i = 0; i < desc.objects.size() && error.empty(); ++i) {
+    const auto& o = desc.objects[i];
+    GameObject* obj = made[o.path];
+    for (const auto& c : o.components) {
+      const ComponentType* t = ComponentRegistry::Find(c.type);
+      if (!t) {
+        error = desc.file + ":" + std::to_string(c.line) + ": unknown component type " + c.type;
+        break;
+      }
+      Component* comp = obj->AddComponentInstance(ComponentRegistry::Make(*t));
+      for (const auto& f : c.fields) {
+        const auto* field = t->FindField(f.name);
+        std::string e = field ? field->set(comp, f.value, resolve) : "no such field";
+        if (!e.empty()) {
+          error = desc.file + ":" + std::to_string(f.line) + ": " + c.type + "." + f.name + ": " + e;
+          break;
+        }
+      }
+      if (!error.empty()) break;
+    }
+  }
+  if (!error.empty()) {
+    Log::Error(error);
+    for (GameObject* r : roots) DestroyImmediate(r);
+    return std::nullopt;
+  }
+  if (rootName && !roots.empty()) roots.front()->SetName(*rootName);
+  return roots;
+}
+
+SceneDesc SubtreeDesc(const SceneDesc& desc, const std::string& path) {
+  SceneDesc out;
+  out.file = desc.file;
+  auto slash = path.rfind('/');
+  const size_t cut = slash == std::string::npos ? 0 : slash + 1;
+  for (const auto& o : desc.objects) {
+    bool inside = o.path == path || (o.path.size() > path.size() &&
+                                     o.path.compare(0, path.size(), path) == 0 && o.path[path.size()] == '/');
+    if (!inside) continue;
+    ObjectDesc c = o;
+    c.path = o.path.substr(cut);
+    c.parentPath = o.path == path ? "" : c.path.substr(0, c.path.rfind('/'));
+    c.persistent = false;
+    for (auto& comp : c.components) {
+      for (auto& f : comp.fields) {
+        if (auto* ref = f.value.As<ObjectPath>(); ref && ref->path.compare(0, path.size(), path) == 0)
+          f.value = Value(ObjectPath{ref->path.substr(cut)});
+      }
+    }
+    out.objects.push_back(std::move(c));
+  }
+  return out;
+}
+
+namespace {
+void Describe(const GameObject* o, bool shownOnly, int depth, std::string& out) {
+  if (shownOnly && !o->activeInHierarchy()) return;
+  out.append(static_cast<size_t>(depth) * 2, ' ');
+  out += o->name();
+  if (!o->activeSelf()) out += " (hidden)";
+  for (Component* c : o->components()) {
+    auto n = c->typeName();
+    if (!n.empty()) {
+      out += " [";
+      out += n;
+      out += "]";
+    }
+  }
+  out += "\n";
+  for (const GameObject* c : o->children()) Describe(c, shownOnly, depth + 1, out);
+}
+}  // namespace
+
+std::string DescribeTree(const GameObject* root, bool shownOnly) {
+  std::string out;
+  if (root) Describe(root, shownOnly, 0, out);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ComponentRegistry.h"
+#include "platform/Log.h"
+#include "platform/Scenes.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+struct Probe : Component {
+  std::string id;
+  int count = 0;
+  float speed = 0;
+  Weak<GameObject> target;
+  void Awake() override { gCalls.push_back(id + ".Awake"); }
+  void OnEnable() override { gCalls.push_back(id + ".OnEnable"); }
+  void Start() override { gCalls.push_back(id + ".Start"); }
+  void OnLevelWasLoaded(int index) override { gCalls.push_back(id + ".Loaded" + std::to_string(index)); }
+  void OnDestroy() override { gCalls.push_back(id + ".OnDestroy"); }
+};
+
+class SceneFiles : public testenv::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    gCalls.clear();
+    ComponentRegistry::Register<Probe>("Probe")
+        .Field("id", &Probe::id)
+        .Field("count", &Probe::count)
+        .Field("speed", &Probe::speed)
+        .Field("target", &Probe::target);
+    UseTempAssets();
+    WriteAsset("scenes/build-index.txt", "11 Scene_main\n16 Scene_Title\n");
+  }
+};
+
+TEST_F(SceneFiles, LoadBuildsObjectsWithFieldsAndReferences) {
+  WriteAsset("scenes/Scene_Title.scene", R"s(
+object "UI Root (2D)" layer=5
+object "UI Root (2D)/Camera" tag="UI"
+  position (1, 2, 3)
+  component Probe
+    id = "cam"
+    count = 3
+    speed = 1.5
+    target = @"UI Root (2D)/Camera/Label_Title"
+object "UI Root (2D)/Camera/Label_Title" active=false
+)s");
+  auto op = Scenes::LoadSceneAsync("Scene_Title");
+  EXPECT_FALSE(op->isDone);  // completes on a later frame
+  Step();
+  ASSERT_TRUE(op->isDone);
+  EXPECT_TRUE(op->succeeded);
+  EXPECT_EQ(Scenes::activeSceneName(), "Scene_Title");
+  EXPECT_EQ(Scenes::activeBuildIndex(), 16);
+  GameObject* cam = GameObject::Find("UI Root (2D)/Camera");
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ(cam->tag, "UI");
+  EXPECT_EQ(cam->transform.localPosition, (Vector3{1, 2, 3}));
+  auto* p = cam->GetComponent<Probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->count, 3);
+  EXPECT_FLOAT_EQ(p->speed, 1.5f);
+  EXPECT_EQ(p->target.get(), cam->Child("Label_Title"));
+  EXPECT_EQ(GameObject::Find("UI Root (2D)")->layer, 5);
+}
+
+TEST_F(SceneFiles, SceneLoadedReachesEveryComponentBeforeTheNewScenesStarts) {
+  WriteAsset("scenes/Scene_Title.scene",
+             "object \"Keeper\" persistent\n  component Probe\n    id = \"keep\"\n");
+  WriteAsset(
+      "scenes/Scene_main.scene",
+      "object \"A\"\n  component Probe\n    id = \"a\"\nobject \"A/B\"\n  component Probe\n    id = \"b\"\n");
+  Scenes::LoadSceneAsync("Scene_Title");
+  Step();
+  gCalls.clear();
+  Scenes::LoadSceneAsync("Scene_main");
+  Step();
+  EXPECT_EQ(gCalls,
+            (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "keep.Loaded11",
+                                      "a.Loaded11", "b.Loaded11", "a.Start", "b.Start"}));
+  EXPECT_NE(GameObject::Find("Keeper"), nullptr);  // persistent root survives
+  gCalls.clear();
+  Scenes::LoadSceneAsync("Scene_Title");
+  Step();
+  EXPECT_EQ(GameObject::Find("A"), nullptr);
+  EXPECT_NE(std::find(gCalls.begin(), gCalls.end(), "b.OnDestroy"), gCalls.end());
+  // Loading the scene again makes a second persistent root: removing duplicates is the singletons' job.
+  EXPECT_EQ(Runtime::Get().ObjectsNamed("Keeper")->size(), 2u);
+}
+
+TEST_F(SceneFiles, MalformedFilesNameFileAndLineAndKeepTheCurrentScene) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"object \"A\"\n  component NoSuchType\n", ":2: unknown component type NoSuchType"},
+      {"object \"A\"\n  component Probe\n    nofield = 1\n", ":3: component Probe has no field nofield"},
+      {"object \"A/B\"\n", ":1: parent \"A\" must be listed before \"A/B\""},
+      {"object \"A\"\n  component Probe\n    id = \"unclosed\n", ":3: unclosed quote"},
+      {"object \"A\"\n  component Probe\n    count = \"three\"\n",
+       ":3: Probe.count: expected a whole number"},
+      {"object \"A\"\n  component Probe\n    target = @\"Nowhere\"\n",
+       ":3: Probe.target: no object at Nowhere"},
+  };
+  WriteAsset("scenes/Scene_main.scene", "object \"Main\"\n");
+  Scenes::LoadSceneAsync("Scene_main");
+  Step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteAsset("scenes/Scene_Title.scene", c.text);
+    LogCapture log;
+    auto op = Scenes::LoadSceneAsync("Scene_Title");
+    Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(op->succeeded);
+    EXPECT_EQ(log.Count(LogLevel::Error, std::string("Scene_Title.scene") + c.message), 1);
+    EXPECT_EQ(GameObject::Find("A"), nullptr);  // nothing half-built is left
+  }
+  EXPECT_NE(GameObject::Find("Main"), nullptr);
+  LogCapture log;
+  auto op = Scenes::LoadSceneAsync("Scene_Missing");
+  Step();
+  EXPECT_FALSE(op->succeeded);
+  EXPECT_NE(GameObject::Find("Main"), nullptr);
+}
+
+TEST_F(SceneFiles, TemplatesAreCopiedUnderTheNameTheCallerGives) {
+  WriteAsset("2D/Prefebs/Panel_Stat_Ex.prefab",
+             "object \"Panel_Stat_Ex\"\n  component Probe\n    id = \"stat\"\n    target = "
+             "@\"Panel_Stat_Ex/Label\"\n"
+             "object \"Panel_Stat_Ex/Label\"\n");
+  GameObject* anchor = GameObject::Create("Anchor");
+  Template t = LoadTemplate("2D/Prefebs/Panel_Stat_Ex");
+  ASSERT_TRUE(t);
+  GameObject* a = Instantiate(t, anchor);
+  GameObject* b = Instantiate(t, anchor, std::string("100_row"));
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->name(), "Panel_Stat_Ex(Clone)");
+  EXPECT_EQ(b->name(), "100_row");
+  EXPECT_EQ(a->GetComponent<Probe>()->target.get(), a->Child("Label"));  // references stay inside the copy
+  EXPECT_EQ(GameObject::Find("Anchor/Panel_Stat_Ex(Clone)"), a);
+  GameObject* c = Instantiate(b);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->name(), "100_row(Clone)");
+  EXPECT_EQ(c->GetComponent<Probe>()->target.get(), c->Child("Label"));
+  LogCapture log;
+  EXPECT_FALSE(LoadTemplate("2D/Prefebs/Missing"));
+  EXPECT_EQ(log.Count(LogLevel::Error, "template not found: 2D/Prefebs/Missing"), 1);
+  EXPECT_FALSE(LoadTemplate("../etc/passwd"));
+}
+
+}  // namespace
