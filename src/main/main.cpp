@@ -1,15 +1,60 @@
-// The client binary. Runs headless; a script of steps drives it.
-#include <cstdio>
+// The client binary. Runs headless: a script of steps drives it (default: the
+// built-in demo script), and it prints the screens it passes.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
 #include <string_view>
 
+#include "platform/ComponentRegistry.h"
+#include "platform/Driver.h"
 #include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Scenes.h"
 #include "platform/Settings.h"
 
+namespace {
+
+int Usage() {
+  std::cerr << "usage: tidewake [--script <file>] [--settings <file>] [--set key=value]...\n";
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  std::string script;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
-    if (a == "--set" && i + 1 < argc) engine::Settings::ParseAssignment(argv[++i]);
+    if (a == "--set" && i + 1 < argc) {
+      if (!engine::Settings::ParseAssignment(argv[++i])) return Usage();
+    } else if (a == "--settings" && i + 1 < argc) {
+      if (!engine::Settings::LoadFile(argv[++i])) return 2;
+    } else if (a == "--script" && i + 1 < argc) {
+      script = argv[++i];
+    } else {
+      return Usage();
+    }
   }
-  engine::Log::Debug("client started");
-  return 0;
+  engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+  if (script.empty()) script = engine::Scenes::AssetsRoot() + "/scripts/demo.txt";
+
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << "cannot read script " << script << "\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto steps = engine::Driver::Parse(text.str(), script, error);
+  if (!steps) {
+    std::cerr << error << "\n";
+    return 2;
+  }
+  engine::RegisterBuiltinComponents();
+  engine::Driver driver(std::cout);
+  int rc = driver.Run(*steps, script);
+  engine::Runtime::Get().Quit();
+  return rc;
 }

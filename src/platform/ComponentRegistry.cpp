@@ -162,6 +162,7 @@ void RegisterBuiltinComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  ComponentRegistry::Register<SceneLink>("SceneLink").Field("scene", &SceneLink::scene);
   ComponentRegistry::Register<Collider>("BoxCollider")
       .Field("center", &Collider::center)
       .Field("size", &Collider::size);

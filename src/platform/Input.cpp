@@ -141,3 +141,9 @@ void Input::BeginFrame(std::vector<std::shared_ptr<InputEvent>>& queue) {
 void Input::Reset() { S() = InputState{}; }
 
 }  // namespace engine
+
+#include "platform/Scenes.h"
+
+namespace engine {
+void SceneLink::OnClick() { Scenes::LoadSceneAsync(scene); }
+}  // namespace engine

@@ -54,3 +54,14 @@ class Input {
 };
 
 }  // namespace engine
+
+namespace engine {
+
+/// Loads the named scene when clicked (navigation in built-in scenes and tests).
+class SceneLink : public Component {
+ public:
+  std::string scene;
+  void OnClick() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,243 @@
+#include "platform/Driver.h"
+
+#include <charconv>
+#include <ostream>
+#include <set>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/SceneFile.h"
+#include "platform/Scenes.h"
+#include "platform/TextWidget.h"
+
+namespace engine {
+namespace {
+
+struct Verb {
+  const char* name;
+  size_t args;
+};
+constexpr Verb kVerbs[] = {
+    {"load", 1},         {"wait-scene", 1}, {"click", 1},        {"back", 0},          {"type", 2},
+    {"frames", 1},       {"seconds", 1},    {"expect-shown", 1}, {"expect-hidden", 1}, {"expect-text", 2},
+    {"expect-scene", 1}, {"dump", 0},       {"print", 1},
+};
+
+bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
+  size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      std::string tok;
+      ++i;
+      while (i < line.size() && line[i] != '"') {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+          char e = line[++i];
+          tok += e == 'n' ? '\n' : e;
+        } else {
+          tok += line[i];
+        }
+        ++i;
+      }
+      if (i >= line.size()) {
+        error = "unclosed quote";
+        return false;
+      }
+      ++i;
+      out.push_back(tok);
+    } else {
+      size_t b = i;
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+      out.push_back(line.substr(b, i - b));
+    }
+  }
+  return true;
+}
+
+bool ParseNumber(const std::string& s, double& v) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+Driver::Driver(std::ostream& out) : out_(out) {}
+
+std::optional<std::vector<DriverStep>> Driver::Parse(const std::string& text, const std::string& fileName,
+                                                     std::string& error) {
+  std::vector<DriverStep> steps;
+  size_t start = 0;
+  int number = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    std::vector<std::string> toks;
+    std::string why;
+    auto fail = [&](const std::string& msg) {
+      error = fileName + ":" + std::to_string(number) + ": " + msg;
+      return std::nullopt;
+    };
+    if (!Tokenize(line, toks, why)) return fail(why);
+    if (toks.empty()) continue;
+    const Verb* verb = nullptr;
+    for (const Verb& v : kVerbs) {
+      if (toks[0] == v.name) verb = &v;
+    }
+    if (!verb) return fail("unknown step " + toks[0]);
+    if (toks.size() - 1 != verb->args)
+      return fail(toks[0] + " takes " + std::to_string(verb->args) + " argument(s)");
+    double n = 0;
+    if ((toks[0] == "frames" || toks[0] == "seconds") && (!ParseNumber(toks[1], n) || n < 0))
+      return fail(toks[0] + " needs a non-negative number");
+    steps.push_back({toks[0], {toks.begin() + 1, toks.end()}, number});
+  }
+  return steps;
+}
+
+std::string Driver::ShownTree() {
+  std::string out;
+  for (GameObject* r : Runtime::Get().roots()) out += DescribeTree(r, true);
+  return out;
+}
+
+int Driver::Run(const std::vector<DriverStep>& steps, const std::string& fileName) {
+  for (const DriverStep& s : steps) {
+    std::string failure;
+    if (!Execute(s, failure)) {
+      out_ << fileName << ":" << s.line << ": step failed: " << failure << "\n";
+      out_ << "shown objects:\n" << ShownTree();
+      return 1;
+    }
+    if (Runtime::Get().quitRequested()) break;
+  }
+  return 0;
+}
+
+bool Driver::Execute(const DriverStep& s, std::string& failure) {
+  Runtime& rt = Runtime::Get();
+  auto reportScene = [&] {
+    const std::string& now = Scenes::activeSceneName();
+    if (now != lastScene_) {
+      lastScene_ = now;
+      out_ << "screen: " << now << "\n";
+    }
+  };
+  auto step = [&](int frames) {
+    for (int i = 0; i < frames && !rt.quitRequested(); ++i) {
+      rt.Step();
+      reportScene();
+    }
+  };
+  const std::string& verb = s.verb;
+  if (verb == "load") {
+    auto op = Scenes::LoadSceneAsync(s.args[0]);
+    for (int i = 0; i < waitLimitFrames && !op->isDone; ++i) step(1);
+    if (!op->succeeded) {
+      failure = "scene " + s.args[0] + " did not load";
+      return false;
+    }
+    step(1);  // let the new scene's starts run
+    return true;
+  }
+  if (verb == "wait-scene" || verb == "expect-scene") {
+    int limit = verb == "wait-scene" ? waitLimitFrames : 0;
+    for (int i = 0; i < limit && Scenes::activeSceneName() != s.args[0]; ++i) step(1);
+    if (Scenes::activeSceneName() != s.args[0]) {
+      failure = "the scene is " + Scenes::activeSceneName() + ", not " + s.args[0];
+      return false;
+    }
+    return true;
+  }
+  if (verb == "click") {
+    GameObject* obj = GameObject::Find(s.args[0]);
+    if (!obj) {
+      failure = s.args[0] + " is not shown";
+      return false;
+    }
+    if (!Input::IsClickable(obj)) {
+      failure = s.args[0] + " has no enabled collider";
+      return false;
+    }
+    Input::Click(obj);
+    step(1);
+    return true;
+  }
+  if (verb == "back") {
+    Input::KeyPress(KeyCode::Escape);
+    step(1);
+    return true;
+  }
+  if (verb == "type") {
+    GameObject* obj = GameObject::Find(s.args[0]);
+    TextEntry* entry = nullptr;
+    if (obj) {
+      for (Component* c : obj->components()) {
+        if (!entry) entry = dynamic_cast<TextEntry*>(c);
+      }
+    }
+    if (!entry) {
+      failure = s.args[0] + " is not a shown input field";
+      return false;
+    }
+    entry->EnterText(s.args[1]);
+    step(1);
+    return true;
+  }
+  if (verb == "frames") {
+    step(std::stoi(s.args[0]));
+    return true;
+  }
+  if (verb == "seconds") {
+    double secs = std::stod(s.args[0]);
+    double target = rt.realtime + secs - 1e-9;
+    while (rt.realtime < target && !rt.quitRequested()) step(1);
+    return true;
+  }
+  if (verb == "expect-shown" || verb == "expect-hidden") {
+    bool shown = GameObject::Find(s.args[0]) != nullptr;
+    if (shown != (verb == "expect-shown")) {
+      failure = s.args[0] + (shown ? " is shown" : " is not shown");
+      return false;
+    }
+    return true;
+  }
+  if (verb == "expect-text") {
+    GameObject* obj = GameObject::Find(s.args[0]);
+    const TextSource* src = nullptr;
+    if (obj) {
+      for (Component* c : obj->components()) {
+        if (!src) src = dynamic_cast<const TextSource*>(c);
+      }
+    }
+    if (!src) {
+      failure = s.args[0] + " is not a shown text widget";
+      return false;
+    }
+    std::string text = src->DisplayedText();
+    if (text != s.args[1]) {
+      failure = s.args[0] + " shows \"" + text + "\", not \"" + s.args[1] + "\"";
+      return false;
+    }
+    return true;
+  }
+  if (verb == "dump") {
+    out_ << ShownTree();
+    return true;
+  }
+  if (verb == "print") {
+    out_ << s.args[0] << "\n";
+    return true;
+  }
+  failure = "unknown step " + verb;
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The headless driver: runs a script of steps against the running client.
+//
+//   load Scene_Title             # load a scene and wait for it
+//   wait-scene Scene_main        # step frames until that scene is active
+//   click "UI Root (2D)/Camera/Button_Start"
+//   back                         # the back key
+//   type "UI/Camera/Input_Name" "Nick"
+//   frames 10
+//   seconds 1.5
+//   expect-shown "Popup_Basic/Camera"
+//   expect-hidden "Popup_Basic/Camera"
+//   expect-text "UI/Camera/Label" "Hello"
+//   expect-scene Scene_main
+//   dump                         # print the shown tree
+//   print "any text"
+//
+// Names with spaces are quoted. A failed step stops the run with the shown tree.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct DriverStep {
+  std::string verb;
+  std::vector<std::string> args;
+  int line = 0;
+};
+
+class Driver {
+ public:
+  explicit Driver(std::ostream& out);
+  /// Parses a script; on a syntax error returns nothing and sets `error` to "file:line: message".
+  static std::optional<std::vector<DriverStep>> Parse(const std::string& text, const std::string& fileName,
+                                                      std::string& error);
+  /// Runs the steps; returns 0 on success, 1 on a failed step (after printing the shown tree).
+  int Run(const std::vector<DriverStep>& steps, const std::string& fileName);
+  /// Frames a wait step may take before it fails (default: 60 s of frames).
+  int waitLimitFrames = 3600;
+
+  /// The shown objects of every loaded scene, one per line, indented.
+  static std::string ShownTree();
+
+ private:
+  bool Execute(const DriverStep& s, std::string& failure);
+  std::ostream& out_;
+  std::string lastScene_;
+};
+
+}  // namespace engine

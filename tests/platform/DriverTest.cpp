@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/ComponentRegistry.h"
+#include "platform/Driver.h"
+#include "platform/Log.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class DriverRun : public testenv::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    UseTempAssets();
+    WriteAsset("scenes/build-index.txt", "16 Scene_Title\n11 Scene_main\n");
+    WriteAsset("scenes/Scene_Title.scene",
+               "object \"UI\"\nobject \"UI/Start\"\n  component BoxCollider\n  component SceneLink\n"
+               "    scene = \"Scene_main\"\nobject \"UI/Locked\"\n  component SceneLink\n    scene = "
+               "\"Scene_main\"\n"
+               "object \"UI/Popup\" active=false\n");
+    WriteAsset("scenes/Scene_main.scene", "object \"Main\"\n");
+  }
+  int RunScript(const std::string& text, std::string& output) {
+    std::string error;
+    auto steps = Driver::Parse(text, "test.txt", error);
+    EXPECT_TRUE(steps) << error;
+    if (!steps) return -1;
+    std::ostringstream out;
+    Driver d(out);
+    d.waitLimitFrames = 120;
+    int rc = d.Run(*steps, "test.txt");
+    output = out.str();
+    return rc;
+  }
+};
+
+TEST_F(DriverRun, WalksScenesAndReportsEachScreenOnce) {
+  std::string out;
+  EXPECT_EQ(RunScript("load Scene_Title\nexpect-hidden UI/Popup\nclick UI/Start\nwait-scene Scene_main\n"
+                      "expect-shown Main\nframes 3\nseconds 0.5\n",
+                      out),
+            0);
+  EXPECT_EQ(out, "screen: Scene_Title\nscreen: Scene_main\n");
+}
+
+TEST_F(DriverRun, AFailedStepStopsTheRunWithTheShownTree) {
+  struct Case {
+    const char* script;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"load Scene_Title\nexpect-shown UI/Popup\nprint never\n",
+       "test.txt:2: step failed: UI/Popup is not shown"},
+      {"load Scene_Title\nclick UI/Locked\n", "test.txt:2: step failed: UI/Locked has no enabled collider"},
+      {"load Scene_Title\nwait-scene Scene_Else\n",
+       "test.txt:2: step failed: the scene is Scene_Title, not Scene_Else"},
+      {"load Nowhere\n", "test.txt:1: step failed: scene Nowhere did not load"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Runtime::Reset();
+    std::string out;
+    LogCapture quiet;
+    EXPECT_EQ(RunScript(c.script, out), 1);
+    EXPECT_NE(out.find(c.failure), std::string::npos) << out;
+    EXPECT_EQ(out.find("never"), std::string::npos);
+    if (std::string(c.script).find("Nowhere") == std::string::npos) {
+      EXPECT_NE(out.find("shown objects:\nUI\n  Start [BoxCollider] [SceneLink]\n"), std::string::npos)
+          << out;
+    }
+  }
+}
+
+TEST(DriverParse, SyntaxErrorsNameTheLine) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"load A\njump B\n", "s.txt:2: unknown step jump"},
+      {"\n\nclick\n", "s.txt:3: click takes 1 argument(s)"},
+      {"print \"open\n", "s.txt:1: unclosed quote"},
+      {"frames -1\n", "s.txt:1: frames needs a non-negative number"},
+      {"seconds soon\n", "s.txt:1: seconds needs a non-negative number"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Driver::Parse(c.script, "s.txt", error));
+    EXPECT_EQ(error, c.error);
+  }
+  std::string error;
+  auto steps = Driver::Parse("click \"UI Root (2D)/Camera\"  # comment\n", "s.txt", error);
+  ASSERT_TRUE(steps);
+  EXPECT_EQ((*steps)[0].args[0], "UI Root (2D)/Camera");
+}
+
+}  // namespace
