@@ -79,6 +79,8 @@ Runtime::~Runtime() {
   names_->owned.clear();
 }
 
+size_t Runtime::liveObjectCount() const { return names_->owned.size(); }
+
 void Runtime::SetFrameRate(float fps) {
   if (fps > 0) defaultStep_ = 1.0f / fps;
 }

@@ -66,7 +66,7 @@ class Runtime {
   /// Candidates for a global find by name, in creation order (live objects only).
   const std::vector<GameObject*>* ObjectsNamed(const std::string& name) const;
   void Rename(GameObject* o, const std::string& oldName);
-  size_t liveObjectCount() const { return objects_.size(); }
+  size_t liveObjectCount() const;
 
   // Clock state, read through engine::Time.
   double time = 0, realtime = 0;
@@ -92,7 +92,6 @@ class Runtime {
   bool quitRequested_ = false;
   long long nextCreation_ = 0;
   int currentSceneId_ = 1, lastSceneId_ = 1;
-  std::vector<std::unique_ptr<GameObject>> objects_;  // owner of every live object
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // creation order; null slots compacted per frame
   bool componentsDirty_ = false;
