@@ -60,6 +60,18 @@ ScreenValues& Loaded() {
   return s.values;
 }
 
+template <class T>
+T Get(T ScreenValues::*field) {
+  std::lock_guard lock(State().mutex);
+  return Loaded().*field;
+}
+
+template <class T>
+void Put(T ScreenValues::*field, T value) {
+  std::lock_guard lock(State().mutex);
+  Loaded().*field = value;
+}
+
 std::optional<std::vector<unsigned char>> EncodeRgbPng(int width, int height, const unsigned char* pixels) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -82,20 +94,9 @@ std::optional<std::vector<unsigned char>> EncodeRgbPng(int width, int height, co
 
 }  // namespace
 
-int Screen::Width() {
-  std::lock_guard lock(State().mutex);
-  return Loaded().width;
-}
-
-int Screen::Height() {
-  std::lock_guard lock(State().mutex);
-  return Loaded().height;
-}
-
-bool Screen::FullScreen() {
-  std::lock_guard lock(State().mutex);
-  return Loaded().fullScreen;
-}
+int Screen::Width() { return Get(&ScreenValues::width); }
+int Screen::Height() { return Get(&ScreenValues::height); }
+bool Screen::FullScreen() { return Get(&ScreenValues::fullScreen); }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
   if (!ValidSize(width, height)) {
@@ -109,39 +110,21 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
   s.fullScreen = fullScreen;
 }
 
-ScreenOrientation Screen::Orientation() {
-  std::lock_guard lock(State().mutex);
-  return Loaded().orientation;
-}
-
-void Screen::SetOrientation(ScreenOrientation orientation) {
-  std::lock_guard lock(State().mutex);
-  Loaded().orientation = orientation;
-}
-
-DeviceOrientation Screen::Device() {
-  std::lock_guard lock(State().mutex);
-  return Loaded().device;
-}
-
-void Screen::SetDeviceOrientation(DeviceOrientation orientation) {
-  std::lock_guard lock(State().mutex);
-  Loaded().device = orientation;
-}
-
-int Screen::SleepTimeout() {
-  std::lock_guard lock(State().mutex);
-  return Loaded().sleepTimeout;
-}
-
-void Screen::SetSleepTimeout(int value) {
-  std::lock_guard lock(State().mutex);
-  Loaded().sleepTimeout = value;
-}
+ScreenOrientation Screen::Orientation() { return Get(&ScreenValues::orientation); }
+void Screen::SetOrientation(ScreenOrientation orientation) { Put(&ScreenValues::orientation, orientation); }
+DeviceOrientation Screen::Device() { return Get(&ScreenValues::device); }
+void Screen::SetDeviceOrientation(DeviceOrientation orientation) { Put(&ScreenValues::device, orientation); }
+int Screen::SleepTimeout() { return Get(&ScreenValues::sleepTimeout); }
+void Screen::SetSleepTimeout(int value) { Put(&ScreenValues::sleepTimeout, value); }
 
 bool Screen::CaptureScreenshot(const std::filesystem::path& path) {
-  int width = Width();
-  int height = Height();
+  int width = 0;
+  int height = 0;
+  {
+    std::lock_guard lock(State().mutex);
+    width = Loaded().width;
+    height = Loaded().height;
+  }
   // Nothing is drawn yet, so the frame is black.
   std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3,
                                     0);
