@@ -164,7 +164,10 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) co
   return GetAs<std::string>(key, std::string(fallback));
 }
 
-void Prefs::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void Prefs::SetInt(std::string_view key, int value) {
+  values_.insert_or_assign(std::string(key), value);
+  unsaved_ = true;
+}
 
 void Prefs::SetFloat(std::string_view key, float value) {
   if (!std::isfinite(value)) {
@@ -172,6 +175,7 @@ void Prefs::SetFloat(std::string_view key, float value) {
     return;
   }
   values_.insert_or_assign(std::string(key), value);
+  unsaved_ = true;
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
@@ -180,16 +184,23 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
                  " holds text that is not UTF-8; bad bytes are replaced on save");
   }
   values_.insert_or_assign(std::string(key), std::string(value));
+  unsaved_ = true;
 }
 
 bool Prefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void Prefs::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
-  if (it != values_.end()) values_.erase(it);
+  if (it != values_.end()) {
+    values_.erase(it);
+    unsaved_ = true;
+  }
 }
 
-void Prefs::DeleteAll() { values_.clear(); }
+void Prefs::DeleteAll() {
+  values_.clear();
+  unsaved_ = true;
+}
 
 bool Prefs::Save() {
   if (saveBlocked_) {
@@ -210,6 +221,7 @@ bool Prefs::Save() {
     Log::Error("preferences not saved to " + file_.string());
     return false;
   }
+  unsaved_ = false;
   return true;
 }
 

@@ -48,6 +48,8 @@ class Prefs {
 
   /// Writes every key to the file atomically. Returns false (logged) when it could not.
   bool Save();
+  /// Whether a change has not been written yet (the client saves those at quit).
+  bool HasUnsavedChanges() const { return unsaved_; }
 
   const std::filesystem::path& FilePath() const { return file_; }
 
@@ -70,6 +72,7 @@ class Prefs {
   std::map<std::string, Value, std::less<>> values_;
   std::map<std::string, std::string, std::less<>> readFailures_;
   bool saveBlocked_ = false;
+  bool unsaved_ = false;
 };
 
 }  // namespace engine

@@ -53,10 +53,14 @@ TEST_F(PrefsTest, ValuesSurviveSaveAndReload) {
 
 TEST_F(PrefsTest, UnsavedChangesAreNotOnDisk) {
   Prefs p(dir.path());
+  EXPECT_FALSE(p.HasUnsavedChanges());
   p.SetInt("effectSound", 1);
+  EXPECT_TRUE(p.HasUnsavedChanges());
   EXPECT_FALSE(fs::exists(p.FilePath()));
   Prefs other(dir.path());
   EXPECT_FALSE(other.HasKey("effectSound"));
+  ASSERT_TRUE(p.Save());
+  EXPECT_FALSE(p.HasUnsavedChanges());
 }
 
 TEST_F(PrefsTest, ReadOfAnotherTypeYieldsThatTypesDefault) {
