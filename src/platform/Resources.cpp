@@ -152,25 +152,13 @@ std::string ParseInto(Descriptor& d, Font& f) {
 std::string ParseInto(Descriptor& d, Atlas& a) {
   const json* sprites = d.Raw("sprites");
   if (!sprites) return d.error();
-  if (!sprites->is_array()) {
-    d.Fail("sprites", "a list");
+  // One atlas reader for built-in files and archive entries.
+  auto parsed = ParseAtlas(json{{"sprites", *sprites}}.dump(), a.name);
+  if (!parsed) {
+    d.Fail("sprites", "a list of {\"name\": text, \"width\": n, \"height\": n}, names unique");
     return d.error();
   }
-  for (const json& s : *sprites) {
-    SpriteInfo info;
-    bool good = s.is_object() && s.contains("name") && s["name"].is_string();
-    if (good) info.name = s["name"].get<std::string>();
-    for (auto [key, out] : {std::pair{"width", &info.width}, std::pair{"height", &info.height}}) {
-      if (!good || !s.contains(key)) continue;
-      good = s[key].is_number_integer() && s[key].get<long long>() >= 0 && s[key].get<long long>() < 1 << 20;
-      if (good) *out = s[key].get<int>();
-    }
-    if (!good) {
-      d.Fail("sprites", "a list of {\"name\": text, \"width\": n, \"height\": n}");
-      return d.error();
-    }
-    a.sprites.push_back(std::move(info));
-  }
+  a.sprites = std::move(*parsed);
   return d.error();
 }
 
@@ -390,5 +378,35 @@ ResourceLoader& Resources::BuiltIn() {
 }
 
 void Resources::ResetForTests() { BuiltInSlot().reset(); }
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+std::optional<AssetKind> KindOf(ResourceType type) { return AssetKindFromName(ResourceTypeName(type)); }
+}  // namespace
+
+std::optional<std::string> ArchiveSource::Read(const std::string& path, ResourceType type) const {
+  auto kind = KindOf(type);
+  if (!archive_ || !kind) return std::nullopt;
+  AssetRef a = archive_->Load(LastSegment(path), *kind);
+  if (!a) return std::nullopt;
+  return a->text();
+}
+
+std::vector<std::string> ArchiveSource::List(const std::string&, ResourceType type) const {
+  std::vector<std::string> out;
+  auto kind = KindOf(type);
+  if (!archive_ || !kind) return out;
+  for (const AssetRef& a : archive_->LoadAll()) {
+    if (a->kind() == *kind) out.push_back(a->name());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string ArchiveSource::label() const {
+  return archive_ ? archive_->label() : std::string("(no archive)");
+}
 
 }  // namespace engine

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AssetArchive.h"
 #include "platform/Math.h"
 #include "platform/Scenes.h"
 
@@ -80,12 +81,6 @@ struct AudioClip {
   float length = 0;  ///< Seconds; 0 when unknown.
 };
 
-struct SpriteInfo {
-  std::string name;
-  int width = 0;
-  int height = 0;
-};
-
 struct Atlas {
   std::string name;
   std::vector<SpriteInfo> sprites;  ///< In atlas order.
@@ -116,6 +111,20 @@ class FolderSource : public ResourceSource {
 
  private:
   std::string root_;
+};
+
+/// An opened asset archive as a source. Archive entries are named, not placed in
+/// folders: a path reads the entry named by its last segment, and a folder lists
+/// every entry of the type.
+class ArchiveSource : public ResourceSource {
+ public:
+  explicit ArchiveSource(std::shared_ptr<const AssetArchive> archive) : archive_(std::move(archive)) {}
+  std::optional<std::string> Read(const std::string& path, ResourceType type) const override;
+  std::vector<std::string> List(const std::string& folder, ResourceType type) const override;
+  std::string label() const override;
+
+ private:
+  std::shared_ptr<const AssetArchive> archive_;
 };
 
 /// Whether `path` is a plain resource path: not empty, no leading or trailing "/", no

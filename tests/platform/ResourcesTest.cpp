@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/AssetArchiveWriter.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "support/EngineTest.h"
@@ -278,6 +279,28 @@ TEST(ResourceLoaderOverASource, TypedLoadsWorkOverAnySourceOfBytes) {
   EXPECT_FALSE(loader.Load<Font>("balance"));
   EXPECT_EQ(log.Count(LogLevel::Error), 2);
   EXPECT_EQ(log.Count(LogLevel::Error, "test.twk"), 2);
+  Runtime::Reset();
+}
+
+TEST(ResourceLoaderOverASource, AnOpenedArchiveServesTypedLoadsByEntryName) {
+  Runtime::Reset();
+  auto bytes = BuildArchive(
+      {{"Language", AssetKind::Text, "0,Hello\n"},
+       {"Prod_Item_Image", AssetKind::Atlas, R"({"sprites": [{"name": "p1", "width": 8}]})"},
+       {"Panel_Store_Prod_Package", AssetKind::Template, "object \"Panel_Store_Prod_Package\"\n"}});
+  ASSERT_TRUE(bytes);
+  std::shared_ptr<const AssetArchive> archive = AssetArchive::OpenMemory(*bytes, "popup.twk");
+  ASSERT_TRUE(archive);
+  ResourceLoader loader(std::make_shared<ArchiveSource>(archive));
+  EXPECT_EQ(loader.Load<TextAsset>("doc/en/Language")->text, "0,Hello\n");
+  auto atlas = loader.Load<Atlas>("Prod_Item_Image");
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(atlas->Find("p1")->width, 8);
+  EXPECT_TRUE(loader.LoadTemplate("2D/prefebs/Panel_Store_Prod_Package"));
+  EXPECT_EQ(loader.LoadAll<TextAsset>("").size(), 1u);
+  LogCapture log;
+  EXPECT_FALSE(loader.Load<TextAsset>("Missing"));
+  EXPECT_EQ(log.Count(LogLevel::Error, "popup.twk"), 1);
   Runtime::Reset();
 }
 
