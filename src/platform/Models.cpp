@@ -3,19 +3,10 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/Screen.h"
 
 namespace engine {
 namespace {
-
-struct ScreenSize {
-  int width = 1280;
-  int height = 720;
-};
-
-ScreenSize& ScreenPixels() {
-  static ScreenSize s;
-  return s;
-}
 
 std::shared_ptr<Material>& Skybox() {
   static std::shared_ptr<Material> m;
@@ -94,13 +85,13 @@ void Camera::SetScreenSize(int width, int height) {
     Log::Error("screen size must be positive: " + std::to_string(width) + " x " + std::to_string(height));
     return;
   }
-  ScreenPixels() = {width, height};
+  Screen::SetResolution(width, height, Screen::FullScreen());
 }
 
-int Camera::screenWidth() { return ScreenPixels().width; }
-int Camera::screenHeight() { return ScreenPixels().height; }
-float Camera::pixelWidth() const { return rect.width * static_cast<float>(ScreenPixels().width); }
-float Camera::pixelHeight() const { return rect.height * static_cast<float>(ScreenPixels().height); }
+int Camera::screenWidth() { return Screen::Width(); }
+int Camera::screenHeight() { return Screen::Height(); }
+float Camera::pixelWidth() const { return rect.width * static_cast<float>(Screen::Width()); }
+float Camera::pixelHeight() const { return rect.height * static_cast<float>(Screen::Height()); }
 
 float Camera::aspect() const {
   float h = pixelHeight();
@@ -125,14 +116,14 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 vp) const {
-  const float w = static_cast<float>(ScreenPixels().width), h = static_cast<float>(ScreenPixels().height);
+  const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
   return {(rect.x + vp.x * rect.width) * w, (rect.y + vp.y * rect.height) * h, vp.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 sp) const {
   const float pw = pixelWidth(), ph = pixelHeight();
-  const float x0 = rect.x * static_cast<float>(ScreenPixels().width),
-              y0 = rect.y * static_cast<float>(ScreenPixels().height);
+  const float x0 = rect.x * static_cast<float>(Screen::Width()),
+              y0 = rect.y * static_cast<float>(Screen::Height());
   return {pw > 0 ? (sp.x - x0) / pw : 0, ph > 0 ? (sp.y - y0) / ph : 0, sp.z};
 }
 

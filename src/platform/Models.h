@@ -9,7 +9,7 @@
 // Orthographic: orthographicSize is half the view's height in world units.
 // Viewport points run from (0, 0) at the bottom left to (1, 1) at the top right, with z
 // the distance along the view direction; screen points are pixels, origin bottom left,
-// over the camera's rect of the screen (Camera::SetScreenSize, default 1280 x 720).
+// over the camera's rect of the screen (the Screen's size; Camera::SetScreenSize sets it).
 #include <limits>
 #include <memory>
 #include <optional>
