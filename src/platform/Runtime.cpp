@@ -237,7 +237,9 @@ void Runtime::DestroyNow(GameObject* obj) {
       std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
     }
   });
-  if (gCallbackDepth > 0) {
+  // Inside a frame, code up the stack (a callback, a click delivery, a message, a
+  // routine) may still hold the object: only its memory waits for the frame's end.
+  if (gCallbackDepth > 0 || inFrame) {
     RunDestroyCallbacks(obj);
     releaseQueue_.push_back(obj);
     return;
