@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Scenes.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -56,5 +57,7 @@ int main(int argc, char** argv) {
   engine::Driver driver(std::cout);
   int rc = driver.Run(*steps, script);
   engine::Runtime::Get().Quit();
+  // Like the engine this stands in for, options changed without a save reach the disk at quit.
+  if (auto prefs = engine::Services::Preferences(); prefs && prefs->HasUnsavedChanges()) prefs->Save();
   return rc;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/Scenes.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
 #include "support/TestEnv.h"
 
@@ -16,13 +17,17 @@ class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Settings::Clear();
+    UsePrivateDataFolders(data_);
+    engine::Services::Reset();
     engine::Scenes::ResetForTests();
     engine::Runtime::Reset();
   }
   void TearDown() override {
     engine::Runtime::Reset();
     engine::Scenes::ResetForTests();
+    engine::Services::Reset();
     engine::Settings::Clear();
+    UsePrivateDataFolders(sharedData());
   }
   /// Points the assets folder at a temp dir; returns it.
   const TempDir& UseTempAssets() {
@@ -37,6 +42,7 @@ class EngineTest : public ::testing::Test {
 
  private:
   TempDir assets_;
+  TempDir data_;
 };
 
 }  // namespace testenv

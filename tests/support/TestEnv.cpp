@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/Settings.h"
 
 namespace testenv {
 
@@ -37,10 +38,24 @@ void WriteFile(const std::filesystem::path& p, const std::string& bytes) {
   out << bytes;
 }
 
+void UsePrivateDataFolders(const TempDir& dir) {
+  engine::Settings::Set("paths.persistent_data", (dir.path() / "persistent").string());
+  engine::Settings::Set("paths.application_data", (dir.path() / "app").string());
+  engine::Settings::Set("prefs.folder", (dir.path() / "prefs").string());
+}
+
+const TempDir& sharedData() {
+  static TempDir dir;
+  return dir;
+}
+
 namespace {
 // Tests read the log through LogCapture; keep the console for warnings and errors.
 struct QuietLog : ::testing::Environment {
-  void SetUp() override { engine::Log::SetConsoleLevel(engine::LogLevel::Warning); }
+  void SetUp() override {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    UsePrivateDataFolders(sharedData());
+  }
 };
 const auto* const kQuiet = ::testing::AddGlobalTestEnvironment(new QuietLog);
 }  // namespace

@@ -19,6 +19,12 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+/// Points the persistent, application and preferences folders at `dir`, so no test
+/// touches the user's real data folder.
+void UsePrivateDataFolders(const TempDir& dir);
+/// A folder shared by tests that do not make their own (set up before every test).
+const TempDir& sharedData();
+
 std::string ReadFile(const std::filesystem::path& p);
 void WriteFile(const std::filesystem::path& p, const std::string& bytes);
 

@@ -1,0 +1,186 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+namespace engine {
+
+std::string PrintableForLog(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) {
+      const char* hex = "0123456789abcdef";
+      out += "\\x";
+      out += hex[u >> 4];
+      out += hex[u & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ErrnoText(int err) { return std::strerror(err); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Makes the rename itself durable, not only the file's bytes.
+void SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Writes `bytes` to a fresh temporary file beside `path`, flushed to disk.
+// Returns its path, or nothing (logged) on failure.
+std::optional<fs::path> WriteTemporary(const fs::path& path, std::string_view bytes) {
+  static std::atomic<unsigned> counter{0};
+  fs::path folder = path.parent_path();
+  if (!folder.empty() && !Files::CreateFolder(folder)) return std::nullopt;
+  fs::path temp = path;
+  temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Error("cannot create " + temp.string() + ": " + ErrnoText(errno));
+    return std::nullopt;
+  }
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    Log::Error("cannot write " + temp.string() + ": " + ErrnoText(err));
+    ::unlink(temp.c_str());
+    return std::nullopt;
+  }
+  return temp;
+}
+
+}  // namespace
+
+fs::path Files::UserDataHome() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return xdg;
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share";
+  Log::Warning("neither XDG_DATA_HOME nor HOME is set; keeping data in the current folder");
+  return ".";
+}
+
+std::string Files::AppFolderName() { return Settings::GetString("app.folder_name", "tidewake"); }
+
+fs::path Files::PersistentDataPath() {
+  if (auto v = Settings::Find("paths.persistent_data"); v && !v->empty()) return *v;
+  return UserDataHome() / AppFolderName();
+}
+
+fs::path Files::ApplicationDataPath() {
+  if (auto v = Settings::Find("paths.application_data"); v && !v->empty()) return *v;
+  return PersistentDataPath() / "app";
+}
+
+bool Files::CreateFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder, ec)) {
+    Log::Error("cannot create folder " + folder.string() + (ec ? ": " + ec.message() : ""));
+    return false;
+  }
+  return true;
+}
+
+bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
+  auto temp = WriteTemporary(path, bytes);
+  if (!temp) return false;
+  if (::rename(temp->c_str(), path.c_str()) != 0) {
+    Log::Error("cannot replace " + path.string() + ": " + ErrnoText(errno));
+    ::unlink(temp->c_str());
+    return false;
+  }
+  SyncFolder(path.parent_path().empty() ? fs::path(".") : path.parent_path());
+  return true;
+}
+
+bool Files::CreateAtomic(const fs::path& path, std::string_view bytes) {
+  auto temp = WriteTemporary(path, bytes);
+  if (!temp) return false;
+  // link() fails when the target exists, where rename() would replace it.
+  bool ok = ::link(temp->c_str(), path.c_str()) == 0;
+  int err = errno;
+  ::unlink(temp->c_str());
+  if (!ok) {
+    if (err != EEXIST) Log::Error("cannot create " + path.string() + ": " + ErrnoText(err));
+    return false;
+  }
+  SyncFolder(path.parent_path().empty() ? fs::path(".") : path.parent_path());
+  return true;
+}
+
+bool Files::Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+std::optional<std::string> Files::Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("cannot read " + path.string());
+    return std::nullopt;
+  }
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) {
+    Log::Error("cannot read " + path.string());
+    return std::nullopt;
+  }
+  return std::move(out).str();
+}
+
+bool Files::IsPlainFileName(std::string_view name) {
+  if (name.empty() || name.size() > 255 || name == "." || name == "..") return false;
+  for (char c : name) {
+    auto u = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f) return false;
+  }
+  return true;
+}
+
+std::optional<fs::path> Files::InFolder(const fs::path& folder, std::string_view name,
+                                        std::string_view what) {
+  if (!IsPlainFileName(name)) {
+    Log::Warning("refused " + std::string(what) + " name \"" + PrintableForLog(name) +
+                 "\": not a plain file name");
+    return std::nullopt;
+  }
+  return folder / fs::path(std::string(name));
+}
+
+}  // namespace engine
