@@ -7,10 +7,13 @@
 #include "core/LocalHelper.h"
 #include "core/ResourceMgrEx.h"
 #include "platform/AssetArchive.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneFile.h"
 #include "platform/Scenes.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
 
 using engine::Log;
@@ -78,6 +81,12 @@ void PlaySwimClip(engine::GameObject& fish, const std::string& clip) {
   (void)fish;
   // TODO(config): animation component
   throw std::runtime_error("the model has no animation to play " + clip);
+}
+
+// The folder part of `path`: everything before its last "/" ("" without one).
+std::string CutAtLastSlash(const std::string& path) {
+  const size_t at = path.rfind('/');
+  return at == std::string::npos ? std::string() : path.substr(0, at);
 }
 
 void SetIndicator(bool on) {
@@ -170,8 +179,39 @@ std::string GLOBAL::FormatCheckServerStatusURL(std::string_view baseAddress, int
 
 std::string GLOBAL::GetCheckServerStatusURL(int clientVersion) {
   const std::string base = engine::Settings::GetString(kStatusUrlSetting, kStatusUrlDefault);
-  // TODO(config): platform from the device service
-  return FormatCheckServerStatusURL(base, clientVersion, false, enum_JoinServer);
+  const bool iPhone = engine::Services::Device()->Platform() == engine::RuntimePlatform::IPhonePlayer;
+  return FormatCheckServerStatusURL(base, clientVersion, iPhone, enum_JoinServer);
+}
+
+std::string GLOBAL::GetPathForDocumentsFile(const std::string& filename) {
+  const engine::RuntimePlatform platform = engine::Services::Device()->Platform();
+  std::filesystem::path folder;
+  if (platform == engine::RuntimePlatform::IPhonePlayer) {
+    // The persistent folder ends in "/Documents"; its parent holds the app's documents folder.
+    const std::string persistent = engine::Files::PersistentDataPath().string();
+    const std::string trimmed =
+        persistent.size() > 5 ? persistent.substr(0, persistent.size() - 5) : std::string();
+    folder = std::filesystem::path(CutAtLastSlash(trimmed)) / "Documents";
+  } else if (platform == engine::RuntimePlatform::Android) {
+    folder = CutAtLastSlash(engine::Files::PersistentDataPath().string());
+  } else {
+    folder = CutAtLastSlash(engine::Files::ApplicationDataPath().string());
+  }
+  return (folder / filename).string();
+}
+
+void GLOBAL::MovePlayStore() {
+  Log::Debug("Open URL " + engine::PrintableForLog(storeURL));
+  if (!storeURL.empty()) engine::Services::Device()->OpenUrl(storeURL);
+}
+
+void GLOBAL::OpenCustomer() {
+  const std::string address = engine::Settings::GetString(kSupportMailSetting, "");
+  if (address.empty()) {
+    Log::Warning("OpenCustomer: no support mail address is set (" + std::string(kSupportMailSetting) + ")");
+    return;
+  }
+  engine::Services::Device()->OpenUrl("mailto:" + address);
 }
 
 void GLOBAL::ShowAndroidIndicator() { SetIndicator(true); }

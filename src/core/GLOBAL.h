@@ -58,6 +58,14 @@ class GLOBAL {
   static std::string FormatCheckServerStatusURL(std::string_view baseAddress, int clientVersion, bool iPhone,
                                                 eJOINSERVER joinServer);
 
+  /// A path beside the app's data: the parent of the persistent folder on Android, its sibling
+  /// "Documents" on iOS, elsewhere the parent of the application-data folder.
+  static std::string GetPathForDocumentsFile(const std::string& filename);
+  /// Logs "Open URL " + storeURL and opens it when set (the platform opens http, https and mailto only).
+  static void MovePlayStore();
+  /// Opens a "mailto:" link to the support address (setting support.mail); unset, it only logs.
+  static void OpenCustomer();
+
   /// Switches the waiting indicator ("LoadingCircle"'s child "Camera") on or off.
   static void ShowAndroidIndicator();
   static void HideAndroidIndicator();

@@ -5,8 +5,10 @@
 
 #include "core/GLOBAL.h"
 #include "core/ResourceFixture.h"
+#include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
 
 using engine::AssetKind;
@@ -16,7 +18,15 @@ using engine::LogLevel;
 
 namespace {
 
-class GlobalConfig : public testenv::ResourceTest {};
+class GlobalConfig : public testenv::ResourceTest {
+ protected:
+  void SetUp() override {
+    ResourceTest::SetUp();
+    device = std::make_shared<engine::FakeDevice>();
+    engine::Services::SetDevice(device);
+  }
+  std::shared_ptr<engine::FakeDevice> device;
+};
 
 constexpr auto kArchive = ResourceManagementScheme::ASSETBUNDLE;
 constexpr auto kBuiltin = ResourceManagementScheme::RESOURCES;
@@ -96,6 +106,57 @@ TEST_F(GlobalConfig, StatusQueryUsesTheSettingAndTheJoinChoice) {
   GLOBAL::enum_JoinServer = eJOINSERVER::TestServer;
   EXPECT_EQ(GLOBAL::GetCheckServerStatusURL(1018),
             "https://127.0.0.1:8443/tidewake2.php?client_ver=1018&os=android&type=test");
+  // The engine's platform decides the os, not the platform code.
+  device->platform = engine::RuntimePlatform::IPhonePlayer;
+  EXPECT_EQ(GLOBAL::GetCheckServerStatusURL(1018),
+            "https://127.0.0.1:8443/tidewake2.php?client_ver=1018&os=ios&type=test");
+}
+
+TEST_F(GlobalConfig, DocumentsFilePathByPlatform) {
+  struct Case {
+    engine::RuntimePlatform platform;
+    std::string persistent, appData, expected;
+  };
+  const std::vector<Case> cases = {
+      {engine::RuntimePlatform::Android, "/data/x/files", "/apk/assets", "/data/x/a.txt"},
+      {engine::RuntimePlatform::IPhonePlayer, "/var/app/ABC/Documents", "/app/Data",
+       "/var/app/ABC/Documents/a.txt"},
+      {engine::RuntimePlatform::LinuxPlayer, "/home/u/.local/share/tw", "/opt/tw/Data", "/opt/tw/a.txt"},
+      {engine::RuntimePlatform::WindowsPlayer, "/p/q", "/game/Data", "/game/a.txt"},
+  };
+  for (const auto& c : cases) {
+    device->platform = c.platform;
+    engine::Settings::Set("paths.persistent_data", c.persistent);
+    engine::Settings::Set("paths.application_data", c.appData);
+    EXPECT_EQ(GLOBAL::GetPathForDocumentsFile("a.txt"), c.expected) << c.persistent;
+  }
+}
+
+TEST_F(GlobalConfig, StorePageOpensOnlyWhenSetAndOnlyWithAWebScheme) {
+  LogCapture log;
+  GLOBAL::MovePlayStore();
+  EXPECT_EQ(log.Count("Open URL "), 1);
+  EXPECT_TRUE(device->openedUrls.empty());
+
+  GLOBAL::storeURL = "https://store.test/app?id=1";
+  GLOBAL::MovePlayStore();
+  GLOBAL::storeURL = "javascript:alert(1)";
+  GLOBAL::MovePlayStore();
+  GLOBAL::storeURL = "file:///etc/passwd";
+  GLOBAL::MovePlayStore();
+  EXPECT_EQ(device->openedUrls, std::vector<std::string>{"https://store.test/app?id=1"});
+  EXPECT_EQ(log.Count("Open URL https://store.test/app?id=1"), 1);
+}
+
+TEST_F(GlobalConfig, SupportMailOpensTheSetAddress) {
+  LogCapture log;
+  GLOBAL::OpenCustomer();
+  EXPECT_TRUE(device->openedUrls.empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning, "support.mail"), 1);
+
+  engine::Settings::Set(std::string(GLOBAL::kSupportMailSetting), "help@tidewake.test");
+  GLOBAL::OpenCustomer();
+  EXPECT_EQ(device->openedUrls, std::vector<std::string>{"mailto:help@tidewake.test"});
 }
 
 TEST_F(GlobalConfig, DocumentsComeFromTheArchiveOfTheCurrentLanguage) {
