@@ -2,7 +2,9 @@
 // The enumerations of the static configuration: content folders and archives, model kinds,
 // archive origins, server choices, platforms and content sources. The numbers are fixed.
 #include <optional>
-#include <string_view>
+#include <string>
+
+#include "core/ResourceManagementScheme.h"
 
 /// The built-in resource folders and downloaded archives, one per kind of content;
 /// documents and UI pictures come once per language.
@@ -54,9 +56,6 @@ enum class eRUNPLATFORM {
   WSAStore = 5,
   WSAPhone = 6
 };
-
-/// Where documents and models come from: downloaded archives or the resources built into the app.
-enum class ResourceManagementScheme { ASSETBUNDLE = 0, RESOURCES = 1 };
 
 /// Member names as written in log lines; a value outside the enumeration gives its number's text.
 std::string EnumName(RESOURCE_IDX v);
