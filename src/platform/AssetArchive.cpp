@@ -244,8 +244,8 @@ void AssetArchive::Unload() {
   unloaded_ = true;
 }
 
-std::optional<std::vector<AtlasSprite>> ParseAtlas(std::string_view text, std::string_view what) {
-  auto fail = [&](std::string_view reason) -> std::optional<std::vector<AtlasSprite>> {
+std::optional<std::vector<SpriteInfo>> ParseAtlas(std::string_view text, std::string_view what) {
+  auto fail = [&](std::string_view reason) -> std::optional<std::vector<SpriteInfo>> {
     Log::Error("Bad atlas " + std::string(what) + ": " + std::string(reason));
     return std::nullopt;
   };
@@ -253,17 +253,17 @@ std::optional<std::vector<AtlasSprite>> ParseAtlas(std::string_view text, std::s
   if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
   auto sprites = j.find("sprites");
   if (sprites == j.end() || !sprites->is_array()) return fail("no sprite list");
-  std::vector<AtlasSprite> out;
+  std::vector<SpriteInfo> out;
   std::set<std::string> seen;
   for (const json& s : *sprites) {
     const std::string* name = s.is_object() ? StringField(s, "name") : nullptr;
     if (!name || name->empty()) return fail("a sprite has no name");
     if (!seen.insert(*name).second) return fail("the sprite \"" + *name + "\" is listed twice");
-    AtlasSprite sprite{*name};
+    SpriteInfo sprite{*name};
     for (auto [key, field] : {std::pair{"width", &sprite.width}, std::pair{"height", &sprite.height}}) {
       auto v = s.find(key);
-      if (v == s.end() || !v->is_number_integer() || v->get<long long>() < 0 ||
-          v->get<long long>() > INT_MAX) {
+      if (v == s.end()) continue;  // a size may be left out: 0
+      if (!v->is_number_integer() || v->get<long long>() < 0 || v->get<long long>() > INT_MAX) {
         return fail("the sprite \"" + *name + "\" has no valid " + key);
       }
       *field = static_cast<int>(v->get<long long>());

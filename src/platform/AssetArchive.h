@@ -108,15 +108,16 @@ class AssetArchive {
   bool unloaded_ = false;
 };
 
-/// One sprite of an atlas asset.
-struct AtlasSprite {
+/// One sprite of an atlas.
+struct SpriteInfo {
   std::string name;
   int width = 0;
   int height = 0;
 };
 
 /// Reads an atlas asset: {"sprites": [{"name": "btn_ok", "width": 64, "height": 32}, ...]}, sprites in
-/// atlas order, sizes in pixels (not negative). Nothing, with a log line naming `what`, when damaged.
-std::optional<std::vector<AtlasSprite>> ParseAtlas(std::string_view json, std::string_view what);
+/// atlas order, sizes in pixels (not negative; 0 when left out). Nothing, with a log line naming `what`, when
+/// damaged.
+std::optional<std::vector<SpriteInfo>> ParseAtlas(std::string_view json, std::string_view what);
 
 }  // namespace engine

@@ -3,8 +3,12 @@
 #include <map>
 #include <unordered_map>
 
+#include "platform/Animation.h"
+#include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Models.h"
+#include "platform/Resources.h"
 
 namespace engine {
 namespace {
@@ -158,6 +162,109 @@ std::string_view ComponentRegistry::NameOf(std::type_index type) {
 
 std::unique_ptr<Component> ComponentRegistry::Make(const ComponentType& t) { return t.make(); }
 
+namespace {
+
+// A resource named by path in a file. A missing one is logged by the loader and leaves the
+// field empty, so the rest of the scene still loads.
+template <class R>
+std::string ResourceField(const Value& v, std::shared_ptr<R>& out) {
+  if (v.IsNone()) {
+    out = nullptr;
+    return {};
+  }
+  const auto* path = v.As<std::string>();
+  if (!path) return "expected a resource path or none";
+  out = Resources::Load<R>(*path);
+  return {};
+}
+
+std::string MaterialsField(Renderer& r, const Value& v) {
+  const auto* list = v.As<ValueList>();
+  if (!list) return "expected a list of material paths";
+  std::vector<std::shared_ptr<Material>> mats;
+  for (const Value& item : *list) {
+    std::shared_ptr<Material> m;
+    if (auto e = ResourceField(item, m); !e.empty()) return e;
+    mats.push_back(std::move(m));
+  }
+  r.SetSharedMaterials(std::move(mats));
+  return {};
+}
+
+template <class E>
+std::string EnumField(const Value& v, std::initializer_list<std::pair<const char*, E>> names, E& out) {
+  const auto* s = v.As<std::string>();
+  std::string expected;
+  for (const auto& [n, e] : names) {
+    if (s && *s == n) {
+      out = e;
+      return {};
+    }
+    expected += (expected.empty() ? "\"" : ", \"") + std::string(n) + "\"";
+  }
+  return "expected one of " + expected;
+}
+
+void RegisterMediaComponents() {
+  ComponentRegistry::Register<AudioSource>("AudioSource")
+      .Setter("clip", [](AudioSource& a, const Value& v) { return ResourceField(v, a.clip); })
+      .Field("loop", &AudioSource::loop)
+      .Field("mute", &AudioSource::mute)
+      .Field("volume", &AudioSource::volume)
+      .Field("playOnAwake", &AudioSource::playOnAwake);
+  ComponentRegistry::Register<Animation>("Animation")
+      .Setter("clips",
+              [](Animation& a, const Value& v) {
+                std::vector<std::shared_ptr<AnimationClip>> clips;
+                auto e = ParseAnimationClips(v, clips);
+                for (auto& c : clips) a.AddClip(c, c->name);
+                return e;
+              })
+      .Setter("clip",
+              [](Animation& a, const Value& v) -> std::string {
+                const auto* name = v.As<std::string>();
+                if (!name) return "expected a clip name";
+                a.SetDefaultClip(*name);
+                return {};
+              })
+      .Field("playAutomatically", &Animation::playAutomatically)
+      .Setter("cullingType", [](Animation& a, const Value& v) {
+        return EnumField(v,
+                         {{"AlwaysAnimate", AnimationCulling::AlwaysAnimate},
+                          {"BasedOnRenderers", AnimationCulling::BasedOnRenderers}},
+                         a.cullingType);
+      });
+  ComponentRegistry::Register<MeshRenderer>("MeshRenderer")
+      .Setter("materials", [](MeshRenderer& r, const Value& v) { return MaterialsField(r, v); });
+  ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+      .Setter("materials", [](SkinnedMeshRenderer& r, const Value& v) { return MaterialsField(r, v); })
+      .Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh)
+      .Field("bones", &SkinnedMeshRenderer::bones)
+      .Field("rootBone", &SkinnedMeshRenderer::rootBone);
+  ComponentRegistry::Register<Light>("Light")
+      .Setter("type",
+              [](Light& l, const Value& v) {
+                return EnumField(v,
+                                 {{"Point", LightType::Point},
+                                  {"Directional", LightType::Directional},
+                                  {"Spot", LightType::Spot}},
+                                 l.type);
+              })
+      .Field("color", &Light::color)
+      .Field("range", &Light::range)
+      .Field("intensity", &Light::intensity);
+  ComponentRegistry::Register<Camera>("Camera")
+      .Field("depth", &Camera::depth)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane);
+}
+
+}  // namespace
+
 void RegisterBuiltinComponents() {
   static bool done = false;
   if (done) return;
@@ -166,6 +273,7 @@ void RegisterBuiltinComponents() {
   ComponentRegistry::Register<Collider>("BoxCollider")
       .Field("center", &Collider::center)
       .Field("size", &Collider::size);
+  RegisterMediaComponents();
 }
 
 }  // namespace engine

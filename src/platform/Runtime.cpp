@@ -39,8 +39,18 @@ std::unique_ptr<Runtime>& Instance() {
   return rt;
 }
 
+// Component callbacks now running. An immediate destroy inside one frees its memory
+// only at the end of the frame: the dispatching code up the stack may still hold it.
+int gCallbackDepth = 0;
+
+struct CallbackScope {
+  CallbackScope() { ++gCallbackDepth; }
+  ~CallbackScope() { --gCallbackDepth; }
+};
+
 template <class F>
 void Guarded(const char* what, Component* c, F&& fn) {
+  CallbackScope scope;
   try {
     fn();
   } catch (const std::exception& e) {
@@ -227,6 +237,11 @@ void Runtime::DestroyNow(GameObject* obj) {
       std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
     }
   });
+  if (gCallbackDepth > 0) {
+    RunDestroyCallbacks(obj);
+    releaseQueue_.push_back(obj);
+    return;
+  }
   Free(obj);
 }
 
@@ -243,8 +258,8 @@ void Runtime::DestroyComponent(Component* c) {
   componentDestroyQueue_.push_back(c);
 }
 
-void Runtime::Free(GameObject* obj) {
-  obj->VisitDepthFirst([this](GameObject* o) {
+void Runtime::RunDestroyCallbacks(GameObject* obj) {
+  obj->VisitDepthFirst([](GameObject* o) {
     for (Component* c : o->componentView_) {
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
@@ -253,10 +268,18 @@ void Runtime::Free(GameObject* obj) {
       if (c->awoken_) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
     }
   });
+}
+
+void Runtime::Release(GameObject* obj) {
   // Free children before parents; collect first since the tree goes away.
   std::vector<GameObject*> all;
   obj->VisitDepthFirst([&](GameObject* o) { all.push_back(o); });
   for (auto it = all.rbegin(); it != all.rend(); ++it) names_->owned.erase(*it);
+}
+
+void Runtime::Free(GameObject* obj) {
+  RunDestroyCallbacks(obj);
+  Release(obj);
 }
 
 void Runtime::FreeDestroyed() {
@@ -290,12 +313,15 @@ void Runtime::FreeDestroyed() {
       auto& own = o->owned_;
       own.erase(std::remove_if(own.begin(), own.end(), [c](auto& p) { return p.get() == c; }), own.end());
     }
-    for (GameObject* o : objs) {
-      std::vector<GameObject*> all;
-      o->VisitDepthFirst([&](GameObject* d) { all.push_back(d); });
-      for (auto it = all.rbegin(); it != all.rend(); ++it) names_->owned.erase(*it);
-    }
+    for (GameObject* o : objs) Release(o);
   }
+  // Destroyed at once inside a callback: their calls have run, only the memory is left.
+  if (releaseQueue_.empty()) return;
+  auto released = std::move(releaseQueue_);
+  releaseQueue_.clear();
+  componentsDirty_ = true;  // their components may have been queued after they died
+  CompactComponents();
+  for (GameObject* o : released) Release(o);
 }
 
 void Runtime::CompactComponents() {

@@ -84,6 +84,8 @@ class Runtime {
   bool Ready(const RoutineState& s, bool endOfFrame) const;
   void FreeDestroyed();
   void Free(GameObject* o);
+  void RunDestroyCallbacks(GameObject* o);
+  void Release(GameObject* o);
   void CompactComponents();
   template <class F>
   void ForEachLive(F&& fn);
@@ -98,6 +100,7 @@ class Runtime {
   std::vector<Component*> startQueue_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<GameObject*> destroyQueue_;
+  std::vector<GameObject*> releaseQueue_;  // destroyed at once inside a callback; freed at frame end
   std::vector<Component*> componentDestroyQueue_;
   std::vector<int> sceneLoadedQueue_;
   std::vector<std::shared_ptr<InputEvent>> inputQueue_;

@@ -22,8 +22,11 @@ class LineParser {
   [[noreturn]] void Fail(const std::string& msg) const {
     throw SceneFileError(file_ + ":" + std::to_string(number_) + ": " + msg);
   }
-  void SkipSpace() {
+  void SkipBlanks() {
     while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r')) ++pos_;
+  }
+  void SkipSpace() {
+    SkipBlanks();
     if (pos_ < s_.size() && s_[pos_] == '#') pos_ = s_.size();
   }
   bool AtEnd() {
@@ -110,7 +113,7 @@ class LineParser {
     return {c[0], c[1], c[2]};
   }
   Value ParseValue() {
-    SkipSpace();
+    SkipBlanks();  // where a value starts, '#' begins a colour, not a comment
     if (pos_ >= s_.size()) Fail("expected a value");
     char c = s_[pos_];
     if (c == '"') return Value(Quoted());
@@ -131,7 +134,7 @@ class LineParser {
     if (c == '[') {
       ++pos_;
       ValueList list;
-      while (!Peek(']')) {
+      for (SkipBlanks(); pos_ >= s_.size() || s_[pos_] != ']'; SkipBlanks()) {
         if (!list.empty()) Expect(',');
         list.push_back(ParseValue());
       }
@@ -335,6 +338,20 @@ std::optional<std::vector<GameObject*>> PrepareObjects(const std::shared_ptr<con
   return roots;
 }
 
+namespace {
+// References into the subtree, lists of them included, move with it.
+void RebaseReferences(Value& v, const std::string& path, size_t cut) {
+  if (auto* ref = std::get_if<ObjectPath>(&v.v)) {
+    const std::string& p = ref->path;
+    if (p == path ||
+        (p.size() > path.size() && p.compare(0, path.size(), path) == 0 && p[path.size()] == '/'))
+      ref->path = p.substr(cut);
+  } else if (auto* list = std::get_if<ValueList>(&v.v)) {
+    for (Value& item : *list) RebaseReferences(item, path, cut);
+  }
+}
+}  // namespace
+
 SceneDesc SubtreeDesc(const SceneDesc& desc, const std::string& path) {
   SceneDesc out;
   out.file = desc.file;
@@ -349,10 +366,7 @@ SceneDesc SubtreeDesc(const SceneDesc& desc, const std::string& path) {
     c.parentPath = o.path == path ? "" : c.path.substr(0, c.path.rfind('/'));
     c.persistent = false;
     for (auto& comp : c.components) {
-      for (auto& f : comp.fields) {
-        if (auto* ref = f.value.As<ObjectPath>(); ref && ref->path.compare(0, path.size(), path) == 0)
-          f.value = Value(ObjectPath{ref->path.substr(cut)});
-      }
+      for (auto& f : comp.fields) RebaseReferences(f.value, path, cut);
     }
     out.objects.push_back(std::move(c));
   }

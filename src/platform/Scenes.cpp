@@ -87,6 +87,16 @@ void ApplySceneLoad(const std::string& name, const std::shared_ptr<const SceneDe
   op->isDone = true;
 }
 
+Template SingleRooted(SceneDesc desc) {
+  size_t roots = 0;
+  for (auto& o : desc.objects) roots += o.parentPath.empty() ? 1 : 0;
+  if (roots != 1) {
+    Log::Error(desc.file + ": a template has exactly one root object");
+    return nullptr;
+  }
+  return std::make_shared<const SceneDesc>(std::move(desc));
+}
+
 }  // namespace
 
 std::string Scenes::AssetsRoot() { return Settings::GetString("assets.dir", TW_DEFAULT_ASSETS_DIR); }
@@ -140,15 +150,20 @@ Template LoadTemplate(const std::string& resourcePath) {
   }
   auto desc = LoadSceneFile(file);
   if (!desc) return nullptr;
-  size_t roots = 0;
-  for (auto& o : desc->objects) roots += o.parentPath.empty() ? 1 : 0;
-  if (roots != 1) {
-    Log::Error(file + ": a template has exactly one root object");
+  auto t = SingleRooted(std::move(*desc));
+  if (t) s.templates[resourcePath] = t;
+  return t;
+}
+
+Template TemplateFromText(const std::string& text, const std::string& label) {
+  try {
+    SceneDesc d = ParseSceneText(text, label);
+    ValidateSceneDesc(d);
+    return SingleRooted(std::move(d));
+  } catch (const SceneFileError& e) {
+    Log::Error(e.what());
     return nullptr;
   }
-  auto t = std::make_shared<const SceneDesc>(std::move(*desc));
-  s.templates[resourcePath] = t;
-  return t;
 }
 
 GameObject* Instantiate(const Template& tmpl, GameObject* parent, const std::optional<std::string>& name) {

@@ -38,6 +38,9 @@ using Template = std::shared_ptr<const SceneDesc>;
 
 /// A template by resource path (cached). Null, with one error line, when missing.
 Template LoadTemplate(const std::string& resourcePath);
+/// A template from file text (an archive entry); `label` names it in log lines. Null, with
+/// one error line, when the text does not parse or does not have exactly one root.
+Template TemplateFromText(const std::string& text, const std::string& label);
 /// Makes a copy of a template under `parent`, named "<root name>(Clone)" unless a name is given.
 /// Null when the template is null or does not bind.
 GameObject* Instantiate(const Template& tmpl, GameObject* parent = nullptr,

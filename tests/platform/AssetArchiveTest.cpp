@@ -377,12 +377,16 @@ TEST(AssetArchiveWriter, BadFoldersAndEntriesAreRefused) {
 TEST(AssetArchiveWriter, AtlasesWithBadSpritesAreRefused) {
   for (const char* json :
        {"", "[]", R"({"sprites":{}})", R"({"sprites":[{"width":1,"height":1}]})",
-        R"({"sprites":[{"name":"a","width":1}]})", R"({"sprites":[{"name":"a","width":1.5,"height":1}]})",
+        R"({"sprites":[{"name":"a","width":1,"height":-2}]})",
+        R"({"sprites":[{"name":"a","width":1.5,"height":1}]})",
         R"({"sprites":[{"name":"a","width":1,"height":1},{"name":"a","width":2,"height":2}]})"}) {
     LogCapture cap;
     EXPECT_FALSE(ParseAtlas(json, "ui")) << json;
     EXPECT_EQ(cap.Count(LogLevel::Error, "Bad atlas ui"), 1) << json;
   }
+  auto sizeless = ParseAtlas(R"({"sprites":[{"name":"a","width":1}]})", "ui");
+  ASSERT_TRUE(sizeless);
+  EXPECT_EQ((*sizeless)[0].height, 0);  // a size left out reads 0
   auto empty = ParseAtlas(R"({"sprites":[]})", "ui");
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty->empty());

@@ -136,4 +136,38 @@ TEST_F(ObjectModel, ClickNeedsAShownObjectWithAnEnabledCollider) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "b.OnClick"), 1);
 }
 
+// A component that destroys its own object at once while it wakes (a duplicate
+// singleton does this), with a second component behind it on the same object.
+struct SelfDestroyer : Recorder {
+  using Recorder::Recorder;
+  void Awake() override {
+    Recorder::Awake();
+    DestroyImmediate(gameObject());
+  }
+};
+
+TEST_F(ObjectModel, ImmediateDestroyWhileWakingIsSafeAndFinal) {
+  // Made by AddComponent on a shown object: the wake runs inside the call.
+  GameObject* a = GameObject::Create("A");
+  Weak<GameObject> handleA(a);
+  a->AddComponent<SelfDestroyer>("a");
+  EXPECT_FALSE(handleA);
+  EXPECT_EQ(GameObject::Find("A"), nullptr);
+
+  // Woken by showing a hidden tree: the cascade must not touch the freed object.
+  GameObject* parent = GameObject::Create("P");
+  parent->SetActive(false);
+  GameObject* b = GameObject::Create("B", parent);
+  b->AddComponent<SelfDestroyer>("b");
+  b->AddComponent<Recorder>("b2");
+  GameObject::Create("C", b);
+  Weak<GameObject> handleB(b);
+  parent->SetActive(true);
+  EXPECT_FALSE(handleB);
+  EXPECT_EQ(parent->childCount(), 0);
+
+  Runtime::Get().StepFrames(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnDestroy", "b.Awake", "b.OnDestroy"}));
+}
+
 }  // namespace

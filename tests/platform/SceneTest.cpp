@@ -158,4 +158,21 @@ TEST_F(SceneFiles, TemplatesAreCopiedUnderTheNameTheCallerGives) {
   EXPECT_FALSE(LoadTemplate("../etc/passwd"));
 }
 
+TEST(SceneText, ColourValuesAreNotTakenForCommentsTrailingCommentsStillAre) {
+  SceneDesc d = ParseSceneText(
+      "# a scene\n"
+      "object \"Point light\"   # the stage light\n"
+      "  component Probe\n"
+      "    tint = #FF800080   # half-transparent orange\n"
+      "    tints = [#000000, #FFFFFF]\n",
+      "light.scene");
+  ASSERT_EQ(d.objects.size(), 1u);
+  const auto& f = d.objects[0].components[0].fields;
+  ASSERT_EQ(f.size(), 2u);
+  ASSERT_TRUE(f[0].value.As<Color>());
+  EXPECT_EQ(*f[0].value.As<Color>(), Color::FromBytes(255, 128, 0, 128));
+  ASSERT_TRUE(f[1].value.As<ValueList>());
+  EXPECT_EQ(*(*f[1].value.As<ValueList>())[1].As<Color>(), Color::FromBytes(255, 255, 255));
+}
+
 }  // namespace

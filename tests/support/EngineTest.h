@@ -7,6 +7,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/Scenes.h"
+#include "platform/Screen.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "support/TestEnv.h"
@@ -19,6 +20,7 @@ class EngineTest : public ::testing::Test {
     engine::Settings::Clear();
     UsePrivateDataFolders(data_);
     engine::Services::Reset();
+    engine::Screen::Reset();
     engine::Scenes::ResetForTests();
     engine::Runtime::Reset();
   }

@@ -1,0 +1,6 @@
+#include "core/GameDataObject.h"
+
+GameDataObject* GameDataObject::GetInstance() {
+  static GameDataObject instance;
+  return &instance;
+}

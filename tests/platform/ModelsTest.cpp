@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "platform/Models.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(Vector3 got, Vector3 want, float eps = 1e-4f) {
+  EXPECT_NEAR(got.x, want.x, eps);
+  EXPECT_NEAR(got.y, want.y, eps);
+  EXPECT_NEAR(got.z, want.z, eps);
+}
+
+class Models : public testenv::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Resources::ResetForTests();
+    Camera::SetScreenSize(1280, 720);
+    UseTempAssets();
+  }
+  void TearDown() override {
+    Resources::ResetForTests();
+    RenderSettings::SetSkybox(nullptr);
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(Models, SharedMaterialChangesReachEveryUserOwnCopiesStayPrivate) {
+  WriteAsset("3D/Materials/fish_body.material", R"({"color": [0.8, 0.6, 0.4, 1]})");
+  WriteAsset("2D/Prefebs/fish.prefab", R"(object "f101"
+  component MeshRenderer
+    materials = ["3D/Materials/fish_body"]
+object "f101/f101"
+  component SkinnedMeshRenderer
+    materials = ["3D/Materials/fish_body", none]
+)");
+  GameObject* a = Instantiate(LoadTemplate("2D/Prefebs/fish"));
+  GameObject* b = Instantiate(LoadTemplate("2D/Prefebs/fish"));
+  ASSERT_TRUE(a && b);
+  auto* ra = a->GetComponent<MeshRenderer>();
+  auto* rb = b->GetComponent<MeshRenderer>();
+  auto* skin = a->Child("f101")->GetComponent<SkinnedMeshRenderer>();
+  ASSERT_EQ(skin->sharedMaterials().size(), 2u);
+  EXPECT_EQ(ra->sharedMaterial(), rb->sharedMaterial());
+
+  // A render-order component sets the shared material's queue: every user draws there.
+  ra->sharedMaterial()->renderQueue = 3000;
+  EXPECT_EQ(skin->sharedMaterial()->renderQueue, 3000);
+
+  // A silhouette colours only this renderer's own copy.
+  auto own = ra->material();
+  own->color = {0, 0, 0, 1};
+  EXPECT_EQ(own, ra->material());
+  EXPECT_EQ(own->name, "fish_body (Instance)");
+  EXPECT_EQ(ra->sharedMaterial(), own);
+  EXPECT_EQ(rb->sharedMaterial()->color, (Color{0.8f, 0.6f, 0.4f, 1}));
+  EXPECT_EQ(Resources::Load<Material>("3D/Materials/fish_body")->color, (Color{0.8f, 0.6f, 0.4f, 1}));
+  EXPECT_EQ(own->renderQueue, 3000);  // the copy starts from the shared state
+
+  const auto& all = skin->materials();
+  EXPECT_NE(all[0], rb->sharedMaterial());
+  EXPECT_EQ(all[1], nullptr);
+  EXPECT_EQ(MeshRenderer().material(), nullptr);
+}
+
+TEST_F(Models, BonesRebindByExactNameDepthFirstWithNullForMissing) {
+  // The character's skeleton: a deeper "Hand" in the first branch comes before a shallow one.
+  GameObject* actor = GameObject::Create("base_m");
+  GameObject* bip = GameObject::Create("Bip01", actor);
+  GameObject* spine = GameObject::Create("Bip01 Spine", bip);
+  GameObject* deepHand = GameObject::Create("Hand", spine);
+  GameObject::Create("Hand", actor);
+  GameObject* hidden = GameObject::Create("Bip01 Head", actor);
+  hidden->SetActive(false);
+
+  EXPECT_EQ(FindInHierarchy(actor, "base_m"), actor);  // the root itself first
+  EXPECT_EQ(FindInHierarchy(actor, "Hand"), deepHand);
+  EXPECT_EQ(FindInHierarchy(actor, "hand"), nullptr);
+  EXPECT_EQ(FindInHierarchy(nullptr, "Hand"), nullptr);
+
+  // A part file with its own copy of the skeleton.
+  WriteAsset("3D/character/Male/01_hat/H_M_01.prefab", R"(object "H_M_01"
+object "H_M_01/Bip01"
+object "H_M_01/Bip01/Bip01 Head"
+object "H_M_01/Bip01/Hand"
+object "H_M_01/Bip01/Tail"
+object "H_M_01/hat"
+  component SkinnedMeshRenderer
+    sharedMesh = "hat_mesh"
+    bones = [@"H_M_01/Bip01", @"H_M_01/Bip01/Bip01 Head", @"H_M_01/Bip01/Tail", @"H_M_01/Bip01/Hand"]
+    rootBone = @"H_M_01/Bip01"
+)");
+  GameObject* part = Instantiate(LoadTemplate("3D/character/Male/01_hat/H_M_01"));
+  ASSERT_NE(part, nullptr);
+  auto* src = part->Child("hat")->GetComponent<SkinnedMeshRenderer>();
+  ASSERT_NE(src, nullptr);
+  EXPECT_EQ(src->sharedMesh, "hat_mesh");
+  EXPECT_EQ(src->rootBone, part->Child("Bip01"));
+  ASSERT_EQ(src->BoneNames(), (std::vector<std::string>{"Bip01", "Bip01 Head", "Tail", "Hand"}));
+
+  GameObject* sub = GameObject::Create("hat", actor);
+  auto* dst = sub->AddComponent<SkinnedMeshRenderer>();
+  EXPECT_EQ(dst->RebindBones(src->BoneNames(), actor), 1);
+  ASSERT_EQ(dst->bones.size(), 4u);
+  EXPECT_EQ(dst->bones[0], bip);
+  EXPECT_EQ(dst->bones[1], hidden);  // hidden bones count
+  EXPECT_FALSE(dst->bones[2]);       // no "Tail" under the character
+  EXPECT_EQ(dst->bones[3], deepHand);
+  EXPECT_EQ(dst->BoneNames()[2], "");
+
+  // The part's template copy is destroyed afterwards; the rebound bones do not point into it.
+  DestroyImmediate(part);
+  EXPECT_EQ(dst->bones[0], bip);
+}
+
+TEST_F(Models, CopyingAnObjectMovesBoneListsWithIt) {
+  WriteAsset("3D/Models/Fish/f101/f101.prefab", R"(object "f101"
+object "f101/rig"
+object "f101/rig/Bone01"
+object "f101/rig/Bone01Tail"
+object "f101/rig/mesh"
+  component SkinnedMeshRenderer
+    bones = [@"f101/rig/Bone01", @"f101/rig/Bone01Tail"]
+)");
+  GameObject* fish = Instantiate(LoadTemplate("3D/Models/Fish/f101/f101"));
+  ASSERT_NE(fish, nullptr);
+  GameObject* rigCopy = Instantiate(fish->Child("rig"));
+  ASSERT_NE(rigCopy, nullptr);
+  auto* skin = rigCopy->Child("mesh")->GetComponent<SkinnedMeshRenderer>();
+  ASSERT_EQ(skin->bones.size(), 2u);
+  EXPECT_EQ(skin->bones[0], rigCopy->Child("Bone01"));
+  EXPECT_EQ(skin->bones[1], rigCopy->Child("Bone01Tail"));  // not taken for a child of "Bone01"
+}
+
+TEST_F(Models, LightsAndCamerasFromAScene) {
+  WriteAsset("2D/Prefebs/stage.prefab", R"(object "Stage"
+object "Stage/Point light"
+  component Light
+    type = "Point"
+    color = #FF800080
+    range = 25.5
+    intensity = 1.4
+object "Stage/FightingCamera"
+  component Camera
+    depth = 100
+    backgroundColor = #102030
+    fieldOfView = 20
+    orthographic = false
+)");
+  GameObject* stage = Instantiate(LoadTemplate("2D/Prefebs/stage"));
+  ASSERT_NE(stage, nullptr);
+  auto* light = stage->Child("Point light")->GetComponent<Light>();
+  EXPECT_EQ(light->color, Color::FromBytes(255, 128, 0, 128));
+  EXPECT_FLOAT_EQ(light->range, 25.5f);
+  EXPECT_FLOAT_EQ(light->intensity, 1.4f);
+  auto* cam = stage->Child("FightingCamera")->GetComponent<Camera>();
+  EXPECT_EQ(cam->depth, 100);
+  EXPECT_EQ(cam->backgroundColor, Color::FromBytes(0x10, 0x20, 0x30));
+  EXPECT_EQ(cam->fieldOfView, 20);
+
+  // The inset camera renders into its texture once, then lets go of it.
+  auto rt = std::make_shared<RenderTexture>(RenderTexture{128, 128, 24, RenderTextureFormat::RGB565});
+  cam->targetTexture = rt;
+  cam->Render();
+  cam->targetTexture = nullptr;
+  cam->Render();
+  EXPECT_EQ(rt->renderCount, 1);
+  EXPECT_EQ(cam->renderCount(), 2);
+
+  WriteAsset("Stage/Skybox/Materials/Skybox_day.material", R"({"floats": {"_Rotation": 0}})");
+  RenderSettings::SetSkybox(Resources::Load<Material>("Stage/Skybox/Materials/Skybox_day"));
+  RenderSettings::skybox()->SetFloat("_Rotation", 12.5f);
+  EXPECT_FLOAT_EQ(Resources::Load<Material>("Stage/Skybox/Materials/Skybox_day")->GetFloat("_Rotation"),
+                  12.5f);
+}
+
+TEST_F(Models, PerspectiveProjectionOfKnownPoints) {
+  GameObject* o = GameObject::Create("Main Camera");
+  auto* cam = o->AddComponent<Camera>();
+  cam->fieldOfView = 90;  // tan(45°) = 1: at distance 10 the view is 20 high
+  const float aspect = 1280.0f / 720.0f;
+  ExpectNear(cam->WorldToViewportPoint({0, 0, 10}), {0.5f, 0.5f, 10});
+  ExpectNear(cam->WorldToViewportPoint({0, 5, 10}), {0.5f, 0.75f, 10});
+  ExpectNear(cam->WorldToViewportPoint({-10 * aspect, -10, 10}), {0, 0, 10});
+  ExpectNear(cam->WorldToScreenPoint({0, 5, 10}), {640, 540, 10}, 1e-2f);
+
+  // Moved and turned: 90° about y looks along world +x.
+  o->transform.localPosition = {1, 2, 3};
+  o->transform.SetLocalEulerAngles({0, 90, 0});
+  ExpectNear(cam->WorldToViewportPoint({11, 2, 3}), {0.5f, 0.5f, 10});
+  ExpectNear(cam->WorldToViewportPoint({11, 7, 3}), {0.5f, 0.75f, 10});
+  ExpectNear(cam->WorldToViewportPoint({11, 2, -7}), {0.5f + 0.5f / aspect, 0.5f, 10});  // world -z is right
+
+  // A ray through a projected point passes through the point.
+  Vector3 p{13, -1, 5};
+  Ray ray = cam->ScreenPointToRay(cam->WorldToScreenPoint(p));
+  Vector3 toP = p - ray.origin;
+  ExpectNear(ray.direction, toP.Normalized(), 1e-3f);
+  EXPECT_NEAR(Vector3::Dot(ray.origin - o->position(), {1, 0, 0}), cam->nearClipPlane,
+              1e-4f);  // on the near plane
+}
+
+TEST_F(Models, OrthographicProjectionAndViewportRect) {
+  GameObject* o = GameObject::Create("Camera_ui");
+  auto* cam = o->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 1;
+  const float aspect = 1280.0f / 720.0f;
+  ExpectNear(cam->WorldToViewportPoint({0, 0, 5}), {0.5f, 0.5f, 5});
+  ExpectNear(cam->WorldToViewportPoint({aspect, 1, 2}), {1, 1, 2});
+  ExpectNear(cam->WorldToViewportPoint({0, -0.5f, 99}), {0.5f, 0.25f, 99});  // depth does not shrink it
+  ExpectNear(cam->ViewportToScreenPoint({1, 1, 0}), {1280, 720, 0});
+
+  // A camera on the right half of the screen.
+  cam->rect = {0.5f, 0, 0.5f, 1};
+  EXPECT_FLOAT_EQ(cam->pixelWidth(), 640);
+  ExpectNear(cam->ViewportToScreenPoint({0, 0.5f, 3}), {640, 360, 3});
+  ExpectNear(cam->ViewportToScreenPoint({1, 1, 0}), {1280, 720, 0});
+  ExpectNear(cam->ScreenToViewportPoint({960, 180, 0}), {0.5f, 0.25f, 0});
+
+  LogCapture log;
+  Camera::SetScreenSize(0, 480);
+  EXPECT_EQ(Camera::screenWidth(), 1280);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+class Rays : public Models {
+ protected:
+  void SetUp() override {
+    Models::SetUp();
+    GameObject* camObj = GameObject::Create("Camera_ui");
+    camObj->transform.localPosition = {0, 0, -10};
+    cam = camObj->AddComponent<Camera>();
+    cam->nearClipPlane = 0.5f;
+  }
+  GameObject* Box(const char* name, Vector3 pos, Vector3 size, GameObject* parent = nullptr) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->transform.localPosition = pos;
+    o->AddComponent<Collider>()->size = size;
+    return o;
+  }
+  Vector3 Centre() const { return {640, 360, 0}; }
+  Camera* cam = nullptr;
+};
+
+TEST_F(Rays, HitWithinTheMaximumDistanceOnlyNearestFirst) {
+  GameObject* reel = Box("Reel_BG", {0, 0, 190}, {2, 2, 0});
+  reel->tag = "Untagged";
+  Ray ray = cam->ScreenPointToRay(Centre());
+  ExpectNear(ray.origin, {0, 0, -9.5f});
+  ExpectNear(ray.direction, {0, 0, 1});
+
+  auto hit = Raycast(ray, 200);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject, reel);
+  EXPECT_EQ(hit->gameObject->name(), "Reel_BG");
+  EXPECT_NEAR(hit->distance, 199.5f, 1e-3);
+  ExpectNear(hit->point, {0, 0, 190}, 1e-3f);
+  EXPECT_FALSE(Raycast(ray, 199));
+  EXPECT_TRUE(Raycast(ray));  // unlimited
+
+  GameObject* button = Box("Button_on", {0, 0, 5}, {1, 1, 1});
+  button->tag = "UI";
+  hit = Raycast(ray, 200);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject->tag, "UI");
+  EXPECT_NEAR(hit->distance, 14.5f - 0.5f, 1e-3);  // enters the front face at z = 4.5
+
+  // Hidden objects and disabled colliders are not hit.
+  button->SetActive(false);
+  EXPECT_EQ(Raycast(ray)->gameObject, reel);
+  button->SetActive(true);
+  button->GetComponent<Collider>()->SetEnabled(false);
+  EXPECT_EQ(Raycast(ray)->gameObject, reel);
+}
+
+TEST_F(Rays, MissesBesideBehindAndFromInside) {
+  Box("Reel_BG", {0, 0, 10}, {2, 2, 2});
+  EXPECT_FALSE(Raycast(cam->ScreenPointToRay({0, 0, 0})));  // through the bottom-left corner
+  EXPECT_FALSE(Raycast({{0, 0, 20}, {0, 0, 1}}));           // box behind the origin
+  EXPECT_FALSE(Raycast({{0, 0, 10}, {0, 0, 1}}));           // origin inside the box
+  EXPECT_TRUE(Raycast({{0, 0, 0}, {0, 0, 1}}));
+}
+
+TEST_F(Rays, CollidersScaleAndMoveWithTheirObjects) {
+  // A UI root scaled down to world units, with a 200 x 100 pixel button at (300, 0).
+  GameObject* root = GameObject::Create("UI Root (2D)");
+  root->transform.localScale = {0.01f, 0.01f, 0.01f};
+  GameObject* button = Box("Button_Catch", {300, 0, 0}, {200, 100, 0}, root);
+  button->GetComponent<Collider>()->center = {50, 0, 0};
+  auto at = [&](float x, float y) { return Raycast({{x, y, -5}, {0, 0, 1}}); };
+  ASSERT_TRUE(at(3.5f, 0.4f));  // the box spans x 2.5..4.5, y -0.5..0.5
+  EXPECT_EQ(at(3.5f, 0.4f)->gameObject, button);
+  EXPECT_FALSE(at(2.4f, 0));
+  EXPECT_FALSE(at(3.5f, 0.6f));
+  EXPECT_TRUE(at(4.4f, -0.4f));
+}
+
+}  // namespace
