@@ -1,0 +1,73 @@
+#include "app/GameSaver.h"
+
+#include <optional>
+
+#include "platform/Log.h"
+#include "platform/OptString.h"
+#include "platform/Services.h"
+
+namespace {
+
+std::optional<GamePlayData>& Cached() {
+  static std::optional<GamePlayData> record;
+  return record;
+}
+
+GamePlayData Load() {
+  const GamePlayData defaults;
+  auto prefs = engine::Services::Preferences();
+  const auto read = prefs->ReadString(GameSaver::GAMEPLAY_KEY, EncodeGamePlayData(defaults));
+  if (!read.ok) {
+    engine::Log::Error(std::string("GameSaver: the record \"") + GameSaver::GAMEPLAY_KEY +
+                       "\" cannot be read (" + read.error + "); the defaults are used");
+    return defaults;
+  }
+  GamePlayDataRead decoded = DecodeGamePlayData(read.value);
+  if (!decoded.data) {
+    engine::Log::Error(std::string("GameSaver: the stored record \"") + GameSaver::GAMEPLAY_KEY +
+                       "\" is damaged (" + decoded.error + "); the defaults are used");
+    return defaults;
+  }
+  return *decoded.data;
+}
+
+template <class T>
+void Change(T GamePlayData::*member, T value) {
+  GameSaver::Instance().*member = std::move(value);
+  GameSaver::Commit();
+}
+
+}  // namespace
+
+GamePlayData& GameSaver::Instance() {
+  auto& record = Cached();
+  if (!record) record = Load();
+  return *record;
+}
+
+void GameSaver::Commit() {
+  const std::string text = EncodeGamePlayData(Instance());
+  auto prefs = engine::Services::Preferences();
+  prefs->SetString(GAMEPLAY_KEY, text);
+  prefs->Save();
+}
+
+void GameSaver::localLanguage(LOCAL_LANGUAGE v) { Change(&GamePlayData::localLanguage, v); }
+void GameSaver::platform(PLATFORM v) { Change(&GamePlayData::platform, v); }
+
+std::string GameSaver::accountID() { return engine::TextOrEmpty(Instance().accountID); }
+void GameSaver::accountID(const std::string& v) { Change(&GamePlayData::accountID, engine::OptString(v)); }
+std::string GameSaver::pushKey() { return engine::TextOrEmpty(Instance().pushKey); }
+void GameSaver::pushKey(const std::string& v) { Change(&GamePlayData::pushKey, engine::OptString(v)); }
+std::string GameSaver::deviceID() { return engine::TextOrEmpty(Instance().deviceId); }
+void GameSaver::deviceID(const std::string& v) { Change(&GamePlayData::deviceId, engine::OptString(v)); }
+std::string GameSaver::attendance() { return engine::TextOrEmpty(Instance().attendance); }
+void GameSaver::attendance(const std::string& v) { Change(&GamePlayData::attendance, engine::OptString(v)); }
+
+void GameSaver::isVibe(bool on) { Change(&GamePlayData::isVibe, on ? 1 : 0); }
+void GameSaver::isPush(bool on) { Change(&GamePlayData::isPush, on ? 1 : 0); }
+
+void GameSaver::ResetForTests() {
+  Cached().reset();
+  LanguageConfig = LanguageConfigurationScheme::OS_SYSTEM_LANGUAGE;
+}

@@ -1,0 +1,26 @@
+#include "core/AssetBundleManager.h"
+
+#include <stdexcept>
+
+void AssetBundleManager::addAsseBundle(RESOURCE_IDX pIdx,
+                                       std::unique_ptr<engine::AssetArchive> pAssetBundle) {
+  if (assetBundles.contains(pIdx)) {
+    throw std::invalid_argument("an archive is already registered for " + EnumName(pIdx));
+  }
+  assetBundles.emplace(pIdx, std::move(pAssetBundle));
+}
+
+engine::AssetArchive* AssetBundleManager::getAssetBundle(RESOURCE_IDX pIdx) {
+  if (pIdx == RESOURCE_IDX::UI_KR) return nullptr;
+  auto it = assetBundles.find(pIdx);
+  if (it == assetBundles.end()) throw std::out_of_range("no archive is registered for " + EnumName(pIdx));
+  return it->second.get();
+}
+
+engine::AssetArchive* AssetBundleManager::getAssetBundle(const std::string&, const std::string&) {
+  return nullptr;
+}
+
+engine::Routine AssetBundleManager::downloadAssetBundle(std::string, int, engine::Component*) {
+  co_await engine::NextFrame();
+}
