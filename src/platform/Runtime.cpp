@@ -142,37 +142,43 @@ void Runtime::Rename(GameObject* o, const std::string& oldName) {
 void Runtime::RegisterComponent(GameObject* obj, Component* c) {
   c->creationIndex_ = nextCreation_++;
   components_.push_back(c);
-  if (obj->activeInHierarchy_) {
-    c->awoken_ = true;
-    Guarded("Awake", c, [&] { c->Awake(); });
-    if (!c->destroyed_ && c->enabled_ && obj->activeInHierarchy_ && !c->enabledCalled_) {
-      c->enabledCalled_ = true;
-      Guarded("OnEnable", c, [&] { c->OnEnable(); });
-    }
-    if (!c->started_ && !c->startQueued_) {
-      c->startQueued_ = true;
-      startQueue_.push_back(c);
-    }
-  }
+  if (obj->activeInHierarchy_) Wake(c);
 }
 
 void Runtime::OnActivated(GameObject* obj) {
   auto comps = obj->componentView_;
   for (Component* c : comps) {
-    if (c->destroyed_ || !obj->activeInHierarchy_) continue;
-    if (!c->awoken_) {
-      c->awoken_ = true;
-      Guarded("Awake", c, [&] { c->Awake(); });
-    }
-    if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && obj->activeInHierarchy_) {
-      c->enabledCalled_ = true;
-      Guarded("OnEnable", c, [&] { c->OnEnable(); });
-    }
-    if (!c->started_ && !c->startQueued_) {
-      c->startQueued_ = true;
-      startQueue_.push_back(c);
-    }
+    if (!c->destroyed_ && obj->activeInHierarchy_) Wake(c);
   }
+}
+
+// A component on a shown object: awake once, enable if enabled, start before its first update.
+void Runtime::Wake(Component* c) {
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    Guarded("Awake", c, [&] { c->Awake(); });
+  }
+  if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) {
+    c->enabledCalled_ = true;
+    Guarded("OnEnable", c, [&] { c->OnEnable(); });
+  }
+  QueueStart(c);
+}
+
+void Runtime::QueueStart(Component* c) {
+  if (!c->started_ && !c->startQueued_) {
+    c->startQueued_ = true;
+    startQueue_.push_back(c);
+  }
+}
+
+// The end of a component's life: disable if it was enabled, then destroy if it woke.
+void Runtime::Retire(Component* c) {
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    Guarded("OnDisable", c, [&] { c->OnDisable(); });
+  }
+  if (c->awoken_) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
 }
 
 void Runtime::OnDeactivated(GameObject* obj) {
@@ -192,10 +198,7 @@ void Runtime::OnComponentEnabled(Component* c, bool on) {
   if (on && !c->enabledCalled_) {
     c->enabledCalled_ = true;
     Guarded("OnEnable", c, [&] { c->OnEnable(); });
-    if (!c->started_ && !c->startQueued_) {
-      c->startQueued_ = true;
-      startQueue_.push_back(c);
-    }
+    QueueStart(c);
   } else if (!on && c->enabledCalled_) {
     c->enabledCalled_ = false;
     Guarded("OnDisable", c, [&] { c->OnDisable(); });
@@ -237,7 +240,9 @@ void Runtime::DestroyNow(GameObject* obj) {
       std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
     }
   });
-  if (gCallbackDepth > 0) {
+  // Inside a frame, code up the stack (a callback, a click delivery, a message, a
+  // routine) may still hold the object: only its memory waits for the frame's end.
+  if (gCallbackDepth > 0 || inFrame) {
     RunDestroyCallbacks(obj);
     releaseQueue_.push_back(obj);
     return;
@@ -259,14 +264,8 @@ void Runtime::DestroyComponent(Component* c) {
 }
 
 void Runtime::RunDestroyCallbacks(GameObject* obj) {
-  obj->VisitDepthFirst([](GameObject* o) {
-    for (Component* c : o->componentView_) {
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        Guarded("OnDisable", c, [&] { c->OnDisable(); });
-      }
-      if (c->awoken_) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
-    }
+  obj->VisitDepthFirst([this](GameObject* o) {
+    for (Component* c : o->componentView_) Retire(c);
   });
 }
 
@@ -286,26 +285,10 @@ void Runtime::FreeDestroyed() {
   for (int guard = 0; guard < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++guard) {
     auto comps = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
-    for (Component* c : comps) {
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        Guarded("OnDisable", c, [&] { c->OnDisable(); });
-      }
-      if (c->awoken_) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
-    }
+    for (Component* c : comps) Retire(c);
     auto objs = std::move(destroyQueue_);
     destroyQueue_.clear();
-    for (GameObject* o : objs) {
-      o->VisitDepthFirst([](GameObject* d) {
-        for (Component* c : d->componentView_) {
-          if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            Guarded("OnDisable", c, [&] { c->OnDisable(); });
-          }
-          if (c->awoken_) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
-        }
-      });
-    }
+    for (GameObject* o : objs) RunDestroyCallbacks(o);
     CompactComponents();
     for (Component* c : comps) {
       GameObject* o = c->gameObject_;

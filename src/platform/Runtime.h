@@ -77,6 +77,9 @@ class Runtime {
 
  private:
   Runtime();
+  void Wake(Component* c);
+  void QueueStart(Component* c);
+  void Retire(Component* c);
   void RunFixedSteps();
   void RunStarts();
   void ResumeRoutines(bool endOfFrame);

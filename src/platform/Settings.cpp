@@ -66,30 +66,26 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
   return v ? *v : std::string(fallback);
 }
 
-long long Settings::GetInt(std::string_view key, long long fallback) {
-  auto v = Find(key);
+template <class T>
+T ReadNumber(std::string_view key, T fallback, const char* what) {
+  auto v = Settings::Find(key);
   if (!v) return fallback;
-  long long out = 0;
+  T out{};
   auto t = Trim(*v);
   auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
   if (ec != std::errc() || p != t.data() + t.size() || t.empty()) {
-    Log::Warning("setting " + std::string(key) + " is not a whole number: " + *v);
+    Log::Warning("setting " + std::string(key) + " is not " + what + ": " + *v);
     return fallback;
   }
   return out;
 }
 
+long long Settings::GetInt(std::string_view key, long long fallback) {
+  return ReadNumber(key, fallback, "a whole number");
+}
+
 double Settings::GetDouble(std::string_view key, double fallback) {
-  auto v = Find(key);
-  if (!v) return fallback;
-  double out = 0;
-  auto t = Trim(*v);
-  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-  if (ec != std::errc() || p != t.data() + t.size() || t.empty()) {
-    Log::Warning("setting " + std::string(key) + " is not a number: " + *v);
-    return fallback;
-  }
-  return out;
+  return ReadNumber(key, fallback, "a number");
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) {

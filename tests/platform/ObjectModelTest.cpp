@@ -170,4 +170,22 @@ TEST_F(ObjectModel, ImmediateDestroyWhileWakingIsSafeAndFinal) {
   EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnDestroy", "b.Awake", "b.OnDestroy"}));
 }
 
+struct SelfDestroyOnClick : Component {
+  void OnClick() override { DestroyImmediate(gameObject()); }
+};
+
+TEST_F(ObjectModel, ImmediateDestroyFromAClickHandlerIsFinalAndSafe) {
+  GameObject* b = GameObject::Create("Button");
+  b->AddComponent<Collider>();
+  b->AddComponent<SelfDestroyOnClick>();
+  b->AddComponent<Recorder>("after");  // still in the delivery loop when the object dies
+  Weak<GameObject> weak = b;
+  Input::Click(b);
+  Runtime::Get().Step();
+  EXPECT_FALSE(weak);
+  EXPECT_EQ(GameObject::Find("Button"), nullptr);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "after.OnClick"), 0);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "after.OnDestroy"), 1);
+}
+
 }  // namespace
