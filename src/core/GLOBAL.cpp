@@ -6,12 +6,13 @@
 #include "core/AssetBundleManager.h"
 #include "core/LocalHelper.h"
 #include "core/ResourceMgrEx.h"
+#include "platform/Animation.h"
 #include "platform/AssetArchive.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/SceneFile.h"
+#include "platform/Resources.h"
 #include "platform/Scenes.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -21,21 +22,9 @@ using engine::Log;
 namespace {
 
 // The registered archive of `idx`, or null when none is registered.
-engine::AssetArchive* ArchiveOrNull(RESOURCE_IDX idx) {
+engine::ResourceLoader* ArchiveOrNull(RESOURCE_IDX idx) {
   if (!AssetBundleManager::assetBundles.contains(idx)) return nullptr;
   return AssetBundleManager::getAssetBundle(idx);
-}
-
-// An object template stored in an archive. Throws when it is missing or damaged.
-engine::Template TemplateFromArchive(const engine::AssetArchive& archive, const std::string& name) {
-  engine::AssetRef asset = archive.Load(name, engine::AssetKind::Template);
-  if (!asset) throw std::runtime_error("the archive " + archive.label() + " has no template " + name);
-  engine::SceneDesc desc = engine::ParseSceneText(asset->text(), archive.label() + ":" + name);
-  engine::ValidateSceneDesc(desc);
-  if (desc.objects.empty() || !desc.objects.front().parentPath.empty()) {
-    throw std::runtime_error("the template " + name + " has no root object");
-  }
-  return std::make_shared<const engine::SceneDesc>(std::move(desc));
 }
 
 // A new instance of `name` from the folder or archive of `idx`. Throws on every failure.
@@ -47,9 +36,12 @@ engine::GameObject* InstantiateModel(RESOURCE_IDX idx, const std::string& name,
       tmpl = ResourceMgrEx::Instance().GetResourceBundle(idx).LoadTemplate(name);
       break;
     case ResourceManagementScheme::ASSETBUNDLE: {
-      engine::AssetArchive* archive = AssetBundleManager::getAssetBundle(idx);
+      engine::ResourceLoader* archive = AssetBundleManager::getAssetBundle(idx);
       if (!archive) throw std::runtime_error("no archive for " + EnumName(idx));
-      tmpl = TemplateFromArchive(*archive, name);
+      if (!archive->Contains(name, engine::ResourceType::Template)) {
+        throw std::runtime_error("the archive " + archive->source().label() + " has no model named " + name);
+      }
+      tmpl = archive->LoadTemplate(name);
       break;
     }
     default:
@@ -78,9 +70,10 @@ std::optional<RESOURCE_IDX> ModelFolder(eABRES id) {
 
 // Starts the swim clip. Throws when the model cannot play it.
 void PlaySwimClip(engine::GameObject& fish, const std::string& clip) {
-  (void)fish;
-  // TODO(config): animation component
-  throw std::runtime_error("the model has no animation to play " + clip);
+  auto* animation = fish.GetComponent<engine::Animation>();
+  if (!animation) throw std::runtime_error("the model has no animation");
+  if (!animation->GetState(clip)) throw std::runtime_error("the model has no clip " + clip);
+  animation->Play(clip);
 }
 
 // The folder part of `path`: everything before its last "/" ("" without one).
@@ -97,26 +90,26 @@ void SetIndicator(bool on) {
 
 }  // namespace
 
-std::string GLOBAL::GetBundleDocumentsData(const std::string& fileName,
-                                           ResourceManagementScheme resourceScheme) {
+engine::TextAsset GLOBAL::GetBundleDocumentsData(const std::string& fileName,
+                                                 ResourceManagementScheme resourceScheme) {
   const RESOURCE_IDX idx = LocalHelper::langIDX;
-  engine::AssetRef asset;
+  std::shared_ptr<engine::TextAsset> found;
   if (resourceScheme == ResourceManagementScheme::RESOURCES) {
     ResourceMgrEx& registry = ResourceMgrEx::Instance();
-    if (registry.ContainsKey(idx))
-      asset = registry.GetResourceBundle(idx).Load(fileName, engine::AssetKind::Text);
+    if (registry.ContainsKey(idx)) found = registry.GetResourceBundle(idx).Load<engine::TextAsset>(fileName);
   } else if (resourceScheme == ResourceManagementScheme::ASSETBUNDLE) {
-    if (engine::AssetArchive* archive = ArchiveOrNull(idx)) {
-      asset = archive->Load(fileName, engine::AssetKind::Text);
+    if (engine::ResourceLoader* archive = ArchiveOrNull(idx)) {
+      if (archive->Contains(fileName, engine::ResourceType::Text))
+        found = archive->Load<engine::TextAsset>(fileName);
     } else {
       Log::Error("Error : GetBundleDocumentsData Handle null : " + fileName);
     }
   }
-  if (!asset) {
+  if (!found) {
     Log::Error("Error : Not Found Bundle : " + fileName);
     return {};
   }
-  return asset->text();
+  return *found;
 }
 
 engine::GameObject* GLOBAL::GetBundlePrefabData(eABRES id, const std::string& fileName,

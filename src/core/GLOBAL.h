@@ -14,6 +14,7 @@
 #include "core/GlobalEnums.h"
 #include "core/Server.h"
 #include "platform/OptString.h"
+#include "platform/Resources.h"
 
 namespace engine {
 class GameObject;
@@ -40,10 +41,10 @@ class GLOBAL {
   static constexpr std::string_view kStatusUrlDefault = "https://localhost/";
   static constexpr std::string_view kSupportMailSetting = "support.mail";
 
-  /// The text of the named document of the current language (LocalHelper::langIDX). Never throws:
-  /// a missing document logs "Error : Not Found Bundle : " + name and gives "".
-  static std::string GetBundleDocumentsData(const std::string& fileName,
-                                            ResourceManagementScheme resourceScheme);
+  /// A new copy of the named document of the current language (LocalHelper::langIDX). Never throws:
+  /// a missing document logs "Error : Not Found Bundle : " + name and gives an empty text asset.
+  static engine::TextAsset GetBundleDocumentsData(const std::string& fileName,
+                                                  ResourceManagementScheme resourceScheme);
   /// A new instance of a float, rod, stage or item model, named exactly `fileName`. Never throws:
   /// any failure logs "eABRES id: <kind> filename: <name> catch Error: <why>" and gives null.
   static engine::GameObject* GetBundlePrefabData(eABRES id, const std::string& fileName,

@@ -14,19 +14,6 @@ void ResourceBundle::LogMissing(const std::string& fileName) const {
                      " , FileName : " + fileName);
 }
 
-engine::Template ResourceBundle::LoadTemplate(const std::string& fileName) const {
-  engine::Template t = engine::LoadTemplate(PathOf(fileName));
-  if (!t) LogMissing(fileName);
-  return t;
-}
-
-engine::AssetRef ResourceBundle::Load(const std::string& fileName, engine::AssetKind kind) const {
-  (void)kind;
-  // TODO(config): typed built-in resources
-  LogMissing(fileName);
-  return nullptr;
-}
-
 ResourceMgrEx& ResourceMgrEx::Instance() {
   static ResourceMgrEx instance;
   return instance;

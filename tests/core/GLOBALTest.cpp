@@ -5,6 +5,8 @@
 
 #include "core/GLOBAL.h"
 #include "core/ResourceFixture.h"
+#include "platform/Animation.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -165,9 +167,24 @@ TEST_F(GlobalConfig, DocumentsComeFromTheArchiveOfTheCurrentLanguage) {
   AssetBundleManager::addAsseBundle(RESOURCE_IDX::DOC_JP,
                                     Archive({{"setting", AssetKind::Text, "jp,1"}}, "doc_jp"));
   LogCapture log;
-  EXPECT_EQ(GLOBAL::GetBundleDocumentsData("setting", kArchive), "en,1");
+  EXPECT_EQ(GLOBAL::GetBundleDocumentsData("setting", kArchive).text, "en,1");
   LocalHelper::langIDX = RESOURCE_IDX::DOC_JP;
-  EXPECT_EQ(GLOBAL::GetBundleDocumentsData("setting", kArchive), "jp,1");
+  EXPECT_EQ(GLOBAL::GetBundleDocumentsData("setting", kArchive).text, "jp,1");
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GlobalConfig, BuiltinDocumentsAreFreshCopiesOfTheCurrentLanguage) {
+  UseTempAssets();
+  WriteAsset("ResourceBundle/doc/en/Language.csv", "key,text\n0,Hello\n");
+  WriteAsset("ResourceBundle/doc/kr/Language.csv", "key,text\n0,KR\n");
+  RegisterBuiltinFolders();
+  LogCapture log;
+  engine::TextAsset first = GLOBAL::GetBundleDocumentsData("Language", kBuiltin);
+  EXPECT_EQ(first.text, "key,text\n0,Hello\n");
+  first.text.clear();
+  EXPECT_EQ(GLOBAL::GetBundleDocumentsData("Language", kBuiltin).text, "key,text\n0,Hello\n");
+  LocalHelper::langIDX = RESOURCE_IDX::DOC_KR;
+  EXPECT_EQ(GLOBAL::GetBundleDocumentsData("Language", kBuiltin).text, "key,text\n0,KR\n");
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
@@ -193,13 +210,13 @@ TEST_F(GlobalConfig, MissingDocumentsGiveEmptyTextWithTheirLogLines) {
   for (const auto& c : cases) {
     LocalHelper::langIDX = c.language;
     LogCapture log;
-    EXPECT_EQ(GLOBAL::GetBundleDocumentsData(c.name, c.scheme), "") << c.what;
+    EXPECT_EQ(GLOBAL::GetBundleDocumentsData(c.name, c.scheme).text, "") << c.what;
     EXPECT_EQ(log.Count(LogLevel::Error, "Error : GetBundleDocumentsData Handle null : " + c.name),
               c.handleLine ? 1 : 0)
         << c.what;
     EXPECT_EQ(log.Count(LogLevel::Error, "Error : Not Found Bundle : " + c.name), 1) << c.what;
     // Nothing is remembered: asking again logs again.
-    EXPECT_EQ(GLOBAL::GetBundleDocumentsData(c.name, c.scheme), "") << c.what;
+    EXPECT_EQ(GLOBAL::GetBundleDocumentsData(c.name, c.scheme).text, "") << c.what;
     EXPECT_EQ(log.Count(LogLevel::Error, "Error : Not Found Bundle : " + c.name), 2) << c.what;
   }
 }
@@ -286,6 +303,38 @@ TEST_F(GlobalConfig, FishWithoutAFolderOrModelGiveNothing) {
         << c.what;
     EXPECT_EQ(log.Count(LogLevel::Error, "GetFishPrefabData filename: f101 catch Error: "), 1) << c.what;
   }
+}
+
+TEST_F(GlobalConfig, FishAreNamedAndSwimming) {
+  engine::RegisterBuiltinComponents();
+  const std::string swimming =
+      "object \"fish_root\"\n  component Animation\n    playAutomatically = false\n"
+      "    clips = [[\"f101_fishflap\", 1.0, \"once\"], [\"f101_fishswim\", 2.0, \"loop\"]]\n";
+  UseTempAssets();
+  WriteAsset("ResourceBundle/Fish/f101.prefab", swimming);
+  WriteAsset("ResourceBundle/Fish/f102.prefab", testenv::ModelText("still"));
+  RegisterBuiltinFolders();
+  AssetBundleManager::addAsseBundle(RESOURCE_IDX::FISH_MODEL,
+                                    Archive({{"f101", AssetKind::Template, swimming}}, "fish.twk"));
+
+  for (auto scheme : {kBuiltin, kArchive}) {
+    LogCapture log;
+    GameObject* fish = GLOBAL::GetFishPrefabData("f101", scheme);
+    ASSERT_NE(fish, nullptr) << EnumName(scheme);
+    EXPECT_EQ(fish->name(), "f101");
+    auto* animation = fish->GetComponent<engine::Animation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->IsPlaying("f101_fishswim")) << EnumName(scheme);
+    EXPECT_FALSE(animation->IsPlaying("f101_fishflap"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << EnumName(scheme);
+  }
+
+  // A model that cannot swim is logged and still handed out, already named.
+  LogCapture log;
+  GameObject* still = GLOBAL::GetFishPrefabData("f102", kBuiltin);
+  ASSERT_NE(still, nullptr);
+  EXPECT_EQ(still->name(), "f102");
+  EXPECT_EQ(log.Count(LogLevel::Error, "GetFishPrefabData filename: f102 catch Error: "), 1);
 }
 
 TEST_F(GlobalConfig, IndicatorSwitchesTheLoadingCircleCamera) {
