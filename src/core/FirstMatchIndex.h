@@ -1,0 +1,72 @@
+#pragma once
+// Positions of the first row of each key, so a lookup answers what a scan from the top of the
+// rows would, without the scan.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/OptString.h"
+
+class FirstMatchIndex {
+ public:
+  /// Records `position` for `key` unless an earlier row already holds that key. An absent key
+  /// is never recorded, so it never matches.
+  void Add(const engine::OptString& key, std::size_t position) {
+    if (key) first_.try_emplace(*key, position);
+  }
+  void Add(const std::string& key, std::size_t position) { first_.try_emplace(key, position); }
+  /// The position of the first row carrying exactly `key`, or nothing.
+  std::optional<std::size_t> Find(std::string_view key) const { return FindText(key); }
+  std::optional<std::size_t> Find(const std::string& key) const { return FindText(key); }
+  std::optional<std::size_t> Find(const char* key) const { return FindText(key); }
+  std::optional<std::size_t> Find(const engine::OptString& key) const {
+    if (!key) return std::nullopt;
+    return FindText(*key);
+  }
+  void Clear() { first_.clear(); }
+
+ private:
+  std::optional<std::size_t> FindText(std::string_view key) const {
+    auto it = first_.find(key);
+    if (it == first_.end()) return std::nullopt;
+    return it->second;
+  }
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> first_;
+};
+
+/// Rows in file order with the first-match index over one key member.
+template <class Row, class Key>
+class KeyedRows {
+ public:
+  explicit KeyedRows(Key Row::*key) : key_(key) {}
+
+  void Add(Row row) {
+    index_.Add(row.*key_, rows_.size());
+    rows_.push_back(std::move(row));
+  }
+  void Clear() {
+    rows_.clear();
+    index_.Clear();
+  }
+  /// The first row whose key equals `key` exactly, or null.
+  template <class K>
+  const Row* Find(const K& key) const {
+    auto at = index_.Find(key);
+    return at ? &rows_[*at] : nullptr;
+  }
+  const std::vector<Row>& rows() const { return rows_; }
+  std::size_t size() const { return rows_.size(); }
+
+ private:
+  Key Row::*key_;
+  std::vector<Row> rows_;
+  FirstMatchIndex index_;
+};

@@ -1,0 +1,65 @@
+#include "core/Panel_LanguageSelect.h"
+
+#include <iterator>
+
+#include "core/LocalHelper.h"
+#include "core/LocalTableSetter.h"
+#include "core/LocaleWidgets.h"
+#include "core/SavedLanguage.h"
+#include "core/SceneManagerLink.h"
+#include "core/SharedObject2.h"
+
+void Panel_LanguageSelect::Start() {
+  SetToggle();
+  SetButton();
+}
+
+void Panel_LanguageSelect::SetToggle() {
+  LocaleWidgets* widgets = LocaleWidgets::Get();
+  const LOCAL_LANGUAGE saved = SavedLanguage::Get();
+  for (std::size_t i = 0; i < toggle.size(); ++i) {
+    const bool on = static_cast<int>(saved) == static_cast<int>(i) + 1;
+    if (on) currentState = saved;
+    if (widgets && toggle[i]) widgets->SetToggleValue(*toggle[i], on);
+  }
+}
+
+void Panel_LanguageSelect::SetButton() {
+  LocaleWidgets* widgets = LocaleWidgets::Get();
+  if (!widgets || !confirmBtn) return;
+  engine::Weak<Panel_LanguageSelect> self(this);
+  widgets->AddClickHandler(*confirmBtn, [self] {
+    if (self) self->OnClickConFirm();
+  });
+}
+
+LOCAL_LANGUAGE Panel_LanguageSelect::ChosenLanguage(const std::vector<bool>& on) {
+  static constexpr LOCAL_LANGUAGE kByToggle[] = {LOCAL_LANGUAGE::EN, LOCAL_LANGUAGE::KR, LOCAL_LANGUAGE::CN};
+  for (std::size_t i = 0; i < std::size(kByToggle) && i < on.size(); ++i) {
+    if (on[i]) return kByToggle[i];
+  }
+  return LOCAL_LANGUAGE::JP;
+}
+
+void Panel_LanguageSelect::OnClickConFirm() {
+  LocaleWidgets* widgets = LocaleWidgets::Get();
+  std::vector<bool> on;
+  for (std::size_t i = 0; i < toggle.size() && i < 3; ++i) {
+    on.push_back(widgets && toggle[i] && widgets->ToggleValue(*toggle[i]).value_or(false));
+  }
+  currentState = ChosenLanguage(on);
+
+  if (currentState == SavedLanguage::Get()) {
+    if (settingPopup) settingPopup->SetActive(true);
+    gameObject()->SetActive(false);
+    return;
+  }
+  SavedLanguage::Set(currentState);
+  LocalHelper::Init(SavedLanguage::Get());
+  SharedObject2* shared = SharedObject2::GetInstance();
+  shared->m_BeforScene.clear();
+  shared->NextScene = "Scene_main";
+  SceneManagerLink::MoveLoadingScene(false);
+  SceneManagerLink::LoadFishInfoXml();
+  LocalTableList::Active().SetLocalTabel();
+}
