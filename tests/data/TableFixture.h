@@ -1,0 +1,60 @@
+#pragma once
+// Language state back at its start and every process-wide game table empty, with the table
+// components put on a "SceneManager" object as the game does.
+#include <string>
+
+#include "core/LanguageFixture.h"
+#include "data/BanWordList.h"
+#include "data/CConvertKorean.h"
+#include "data/DailyQuests.h"
+#include "data/ExpTable.h"
+#include "data/HidenCollectionTable.h"
+#include "data/LoadingFishInfo.h"
+#include "data/LoadingTipTable.h"
+#include "data/LocalCashPrice.h"
+#include "data/ReadPackageItemIcon.h"
+#include "data/VibratorData.h"
+#include "platform/GameObject.h"
+
+namespace testenv {
+
+class TableTest : public LanguageTest {
+ protected:
+  void SetUp() override {
+    LanguageTest::SetUp();
+    ResetTables();
+  }
+  void TearDown() override {
+    ResetTables();
+    LanguageTest::TearDown();
+  }
+  static void ResetTables() {
+    CConvertKorean::KoreaHashTable.clear();
+    DailyQuests::ResetForTests();
+    ExpTable::ResetForTests();
+    LoadingTipTable::ResetForTests();
+    LocalCashPrice::ResetForTests();
+    ReadPackageItemIcon::ResetForTests();
+    HidenCollectionTable::ResetForTests();
+    BanWordList::ResetForTests();
+    VibratorData::ResetForTests();
+    LoadingFishInfo::ResetForTests();
+  }
+  /// The persistent object the tables live on.
+  engine::GameObject* Manager() {
+    if (!manager_) manager_ = engine::GameObject::Create("SceneManager");
+    return manager_;
+  }
+  /// Adds a table component to "SceneManager" and lets it start.
+  template <class T>
+  T* Start() {
+    T* t = Manager()->AddComponent<T>();
+    Step();
+    return t;
+  }
+
+ private:
+  engine::GameObject* manager_ = nullptr;
+};
+
+}  // namespace testenv
