@@ -180,6 +180,14 @@ std::string ResourceField(const Value& v, std::shared_ptr<R>& out) {
   return {};
 }
 
+}  // namespace
+
+std::string fields::Convert(const Value& v, const PathResolver&, std::shared_ptr<Atlas>& out) {
+  return ResourceField(v, out);
+}
+
+namespace {
+
 std::string MaterialsField(Renderer& r, const Value& v) {
   const auto* list = v.As<ValueList>();
   if (!list) return "expected a list of material paths";

@@ -59,6 +59,12 @@ float Ease(UITweener::Method m, float v) {
 
 UITweener* UITweener::current() { return CurrentTweener(); }
 
+UITweener::UITweener() {
+  RegisterMessage("PlayForward", [this](const Value&) { PlayForward(); });
+  RegisterMessage("PlayReverse", [this](const Value&) { PlayReverse(); });
+  RegisterMessage("ResetToBeginning", [this](const Value&) { ResetToBeginning(); });
+}
+
 float UITweener::amountPerDelta() const {
   float size = duration > 0 ? 1.0f / duration : 1000.0f;
   return amountPerDelta_ < 0 ? -size : size;

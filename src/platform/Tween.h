@@ -31,6 +31,9 @@ class UITweener : public Component {
   bool ignoreTimeScale = true;
   EventList onFinished;
 
+  /// "PlayForward", "PlayReverse" and "ResetToBeginning" can also be sent as messages.
+  UITweener();
+
   /// 0 at `from`, 1 at `to`.
   float tweenFactor() const { return factor_; }
   /// +1 playing forward, -1 in reverse.

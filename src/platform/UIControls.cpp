@@ -5,6 +5,7 @@
 
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/NetText.h"
 
 namespace engine {
 namespace {
@@ -124,7 +125,8 @@ void UIProgressBar::SetValue(float v) {
 
 void UIProgressBar::SetValueSilently(float v) {
   if (std::isnan(v)) {
-    Log::Warning("progress bar " + gameObject()->Path() + ": value is not a number; 0 used");
+    Log::Warning("progress bar " + (gameObject() ? gameObject()->Path() : std::string("?")) +
+                 ": value is not a number; 0 used");
     v = 0;
   }
   value_ = std::clamp(v, 0.0f, 1.0f);
@@ -162,6 +164,16 @@ void UIInput::SetValue(std::string v) {
   RunActions(this, onChange);
 }
 
+std::string UIInput::DisplayedText() const {
+  const UILabel* l = targetLabel();
+  return l ? l->DisplayedText() : value_;
+}
+
+void UIInput::EnterText(const std::string& text) {
+  SetSelected(true);
+  Insert(text);
+}
+
 void UIInput::Submit() {
   RunActions(this, onSubmit);
   SetSelected(false);
@@ -194,36 +206,15 @@ void UIPopupList::SetValue(std::string v) {
 
 // ---- UTF-16 lengths ----
 
-namespace {
-/// Byte length of the UTF-8 sequence led by `c` (1 for a stray byte).
-size_t SequenceLength(unsigned char c) {
-  if (c >= 0xF0 && c < 0xF8) return 4;
-  if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
-  if (c >= 0xC0) return 2;
-  return 1;
-}
-}  // namespace
-
-size_t Utf16Length(std::string_view s) {
-  size_t units = 0;
-  for (size_t i = 0; i < s.size();) {
-    size_t n = std::min(SequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
-    units += n == 4 ? 2 : 1;
-    i += n;
-  }
-  return units;
-}
-
 std::string_view Utf16Prefix(std::string_view s, size_t units) {
-  size_t used = 0, i = 0;
-  while (i < s.size()) {
-    size_t n = std::min(SequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
-    size_t u = n == 4 ? 2 : 1;
+  size_t used = 0, end = 0;
+  for (size_t pos = 0; pos < s.size();) {
+    const size_t u = NextCodePoint(s, pos) > 0xFFFF ? 2 : 1;
     if (used + u > units) break;
     used += u;
-    i += n;
+    end = pos;
   }
-  return s.substr(0, i);
+  return s.substr(0, end);
 }
 
 }  // namespace engine

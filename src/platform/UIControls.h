@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/TextWidget.h"
 #include "platform/UIEvents.h"
 #include "platform/UIWidgets.h"
 
@@ -107,7 +108,7 @@ class UIProgressBar : public Component {
 class UISlider : public UIProgressBar {};
 
 /// A text field. Its label shows the entered text, or the prompt while the text is empty.
-class UIInput : public Component {
+class UIInput : public Component, public TextSource, public TextEntry {
  public:
   /// The label on the field's own object when unset.
   Weak<UILabel> label;
@@ -130,6 +131,11 @@ class UIInput : public Component {
   UILabel* targetLabel() const;
 
   static UIInput* current();
+
+  /// What the field's label shows.
+  std::string DisplayedText() const override;
+  /// Typing from the driver: starts editing and appends.
+  void EnterText(const std::string& text) override;
 
   void Awake() override;
   /// A click starts editing; other click handlers on the field run as well.
@@ -157,8 +163,6 @@ class UIPopupList : public Component {
   std::string value_;
 };
 
-/// Number of UTF-16 units of a UTF-8 text.
-size_t Utf16Length(std::string_view utf8);
 /// The longest prefix of at most `units` UTF-16 units, never splitting a character.
 std::string_view Utf16Prefix(std::string_view utf8, size_t units);
 

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/NetText.h"
 #include "platform/UIWidgets.h"
 
 namespace engine {
+
+UIWidgetContainer::UIWidgetContainer() {
+  RegisterMessage("Reposition", [this](const Value&) { Reposition(); });
+}
 
 std::vector<GameObject*> UIWidgetContainer::GetChildList() const {
   std::vector<GameObject*> list;
@@ -13,8 +18,9 @@ std::vector<GameObject*> UIWidgetContainer::GetChildList() const {
   }
   if (sorting == Sorting::Alphabetic) {
     // Ordinal: "100_a" < "yy" < "zzz9"; equal names keep child order.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const GameObject* a, const GameObject* b) { return a->name() < b->name(); });
+    std::stable_sort(list.begin(), list.end(), [](const GameObject* a, const GameObject* b) {
+      return CompareOrdinal(a->name(), b->name()) < 0;
+    });
   }
   return list;
 }

@@ -24,6 +24,9 @@ class UIWidgetContainer : public Component {
   /// Runs after every layout.
   std::function<void()> onReposition;
 
+  /// "Reposition" can also be sent as a message.
+  UIWidgetContainer();
+
   /// The children the layout places, in layout order.
   std::vector<GameObject*> GetChildList() const;
   /// Lays the children out now.

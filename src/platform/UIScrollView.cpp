@@ -68,6 +68,10 @@ Vector3 UIPanel::CalculateConstrainOffset(Vector2 min, Vector2 max) const {
 
 // ---- UIScrollView ----
 
+UIScrollView::UIScrollView() {
+  RegisterMessage("ResetPosition", [this](const Value&) { ResetPosition(); });
+}
+
 bool UIScrollView::canMoveHorizontally() const {
   return movement == Movement::Horizontal || movement == Movement::Unrestricted ||
          (movement == Movement::Custom && customMovement.x != 0);

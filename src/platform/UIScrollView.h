@@ -56,6 +56,9 @@ class UIScrollView : public Component {
   /// Runs when a drag ends (after the release, before any spring back has moved).
   std::function<void()> onDragFinished;
 
+  /// "ResetPosition" can also be sent as a message (scene-file actions, deferred resets).
+  UIScrollView();
+
   UIPanel* panel() const { return GetComponent<UIPanel>(); }
   bool canMoveHorizontally() const;
   bool canMoveVertically() const;

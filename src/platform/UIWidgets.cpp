@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -47,73 +46,15 @@ std::string UILabel::StripMarkup(std::string_view text) {
   return out;
 }
 
-// ---- UIAtlas ----
-
-namespace {
-std::map<std::string, std::shared_ptr<const UIAtlas>, std::less<>>& Library() {
-  static std::map<std::string, std::shared_ptr<const UIAtlas>, std::less<>> lib;
-  return lib;
-}
-}  // namespace
-
-const UISpriteData* UIAtlas::GetSprite(std::string_view spriteName) const {
-  for (const UISpriteData& s : spriteList) {
-    if (s.name == spriteName) return &s;
-  }
-  return nullptr;
-}
-
-std::vector<std::string> UIAtlas::GetListOfSprites() const {
-  std::vector<std::string> names;
-  names.reserve(spriteList.size());
-  for (const UISpriteData& s : spriteList) names.push_back(s.name);
-  return names;
-}
-
-std::shared_ptr<const UIAtlas> UIAtlas::Add(std::string name, std::vector<UISpriteData> sprites) {
-  auto atlas = std::make_shared<UIAtlas>();
-  atlas->name = name;
-  atlas->spriteList = std::move(sprites);
-  Library()[std::move(name)] = atlas;
-  return atlas;
-}
-
-std::shared_ptr<const UIAtlas> UIAtlas::Find(std::string_view name) {
-  auto it = Library().find(name);
-  return it == Library().end() ? nullptr : it->second;
-}
-
-void UIAtlas::RemoveAll() { Library().clear(); }
-
 // ---- UISprite ----
 
 void UISprite::SetFillAmount(float f) { fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f); }
 
-std::shared_ptr<const UIAtlas> UISprite::atlas() const {
-  if (atlas_) return atlas_;
-  return atlasName_.empty() ? nullptr : UIAtlas::Find(atlasName_);
-}
-
-void UISprite::SetAtlas(std::shared_ptr<const UIAtlas> a) {
-  atlasName_ = a ? a->name : std::string();
-  atlas_ = std::move(a);
-}
-
-void UISprite::SetAtlas(std::string name) {
-  atlas_.reset();
-  atlasName_ = std::move(name);
-}
-
-const UISpriteData* UISprite::GetAtlasSprite() const {
-  auto a = atlas();
-  return a ? a->GetSprite(spriteName) : nullptr;
-}
-
 void UISprite::MakePixelPerfect() {
-  const UISpriteData* s = GetAtlasSprite();
+  const SpriteInfo* s = GetAtlasSprite();
   if (!s) {
     Log::Warning("sprite " + (gameObject() ? gameObject()->Path() : std::string("?")) + ": no sprite \"" +
-                 spriteName + "\" in atlas \"" + atlasName_ + "\"");
+                 spriteName + "\" in atlas \"" + (atlas ? atlas->name : std::string()) + "\"");
     return;
   }
   SetDimensions(s->width, s->height);
@@ -130,9 +71,9 @@ void UISpriteAnimation::SetNamePrefix(std::string prefix) {
 void UISpriteAnimation::RebuildSpriteList() {
   spriteNames_.clear();
   UISprite* sprite = GetComponent<UISprite>();
-  auto atlas = sprite ? sprite->atlas() : nullptr;
+  const Atlas* atlas = sprite ? sprite->atlas.get() : nullptr;
   if (!atlas) return;
-  for (const UISpriteData& s : atlas->spriteList) {
+  for (const SpriteInfo& s : atlas->sprites) {
     if (s.name.starts_with(namePrefix_)) spriteNames_.push_back(s.name);
   }
   std::sort(spriteNames_.begin(), spriteNames_.end());

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/TextWidget.h"
 
 namespace engine {
 
@@ -26,7 +28,7 @@ class UIWidget : public Component {
   virtual void MakePixelPerfect() {}
 };
 
-class UILabel : public UIWidget {
+class UILabel : public UIWidget, public TextSource {
  public:
   enum class Effect { None, Shadow, Outline };
 
@@ -39,32 +41,15 @@ class UILabel : public UIWidget {
 
   /// The text as shown, without colour markup.
   std::string processedText() const { return StripMarkup(text); }
+  std::string DisplayedText() const override { return processedText(); }
   /// Removes "[RRGGBB]", "[RRGGBBAA]" and "[-]"; other bracketed text stays.
   static std::string StripMarkup(std::string_view text);
 };
 
-struct UISpriteData {
-  std::string name;
-  int width = 0;
-  int height = 0;
-};
-
-/// A named list of sprites, in atlas order. Loaded atlases live in a library by name.
-class UIAtlas {
+/// On a template or archive object: the atlas its sprites draw from.
+class UIAtlas : public Component {
  public:
-  std::string name;
-  std::vector<UISpriteData> spriteList;
-
-  /// Null when the atlas has no sprite of that name.
-  const UISpriteData* GetSprite(std::string_view spriteName) const;
-  /// Every sprite name, in atlas order.
-  std::vector<std::string> GetListOfSprites() const;
-
-  /// Puts an atlas in the library, replacing one of the same name.
-  static std::shared_ptr<const UIAtlas> Add(std::string name, std::vector<UISpriteData> sprites);
-  /// Null when no atlas of that name was added.
-  static std::shared_ptr<const UIAtlas> Find(std::string_view name);
-  static void RemoveAll();
+  std::shared_ptr<Atlas> atlas;
 };
 
 class UISprite : public UIWidget {
@@ -77,26 +62,21 @@ class UISprite : public UIWidget {
   Type type = Type::Simple;
   AspectRatio keepAspectRatio = AspectRatio::Free;
 
+  /// Loaded by path (Resources::Load<Atlas>) or shared with another sprite; may be null.
+  std::shared_ptr<Atlas> atlas;
+
   float fillAmount() const { return fillAmount_; }
   /// Clamped to 0..1.
   void SetFillAmount(float f);
 
-  /// The atlas set directly, else the library's atlas of the set name; null if neither.
-  std::shared_ptr<const UIAtlas> atlas() const;
-  const std::string& atlasName() const { return atlasName_; }
-  void SetAtlas(std::shared_ptr<const UIAtlas> atlas);
-  /// Looks the atlas up in the library each time it is read, so it may be added later.
-  void SetAtlas(std::string name);
   /// The atlas entry for `spriteName`, or null.
-  const UISpriteData* GetAtlasSprite() const;
+  const SpriteInfo* GetAtlasSprite() const { return atlas ? atlas->Find(spriteName) : nullptr; }
   bool isValid() const { return GetAtlasSprite() != nullptr; }
   /// Takes the sprite's natural size; an unknown name is logged and changes nothing.
   void MakePixelPerfect() override;
 
  private:
   float fillAmount_ = 1;
-  std::string atlasName_;
-  std::shared_ptr<const UIAtlas> atlas_;
 };
 
 /// Plays the atlas sprites whose names start with a prefix, in name order, on the

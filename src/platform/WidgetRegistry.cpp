@@ -112,11 +112,12 @@ void RegisterWidgetComponents() {
   constexpr std::array<std::string_view, 3> kAspect = {"Free", "BasedOnWidth", "BasedOnHeight"};
   RegisterWidget<UISprite>("UISprite")
       .Field("spriteName", &UISprite::spriteName)
-      .Setter("atlas",
-              Through<UISprite, std::string>([](UISprite& s, const std::string& n) { s.SetAtlas(n); }))
+      .Field("atlas", &UISprite::atlas)
       .Setter("fillAmount", Through<UISprite, float>([](UISprite& s, float f) { s.SetFillAmount(f); }))
       .Setter("type", EnumOf(&UISprite::type, kSpriteTypes))
       .Setter("keepAspectRatio", EnumOf(&UISprite::keepAspectRatio, kAspect));
+
+  ComponentRegistry::Register<UIAtlas>("UIAtlas").Field("atlas", &UIAtlas::atlas);
 
   ComponentRegistry::Register<UISpriteAnimation>("UISpriteAnimation")
       .Field("framesPerSecond", &UISpriteAnimation::framesPerSecond)

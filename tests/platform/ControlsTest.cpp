@@ -5,6 +5,7 @@
 
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/NetText.h"
 #include "platform/UIControls.h"
 #include "platform/WidgetFixture.h"
 
@@ -241,6 +242,20 @@ TEST_F(WidgetTest, InputShowsPromptThenEnteredTextAndClicksReachCode) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(WidgetTest, TheDriverReadsShownTextAndTypesIntoFields) {
+  GameObject* field = GameObject::Create("FNickInput");
+  auto* label = field->AddComponent<UILabel>();
+  label->text = "[999999]Nickname[-]";
+  auto* input = field->AddComponent<UIInput>();
+  auto* entry = dynamic_cast<TextEntry*>(static_cast<Component*>(input));
+  auto* shown = dynamic_cast<const TextSource*>(static_cast<Component*>(input));
+  ASSERT_TRUE(entry && shown);
+  EXPECT_EQ(shown->DisplayedText(), "Nickname");
+  entry->EnterText("Angler");
+  EXPECT_EQ(input->value(), "Angler");
+  EXPECT_EQ(dynamic_cast<const TextSource*>(static_cast<Component*>(label))->DisplayedText(), "Angler");
+}
+
 TEST_F(WidgetTest, InputLimitCountsUtf16UnitsAndNeverSplitsACharacter) {
   auto* input = GameObject::Create("Input")->AddComponent<UIInput>();
   input->characterLimit = 8;
@@ -248,17 +263,16 @@ TEST_F(WidgetTest, InputLimitCountsUtf16UnitsAndNeverSplitsACharacter) {
     const char* typed;
     const char* kept;
   };
-  const Case cases[] =
-      {
-          {"12345678", "12345678"},
-          {"123456789", "12345678"},
-          {"\xEB\x82\x9A\xEC\x8B\x9C\xEA\xBE\xBC\xEB\x82\x9A\xEC\x8B\x9C\xEA\xBE\xBC\xEB\x82\x9A\xEC\x8B\x9C"
-           "\xEA\xBE\xBC",
-           "\xEB\x82\x9A\xEC\x8B\x9C\xEA\xBE\xBC\xEB\x82\x9A\xEC\x8B\x9C\xEA\xBE\xBC\xEB\x82\x9A\xEC\x8B"
-           "\x9C"},                                // 9 -> 8
-          {"1234567\xF0\x9F\x90\x9F", "1234567"},  // the fish emoji needs two units
-          {"123456\xF0\x9F\x90\x9F", "123456\xF0\x9F\x90\x9F"},
-      };
+  const Case cases[] = {
+      {"12345678", "12345678"},
+      {"123456789", "12345678"},
+      {"\xEB\x82\x9A\xEC\x8B\x9C\xEA\xBE\xBC\xEB\x82\x9A\xEC\x8B\x9C\xEA\xBE\xBC\xEB\x82\x9A\xEC\x8B\x9C"
+       "\xEA\xBE\xBC",
+       "\xEB\x82\x9A\xEC\x8B\x9C\xEA\xBE\xBC\xEB\x82\x9A\xEC\x8B\x9C\xEA\xBE\xBC\xEB\x82\x9A\xEC\x8B"
+       "\x9C"},                                // 9 -> 8
+      {"1234567\xF0\x9F\x90\x9F", "1234567"},  // the fish emoji needs two units
+      {"123456\xF0\x9F\x90\x9F", "123456\xF0\x9F\x90\x9F"},
+  };
   for (const Case& c : cases) {
     input->SetValue(c.typed);
     EXPECT_EQ(input->value(), c.kept) << c.typed;

@@ -102,6 +102,12 @@ TEST_F(ScrollViewTest, ResetShowsTheTopOfTheContent) {
   EXPECT_NEAR(Pos().y, 25, 1e-3);
 }
 
+TEST_F(ScrollViewTest, ResetAlsoComesAsAMessage) {
+  scroll->MoveRelative({0, 90, 0});
+  EXPECT_TRUE(view->SendMessage("ResetPosition"));
+  EXPECT_EQ(Pos(), (Vector3{0, 25, 0}));
+}
+
 TEST_F(ScrollViewTest, SetDragAmountScrollsToTheEnd) {
   scroll->SetDragAmount(0, 1);
   EXPECT_EQ(Pos(), (Vector3{0, 225, 0}));

@@ -1,25 +1,31 @@
 #pragma once
-// A fresh runtime, atlas library and GUI state around each widget test.
+// A fresh engine, resources and GUI state around each widget test.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/GUI.h"
 #include "platform/GameObject.h"
-#include "platform/Runtime.h"
-#include "platform/UIWidgets.h"
+#include "platform/Resources.h"
+#include "support/EngineTest.h"
 
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public testenv::EngineTest {
  protected:
-  void SetUp() override { Clean(); }
-  void TearDown() override { Clean(); }
+  void SetUp() override {
+    EngineTest::SetUp();
+    Clean();
+  }
+  void TearDown() override {
+    Clean();
+    EngineTest::TearDown();
+  }
   static void Clean() {
     engine::Runtime::Reset();
-    engine::UIAtlas::RemoveAll();
+    engine::Resources::ResetForTests();
     engine::GUI::Reset();
   }
-  static void Step(int frames = 1) { engine::Runtime::Get().StepFrames(frames); }
 };
 
 /// Names of `objs`, in order.
@@ -27,4 +33,12 @@ inline std::vector<std::string> Names(const std::vector<engine::GameObject*>& ob
   std::vector<std::string> out;
   for (auto* o : objs) out.push_back(o->name());
   return out;
+}
+
+/// An atlas made in memory, sprites in atlas order.
+inline std::shared_ptr<engine::Atlas> MakeAtlas(std::string name, std::vector<engine::SpriteInfo> sprites) {
+  auto a = std::make_shared<engine::Atlas>();
+  a->name = std::move(name);
+  a->sprites = std::move(sprites);
+  return a;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Input.h"
+#include "platform/Scenes.h"
 #include "platform/Tween.h"
 #include "platform/UIControls.h"
 #include "platform/UILayout.h"
@@ -21,19 +22,23 @@ Component* FromFile(GameObject* obj, const std::string& type,
     ADD_FAILURE() << "unregistered " << type;
     return nullptr;
   }
-  auto c = ComponentRegistry::Make(*t);
+  // Attached first, as the scene loader does, then the fields.
+  Component* c = obj->AddComponentInstance(ComponentRegistry::Make(*t));
   for (const auto& [field, value] : values) {
     const ComponentType::Field* f = t->FindField(field);
     if (!f) {
       ADD_FAILURE() << type << " has no field " << field;
       continue;
     }
-    EXPECT_EQ(f->set(c.get(), value, resolve), "") << type << "." << field;
+    EXPECT_EQ(f->set(c, value, resolve), "") << type << "." << field;
   }
-  return obj->AddComponentInstance(std::move(c));
+  return c;
 }
 
 TEST_F(WidgetTest, WidgetTypesTakeTheirEditorFieldsByName) {
+  UseTempAssets();
+  WriteAsset("2D/Atlas/itematlas.atlas",
+             R"({"sprites": [{"name": "Icon_aqua", "width": 64, "height": 48}]})");
   GameObject* o = GameObject::Create("Widgets");
   auto* label = static_cast<UILabel*>(FromFile(o, "UILabel",
                                                {{"text", "[FF0000]Lv.[-]"},
@@ -45,10 +50,13 @@ TEST_F(WidgetTest, WidgetTypesTakeTheirEditorFieldsByName) {
   EXPECT_EQ(label->effectStyle, UILabel::Effect::Outline);
   EXPECT_EQ(label->width, 120);
 
-  auto* sprite = static_cast<UISprite*>(FromFile(
-      GameObject::Create("S"), "UISprite",
-      {{"atlas", "itematlas"}, {"spriteName", "Icon_aqua"}, {"type", "Filled"}, {"fillAmount", 0.5}}));
-  EXPECT_EQ(sprite->atlasName(), "itematlas");
+  auto* sprite = static_cast<UISprite*>(FromFile(GameObject::Create("S"), "UISprite",
+                                                 {{"atlas", "2D/Atlas/itematlas"},
+                                                  {"spriteName", "Icon_aqua"},
+                                                  {"type", "Filled"},
+                                                  {"fillAmount", 0.5}}));
+  ASSERT_NE(sprite->atlas, nullptr);
+  EXPECT_TRUE(sprite->isValid());
   EXPECT_EQ(sprite->type, UISprite::Type::Filled);
   EXPECT_EQ(sprite->fillAmount(), 0.5f);
 
@@ -81,9 +89,10 @@ TEST_F(WidgetTest, WidgetTypesTakeTheirEditorFieldsByName) {
                                                  {{"nodes", ValueList{Vector3{0, 0, 0}, Vector3{1, 2, 3}}}}));
   EXPECT_EQ(path->nodeCount(), 2);
 
-  for (const char* type : {"UIWidget", "UIButton", "UIToggle", "UIProgressBar", "UIInput", "UIPopupList",
-                           "UITable", "UIScrollView", "UIDragScrollView", "SpringPanel", "UICenterOnChild",
-                           "UISpriteAnimation", "TweenScale", "TweenAlpha", "TweenColor", "iTween"}) {
+  for (const char* type :
+       {"UIWidget", "UIAtlas", "UIButton", "UIToggle", "UIProgressBar", "UIInput", "UIPopupList", "UITable",
+        "UIScrollView", "UIDragScrollView", "SpringPanel", "UICenterOnChild", "UISpriteAnimation",
+        "TweenScale", "TweenAlpha", "TweenColor", "iTween"}) {
     EXPECT_NE(ComponentRegistry::Find(type), nullptr) << type;
   }
 }
@@ -132,6 +141,62 @@ TEST_F(WidgetTest, ComponentsMadeInCodeKnowTheirTypeName) {
   EXPECT_NE(o->GetComponentByName("UILabel"), nullptr);
   EXPECT_NE(o->GetComponentByName("UISlider"), nullptr);
   EXPECT_EQ(o->GetComponentByName("UIProgressBar"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetTest, AScreenFileBuildsWorkingWidgets) {
+  ComponentRegistry::Register<Receiver>("Receiver");
+  UseTempAssets();
+  WriteAsset("scenes/build-index.txt", "11 Scene_main\n");
+  WriteAsset("scenes/Scene_main.scene", R"s(
+object "UI"
+  component Receiver
+object "UI/Panel_option"
+object "UI/Panel_option/Btn_login"
+  component BoxCollider
+  component UISprite
+    spriteName = "Login_Google"
+  component UIButton
+    onClick = [[@"UI", "OnClickGoogleLogin"]]
+    disabledSprite = "Btn_off"
+object "UI/Panel_option/Label_id"
+  component UILabel
+    text = "[FFA500]guest[-]"
+object "UI/List"
+  component UIPanel
+    clipping = "SoftClip"
+    clipCenter = (0, 0, 0)
+    clipSize = (200, 100, 0)
+  component UIScrollView
+    movement = "Vertical"
+object "UI/List/UIGrid"
+  component UIGrid
+    sorting = "Alphabetic"
+    maxPerLine = 1
+    cellHeight = 50
+object "UI/List/UIGrid/zzz9"
+object "UI/List/UIGrid/100_A"
+object "UI/List/UIGrid/yy1"
+)s");
+  auto op = Scenes::LoadSceneAsync("Scene_main");
+  Step(2);
+  ASSERT_TRUE(op->succeeded);
+  auto* grid = GameObject::Find("UI/List/UIGrid");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->FindChild("100_A")->transform.localPosition.y, 0);
+  EXPECT_EQ(grid->FindChild("yy1")->transform.localPosition.y, -50);
+  EXPECT_EQ(grid->FindChild("zzz9")->transform.localPosition.y, -100);
+  EXPECT_EQ(GameObject::Find("UI/Panel_option/Label_id")->GetComponent<UILabel>()->DisplayedText(), "guest");
+
+  GameObject* btn = GameObject::Find("UI/Panel_option/Btn_login");
+  Input::Click(btn);
+  Step();
+  EXPECT_EQ(GameObject::Find("UI")->GetComponent<Receiver>()->logins, 1);
+  btn->GetComponent<UIButton>()->SetIsEnabled(false);
+  EXPECT_EQ(btn->GetComponent<UISprite>()->spriteName, "Btn_off");
 }
 
 }  // namespace

@@ -48,15 +48,16 @@ class SpriteTest : public WidgetTest {
  protected:
   void SetUp() override {
     WidgetTest::SetUp();
-    UIAtlas::Add("itematlas",
-                 {{"Icon_aqua", 64, 48}, {"Btn_Synth_Active", 120, 40}, {"grade_normal", 30, 30}});
+    atlas = MakeAtlas("itematlas",
+                      {{"Icon_aqua", 64, 48}, {"Btn_Synth_Active", 120, 40}, {"grade_normal", 30, 30}});
     sprite = GameObject::Create("Sprite (itembox_normal)")->AddComponent<UISprite>();
   }
+  std::shared_ptr<Atlas> atlas;
   UISprite* sprite = nullptr;
 };
 
 TEST_F(SpriteTest, UnknownNamesAreKeptAndNeverFail) {
-  sprite->SetAtlas("itematlas");
+  sprite->atlas = atlas;
   sprite->spriteName = "../../etc/passwd";
   EXPECT_EQ(sprite->spriteName, "../../etc/passwd");
   EXPECT_FALSE(sprite->isValid());
@@ -65,29 +66,27 @@ TEST_F(SpriteTest, UnknownNamesAreKeptAndNeverFail) {
   EXPECT_EQ(sprite->width, 100);
   EXPECT_EQ(log.Count(LogLevel::Warning, "../../etc/passwd"), 1);
 
-  sprite->SetAtlas("no such atlas");
+  sprite->atlas = nullptr;
   sprite->spriteName = "Icon_aqua";
-  EXPECT_EQ(sprite->atlas(), nullptr);
   sprite->MakePixelPerfect();
   EXPECT_EQ(sprite->width, 100);
 }
 
-TEST_F(SpriteTest, AtlasByNameResolvesWhenReadAndCopiesBetweenSprites) {
-  sprite->SetAtlas("lateatlas");  // not loaded yet
-  sprite->spriteName = "Event_level_font_3";
-  EXPECT_FALSE(sprite->isValid());
-  UIAtlas::Add("lateatlas", {{"Event_level_font_3", 20, 26}});
-  ASSERT_TRUE(sprite->isValid());
+TEST_F(SpriteTest, PixelPerfectTakesTheNaturalSizeAndAtlasesAreShared) {
+  sprite->atlas = atlas;
+  sprite->spriteName = "Icon_aqua";
   sprite->MakePixelPerfect();
-  EXPECT_EQ(sprite->width, 20);
-  EXPECT_EQ(sprite->height, 26);
+  EXPECT_EQ(sprite->width, 64);
+  EXPECT_EQ(sprite->height, 48);
 
+  // A sprite takes the atlas of a hidden template sprite, or of an atlas holder object.
+  GameObject* holder = GameObject::Create("Prod_Item_Image");
+  holder->AddComponent<UIAtlas>()->atlas = MakeAtlas("prod", {{"coupon_7", 10, 10}});
   auto* other = GameObject::Create("DontDelete/Item1")->AddComponent<UISprite>();
-  other->SetAtlas(UIAtlas::Find("itematlas"));
-  sprite->SetAtlas(other->atlas());
-  EXPECT_EQ(sprite->atlasName(), "itematlas");
-  EXPECT_EQ(sprite->atlas()->GetListOfSprites(),
-            (std::vector<std::string>{"Icon_aqua", "Btn_Synth_Active", "grade_normal"}));  // atlas order
+  other->atlas = holder->GetComponent<UIAtlas>()->atlas;
+  sprite->atlas = other->atlas;
+  sprite->spriteName = "coupon_7";
+  EXPECT_TRUE(sprite->isValid());
 }
 
 TEST_F(SpriteTest, FillAmountIsClampedToZeroToOne) {
@@ -103,11 +102,11 @@ class SpriteAnimationTest : public WidgetTest {
  protected:
   void SetUp() override {
     WidgetTest::SetUp();
-    // Atlas order is not name order; frames play in name order.
-    UIAtlas::Add("fx", {{"charge_2", 10, 10}, {"other", 5, 5}, {"charge_1", 12, 12}, {"charge_3", 14, 14}});
     obj = GameObject::Create("SkillCharge");
     sprite = obj->AddComponent<UISprite>();
-    sprite->SetAtlas("fx");
+    // Atlas order is not name order; frames play in name order.
+    sprite->atlas =
+        MakeAtlas("fx", {{"charge_2", 10, 10}, {"other", 5, 5}, {"charge_1", 12, 12}, {"charge_3", 14, 14}});
     anim = obj->AddComponent<UISpriteAnimation>();
     anim->SetNamePrefix("charge_");
     anim->framesPerSecond = 10;
