@@ -40,16 +40,25 @@ int SequenceAt(const std::uint8_t* p, std::size_t left) {
 std::string DecodeUtf8Lossy(std::span<const std::uint8_t> bytes) {
   std::string out;
   out.reserve(bytes.size());
+  const std::uint8_t* p = bytes.data();
   std::size_t i = 0;
+  std::size_t run = 0;  // start of the well-formed bytes not yet copied
+  auto flush = [&](std::size_t end) { out.append(reinterpret_cast<const char*>(p + run), end - run); };
   while (i < bytes.size()) {
-    int n = SequenceAt(bytes.data() + i, bytes.size() - i);
-    if (n > 0) {
-      out.append(reinterpret_cast<const char*>(bytes.data() + i), static_cast<std::size_t>(n));
-      i += static_cast<std::size_t>(n);
-    } else {
-      out.append(kReplacement);
-      i += static_cast<std::size_t>(-n);
+    if (p[i] < 0x80) {
+      ++i;
+      continue;
     }
+    int n = SequenceAt(p + i, bytes.size() - i);
+    if (n > 0) {
+      i += static_cast<std::size_t>(n);
+      continue;
+    }
+    flush(i);
+    out.append(kReplacement);
+    i += static_cast<std::size_t>(-n);
+    run = i;
   }
+  flush(i);
   return out;
 }

@@ -411,8 +411,11 @@ cNetwork::Outcome cNetwork::TryPiece(int start, int end, std::string& why) {
 }
 
 void cNetwork::Deliver(std::span<const std::uint8_t> decoded) {
-  auto nul = std::find(decoded.begin(), decoded.end(), std::uint8_t{0});
-  std::string text = DecodeUtf8Lossy(decoded.first(static_cast<std::size_t>(nul - decoded.begin())));
+  const void* nul = std::memchr(decoded.data(), 0, decoded.size());
+  const std::size_t length =
+      nul != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - decoded.data())
+                     : decoded.size();
+  std::string text = DecodeUtf8Lossy(decoded.first(length));
   PacketLog::Received(text);
   packets_->Add(std::move(text));
   m_bCompleted = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "net/NetTestSupport.h"
+#include "net/Utf8Text.h"
 #include "net/cByteArrayRocks.h"
 #include "testpeers/ScriptedGameServer.h"
 
@@ -91,4 +92,26 @@ TEST(ByteArrayRocks, BadStreamsRaiseTheirFault) {
     }
   }
   EXPECT_EQ(cByteArrayRocks::UnzipStringToBytes(AsBytes(good), 5000).size(), 5000u);  // exactly at the cap
+}
+
+TEST(Utf8Text, IllFormedSequencesBecomeReplacementCharacters) {
+  const std::string R = "\xEF\xBF\xBD";
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {"plain ascii", "plain ascii"},
+      {"\xEB\x82\x9A\xEC\x8B\x9C \xF0\x9F\x90\x9F", "\xEB\x82\x9A\xEC\x8B\x9C \xF0\x9F\x90\x9F"},
+      {"a\xFF"
+       "b",
+       "a" + R + "b"},
+      {"\xC0\xAF", R + R},                  // overlong
+      {"\xED\xA0\x80", R + R + R},          // surrogate
+      {"\xF4\x90\x80\x80", R + R + R + R},  // past U+10FFFF
+      {"x\xE2\x82", "x" + R},               // cut short at the end
+      {"\xE2\x82z", R + "z"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DecodeUtf8Lossy(AsBytes(c.in)), c.out) << testing::PrintToString(c.in);
 }
