@@ -94,6 +94,7 @@ Resolved Resolve(const std::string& host, int port) {
 cNetwork::cNetwork(GameServerChoice target, std::shared_ptr<PacketList> packets)
     : target_(std::move(target)),
       packets_(std::move(packets)),
+      // Until the connection is up, both socket time-outs are the long connect time-out.
       sendTimeoutMs_(static_cast<int>(engine::Settings::GetInt("net.connect_timeout_ms", 100000))),
       receiveTimeoutMs_(static_cast<int>(engine::Settings::GetInt("net.connect_timeout_ms", 100000))),
       maxBuffer_(SettingBytes("net.recv_buffer_max_bytes", 16 * 1024 * 1024)),

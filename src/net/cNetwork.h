@@ -106,7 +106,7 @@ class cNetwork : public std::enable_shared_from_this<cNetwork> {
   bool m_bReceiving = false;
   bool m_bDropped = false;
   std::atomic<int> sendTimeoutMs_;
-  int receiveTimeoutMs_;
+  std::atomic<int> receiveTimeoutMs_;
 
   std::array<std::uint8_t, kRecvBufferSize> recvBuffer{};
   static constexpr std::array<std::uint8_t, 4> m_PacketPattern = {0x0D, 0x0A, 0x0D, 0x0A};
