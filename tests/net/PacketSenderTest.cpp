@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/SharedObject2.h"
-#include "net/ClientVersion.h"
+#include "core/ClientVersion.h"
 #include "net/NetTestSupport.h"
 #include "net/NetworkManager.h"
 #include "net/PacketLog.h"
