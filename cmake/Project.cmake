@@ -5,6 +5,12 @@ if(TW_WERROR)
 endif()
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${TW_WARNINGS}>")
 
+if(TW_BUILD_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzz targets link the fuzzer itself.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(TW_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Random.h"
+
 class ArrayUtil {
  public:
   template <class T>
@@ -217,12 +219,11 @@ class ArrayUtil {
     }
   }
 
-  /// The same with a generator seeded from the clock.
+  /// The same with the engine's generator (seeded by a setting or by tests).
   template <class T>
   static void Shuffle(const Array<T>& source) {
-    std::mt19937 generator(
-        static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    Shuffle(source, generator);
+    const int n = Length(source);
+    for (int i = 0; i < n; ++i) Swap(source, i, engine::Random::Range(i, n));
   }
 
   /// Moves each listed element (ascending positions) one place towards the front; does

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/AssetBundleManager.h"
+#include "core/ClientVersion.h"
 #include "core/LocalHelper.h"
 #include "core/ResourceMgrEx.h"
 #include "platform/Animation.h"
@@ -170,7 +171,8 @@ std::string GLOBAL::FormatCheckServerStatusURL(std::string_view baseAddress, int
   return url;
 }
 
-std::string GLOBAL::GetCheckServerStatusURL(int clientVersion) {
+std::string GLOBAL::GetCheckServerStatusURL() {
+  const int clientVersion = ClientVersion::Current().ToInt();
   const std::string base = engine::Settings::GetString(kStatusUrlSetting, kStatusUrlDefault);
   const bool iPhone = engine::Services::Device()->Platform() == engine::RuntimePlatform::IPhonePlayer;
   return FormatCheckServerStatusURL(base, clientVersion, iPhone, enum_JoinServer);

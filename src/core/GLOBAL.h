@@ -53,8 +53,8 @@ class GLOBAL {
   /// Never throws: a missing model logs "GetFishPrefabData filename: ..." and gives null.
   static engine::GameObject* GetFishPrefabData(const std::string& fishName, ResourceManagementScheme source);
 
-  /// The address of the server-status check for the given client version (as one integer).
-  static std::string GetCheckServerStatusURL(int clientVersion);
+  /// The address of the server-status check, for this client's version.
+  static std::string GetCheckServerStatusURL();
   /// The status address from its parts: "{0}tidewake2.php?client_ver={1}&os={2}&type={3}".
   static std::string FormatCheckServerStatusURL(std::string_view baseAddress, int clientVersion, bool iPhone,
                                                 eJOINSERVER joinServer);

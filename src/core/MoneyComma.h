@@ -14,6 +14,8 @@ class MoneyComma : public engine::Component {
   /// plain 32-bit amount (already grouped, say) is left as it is, with a log line.
   /// Returns whether a refresh was due.
   bool RegroupLabel(std::string& labelText);
+  /// Regroups the text of the label on this object.
+  void Update() override;
 
   /// The amount in `text` written with a comma every three digits and at least two
   /// digits; nothing when `text` is not a signed 32-bit integer.

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Models.h"
 #include "platform/Resources.h"
+#include "platform/UIWidgets.h"
 
 namespace engine {
 namespace {
@@ -156,6 +157,7 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) {
 }
 
 std::string_view ComponentRegistry::NameOf(std::type_index type) {
+  RegisterBuiltinComponents();
   auto it = R().names.find(type);
   return it == R().names.end() ? std::string_view{} : std::string_view(it->second);
 }
@@ -177,6 +179,14 @@ std::string ResourceField(const Value& v, std::shared_ptr<R>& out) {
   out = Resources::Load<R>(*path);
   return {};
 }
+
+}  // namespace
+
+std::string fields::Convert(const Value& v, const PathResolver&, std::shared_ptr<Atlas>& out) {
+  return ResourceField(v, out);
+}
+
+namespace {
 
 std::string MaterialsField(Renderer& r, const Value& v) {
   const auto* list = v.As<ValueList>();
@@ -274,6 +284,7 @@ void RegisterBuiltinComponents() {
       .Field("center", &Collider::center)
       .Field("size", &Collider::size);
   RegisterMediaComponents();
+  RegisterWidgetComponents();
 }
 
 }  // namespace engine

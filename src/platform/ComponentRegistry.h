@@ -17,6 +17,8 @@
 
 namespace engine {
 
+struct Atlas;
+
 /// Resolves an object path from a file to the object made from it (null if none).
 using PathResolver = std::function<GameObject*(const std::string& path)>;
 
@@ -33,6 +35,8 @@ std::string Convert(const Value& v, const PathResolver&, Vector2& out);
 std::string Convert(const Value& v, const PathResolver&, Vector3& out);
 std::string Convert(const Value& v, const PathResolver&, Color& out);
 std::string Convert(const Value& v, const PathResolver&, Weak<GameObject>& out);
+/// An atlas by resource path; a missing one is logged by the loader and left empty.
+std::string Convert(const Value& v, const PathResolver&, std::shared_ptr<Atlas>& out);
 template <class T>
 std::string Convert(const Value& v, const PathResolver& r, Weak<T>& out) {
   Weak<GameObject> obj;

@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include <array>
+#include <exception>
 #include <string>
 
 #include "platform/Log.h"
@@ -30,7 +31,13 @@ void ToEnabledComponents(GameObject* obj, F&& fn) {
   // Copy: a handler may add or remove components.
   auto comps = obj->components();
   for (Component* c : comps) {
-    if (!c->destroyed() && c->enabled() && obj->activeInHierarchy()) fn(c);
+    if (c->destroyed() || !c->enabled() || !obj->activeInHierarchy()) continue;
+    // A failing handler must not end the frame for everyone else.
+    try {
+      fn(c);
+    } catch (const std::exception& e) {
+      Log::Error("input handler failed on " + obj->Path() + ": " + e.what());
+    }
   }
 }
 

@@ -102,15 +102,15 @@ TEST_F(GlobalConfig, StatusQueryTextForEachServerAndPlatform) {
 }
 
 TEST_F(GlobalConfig, StatusQueryUsesTheSettingAndTheJoinChoice) {
-  EXPECT_EQ(GLOBAL::GetCheckServerStatusURL(1018),
+  EXPECT_EQ(GLOBAL::GetCheckServerStatusURL(),
             std::string(GLOBAL::kStatusUrlDefault) + "tidewake2.php?client_ver=1018&os=android&type=real");
   engine::Settings::Set(std::string(GLOBAL::kStatusUrlSetting), "https://127.0.0.1:8443/");
   GLOBAL::enum_JoinServer = eJOINSERVER::TestServer;
-  EXPECT_EQ(GLOBAL::GetCheckServerStatusURL(1018),
+  EXPECT_EQ(GLOBAL::GetCheckServerStatusURL(),
             "https://127.0.0.1:8443/tidewake2.php?client_ver=1018&os=android&type=test");
   // The engine's platform decides the os, not the platform code.
   device->platform = engine::RuntimePlatform::IPhonePlayer;
-  EXPECT_EQ(GLOBAL::GetCheckServerStatusURL(1018),
+  EXPECT_EQ(GLOBAL::GetCheckServerStatusURL(),
             "https://127.0.0.1:8443/tidewake2.php?client_ver=1018&os=ios&type=test");
 }
 

@@ -9,6 +9,8 @@
 #include "core/SharedObject2.h"
 #include "platform/Log.h"
 #include "platform/OptString.h"
+#include "platform/Runtime.h"
+#include "platform/UIWidgets.h"
 #include "support/EngineTest.h"
 
 namespace njson_test {
@@ -129,6 +131,18 @@ TEST_F(MoneyLabel, OneLabelPerRefreshAndGroupedTextLeftAlone) {
   EXPECT_EQ(grouped, "1,234");
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
   EXPECT_FALSE(SharedObject2::GetInstance()->g_ReflashMoney);
+}
+
+TEST_F(MoneyLabel, TheFrameStepRegroupsItsOwnLabel) {
+  auto* obj = engine::GameObject::Create("Label_gold");
+  auto* label = obj->AddComponent<engine::UILabel>();
+  obj->AddComponent<MoneyComma>();
+  label->text = "1234567";
+  engine::Runtime::Get().Step();
+  EXPECT_EQ(label->text, "1234567");  // no refresh due
+  SharedObject2::GetInstance()->g_ReflashMoney = true;
+  engine::Runtime::Get().Step();
+  EXPECT_EQ(label->text, "1,234,567");
 }
 
 }  // namespace
