@@ -6,8 +6,55 @@
 #include "core/ImageLocaleTranslator.h"
 #include "core/MoneyComma.h"
 #include "core/Panel_LanguageSelect.h"
+#include "core/PopupAfter.h"
+#include "core/PopupAfterBtn.h"
+#include "core/PopupBasic.h"
+#include "core/PopupListControl.h"
+#include "core/PopupObj.h"
+#include "core/PopupUiPosition.h"
+#include "core/SetBackBtnPopup.h"
+#include "core/ShowBackBtnObj.h"
 #include "core/UILabelTranslator.h"
 #include "platform/ComponentRegistry.h"
+
+namespace {
+
+void RegisterPopupComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<SetBackBtnPopup>("SetBackBtnPopup");
+  ComponentRegistry::Register<ShowBackBtnObj>("ShowBackBtnObj").Field("ShowObj", &ShowBackBtnObj::ShowObj);
+  ComponentRegistry::Register<PopupListControl>("PopupListControl");
+  ComponentRegistry::Register<PopupAfter>("PopupAfter").Field("res_id", &PopupAfter::res_id);
+  ComponentRegistry::Register<PopupAfterBtn>("PopupAfterBtn");
+  ComponentRegistry::Register<PopupBasic>("PopupBasic")
+      .Field("CameraObj", &PopupBasic::CameraObj)
+      .Field("title", &PopupBasic::title)
+      .Field("txt", &PopupBasic::txt)
+      .Field("BuyBtn", &PopupBasic::BuyBtn);
+  ComponentRegistry::Register<PopupObj>("PopupObj")
+      .Field("popup1", &PopupObj::popup1)
+      .Field("popup7", &PopupObj::popup7)
+      .Field("popup13", &PopupObj::popup13)
+      .Field("popup19", &PopupObj::popup19)
+      .Field("popup25", &PopupObj::popup25)
+      .Field("popup31", &PopupObj::popup31)
+      .Field("popup101", &PopupObj::popup101);
+  ComponentRegistry::Register<PopupUiPosition>("PopupUiPosition")
+      .Field("m_PopupA_1", &PopupUiPosition::m_PopupA_1)
+      .Field("m_PopupBuyCash", &PopupUiPosition::m_PopupBuyCash)
+      .Field("m_PopupBuyGold", &PopupUiPosition::m_PopupBuyGold)
+      .Field("m_PopupExit", &PopupUiPosition::m_PopupExit)
+      .Field("m_PopupEnChantSuccess", &PopupUiPosition::m_PopupEnChantSuccess)
+      .Field("m_PopupLvUP", &PopupUiPosition::m_PopupLvUP)
+      .Field("m_PopupNetError", &PopupUiPosition::m_PopupNetError)
+      .Field("m_PopupNewItem", &PopupUiPosition::m_PopupNewItem)
+      .Field("m_PopupQuest", &PopupUiPosition::m_PopupQuest)
+      .Field("m_PopupReword", &PopupUiPosition::m_PopupReword)
+      .Field("m_PopupTutorial", &PopupUiPosition::m_PopupTutorial)
+      .Field("m_HeightValue", &PopupUiPosition::m_HeightValue);
+}
+
+}  // namespace
 
 void RegisterCoreComponents() {
   static bool done = false;
@@ -28,4 +75,5 @@ void RegisterCoreComponents() {
       .Field("isFixedSize", &ImageLocaleTranslator::isFixedSize)
       .Field("width", &ImageLocaleTranslator::width)
       .Field("height", &ImageLocaleTranslator::height);
+  RegisterPopupComponents();
 }

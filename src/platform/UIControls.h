@@ -147,6 +147,16 @@ class UIInput : public Component, public TextSource, public TextEntry {
   bool selected_ = false;
 };
 
+/// Shows or hides `target` when clicked (popup close buttons set in scene files).
+class UIButtonActivate : public Component {
+ public:
+  Weak<GameObject> target;
+  bool state = true;
+  void OnClick() override {
+    if (target) target->SetActive(state);
+  }
+};
+
 /// A drop-down list; the change actions read the chosen text from `current()->value()`.
 class UIPopupList : public Component {
  public:

@@ -138,6 +138,10 @@ void RegisterWidgetComponents() {
       .Setter("disabledSprite", Through<UIButton, std::string>(
                                     [](UIButton& b, std::string n) { b.SetDisabledSprite(std::move(n)); }));
 
+  ComponentRegistry::Register<UIButtonActivate>("UIButtonActivate")
+      .Field("target", &UIButtonActivate::target)
+      .Field("state", &UIButtonActivate::state);
+
   ComponentRegistry::Register<UIToggle>("UIToggle")
       .Field("onChange", &UIToggle::onChange)
       .Field("activeSprite", &UIToggle::activeSprite)

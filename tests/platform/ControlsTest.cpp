@@ -293,3 +293,29 @@ TEST_F(WidgetTest, PopupListPassesTheChosenText) {
 }
 
 }  // namespace
+
+TEST_F(WidgetTest, ActivateButtonClosesItsPopupAndAnOpenButtonShowsIt) {
+  GameObject* popup = GameObject::Create("Popup_Basic");
+  GameObject* camera = GameObject::Create("Camera", popup);
+  GameObject* close = GameObject::Create("bt1", camera);
+  close->AddComponent<Collider>();
+  auto* hide = close->AddComponent<UIButtonActivate>();
+  hide->target = camera;
+  hide->state = false;
+  GameObject* open = GameObject::Create("Button_Open");
+  open->AddComponent<Collider>();
+  open->AddComponent<UIButtonActivate>()->target = camera;
+
+  Input::Click(close);
+  Step();
+  EXPECT_FALSE(camera->activeSelf());
+  EXPECT_FALSE(Input::IsClickable(close));  // hidden with its popup
+  Input::Click(open);
+  Step();
+  EXPECT_TRUE(camera->activeSelf());
+
+  hide->target = nullptr;  // without a target a click changes nothing
+  Input::Click(close);
+  Step();
+  EXPECT_TRUE(camera->activeSelf());
+}
