@@ -7,6 +7,7 @@
 #include "net/DispatcherFixture.h"
 #include "net/NetworkErrPopup.h"
 #include "platform/Log.h"
+#include "platform/UIScrollView.h"
 
 using engine::GameObject;
 using nettest::DispatcherTest;
@@ -288,4 +289,36 @@ TEST_F(FailurePopups, NetworkErrorDuringAutomaticFishing) {
   EXPECT_TRUE(so->NetErrorCasting);
   EXPECT_FALSE(so->m_CastingFlage);
   so->m_CastingFlage = true;
+}
+
+TEST_F(FailurePopups, RoutinesTheHandlersStartOnTheDispatcher) {
+  std::vector<std::string> patterns;
+  FeatureLink::setVibrator = [&](const std::string& index) { patterns.push_back(index); };
+  analyzer->StartCoroutine(analyzer->Delay());
+  engine::Runtime::Get().StepFrames(14, 0.1f);
+  EXPECT_TRUE(patterns.empty());
+  engine::Runtime::Get().StepFrames(2, 0.1f);
+  EXPECT_EQ(patterns, std::vector<std::string>{"2"});
+
+  // A list's scroll view goes back to the top at the end of the frame.
+  GameObject* view = GameObject::Create("UIPanel (Clipped View)");
+  auto* panel = view->AddComponent<engine::UIPanel>();
+  panel->clipping = engine::UIPanel::Clipping::SoftClip;
+  panel->SetClipRegion({0, 0}, {200, 100});
+  auto* scroll = view->AddComponent<engine::UIScrollView>();
+  scroll->movement = engine::UIScrollView::Movement::Vertical;
+  GameObject* grid = GameObject::Create("UIGrid", view);
+  GameObject::Create("Row0", grid)->AddComponent<engine::UISprite>()->SetDimensions(200, 50);
+  Step();
+  scroll->ResetPosition();
+  const engine::Vector3 top = view->transform.localPosition;
+  scroll->MoveRelative({0, 80, 0});
+  analyzer->StartCoroutine(analyzer->ResetScrollViewPosition(grid));
+  EXPECT_NE(view->transform.localPosition, top);
+  Step();
+  EXPECT_EQ(view->transform.localPosition, top);
+  // A grid gone by then is skipped.
+  analyzer->StartCoroutine(analyzer->ResetScrollViewPosition(grid));
+  engine::DestroyImmediate(view);
+  Step();
 }
