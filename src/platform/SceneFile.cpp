@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/TextWidget.h"
 
 namespace engine {
 namespace {
@@ -269,9 +270,9 @@ std::optional<SceneDesc> LoadSceneFile(const std::string& path) {
   }
 }
 
-std::optional<std::vector<GameObject*>> BuildObjects(const std::shared_ptr<const SceneDesc>& desc,
-                                                     GameObject* parent, const std::string* rootName,
-                                                     const std::function<GameObject*(const ObjectPath&)>& outside) {
+std::optional<std::vector<GameObject*>> BuildObjects(
+    const std::shared_ptr<const SceneDesc>& desc, GameObject* parent, const std::string* rootName,
+    const std::function<GameObject*(const ObjectPath&)>& outside) {
   auto roots = PrepareObjects(desc, parent, rootName, outside);
   if (roots) ReleaseObjects(*roots);
   return roots;
@@ -391,6 +392,7 @@ void Describe(const GameObject* o, bool shownOnly, int depth, std::string& out) 
       out += n;
       out += "]";
     }
+    if (const auto* text = dynamic_cast<const TextSource*>(c)) out += " \"" + text->DisplayedText() + "\"";
   }
   out += "\n";
   for (const GameObject* c : o->children()) Describe(c, shownOnly, depth + 1, out);
