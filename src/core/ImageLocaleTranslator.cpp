@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/AssetBundleManager.h"
-#include "core/LocaleWidgets.h"
 #include "core/ResourceMgrEx.h"
 #include "core/SavedLanguage.h"
 #include "core/SharedObject2.h"
@@ -20,7 +19,7 @@ std::string Lower(std::string text) {
 }
 
 // The atlas `name` of the UI folder `idx`, or null with a log line.
-std::shared_ptr<const engine::Atlas> LoadAtlas(RESOURCE_IDX idx, const std::string& name) {
+std::shared_ptr<engine::Atlas> LoadAtlas(RESOURCE_IDX idx, const std::string& name) {
   std::shared_ptr<engine::Atlas> atlas;
   if (SharedObject2::GetInstance()->ResourceScheme() == ResourceManagementScheme::RESOURCES) {
     ResourceMgrEx& registry = ResourceMgrEx::Instance();
@@ -43,14 +42,20 @@ std::shared_ptr<const engine::Atlas> LoadAtlas(RESOURCE_IDX idx, const std::stri
 void ImageLocaleTranslator::Awake() { localLanguage = SavedLanguage::Get(); }
 
 void ImageLocaleTranslator::OnEnable() {
-  LocaleWidgets* widgets = LocaleWidgets::Get();
-  if (!widgets) return;
-  std::optional<LocaleWidgets::SpriteState> sprite = widgets->Sprite(*gameObject());
+  uiSprite = GetComponent<engine::UISprite>();
+  engine::UISprite* sprite = uiSprite.get();
   if (!sprite) return;
+  const std::string spriteName = sprite->spriteName;
+  const std::string atlasName = sprite->atlas ? sprite->atlas->name : std::string();
   localLanguage = SavedLanguage::Get();
-  auto atlas = LoadAtlas(UIBundleOf(localLanguage), Lower(sprite->atlasName));
+  auto atlas = LoadAtlas(UIBundleOf(localLanguage), Lower(atlasName));
   if (!atlas) return;  // the sprite keeps the atlas it has
-  std::optional<LocaleWidgets::Size> size;
-  if (isFixedSize) size = LocaleWidgets::Size{width, height};
-  widgets->SetSprite(*gameObject(), std::move(atlas), sprite->spriteName, size);
+  sprite->atlas = std::move(atlas);
+  sprite->spriteName = spriteName;
+  sprite->keepAspectRatio = engine::UISprite::AspectRatio::Free;
+  if (isFixedSize) {
+    sprite->SetDimensions(width, height);
+  } else {
+    sprite->MakePixelPerfect();
+  }
 }

@@ -3,9 +3,12 @@
 // sprite keeps its name, so every language's atlas carries the same sprite names.
 #include "core/LOCAL_LANGUAGE.h"
 #include "platform/GameObject.h"
+#include "platform/UIWidgets.h"
 
 class ImageLocaleTranslator : public engine::Component {
  public:
+  /// The sprite of its own object, taken each time it is shown.
+  engine::Weak<engine::UISprite> uiSprite;
   /// Force `width` x `height` after the swap instead of the sprite's own size.
   bool isFixedSize = false;
   int width = 0;

@@ -4,7 +4,6 @@
 
 #include "core/LocalHelper.h"
 #include "core/LocalTableSetter.h"
-#include "core/LocaleWidgets.h"
 #include "core/SavedLanguage.h"
 #include "core/SceneManagerLink.h"
 #include "core/SharedObject2.h"
@@ -15,22 +14,19 @@ void Panel_LanguageSelect::Start() {
 }
 
 void Panel_LanguageSelect::SetToggle() {
-  LocaleWidgets* widgets = LocaleWidgets::Get();
   const LOCAL_LANGUAGE saved = SavedLanguage::Get();
   for (std::size_t i = 0; i < toggle.size(); ++i) {
     const bool on = static_cast<int>(saved) == static_cast<int>(i) + 1;
     if (on) currentState = saved;
-    if (widgets && toggle[i]) widgets->SetToggleValue(*toggle[i], on);
+    if (toggle[i]) toggle[i]->SetValue(on);
   }
 }
 
 void Panel_LanguageSelect::SetButton() {
-  LocaleWidgets* widgets = LocaleWidgets::Get();
-  if (!widgets || !confirmBtn) return;
-  engine::Weak<Panel_LanguageSelect> self(this);
-  widgets->AddClickHandler(*confirmBtn, [self] {
-    if (self) self->OnClickConFirm();
-  });
+  if (!confirmBtn) return;
+  engine::EventDelegate::Add(
+      confirmBtn->onClick,
+      engine::EventDelegate(this, "OnClickConFirm", &Panel_LanguageSelect::OnClickConFirm));
 }
 
 LOCAL_LANGUAGE Panel_LanguageSelect::ChosenLanguage(const std::vector<bool>& on) {
@@ -42,11 +38,8 @@ LOCAL_LANGUAGE Panel_LanguageSelect::ChosenLanguage(const std::vector<bool>& on)
 }
 
 void Panel_LanguageSelect::OnClickConFirm() {
-  LocaleWidgets* widgets = LocaleWidgets::Get();
   std::vector<bool> on;
-  for (std::size_t i = 0; i < toggle.size() && i < 3; ++i) {
-    on.push_back(widgets && toggle[i] && widgets->ToggleValue(*toggle[i]).value_or(false));
-  }
+  for (std::size_t i = 0; i < toggle.size() && i < 3; ++i) on.push_back(toggle[i] && toggle[i]->value());
   currentState = ChosenLanguage(on);
 
   if (currentState == SavedLanguage::Get()) {

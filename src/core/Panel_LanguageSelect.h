@@ -5,12 +5,13 @@
 
 #include "core/LOCAL_LANGUAGE.h"
 #include "platform/GameObject.h"
+#include "platform/UIControls.h"
 
 class Panel_LanguageSelect : public engine::Component {
  public:
   /// Toggle i stands for language i + 1 (EN, KR, CN, JP).
-  std::vector<engine::Weak<engine::GameObject>> toggle;
-  engine::Weak<engine::GameObject> confirmBtn;
+  std::vector<engine::Weak<engine::UIToggle>> toggle;
+  engine::Weak<engine::UIButton> confirmBtn;
   /// The settings popup the panel returns to.
   engine::Weak<engine::GameObject> settingPopup;
   /// The language shown as chosen.

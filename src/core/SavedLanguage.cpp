@@ -38,28 +38,29 @@ void SavedLanguage::Set(LOCAL_LANGUAGE language) {
 
 void SavedLanguage::ResetForTests() { TheStore() = Store{}; }
 
-RESOURCE_IDX DocumentBundleOf(LOCAL_LANGUAGE language) {
+namespace {
+
+// A language's place among the per-language folders: EN 0, KR 1, CN 2, JP 3; any other value
+// reads English.
+int FolderOffset(LOCAL_LANGUAGE language) {
   switch (language) {
     case LOCAL_LANGUAGE::KR:
-      return RESOURCE_IDX::DOC_KR;
+      return 1;
     case LOCAL_LANGUAGE::CN:
-      return RESOURCE_IDX::DOC_CN;
+      return 2;
     case LOCAL_LANGUAGE::JP:
-      return RESOURCE_IDX::DOC_JP;
+      return 3;
     default:
-      return RESOURCE_IDX::DOC_EN;
+      return 0;
   }
 }
 
+}  // namespace
+
+RESOURCE_IDX DocumentBundleOf(LOCAL_LANGUAGE language) {
+  return static_cast<RESOURCE_IDX>(static_cast<int>(RESOURCE_IDX::DOC_EN) + FolderOffset(language));
+}
+
 RESOURCE_IDX UIBundleOf(LOCAL_LANGUAGE language) {
-  switch (language) {
-    case LOCAL_LANGUAGE::KR:
-      return RESOURCE_IDX::UI_KR;
-    case LOCAL_LANGUAGE::CN:
-      return RESOURCE_IDX::UI_CN;
-    case LOCAL_LANGUAGE::JP:
-      return RESOURCE_IDX::UI_JP;
-    default:
-      return RESOURCE_IDX::UI_EN;
-  }
+  return static_cast<RESOURCE_IDX>(static_cast<int>(RESOURCE_IDX::UI_EN) + FolderOffset(language));
 }

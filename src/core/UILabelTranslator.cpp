@@ -1,19 +1,17 @@
 #include "core/UILabelTranslator.h"
 
 #include "core/LocalHelper.h"
-#include "core/LocaleWidgets.h"
 #include "platform/NetText.h"
 
 bool UILabelTranslator::Translate() {
-  LocaleWidgets* widgets = LocaleWidgets::Get();
-  std::optional<std::string> text = widgets ? widgets->LabelText(*gameObject()) : std::nullopt;
-  if (!text) return false;
+  localTextLabel = GetComponent<engine::UILabel>();
+  engine::UILabel* label = localTextLabel.get();
+  if (!label) return false;
   if (!isTranslated) {
-    langTag = engine::Trim(*text);
+    langTag = engine::Trim(label->text);
     isTranslated = true;
   }
-  widgets->SetLabelText(
-      *gameObject(), isLocalLang ? LocalHelper::LocalString(langTag) : LocalHelper::GetLangUI(langTag).title);
+  label->text = isLocalLang ? LocalHelper::LocalString(langTag) : LocalHelper::GetLangUI(langTag).title;
   return true;
 }
 

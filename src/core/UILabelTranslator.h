@@ -5,9 +5,12 @@
 
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
+#include "platform/UIWidgets.h"
 
 class UILabelTranslator : public engine::Component {
  public:
+  /// The label of its own object, taken each time it is shown.
+  engine::Weak<engine::UILabel> localTextLabel;
   /// The text key; taken from the label the first time it is shown.
   std::string langTag;
   bool isTranslated = false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/CoreComponents.h"
+#include "data/DataComponents.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Driver.h"
 #include "platform/Log.h"
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::RegisterBuiltinComponents();
+  RegisterCoreComponents();
+  RegisterDataComponents();
   engine::Driver driver(std::cout);
   int rc = driver.Run(*steps, script);
   engine::Runtime::Get().Quit();

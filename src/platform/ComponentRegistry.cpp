@@ -115,7 +115,7 @@ std::string Convert(const Value& v, const PathResolver& r, Weak<GameObject>& out
   }
   const auto* p = v.As<ObjectPath>();
   if (!p) return "expected an object reference @\"path\" or none";
-  GameObject* o = r ? r(p->path) : nullptr;
+  GameObject* o = r ? r(*p) : nullptr;
   if (!o) return "no object at " + p->path;
   out = o;
   return {};

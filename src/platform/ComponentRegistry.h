@@ -19,8 +19,8 @@ namespace engine {
 
 struct Atlas;
 
-/// Resolves an object path from a file to the object made from it (null if none).
-using PathResolver = std::function<GameObject*(const std::string& path)>;
+/// Resolves an object reference from a file to the object made from it (null if none).
+using PathResolver = std::function<GameObject*(const ObjectPath& ref)>;
 
 namespace fields {
 // Conversions from file values; each returns "" or an error text.

@@ -208,13 +208,14 @@ bool Prefs::Save() {
     return false;
   }
   json doc = json::object();
-  for (const auto& [key, value] : values_) {
+  for (const auto& entry : values_) {
+    const std::string& key = entry.first;
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
           doc[key] = json{{TypeName<T>(), v}};
         },
-        value);
+        entry.second);
   }
   std::string text = doc.dump(-1, ' ', false, json::error_handler_t::replace);
   if (!Files::WriteAtomic(file_, text)) {

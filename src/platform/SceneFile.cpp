@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/TextWidget.h"
 
 namespace engine {
 namespace {
@@ -269,9 +270,10 @@ std::optional<SceneDesc> LoadSceneFile(const std::string& path) {
   }
 }
 
-std::optional<std::vector<GameObject*>> BuildObjects(const std::shared_ptr<const SceneDesc>& desc,
-                                                     GameObject* parent, const std::string* rootName) {
-  auto roots = PrepareObjects(desc, parent, rootName);
+std::optional<std::vector<GameObject*>> BuildObjects(
+    const std::shared_ptr<const SceneDesc>& desc, GameObject* parent, const std::string* rootName,
+    const std::function<GameObject*(const ObjectPath&)>& outside) {
+  auto roots = PrepareObjects(desc, parent, rootName, outside);
   if (roots) ReleaseObjects(*roots);
   return roots;
 }
@@ -280,8 +282,9 @@ void ReleaseObjects(const std::vector<GameObject*>& roots) {
   for (GameObject* r : roots) Runtime::Get().ReleaseLifecycle(r);
 }
 
-std::optional<std::vector<GameObject*>> PrepareObjects(const std::shared_ptr<const SceneDesc>& descPtr,
-                                                       GameObject* parent, const std::string* rootName) {
+std::optional<std::vector<GameObject*>> PrepareObjects(
+    const std::shared_ptr<const SceneDesc>& descPtr, GameObject* parent, const std::string* rootName,
+    const std::function<GameObject*(const ObjectPath&)>& outside) {
   const SceneDesc& desc = *descPtr;
   Runtime& rt = Runtime::Get();
   int index = 0;
@@ -303,8 +306,9 @@ std::optional<std::vector<GameObject*>> PrepareObjects(const std::shared_ptr<con
     }
     made[o.path] = obj;
   }
-  PathResolver resolve = [&](const std::string& path) -> GameObject* {
-    auto it = made.find(path);
+  PathResolver resolve = [&](const ObjectPath& ref) -> GameObject* {
+    if (ref.outside) return outside ? outside(ref) : nullptr;
+    auto it = made.find(ref.path);
     return it == made.end() ? nullptr : it->second;
   };
   std::string error;
@@ -346,6 +350,8 @@ void RebaseReferences(Value& v, const std::string& path, size_t cut) {
     if (p == path ||
         (p.size() > path.size() && p.compare(0, path.size(), path) == 0 && p[path.size()] == '/'))
       ref->path = p.substr(cut);
+    else
+      ref->outside = true;
   } else if (auto* list = std::get_if<ValueList>(&v.v)) {
     for (Value& item : *list) RebaseReferences(item, path, cut);
   }
@@ -386,6 +392,7 @@ void Describe(const GameObject* o, bool shownOnly, int depth, std::string& out) 
       out += n;
       out += "]";
     }
+    if (const auto* text = dynamic_cast<const TextSource*>(c)) out += " \"" + text->DisplayedText() + "\"";
   }
   out += "\n";
   for (const GameObject* c : o->children()) Describe(c, shownOnly, depth + 1, out);

@@ -15,6 +15,7 @@
 //
 // Objects are listed parents first, by their path from a root of the file.
 // A template file has exactly one root. Indentation is for people only.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -76,16 +77,18 @@ class GameObject;
 /// Makes the objects of `desc` under `parent` (or as roots), sets their fields, then
 /// runs their awake/enable calls in file order. Returns the roots made, or nothing
 /// (with an error line, and no objects left behind) when a field does not bind.
+/// `outside` resolves references marked as pointing outside the file (copies of objects).
 std::optional<std::vector<GameObject*>> BuildObjects(const std::shared_ptr<const SceneDesc>& desc,
-                                                     GameObject* parent,
-                                                     const std::string* rootName = nullptr);
+                                                     GameObject* parent, const std::string* rootName = nullptr,
+                                                     const std::function<GameObject*(const ObjectPath&)>& outside = {});
 /// BuildObjects in two halves: make and bind (objects stay hidden, no calls yet) ...
-std::optional<std::vector<GameObject*>> PrepareObjects(const std::shared_ptr<const SceneDesc>& desc,
-                                                       GameObject* parent,
-                                                       const std::string* rootName = nullptr);
+std::optional<std::vector<GameObject*>> PrepareObjects(
+    const std::shared_ptr<const SceneDesc>& desc, GameObject* parent, const std::string* rootName = nullptr,
+    const std::function<GameObject*(const ObjectPath&)>& outside = {});
 /// ... then wake them in file order.
 void ReleaseObjects(const std::vector<GameObject*>& roots);
 /// The part of `desc` at and below `path`, re-rooted so `path`'s object is the root.
+/// References to objects outside that part are marked `outside`.
 SceneDesc SubtreeDesc(const SceneDesc& desc, const std::string& path);
 
 /// Text of an object tree in the file format (fields omitted): for dumps and diffs.

@@ -183,8 +183,30 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent) {
   const SceneDesc& src = *original->sourceDesc();
   const auto& self = src.objects[static_cast<size_t>(original->sourceIndex())];
   auto sub = std::make_shared<const SceneDesc>(SubtreeDesc(src, self.path));
-  GameObject* copy = Instantiate(sub, parent, std::optional<std::string>(original->name() + "(Clone)"));
-  if (copy) copy->transform = original->transform;
+  // References outside the copy keep pointing at the original's objects: find the
+  // original file's root above it, then walk the path's rest from there.
+  const GameObject* fileRoot = original;
+  for (size_t i = 0; i < self.path.size(); ++i) {
+    if (self.path[i] == '/' && fileRoot->parent()) fileRoot = fileRoot->parent();
+  }
+  auto outside = [fileRoot](const ObjectPath& ref) -> GameObject* {
+    auto slash = ref.path.find('/');
+    std::string first = ref.path.substr(0, slash);
+    if (first != fileRoot->name()) {
+      // Another root of the same file.
+      for (GameObject* r : Runtime::Get().roots()) {
+        if (r->name() == first && r->sourceDesc() == fileRoot->sourceDesc())
+          return slash == std::string::npos ? r : r->Child(ref.path.substr(slash + 1));
+      }
+      return nullptr;
+    }
+    return slash == std::string::npos ? const_cast<GameObject*>(fileRoot) : fileRoot->Child(ref.path.substr(slash + 1));
+  };
+  std::string name = original->name() + "(Clone)";
+  auto made = BuildObjects(sub, parent, &name, outside);
+  if (!made || made->empty()) return nullptr;
+  GameObject* copy = made->front();
+  copy->transform = original->transform;
   return copy;
 }
 

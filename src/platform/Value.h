@@ -12,6 +12,9 @@ namespace engine {
 /// A reference to another object by path, resolved when a scene or template loads.
 struct ObjectPath {
   std::string path;
+  /// Set on a copy's references that point outside the copied subtree: they keep
+  /// pointing at the original's live objects, named by their path in the source file.
+  bool outside = false;
   friend bool operator==(const ObjectPath&, const ObjectPath&) = default;
 };
 

@@ -11,6 +11,8 @@
 #include "core/UILabelTranslator.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/UIControls.h"
+#include "platform/UIWidgets.h"
 
 using engine::GameObject;
 using engine::LogCapture;
@@ -43,8 +45,6 @@ class LanguageSwitchTest : public testenv::LanguageTest {
       WriteDoc(lang, "language_UI.json", std::string(R"([{"key": "Title", "title": ")") + lang + R"("}])");
       WriteDoc(lang, "language_server.json", "[]");
     }
-    widgets_ = std::make_shared<testenv::FakeWidgets>();
-    LocaleWidgets::Install(widgets_);
     SceneManagerLink::moveLoadingScene = [](bool loading) {
       Calls().push_back(std::string("MoveLoadingScene ") + (loading ? "true" : "false"));
     };
@@ -64,11 +64,10 @@ class LanguageSwitchTest : public testenv::LanguageTest {
     GameObject* panel = GameObject::Create("Panel_Language");
     auto* select = panel->AddComponent<Panel_LanguageSelect>();
     for (int i = 0; i < 4; ++i) {
-      GameObject* t = GameObject::Create("Toggle" + std::to_string(i), panel);
-      widgets_->toggles[t] = false;
-      select->toggle.emplace_back(t);
+      select->toggle.emplace_back(
+          GameObject::Create("Toggle" + std::to_string(i), panel)->AddComponent<engine::UIToggle>());
     }
-    select->confirmBtn = GameObject::Create("Confirm", panel);
+    select->confirmBtn = GameObject::Create("Confirm", panel)->AddComponent<engine::UIButton>();
     GameObject* popup = GameObject::Create("Popup_Setting");
     popup->SetActive(false);
     select->settingPopup = popup;
@@ -76,12 +75,9 @@ class LanguageSwitchTest : public testenv::LanguageTest {
     return select;
   }
   void Choose(Panel_LanguageSelect* panel, int toggleOn) {
-    for (std::size_t i = 0; i < panel->toggle.size(); ++i) {
-      widgets_->toggles[panel->toggle[i].get()] = static_cast<int>(i) == toggleOn;
-    }
+    for (std::size_t i = 0; i < panel->toggle.size(); ++i)
+      panel->toggle[i]->SetValue(static_cast<int>(i) == toggleOn);
   }
-
-  std::shared_ptr<testenv::FakeWidgets> widgets_;
 };
 
 TEST_F(LanguageSwitchTest, LoadersRegisterWhenTheyStartAndLoadOnce) {
@@ -142,9 +138,9 @@ TEST_F(LanguageSwitchTest, ThePanelShowsTheSavedLanguage) {
   Panel_LanguageSelect* panel = MakePanel();
   EXPECT_EQ(panel->currentState, LOCAL_LANGUAGE::CN);
   std::vector<bool> on;
-  for (auto& t : panel->toggle) on.push_back(widgets_->toggles[t.get()]);
+  for (auto& t : panel->toggle) on.push_back(t->value());
   EXPECT_EQ(on, (std::vector<bool>{false, false, true, false}));
-  EXPECT_EQ(widgets_->clicks[panel->confirmBtn.get()].size(), 1u);
+  EXPECT_EQ(panel->confirmBtn->onClick.size(), 1u);
 }
 
 TEST_F(LanguageSwitchTest, ConfirmingTheSavedLanguageOnlyReturnsToTheSettings) {
@@ -153,7 +149,7 @@ TEST_F(LanguageSwitchTest, ConfirmingTheSavedLanguageOnlyReturnsToTheSettings) {
   Panel_LanguageSelect* panel = MakePanel();
   Calls().clear();
 
-  widgets_->Click(panel->confirmBtn.get());
+  engine::EventDelegate::Execute(panel->confirmBtn->onClick);
   EXPECT_TRUE(Calls().empty());
   EXPECT_TRUE(panel->settingPopup->activeSelf());
   EXPECT_FALSE(panel->gameObject()->activeSelf());
@@ -171,7 +167,7 @@ TEST_F(LanguageSwitchTest, ChangingTheLanguageSavesItLoadsItsTextsAndReloadsEver
   Calls().clear();
 
   Choose(panel, 3);
-  widgets_->Click(panel->confirmBtn.get());
+  engine::EventDelegate::Execute(panel->confirmBtn->onClick);
 
   EXPECT_EQ(SavedLanguage::Get(), LOCAL_LANGUAGE::JP);
   EXPECT_EQ(panel->currentState, LOCAL_LANGUAGE::JP);
@@ -191,7 +187,7 @@ TEST_F(LanguageSwitchTest, WithoutAPersistentManagerTheChangeIsLoggedAndStillCom
   Calls().clear();
   Choose(panel, 1);
   LogCapture log;
-  widgets_->Click(panel->confirmBtn.get());
+  engine::EventDelegate::Execute(panel->confirmBtn->onClick);
   EXPECT_EQ(log.Count(LogLevel::Error, "no scene manager"), 1);
   EXPECT_EQ(log.Count(LogLevel::Error, "fish"), 1);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"SetTabel A"}));
@@ -211,41 +207,45 @@ class LabelTranslatorTest : public LanguageSwitchTest {
 
 TEST_F(LabelTranslatorTest, TheTrimmedDesignTextIsTheKeyAndIsKeptAcrossShowings) {
   GameObject* label = GameObject::Create("Label");
-  widgets_->labels[label] = "  Option_Title \n";
+  auto* text = label->AddComponent<engine::UILabel>();
+  text->text = "  Option_Title \n";
   auto* translator = label->AddComponent<UILabelTranslator>();
-  EXPECT_EQ(widgets_->labels[label], "Options");
+  EXPECT_EQ(text->text, "Options");
+  EXPECT_EQ(translator->localTextLabel.get(), text);
   EXPECT_EQ(translator->langTag, "Option_Title");
   EXPECT_TRUE(translator->isTranslated);
 
   label->SetActive(false);
   LocalHelper::Init(LOCAL_LANGUAGE::KR);
   label->SetActive(true);  // the text is "Options" now; the key stays
-  EXPECT_EQ(widgets_->labels[label], "옵션");
+  EXPECT_EQ(text->text, "옵션");
 }
 
 TEST_F(LabelTranslatorTest, LocalLabelsReadTheBuiltInTableInTheSavedLanguage) {
   SavedLanguage::Set(LOCAL_LANGUAGE::KR);
   GameObject* label = GameObject::Create("Label");
   label->SetActive(false);
-  widgets_->labels[label] = "tip1";
+  auto* text = label->AddComponent<engine::UILabel>();
+  text->text = "tip1";
   label->AddComponent<UILabelTranslator>()->isLocalLang = true;
   label->SetActive(true);
-  EXPECT_EQ(widgets_->labels[label], "감으세요");
+  EXPECT_EQ(text->text, "감으세요");
 }
 
 TEST_F(LabelTranslatorTest, ALabelThatAppearsLaterInTheFrameIsTranslatedAtItsEnd) {
   GameObject* label = GameObject::Create("Label");
   auto* translator = label->AddComponent<UILabelTranslator>();
   EXPECT_FALSE(translator->isTranslated);
-  widgets_->labels[label] = " Option_Title";
+  auto* text = label->AddComponent<engine::UILabel>();
+  text->text = " Option_Title";
   Step();
-  EXPECT_EQ(widgets_->labels[label], "Options");
+  EXPECT_EQ(text->text, "Options");
   EXPECT_EQ(translator->langTag, "Option_Title");
 
   GameObject* never = GameObject::Create("Never");
-  never->AddComponent<UILabelTranslator>();
+  auto* untouched = never->AddComponent<UILabelTranslator>();
   Step(2);
-  EXPECT_FALSE(widgets_->labels.contains(never));
+  EXPECT_FALSE(untouched->isTranslated);
 }
 
 class ImageTranslatorTest : public LanguageSwitchTest {
@@ -260,7 +260,12 @@ class ImageTranslatorTest : public LanguageSwitchTest {
   GameObject* MakeSprite(bool fixed) {
     GameObject* obj = GameObject::Create("Sprite");
     obj->SetActive(false);
-    widgets_->sprites[obj] = {"UI_Local", "btn", nullptr, 10, 10};
+    auto* sprite = obj->AddComponent<engine::UISprite>();
+    sprite->atlas = std::make_shared<engine::Atlas>();
+    sprite->atlas->name = "UI_Local";  // as the editor spelt it
+    sprite->spriteName = "btn";
+    sprite->keepAspectRatio = engine::UISprite::AspectRatio::BasedOnWidth;
+    sprite->SetDimensions(10, 10);
     auto* t = obj->AddComponent<ImageLocaleTranslator>();
     t->isFixedSize = fixed;
     t->width = 200;
@@ -273,11 +278,13 @@ TEST_F(ImageTranslatorTest, TheSpriteTakesTheSavedLanguagesAtlasAndItsOwnSize) {
   SavedLanguage::Set(LOCAL_LANGUAGE::KR);
   GameObject* obj = MakeSprite(false);
   obj->SetActive(true);
-  const auto& s = widgets_->sprites[obj];
+  const auto& s = *obj->GetComponent<engine::UISprite>();
   ASSERT_TRUE(s.atlas);
+  EXPECT_EQ(s.atlas->name, "ui_local");
   EXPECT_EQ(s.spriteName, "btn");
   EXPECT_EQ(s.width, 96);
   EXPECT_EQ(s.height, 40);
+  EXPECT_EQ(s.keepAspectRatio, engine::UISprite::AspectRatio::Free);
   EXPECT_EQ(obj->GetComponent<ImageLocaleTranslator>()->localLanguage, LOCAL_LANGUAGE::KR);
 }
 
@@ -285,7 +292,7 @@ TEST_F(ImageTranslatorTest, AFixedSizeSpriteKeepsTheEditorSize) {
   SavedLanguage::Set(LOCAL_LANGUAGE::DEFAULT);
   GameObject* obj = MakeSprite(true);
   obj->SetActive(true);
-  const auto& s = widgets_->sprites[obj];
+  const auto& s = *obj->GetComponent<engine::UISprite>();
   ASSERT_TRUE(s.atlas);
   EXPECT_EQ(s.width, 200);
   EXPECT_EQ(s.height, 64);
@@ -298,8 +305,8 @@ TEST_F(ImageTranslatorTest, AMissingAtlasIsLoggedAndTheSpriteIsLeftAsItWas) {
   LogCapture log;
   obj->SetActive(true);
   EXPECT_TRUE(log.Contains("ui_local"));
-  EXPECT_FALSE(widgets_->sprites[obj].atlas);
-  EXPECT_EQ(widgets_->sprites[obj].width, 10);
+  EXPECT_EQ(obj->GetComponent<engine::UISprite>()->atlas->name, "UI_Local");
+  EXPECT_EQ(obj->GetComponent<engine::UISprite>()->width, 10);
 }
 
 }  // namespace

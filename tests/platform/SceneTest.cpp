@@ -175,4 +175,26 @@ TEST(SceneText, ColourValuesAreNotTakenForCommentsTrailingCommentsStillAre) {
   EXPECT_EQ(*(*f[1].value.As<ValueList>())[1].As<Color>(), Color::FromBytes(255, 255, 255));
 }
 
+TEST_F(SceneFiles, ACopiedRowKeepsReferencesOutsideItselfOnTheOriginals) {
+  WriteAsset("scenes/Scene_main.scene", R"s(
+object "UI"
+object "UI/Grid"
+object "UI/Grid/Row" active=false
+  component Probe
+    id = "row"
+    target = @"UI/Title"
+object "UI/Grid/Row/Icon"
+object "UI/Title"
+)s");
+  Scenes::LoadSceneAsync("Scene_main");
+  Step();
+  GameObject* grid = GameObject::Find("UI/Grid");
+  GameObject* row = grid->Child("Row");
+  GameObject* copy = Instantiate(row, grid);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<Probe>()->target.get(), GameObject::Find("UI/Title"));
+  EXPECT_NE(copy->Child("Icon"), nullptr);
+  EXPECT_FALSE(copy->activeSelf());  // copied as it stands in the file
+}
+
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(WidgetTest, ClickActionsFromAFileSendTheirMessage) {
   auto* receiver = target->AddComponent<Receiver>();
   GameObject* btn = GameObject::Create("Btn_login");
   btn->AddComponent<Collider>();
-  PathResolver resolve = [&](const std::string& p) { return p == "ClickSettingBtn" ? target : nullptr; };
+  PathResolver resolve = [&](const ObjectPath& p) { return p.path == "ClickSettingBtn" ? target : nullptr; };
   auto* button = static_cast<UIButton*>(FromFile(
       btn, "UIButton",
       {{"onClick", ValueList{Value(ValueList{ObjectPath{"ClickSettingBtn"}, "OnClickGoogleLogin"})}}},

@@ -119,7 +119,9 @@ void HttpsTestServer::Serve(int fd) {
   HttpsRoute route;
   {
     std::lock_guard lock(mutex_);
-    requests_.push_back(req);
+    // A client that drops the connection after the handshake (it rejected our
+    // certificate late, as TLS 1.3 allows) sent no request.
+    if (!req.method.empty()) requests_.push_back(req);
     auto it = routes_.find(req.path);
     if (it != routes_.end()) {
       route = it->second;
