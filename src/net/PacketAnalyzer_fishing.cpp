@@ -55,6 +55,19 @@ std::optional<bool> ServerClosed(const std::string& body) {
 
 bool HostComExists() { return GameObject::Find("HostCom") != nullptr; }
 
+/// A popup missing from the scene is logged; the time-out and the re-check go on without it.
+void ShowNetworkErrorPopup() {
+  try {
+    if (NetworkErrPopup* popup = NetworkErrPopup::OnScene()) {
+      popup->ShowNetworkErrPopup();
+    } else {
+      Log::Error("missing scene object Popup_NetError with its NetworkErrPopup");
+    }
+  } catch (const std::exception& e) {
+    Log::Error(std::string("network error popup: ") + e.what());
+  }
+}
+
 }  // namespace
 
 void PacketAnalyzer_fishing::Awake() { BindOwnHandlers(); }
@@ -86,15 +99,7 @@ void PacketAnalyzer_fishing::CheckTime() {
   RemoveDuplicatePending();
   // Once the server is known to be closed its own popup stays in front.
   if (GLOBAL::isCloseServer) return;
-  try {
-    if (NetworkErrPopup* popup = NetworkErrPopup::OnScene()) {
-      popup->ShowNetworkErrPopup();
-    } else {
-      Log::Error("missing scene object Popup_NetError with its NetworkErrPopup");
-    }
-  } catch (const std::exception& e) {
-    Log::Error(std::string("network error popup: ") + e.what());
-  }
+  ShowNetworkErrorPopup();
   // One re-check per time-out: a new one only once a reply, an "open" answer or a button has
   // started the wait again.
   if (!recheckedThisWait_ && !recheck_.IsRunning()) {
@@ -142,7 +147,7 @@ engine::Routine PacketAnalyzer_fishing::coCheckServerStatus() {
     co_return;
   }
   GLOBAL::HideAndroidIndicator();
-  if (NetworkErrPopup* popup = NetworkErrPopup::OnScene()) popup->ShowNetworkErrPopup();
+  ShowNetworkErrorPopup();
   SharedObject2* so = SharedObject2::GetInstance();
   so->m_PacketWaitTime = 0;
   so->m_IsSendPacket = false;
