@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,12 +25,47 @@ using engine::LogLevel;
 
 namespace {
 
+// The numbered texts and server texts the code asks for, each with where it is asked and a word
+// its English text holds (a shifted table puts other words there). New uses extend these lists.
+struct Wanted {
+  const char* key;
+  const char* usedBy;
+  const char* englishWord;
+};
+
+constexpr Wanted kNumberedTexts[] = {
+    {"24", "network error popup: the message", "network"},
+    {"25", "network error popup: the resend button", "Retry"},
+    {"26", "network error popup: the back-to-title button", "title"},
+    {"61", "mail_note_send_ok: note sent", "sent"},
+    {"83", "myitem_repair_all_equpied_cost_fail: nothing to repair", "repair"},
+    {"90", "shop failure not_enough_gold: the exchange question", "gold"},
+    {"91", "shop failure not_enough_cash: the exchange question", "cash"},
+    {"99", "super_raid_join_fail with another code", "raid"},
+    {"136", "friend_kakao_fail: the friend list did not load", "friend"},
+};
+
+constexpr Wanted kServerTexts[] = {
+    {"need_repair_field1", "super_raid_join_fail: the raid error popup", "repair"},
+    {"need_equipment_field1", "super_raid_join_fail: the raid error popup", "Equip"},
+    {"not_enough_gold", "failure popup of an answer", "gold"},
+    {"not_enough_cash", "failure popup of an answer", "cash"},
+    {"not_enough_inventory_field1", "failure popup of an answer", "full"},
+    {"invalid_nickname", "signup_fail popup", "name"},
+};
+
 struct Loaded {
   std::size_t numbered = 0;
-  std::string cancel;
+  std::string retry;
   std::set<std::string> uiKeys;
   std::set<std::string> serverKeys;
 };
+
+bool Mentions(std::string text, std::string word) {
+  for (std::string* s : {&text, &word})
+    for (char& c : *s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text.find(word) != std::string::npos;
+}
 
 // The shipped assets folder, with every built-in folder registered as the launcher does.
 class SampleData : public testenv::TableTest {
@@ -95,7 +131,7 @@ class SampleData : public testenv::TableTest {
 
     Loaded out;
     out.numbered = CConvertKorean::KoreaHashTable.size();
-    out.cancel = CConvertKorean::GetText("1");
+    out.retry = CConvertKorean::GetText("25");
     for (const auto& row : *LocalHelper::tableLangUI()) out.uiKeys.insert(row.key);
     for (const auto& row : *LocalHelper::tableLangServer()) out.serverKeys.insert(row.key);
     engine::DestroyImmediate(manager);
@@ -105,19 +141,45 @@ class SampleData : public testenv::TableTest {
 
 TEST_F(SampleData, EveryLanguageLoadsTheSameTextsInItsOwnWords) {
   const Loaded en = LoadAll(LOCAL_LANGUAGE::EN);
-  EXPECT_EQ(en.cancel, "Cancel");
-  EXPECT_NE(CConvertKorean::GetText("15").find('\n'), std::string::npos);  // a two-line text
-  std::set<std::string> cancels{en.cancel};
+  EXPECT_EQ(en.retry, "Retry");
+  EXPECT_NE(CConvertKorean::GetText("24").find('\n'), std::string::npos);  // a two-line text
+  std::set<std::string> retries{en.retry};
   for (LOCAL_LANGUAGE language : {LOCAL_LANGUAGE::KR, LOCAL_LANGUAGE::CN, LOCAL_LANGUAGE::JP}) {
     SCOPED_TRACE(EnumName(language));
     const Loaded other = LoadAll(language);
     EXPECT_EQ(other.numbered, en.numbered);
     EXPECT_EQ(other.uiKeys, en.uiKeys);
     EXPECT_EQ(other.serverKeys, en.serverKeys);
-    cancels.insert(other.cancel);
+    retries.insert(other.retry);
   }
-  EXPECT_EQ(cancels.size(), 4u);
+  EXPECT_EQ(retries.size(), 4u);
   EXPECT_GT(en.numbered, 30u);
+}
+
+TEST_F(SampleData, EveryLanguageHasTheTextsTheCodeAsksFor) {
+  for (LOCAL_LANGUAGE language :
+       {LOCAL_LANGUAGE::EN, LOCAL_LANGUAGE::KR, LOCAL_LANGUAGE::CN, LOCAL_LANGUAGE::JP}) {
+    SCOPED_TRACE(EnumName(language));
+    LoadAll(language);
+    const bool english = language == LOCAL_LANGUAGE::EN;
+    for (const Wanted& w : kNumberedTexts) {
+      const auto it = CConvertKorean::KoreaHashTable.find(w.key);
+      if (it == CConvertKorean::KoreaHashTable.end() || it->second.empty()) {
+        ADD_FAILURE() << "no text " << w.key << " (" << w.usedBy << ")";
+        continue;
+      }
+      if (english) {
+        EXPECT_TRUE(Mentions(it->second, w.englishWord)) << w.key << ": " << it->second;
+      }
+    }
+    for (const Wanted& w : kServerTexts) {
+      const std::string text = LocalHelper::GetLangServer(w.key).txt;
+      EXPECT_FALSE(text.empty()) << "server text " << w.key << " (" << w.usedBy << ")";
+      if (english) {
+        EXPECT_TRUE(Mentions(text, w.englishWord)) << w.key << ": " << text;
+      }
+    }
+  }
 }
 
 }  // namespace
