@@ -7,8 +7,8 @@ add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${TW_WARNINGS}>")
 
 if(TW_BUILD_FUZZ)
   # Coverage for libFuzzer in every library; only the fuzz targets link the fuzzer itself.
-  # UBSan goes on the fuzzed libraries only: clang 14 cannot build coroutines with
-  # coverage and UBSan together.
+  # UBSan goes on the fuzzed sources only (tools/fuzz): clang 14 cannot build
+  # coroutines with coverage and UBSan together.
   add_compile_options(-fsanitize=fuzzer-no-link,address)
   add_link_options(-fsanitize=address,undefined)
 endif()
