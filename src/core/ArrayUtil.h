@@ -4,7 +4,6 @@
 // and leave the source alone; the others work in place. A position outside the array
 // throws std::out_of_range.
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>

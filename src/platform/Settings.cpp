@@ -66,6 +66,7 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
   return v ? *v : std::string(fallback);
 }
 
+namespace {
 template <class T>
 T ReadNumber(std::string_view key, T fallback, const char* what) {
   auto v = Settings::Find(key);
@@ -79,6 +80,7 @@ T ReadNumber(std::string_view key, T fallback, const char* what) {
   }
   return out;
 }
+}  // namespace
 
 long long Settings::GetInt(std::string_view key, long long fallback) {
   return ReadNumber(key, fallback, "a whole number");
