@@ -1,6 +1,6 @@
 #include "app/StartLanguage.h"
 
-#include "core/SavedLanguage.h"
+#include "core/language/SavedLanguage.h"
 #include "platform/Services.h"
 
 void LinkSavedLanguage() {

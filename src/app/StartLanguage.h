@@ -2,7 +2,7 @@
 // The launcher's language step, and the link that lets the text layer read and write the
 // stored language.
 #include "app/GameSaver.h"
-#include "core/LOCAL_LANGUAGE.h"
+#include "core/language/LOCAL_LANGUAGE.h"
 #include "platform/Device.h"
 
 /// Routes the text layer's saved language (SavedLanguage) to GameSaver::localLanguage.

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/eScene.h"
+#include "core/records/eScene.h"
 
 namespace engine {
 class GameObject;

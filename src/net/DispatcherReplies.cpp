@@ -2,11 +2,11 @@
 #include <string>
 
 #include "core/FeatureLink.h"
-#include "core/GLOBAL.h"
-#include "core/LocalHelper.h"
-#include "core/PopupAfter.h"
-#include "core/PopupBasic.h"
-#include "core/SharedObject2.h"
+#include "core/language/LocalHelper.h"
+#include "core/popups/PopupAfter.h"
+#include "core/popups/PopupBasic.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
 #include "net/PacketAnalyzer_fishing.h"
 #include "net/SceneLookup.h"

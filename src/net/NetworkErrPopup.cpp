@@ -1,9 +1,9 @@
 #include "net/NetworkErrPopup.h"
 
 #include "core/FeatureLink.h"
-#include "core/GLOBAL.h"
 #include "core/SceneManagerLink.h"
-#include "core/SharedObject2.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
 #include "net/NetworkManager.h"
 #include "net/SceneLookup.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/FeatureLink.h"
-#include "core/GLOBAL.h"
-#include "core/SharedObject2.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
 #include "net/NetworkErrPopup.h"
 #include "net/NetworkManager.h"
 #include "net/PacketLog.h"

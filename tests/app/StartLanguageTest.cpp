@@ -4,7 +4,7 @@
 
 #include "app/GameSaver.h"
 #include "app/StartLanguage.h"
-#include "core/SavedLanguage.h"
+#include "core/language/SavedLanguage.h"
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"

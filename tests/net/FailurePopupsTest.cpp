@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PopupAfter.h"
+#include "core/popups/PopupAfter.h"
 #include "net/DispatcherFixture.h"
 #include "net/NetworkErrPopup.h"
 #include "platform/Log.h"
