@@ -2,7 +2,9 @@
 
 #include <iterator>
 
-#include "core/SceneManagerLink.h"
+#include "core/interfaces/IApp.h"
+#include "core/interfaces/IGameData.h"
+#include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/language/LocalTableSetter.h"
 #include "core/language/SavedLanguage.h"
@@ -52,7 +54,7 @@ void Panel_LanguageSelect::OnClickConFirm() {
   SharedObject2* shared = SharedObject2::GetInstance();
   shared->m_BeforScene.clear();
   shared->NextScene = "Scene_main";
-  SceneManagerLink::MoveLoadingScene(false);
-  SceneManagerLink::LoadFishInfoXml();
+  Subsystems::Get<IApp>().MoveLoadingScene(false);
+  Subsystems::Get<IGameData>().LoadFishInfoXml();
   LocalTableList::Active().SetLocalTabel();
 }

@@ -1,42 +1,30 @@
 #include "core/language/SavedLanguage.h"
 
-#include <utility>
+#include "core/interfaces/IApp.h"
+#include "core/interfaces/Subsystems.h"
 
 namespace {
 
-struct Store {
-  SavedLanguage::Getter get;
-  SavedLanguage::Setter set;
-  LOCAL_LANGUAGE standIn = LOCAL_LANGUAGE::DEFAULT;
-};
-
-Store& TheStore() {
-  static Store store;
-  return store;
+LOCAL_LANGUAGE& StandIn() {
+  static LOCAL_LANGUAGE standIn = LOCAL_LANGUAGE::DEFAULT;
+  return standIn;
 }
 
 }  // namespace
 
-void SavedLanguage::Install(Getter get, Setter set) {
-  TheStore().get = std::move(get);
-  TheStore().set = std::move(set);
-}
-
 LOCAL_LANGUAGE SavedLanguage::Get() {
-  const Store& s = TheStore();
-  return s.get ? s.get() : s.standIn;
+  return Subsystems::IsInstalled<IApp>() ? Subsystems::Get<IApp>().SavedLanguage() : StandIn();
 }
 
 void SavedLanguage::Set(LOCAL_LANGUAGE language) {
-  Store& s = TheStore();
-  if (s.set) {
-    s.set(language);
+  if (Subsystems::IsInstalled<IApp>()) {
+    Subsystems::Get<IApp>().SetSavedLanguage(language);
   } else {
-    s.standIn = language;
+    StandIn() = language;
   }
 }
 
-void SavedLanguage::ResetForTests() { TheStore() = Store{}; }
+void SavedLanguage::ResetForTests() { StandIn() = LOCAL_LANGUAGE::DEFAULT; }
 
 namespace {
 

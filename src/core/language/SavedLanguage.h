@@ -1,23 +1,15 @@
 #pragma once
-// The display language kept in the stored settings. The stored settings belong to a higher
-// layer, which installs its accessors at start-up (the launcher's language step); until then a
-// value held here stands in, starting as DEFAULT.
-#include <functional>
-
+// The display language kept in the stored settings. The stored settings belong to start-up
+// (IApp); until that subsystem is installed a value held here stands in, starting as DEFAULT.
 #include "core/language/LOCAL_LANGUAGE.h"
 #include "core/state/GlobalEnums.h"
 
 class SavedLanguage {
  public:
-  using Getter = std::function<LOCAL_LANGUAGE()>;
-  using Setter = std::function<void(LOCAL_LANGUAGE)>;
-
-  /// Routes Get and Set to the stored settings from now on.
-  static void Install(Getter get, Setter set);
   static LOCAL_LANGUAGE Get();
   static void Set(LOCAL_LANGUAGE language);
 
-  /// Back to the stand-in value DEFAULT, with nothing installed.
+  /// Back to the stand-in value DEFAULT.
   static void ResetForTests();
 };
 

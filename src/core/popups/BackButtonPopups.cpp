@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/FeatureLink.h"
-#include "core/SceneManagerLink.h"
+#include "core/interfaces/IApp.h"
+#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/IProgress.h"
+#include "core/interfaces/IShop.h"
+#include "core/interfaces/Subsystems.h"
 #include "core/popups/PopupAfter.h"
 #include "core/popups/PopupAfterBtn.h"
 #include "core/popups/PopupListControl.h"
@@ -64,10 +67,10 @@ void PopupListControl::OnClick() {
     // The quest popup is already on screen.
   } else if (type == "LevUpPopUp") {
     Log::Debug("Show LevUpPopUp");
-    FeatureLink::ShowLevelPopUp(true);
+    Subsystems::Get<IProgress>().ShowLevelPopUp(true);
   } else if (type == "LevShop") {
     Log::Debug("Show LevShop");
-    FeatureLink::SendLevShop();
+    Subsystems::Get<IShop>().SendLevShop();
   } else if (type == "StageOpen") {
     ShowChildOf("Popup_NewStage", "Camera");
   } else if (type == "Tutorial5") {
@@ -101,11 +104,11 @@ void PopupAfterBtn::OnClick() {
   }
   if (resId == "event_aqua_info_fail") {
     so->NextScene = "Scene_main";
-    SceneManagerLink::MoveLoadingScene(true);
+    Subsystems::Get<IApp>().MoveLoadingScene(true);
   }
   if (so->g_MailAllGet) {
-    FeatureLink::SendMainInfo(eScene::SCENE_MAIL_BOX);
-    FeatureLink::SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
+    Subsystems::Get<ICharacter>().SendMainInfo(eScene::SCENE_MAIL_BOX);
+    Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
     so->g_MailAllGet = false;
   }
 }

@@ -3,7 +3,7 @@
 // piece of language state back at its start: no tables, English, nothing saved, no loaders.
 #include <string>
 
-#include "core/SceneManagerLink.h"
+#include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/language/LocalTableSetter.h"
 #include "core/language/SavedLanguage.h"
@@ -27,7 +27,7 @@ class LanguageTest : public ResourceTest {
     LocalHelper::ResetForTests();
     SavedLanguage::ResetForTests();
     LocalTableList::ResetForTests();
-    SceneManagerLink::ResetForTests();
+    Subsystems::Reset();
     SharedObject2::GetInstance()->SetResourceScheme(ResourceManagementScheme::RESOURCES);
   }
   /// A private assets folder with every built-in folder registered under it.

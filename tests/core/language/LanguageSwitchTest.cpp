@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/UIControls.h"
 #include "platform/UIWidgets.h"
+#include "support/FakeSubsystems.h"
 
 using engine::GameObject;
 using engine::LogCapture;
@@ -45,10 +46,13 @@ class LanguageSwitchTest : public testenv::LanguageTest {
       WriteDoc(lang, "language_UI.json", std::string(R"([{"key": "Title", "title": ")") + lang + R"("}])");
       WriteDoc(lang, "language_server.json", "[]");
     }
-    SceneManagerLink::moveLoadingScene = [](bool loading) {
+    auto& app = testenv::InstallFake<testenv::FakeApp>();
+    app.moveLoadingScene = [](bool loading) {
       Calls().push_back(std::string("MoveLoadingScene ") + (loading ? "true" : "false"));
     };
-    SceneManagerLink::loadFishInfoXml = [] { Calls().push_back("LoadFishInfoXml"); };
+    testenv::InstallFake<testenv::FakeGameData>().loadFishInfoXml = [] {
+      Calls().push_back("LoadFishInfoXml");
+    };
   }
   void TearDown() override {
     Calls().clear();
@@ -181,15 +185,15 @@ TEST_F(LanguageSwitchTest, ChangingTheLanguageSavesItLoadsItsTextsAndReloadsEver
 }
 
 TEST_F(LanguageSwitchTest, WithoutAPersistentManagerTheChangeIsLoggedAndStillCompletes) {
-  SceneManagerLink::ResetForTests();
+  Subsystems::Reset();
   AddLoader(GameObject::Create("SceneManager"), "A");
   Panel_LanguageSelect* panel = MakePanel();
   Calls().clear();
   Choose(panel, 1);
   LogCapture log;
   engine::EventDelegate::Execute(panel->confirmBtn->onClick);
-  EXPECT_EQ(log.Count(LogLevel::Error, "no scene manager"), 1);
-  EXPECT_EQ(log.Count(LogLevel::Error, "fish"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "IApp.MoveLoadingScene"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "IGameData.LoadFishInfoXml"), 1);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"SetTabel A"}));
   EXPECT_EQ(SavedLanguage::Get(), LOCAL_LANGUAGE::KR);
 }

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/FeatureLink.h"
-#include "core/SceneManagerLink.h"
 #include "core/popups/PopupAfter.h"
 #include "core/popups/PopupAfterBtn.h"
 #include "core/popups/PopupListControl.h"
@@ -16,6 +14,7 @@
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "support/EngineTest.h"
+#include "support/FakeSubsystems.h"
 
 using engine::GameObject;
 
@@ -26,6 +25,7 @@ class BackButtonPopups : public testenv::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Reset();
+    InstallFakes();
     engine::Runtime::Get().Step(1.0f);  // past the click debounce of the engine's start
   }
   void TearDown() override {
@@ -43,9 +43,18 @@ class BackButtonPopups : public testenv::EngineTest {
     so->g_CurTutorialIndex.clear();
     so->g_MailAllGet = false;
     so->NextScene.clear();
-    FeatureLink::ResetForTests();
-    SceneManagerLink::ResetForTests();
+    Subsystems::Reset();
   }
+  void InstallFakes() {
+    app = &testenv::InstallFake<testenv::FakeApp>();
+    character = &testenv::InstallFake<testenv::FakeCharacter>();
+    shop = &testenv::InstallFake<testenv::FakeShop>();
+    progress = &testenv::InstallFake<testenv::FakeProgress>();
+  }
+  testenv::FakeApp* app = nullptr;
+  testenv::FakeCharacter* character = nullptr;
+  testenv::FakeShop* shop = nullptr;
+  testenv::FakeProgress* progress = nullptr;
   static SharedObject2* so_() { return SharedObject2::GetInstance(); }
   static std::vector<GameObject*> Objects(const SharedObject2::ObjectStack& stack) {
     std::vector<GameObject*> out;
@@ -109,8 +118,8 @@ TEST_F(BackButtonPopups, CoveringPanelPushesItsPairEachTimeItShows) {
 
 TEST_F(BackButtonPopups, QueueOpensOnePopupPerClickOldestFirst) {
   std::vector<std::string> opened;
-  FeatureLink::showLevelPopUp = [&](bool landing) { opened.push_back(landing ? "level(landing)" : "level"); };
-  FeatureLink::sendLevShop = [&] { opened.push_back("levshop"); };
+  progress->showLevelPopUp = [&](bool landing) { opened.push_back(landing ? "level(landing)" : "level"); };
+  shop->sendLevShop = [&] { opened.push_back("levshop"); };
   GameObject* newStage = GameObject::Create("Popup_NewStage");
   GameObject* newStageCamera = GameObject::Create("Camera", newStage);
   newStageCamera->SetActive(false);
@@ -147,15 +156,13 @@ TEST_F(BackButtonPopups, ConfirmButtonFinishesWhatTheAnswerLeft) {
   auto* after = panel->AddComponent<PopupAfter>();
   auto* ok = Button<PopupAfterBtn>("bt1", panel);
   std::vector<std::string> calls;
-  SceneManagerLink::moveLoadingScene = [&](bool loading) {
+  app->moveLoadingScene = [&](bool loading) {
     calls.push_back("move " + so_()->NextScene + (loading ? " (loading)" : ""));
   };
-  FeatureLink::sendMainInfo = [&](eScene s) {
+  character->sendMainInfo = [&](eScene s) {
     calls.push_back("basic " + std::to_string(static_cast<int>(s)));
   };
-  FeatureLink::sendMainSceneInfo = [&](eScene s) {
-    calls.push_back("main " + std::to_string(static_cast<int>(s)));
-  };
+  app->sendMainSceneInfo = [&](eScene s) { calls.push_back("main " + std::to_string(static_cast<int>(s))); };
 
   // In the fishing scene's tutorial the button only brings up the casting guide.
   GameObject::Create("Ingame");

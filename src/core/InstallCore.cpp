@@ -1,4 +1,4 @@
-#include "core/CoreComponents.h"
+#include "core/InstallCore.h"
 
 #include "core/language/ImageLocaleTranslator.h"
 #include "core/language/Panel_LanguageSelect.h"
@@ -56,7 +56,7 @@ void RegisterPopupComponents() {
 
 }  // namespace
 
-void RegisterCoreComponents() {
+void InstallCore() {
   static bool done = false;
   if (done) return;
   done = true;

@@ -1,4 +1,4 @@
-#include "data/DataComponents.h"
+#include "data/InstallData.h"
 
 #include "data/BanWordList.h"
 #include "data/CConvertKorean.h"
@@ -14,7 +14,7 @@
 #include "data/VibratorData.h"
 #include "platform/ComponentRegistry.h"
 
-void RegisterDataComponents() {
+void InstallData() {
   static bool done = false;
   if (done) return;
   done = true;
