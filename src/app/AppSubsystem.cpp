@@ -11,3 +11,10 @@ void AppSubsystem::SetVibrator(const std::string& index) { IApp::StandIn().SetVi
 LOCAL_LANGUAGE AppSubsystem::SavedLanguage() { return GameSaver::localLanguage(); }
 
 void AppSubsystem::SetSavedLanguage(LOCAL_LANGUAGE language) { GameSaver::localLanguage(language); }
+
+void AppSubsystem::StopVibe() { IApp::StandIn().StopVibe(); }
+
+void AppSubsystem::SetCoroutineFuntion(const std::string& category, const std::string& fileName, int mapIndex,
+                                       int catchCount) {
+  IApp::StandIn().SetCoroutineFuntion(category, fileName, mapIndex, catchCount);
+}

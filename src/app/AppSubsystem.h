@@ -10,4 +10,7 @@ class AppSubsystem final : public IApp {
   void SetVibrator(const std::string& index) override;
   LOCAL_LANGUAGE SavedLanguage() override;
   void SetSavedLanguage(LOCAL_LANGUAGE language) override;
+  void StopVibe() override;
+  void SetCoroutineFuntion(const std::string& category, const std::string& fileName, int mapIndex,
+                           int catchCount) override;
 };

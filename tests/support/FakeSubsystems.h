@@ -12,6 +12,7 @@
 #include "core/interfaces/ICharacter.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IGameData.h"
+#include "core/interfaces/IInventory.h"
 #include "core/interfaces/IProgress.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/ISocial.h"
@@ -38,7 +39,17 @@ auto CallIfSet(const std::function<F>& fn, Args&&... args) {
 struct FakeGameData final : IGameData {
   using Interface = IGameData;
   std::function<void()> loadFishInfoXml;
+  std::function<std::string(const std::string&)> numberedText;
+  std::function<std::string(const std::string&)> get3DEquip;
+  std::function<std::string(const std::string&)> get3DCostume;
+  std::function<std::string(const std::string&)> loadingTip;
+  std::function<int()> loadingTipCount;
   void LoadFishInfoXml() override { CallIfSet(loadFishInfoXml); }
+  std::string NumberedText(const std::string& number) override { return CallIfSet(numberedText, number); }
+  std::string Get3DEquip(const std::string& itemId) override { return CallIfSet(get3DEquip, itemId); }
+  std::string Get3DCostume(const std::string& itemId) override { return CallIfSet(get3DCostume, itemId); }
+  std::string LoadingTip(const std::string& index) override { return CallIfSet(loadingTip, index); }
+  int LoadingTipCount() override { return CallIfSet(loadingTipCount); }
 };
 
 struct FakeApp final : IApp {
@@ -46,12 +57,19 @@ struct FakeApp final : IApp {
   std::function<void(bool)> moveLoadingScene;
   std::function<void(eScene)> sendMainSceneInfo;
   std::function<void(const std::string&)> setVibrator;
+  std::function<void()> stopVibe;
+  std::function<void(const std::string&, const std::string&, int, int)> setCoroutineFuntion;
   LOCAL_LANGUAGE savedLanguage = LOCAL_LANGUAGE::DEFAULT;
   void MoveLoadingScene(bool loading) override { CallIfSet(moveLoadingScene, loading); }
   void SendMainSceneInfo(eScene scene) override { CallIfSet(sendMainSceneInfo, scene); }
   void SetVibrator(const std::string& index) override { CallIfSet(setVibrator, index); }
   LOCAL_LANGUAGE SavedLanguage() override { return savedLanguage; }
   void SetSavedLanguage(LOCAL_LANGUAGE language) override { savedLanguage = language; }
+  void StopVibe() override { CallIfSet(stopVibe); }
+  void SetCoroutineFuntion(const std::string& category, const std::string& fileName, int mapIndex,
+                           int catchCount) override {
+    CallIfSet(setCoroutineFuntion, category, fileName, mapIndex, catchCount);
+  }
 };
 
 struct FakeCharacter final : ICharacter {
@@ -59,17 +77,56 @@ struct FakeCharacter final : ICharacter {
   std::function<void(eScene)> sendMainInfo;
   std::function<void(eScene, const std::string&)> sendInventoryInfo;
   std::function<void()> initRevisionPenal;
+  std::function<void(eScene)> sendMyEquipInfo;
+  std::function<void()> sendStatInfo;
+  std::function<void(const std::string&, const std::string&, const std::string&)> sendMyItemInfo;
+  std::function<void(const std::string&)> sendMyItemSupplyInfo;
+  std::function<void(const std::string&)> sendCouponList;
+  std::function<void(const std::string&, eScene, const std::string&)> sendMyItemDetailInfo;
+  std::function<std::string(BodyPart)> wornPartId;
+  std::string characterLevel;
   void SendMainInfo(eScene scene) override { CallIfSet(sendMainInfo, scene); }
   void SendInventoryInfo(eScene scene, const std::string& ctg) override {
     CallIfSet(sendInventoryInfo, scene, ctg);
   }
   void InitRevisionPenal() override { CallIfSet(initRevisionPenal); }
+  void SendMyEquipInfo(eScene scene) override { CallIfSet(sendMyEquipInfo, scene); }
+  void SendStatInfo() override { CallIfSet(sendStatInfo); }
+  void SendMyItemInfo(const std::string& itemCategory, const std::string& bEquip,
+                      const std::string& hairAcc) override {
+    CallIfSet(sendMyItemInfo, itemCategory, bEquip, hairAcc);
+  }
+  void SendMyItemSupplyInfo(const std::string& bEquip) override { CallIfSet(sendMyItemSupplyInfo, bEquip); }
+  void SendCouponList(const std::string& couponName) override { CallIfSet(sendCouponList, couponName); }
+  void SendMyItemDetailInfo(const std::string& issueSeq, eScene scene, const std::string& slot) override {
+    CallIfSet(sendMyItemDetailInfo, issueSeq, scene, slot);
+  }
+  std::string WornPartId(BodyPart part) override { return CallIfSet(wornPartId, part); }
+  std::string CharacterLevel() override { return characterLevel; }
 };
 
 struct FakeFishingSession final : IFishingSession {
   using Interface = IFishingSession;
   std::function<bool()> netErrorStageReset;
+  std::function<void()> catchFail;
+  std::function<void()> resetIngame;
+  std::function<void()> showRepairPopup;
+  std::function<void(eIngameState)> setGameState;
   bool NetErrorStageReset() override { return CallIfSet(netErrorStageReset); }
+  void CatchFail() override { CallIfSet(catchFail); }
+  void ResetIngame() override { CallIfSet(resetIngame); }
+  void ShowRepairPopup() override { CallIfSet(showRepairPopup); }
+  void SetGameState(eIngameState state) override { CallIfSet(setGameState, state); }
+};
+
+struct FakeInventory final : IInventory {
+  using Interface = IInventory;
+  std::function<void()> sellMyItem;
+  std::function<void()> buyInventory;
+  std::function<void()> repairOk;
+  void SellMyItem() override { CallIfSet(sellMyItem); }
+  void BuyInventory() override { CallIfSet(buyInventory); }
+  void RepairOk() override { CallIfSet(repairOk); }
 };
 
 struct FakeShop final : IShop {
@@ -84,12 +141,24 @@ struct FakeSocial final : ISocial {
   void ResetFriendship(engine::GameObject& friendInfoManager) override {
     CallIfSet(resetFriendship, friendInfoManager);
   }
+  std::function<void()> sendMailNoteList;
+  std::function<void()> sendMailGiftList;
+  std::function<void()> clearRecvItemList;
+  void SendMailNoteList() override { CallIfSet(sendMailNoteList); }
+  void SendMailGiftList() override { CallIfSet(sendMailGiftList); }
+  void ClearRecvItemList() override { CallIfSet(clearRecvItemList); }
 };
 
 struct FakeProgress final : IProgress {
   using Interface = IProgress;
   std::function<void(bool)> showLevelPopUp;
+  std::function<void(const std::string&)> startTutorial;
+  std::function<void()> sendIndexBook;
+  std::function<void()> playAnimationIndexBookFish;
   void ShowLevelPopUp(bool landing) override { CallIfSet(showLevelPopUp, landing); }
+  void StartTutorial(const std::string& tutorialIndex) override { CallIfSet(startTutorial, tutorialIndex); }
+  void SendIndexBook() override { CallIfSet(sendIndexBook); }
+  void PlayAnimationIndexBookFish() override { CallIfSet(playAnimationIndexBookFish); }
 };
 
 }  // namespace testenv

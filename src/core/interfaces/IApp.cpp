@@ -14,6 +14,10 @@ class StandInForApp final : public IApp {
     return LOCAL_LANGUAGE::DEFAULT;
   }
   void SetSavedLanguage(LOCAL_LANGUAGE) override { Subsystems::LogUnboundCall("IApp.SetSavedLanguage"); }
+  void StopVibe() override { Subsystems::LogUnboundCall("IApp.StopVibe"); }
+  void SetCoroutineFuntion(const std::string&, const std::string&, int, int) override {
+    Subsystems::LogUnboundCall("IApp.SetCoroutineFuntion");
+  }
 };
 
 }  // namespace

@@ -22,6 +22,12 @@ class IApp {
   virtual LOCAL_LANGUAGE SavedLanguage() = 0;
   /// Stores the display language (and saves the settings). Nothing when unavailable.
   virtual void SetSavedLanguage(LOCAL_LANGUAGE language) = 0;
+  /// Stops any running device vibration. Nothing when unavailable.
+  virtual void StopVibe() = 0;
+  /// Starts the asset loader's load of `category` (e.g. "Character") for `fileName`. Nothing when
+  /// unavailable.
+  virtual void SetCoroutineFuntion(const std::string& category, const std::string& fileName, int mapIndex,
+                                   int catchCount) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IApp& StandIn();

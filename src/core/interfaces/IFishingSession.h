@@ -1,6 +1,7 @@
 #pragma once
 // What the lower layers may ask of the fishing session (subsystem 6).
 // Installed in Subsystems by that subsystem; changed only by it.
+#include "core/records/eIngameState.h"
 
 class IFishingSession {
  public:
@@ -10,6 +11,14 @@ class IFishingSession {
   /// The fishing scene's share of the network-error clean-up during automatic fishing; false when the
   /// stage asks for nothing more, and when unavailable.
   virtual bool NetErrorStageReset() = 0;
+  /// Ends a cast that cannot go on (the fishing scene's CatchFail). Nothing when unavailable.
+  virtual void CatchFail() = 0;
+  /// Resets the fishing scene's objects and display. Nothing when unavailable.
+  virtual void ResetIngame() = 0;
+  /// Shows the fishing scene's repair popup object. Nothing when unavailable.
+  virtual void ShowRepairPopup() = 0;
+  /// Sets the fishing stage's phase. Nothing when unavailable.
+  virtual void SetGameState(eIngameState state) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFishingSession& StandIn();
