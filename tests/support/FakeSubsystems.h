@@ -85,6 +85,7 @@ struct FakeCharacter final : ICharacter {
   std::function<void(const std::string&, eScene, const std::string&)> sendMyItemDetailInfo;
   std::function<std::string(BodyPart)> wornPartId;
   std::string characterLevel;
+  std::function<void()> clearRecvItemList;
   void SendMainInfo(eScene scene) override { CallIfSet(sendMainInfo, scene); }
   void SendInventoryInfo(eScene scene, const std::string& ctg) override {
     CallIfSet(sendInventoryInfo, scene, ctg);
@@ -103,6 +104,7 @@ struct FakeCharacter final : ICharacter {
   }
   std::string WornPartId(BodyPart part) override { return CallIfSet(wornPartId, part); }
   std::string CharacterLevel() override { return characterLevel; }
+  void ClearRecvItemList() override { CallIfSet(clearRecvItemList); }
 };
 
 struct FakeFishingSession final : IFishingSession {
@@ -143,10 +145,8 @@ struct FakeSocial final : ISocial {
   }
   std::function<void()> sendMailNoteList;
   std::function<void()> sendMailGiftList;
-  std::function<void()> clearRecvItemList;
   void SendMailNoteList() override { CallIfSet(sendMailNoteList); }
   void SendMailGiftList() override { CallIfSet(sendMailGiftList); }
-  void ClearRecvItemList() override { CallIfSet(clearRecvItemList); }
 };
 
 struct FakeProgress final : IProgress {

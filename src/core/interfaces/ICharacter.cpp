@@ -19,7 +19,9 @@ class StandInForCharacter final : public ICharacter {
   void SendMyItemSupplyInfo(const std::string&) override {
     Subsystems::LogUnboundCall("ICharacter.SendMyItemSupplyInfo");
   }
-  void SendCouponList(const std::string&) override { Subsystems::LogUnboundCall("ICharacter.SendCouponList"); }
+  void SendCouponList(const std::string&) override {
+    Subsystems::LogUnboundCall("ICharacter.SendCouponList");
+  }
   void SendMyItemDetailInfo(const std::string&, eScene, const std::string&) override {
     Subsystems::LogUnboundCall("ICharacter.SendMyItemDetailInfo");
   }
@@ -31,6 +33,7 @@ class StandInForCharacter final : public ICharacter {
     Subsystems::LogUnboundCall("ICharacter.CharacterLevel");
     return {};
   }
+  void ClearRecvItemList() override { Subsystems::LogUnboundCall("ICharacter.ClearRecvItemList"); }
 };
 
 }  // namespace

@@ -30,11 +30,14 @@ class ICharacter {
   /// Asks for the coupons named `couponName` ("all" for every one). Nothing when unavailable.
   virtual void SendCouponList(const std::string& couponName) = 0;
   /// Asks for the details of the owned item `issueSeq` on behalf of `scene`. Nothing when unavailable.
-  virtual void SendMyItemDetailInfo(const std::string& issueSeq, eScene scene, const std::string& selectItemSlot) = 0;
+  virtual void SendMyItemDetailInfo(const std::string& issueSeq, eScene scene,
+                                    const std::string& selectItemSlot) = 0;
   /// The item id worn in `part` ("" when none); "" when unavailable.
   virtual std::string WornPartId(BodyPart part) = 0;
   /// The character's level as the server sent it; "" when unavailable.
   virtual std::string CharacterLevel() = 0;
+  /// Empties the list of received items. Nothing when unavailable.
+  virtual void ClearRecvItemList() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static ICharacter& StandIn();

@@ -11,7 +11,6 @@ class StandInForSocial final : public ISocial {
   }
   void SendMailNoteList() override { Subsystems::LogUnboundCall("ISocial.SendMailNoteList"); }
   void SendMailGiftList() override { Subsystems::LogUnboundCall("ISocial.SendMailGiftList"); }
-  void ClearRecvItemList() override { Subsystems::LogUnboundCall("ISocial.ClearRecvItemList"); }
 };
 
 }  // namespace

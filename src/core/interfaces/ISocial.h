@@ -18,8 +18,6 @@ class ISocial {
   virtual void SendMailNoteList() = 0;
   /// Asks for the gift mail. Nothing when unavailable.
   virtual void SendMailGiftList() = 0;
-  /// Empties the list of items received from mail. Nothing when unavailable.
-  virtual void ClearRecvItemList() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static ISocial& StandIn();

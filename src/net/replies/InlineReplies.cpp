@@ -75,8 +75,8 @@ void ShowLoginError(const PacketReply& r) {
   GameObject& button = sceneobj::Child(ui, "Camera/Anchor/Popup_Login_Error/bt1_2");
   auto* clicks = button.GetComponent<engine::UIButton>();
   if (!clicks) throw sceneobj::MissingSceneObject("no UIButton on " + button.Path());
-  engine::EventDelegate::Add(clicks->onClick,
-                             engine::EventDelegate(&r.analyzer, "CloseLoginErrorPopup", CloseLoginErrorPopup));
+  engine::EventDelegate::Add(
+      clicks->onClick, engine::EventDelegate(&r.analyzer, "CloseLoginErrorPopup", CloseLoginErrorPopup));
 }
 
 void DealSuperRaid() {
@@ -106,10 +106,13 @@ void FailCasting(const PacketReply& r) {
   if (code == "not_enough_inventory_field1" || code == "need_repair_field1") return;
   GameObject& popup = sceneobj::Find("Ingame_Popup");
   sceneobj::Child(popup, "Camera/Anchor/Panel/Panel_popup_Auto").SetActive(true);
-  sceneobj::SetLabel(sceneobj::Child(popup, "Camera/Anchor/Panel/Panel_popup_Auto/LabelAutoBait"), Text("98"));
+  sceneobj::SetLabel(sceneobj::Child(popup, "Camera/Anchor/Panel/Panel_popup_Auto/LabelAutoBait"),
+                     Text("98"));
 }
 
-void StartTutorialIn(GameObject&) { Subsystems::Get<IProgress>().StartTutorial(Session().g_CurTutorialIndex); }
+void StartTutorialIn(GameObject&) {
+  Subsystems::Get<IProgress>().StartTutorial(Session().g_CurTutorialIndex);
+}
 
 void FailTutorialItem(const PacketReply& r) {
   SharedObject2& so = Session();
@@ -180,7 +183,8 @@ void Repaired() {
     RequestOpenMyInfoTab();
     Character().SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
     sceneobj::Child(popup, "Camera/Anchor/Panel/MyInfoPopup/PanelAllrepaor2").SetActive(true);
-    if (so.SelectItemSeq != "-1") Character().SendMyItemDetailInfo(so.SelectItemSeq, eScene::SCENE_MYITEM_INFO, "");
+    if (so.SelectItemSeq != "-1")
+      Character().SendMyItemDetailInfo(so.SelectItemSeq, eScene::SCENE_MYITEM_INFO, "");
     Subsystems::Get<IInventory>().RepairOk();
   }
 
@@ -206,7 +210,7 @@ void EarnedGift(const PacketReply& r) {
     return;
   }
   r.analyzer.NoMsgShowPopup(Text("60"));
-  Social().ClearRecvItemList();
+  Character().ClearRecvItemList();
   Character().SendMainInfo(eScene::SCENE_MAIL_BOX);
   Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
   Social().SendMailNoteList();
@@ -227,12 +231,14 @@ void CollectionRewarded(const PacketReply& r) {
       GLOBAL::iLevelUpValue = *lvl + 1;
       Subsystems::Get<IProgress>().ShowLevelPopUp(false);
     } else {
-      Log::Error("collection_reward_ok: the character level \"" + level + "\" is not a number; no level-up popup");
+      Log::Error("collection_reward_ok: the character level \"" + level +
+                 "\" is not a number; no level-up popup");
     }
   }
   if (r.Str("prod_lvl_up") == "Y") Subsystems::Get<IShop>().SendLevShop();
 
-  GameObject& next = sceneobj::Child(sceneobj::Find("BackGround"), "Camera/IndexAnchor/main_list/PanelInfo/PanelNext");
+  GameObject& next =
+      sceneobj::Child(sceneobj::Find("BackGround"), "Camera/IndexAnchor/main_list/PanelInfo/PanelNext");
   GameObject& background = sceneobj::Child(next, "Button_Reward/Background");
   auto* sprite = background.GetComponent<engine::UISprite>();
   if (!sprite) throw sceneobj::MissingSceneObject("no UISprite on " + background.Path());
