@@ -121,7 +121,8 @@ void RegisterDisplayComponents() {
   ComponentRegistry::Register<TouchSkill>("TouchSkill");
   ComponentRegistry::Register<Refresh>("Refresh").Field("RefreshtPanel", &Refresh::RefreshtPanel);
   ComponentRegistry::Register<ResetAni>("ResetAni");
-  ComponentRegistry::Register<ResetCameraRect>("ResetCameraRect").Field("isActive", &ResetCameraRect::isActive);
+  ComponentRegistry::Register<ResetCameraRect>("ResetCameraRect")
+      .Field("isActive", &ResetCameraRect::isActive);
   ComponentRegistry::Register<ScrollViewResetPosition>("ScrollViewResetPosition");
   ComponentRegistry::Register<SceneLog>("SceneLog").Field("show", &SceneLog::show);
   ComponentRegistry::Register<NotiCount>("NotiCount")
@@ -153,12 +154,14 @@ void RegisterWidgetExtensions() {
   AnimationFields(ComponentRegistry::Register<UIAnimationSprite>("UIAnimationSprite"))
       .Field("mSnap", &UIAnimationSprite::mSnap);
   AnimationFields(ComponentRegistry::Register<UISpriteAnimationEx>("UISpriteAnimationEx"));
-  ComponentRegistry::Register<UICenterOnChildEx>("UICenterOnChildEx").Field("startidx", &UICenterOnChildEx::startidx);
+  ComponentRegistry::Register<UICenterOnChildEx>("UICenterOnChildEx")
+      .Field("startidx", &UICenterOnChildEx::startidx);
   ComponentRegistry::Register<ChangeBtnImg>("ChangeBtnImg");
   ComponentRegistry::Register<cFade>("cFade").Field("fadeSpeed", &cFade::fadeSpeed);
   ComponentRegistry::Register<UICritical>("UICritical");
   ComponentRegistry::Register<UIDamage>("UIDamage");
-  ComponentRegistry::Register<SkyboxPanner>("SkyboxPanner").Field("speedMultiplier", &SkyboxPanner::speedMultiplier);
+  ComponentRegistry::Register<SkyboxPanner>("SkyboxPanner")
+      .Field("speedMultiplier", &SkyboxPanner::speedMultiplier);
   ComponentRegistry::Register<NewItemPenalData>("NewItemPenalData")
       .Field("m_NewItemNamePenal", &NewItemPenalData::m_NewItemNamePenal);
 }

@@ -21,7 +21,9 @@ std::string ModelOf(const std::vector<TotalInfo>& rows, const std::string& itemI
 
 void GameDataSubsystem::LoadFishInfoXml() { IGameData::StandIn().LoadFishInfoXml(); }
 
-std::string GameDataSubsystem::NumberedText(const std::string& number) { return CConvertKorean::GetText(number); }
+std::string GameDataSubsystem::NumberedText(const std::string& number) {
+  return CConvertKorean::GetText(number);
+}
 
 std::string GameDataSubsystem::Get3DEquip(const std::string& itemId) {
   return ModelOf(SharedObject2::GetInstance()->equipListEx, itemId);
@@ -31,6 +33,8 @@ std::string GameDataSubsystem::Get3DCostume(const std::string& itemId) {
   return ModelOf(SharedObject2::GetInstance()->costumeListEx, itemId);
 }
 
-std::string GameDataSubsystem::LoadingTip(const std::string& index) { return LoadingTipTable::GetLoadingTip(index); }
+std::string GameDataSubsystem::LoadingTip(const std::string& index) {
+  return LoadingTipTable::GetLoadingTip(index);
+}
 
 int GameDataSubsystem::LoadingTipCount() { return LoadingTipTable::GetLoadingTipSize(); }

@@ -179,7 +179,8 @@ void PacketAnalyzer_fishing::BindOwnHandlers() {
         break;
     }
   });
-  Bind("myitem_repair_all_equpied_cost_fail", [](const PacketReply&) { GlobalFunc::LocalLanguagePopup("83"); });
+  Bind("myitem_repair_all_equpied_cost_fail",
+       [](const PacketReply&) { GlobalFunc::LocalLanguagePopup("83"); });
 
   // Mail.
   Bind("mail_note_send_ok", [](const PacketReply& r) {

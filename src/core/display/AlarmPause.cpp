@@ -6,7 +6,8 @@
 void AlarmPause::OnClick() {
   if (_check_delayTime()) return;
   engine::GameObject* root = engine::GameObject::Find("UI Root (2D)");
-  engine::GameObject* panel = root ? root->Child("Camera_ui/Anchor_Right/Panel_pause/Panel_Alarm_Pause") : nullptr;
+  engine::GameObject* panel =
+      root ? root->Child("Camera_ui/Anchor_Right/Panel_pause/Panel_Alarm_Pause") : nullptr;
   if (!panel) {
     engine::Log::Warning("AlarmPause: no Panel_Alarm_Pause under UI Root (2D)");
     return;

@@ -34,5 +34,6 @@ void DragLuncherFish::OnDrag(engine::Vector2 delta) {
 }
 
 void DragLuncherFish::Update() {
-  if (m_DragObj && (engine::Input::GetMouseButtonUp(0) || engine::Input::GetMouseButtonUp(1))) m_DragObj = false;
+  if (m_DragObj && (engine::Input::GetMouseButtonUp(0) || engine::Input::GetMouseButtonUp(1)))
+    m_DragObj = false;
 }

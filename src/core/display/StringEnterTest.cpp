@@ -4,5 +4,6 @@
 
 void StringEnterTest::Start() {
   engine::GameObject* obj = label.get();
-  if (auto* widget = obj ? obj->GetComponent<engine::UILabel>() : nullptr) widget->text = "아하하하\n아하하하";
+  if (auto* widget = obj ? obj->GetComponent<engine::UILabel>() : nullptr)
+    widget->text = "아하하하\n아하하하";
 }

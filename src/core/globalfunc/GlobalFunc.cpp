@@ -135,7 +135,8 @@ const GradeNames* Grade(const std::string& code) {
 GameObject* CharacterModel() {
   const char* name = SharedObject2::GetInstance()->CharacterGender == "M" ? "base_m" : "base_w";
   GameObject* model = GameObject::Find(name);
-  if (!model) Log::Warning(std::string("GlobalFunc: no character model ") + name + "; worn parts not reloaded");
+  if (!model)
+    Log::Warning(std::string("GlobalFunc: no character model ") + name + "; worn parts not reloaded");
   return model;
 }
 
@@ -232,7 +233,8 @@ std::string GlobalFunc::LetMoneyTYPE(const std::string& amount) {
   if (const size_t dot = amount.find('.'); dot != std::string::npos) {
     // Only the piece between the first and the second full stop is kept as the fraction.
     const size_t next = amount.find('.', dot + 1);
-    const std::string fraction = amount.substr(dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1);
+    const std::string fraction =
+        amount.substr(dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1);
     if (auto whole = grouped(std::string_view(amount).substr(0, dot))) result = *whole + "." + fraction;
   } else if (amount.starts_with("[")) {
     if (amount.size() > 8) result = grouped(std::string_view(amount).substr(8));
@@ -265,7 +267,8 @@ void GlobalFunc::LocalLanguagePopup(const std::string& number) {
 void GlobalFunc::MaskOnOff(bool flag) {
   if (SharedObject2::GetInstance()->currentScene != "Scene_Ingame") return;
   GameObject* root = GameObject::Find("UI Root (2D)");
-  if (GameObject* mask = root ? root->Child("Camera_ui/Anchor_Right/BgMask/bg") : nullptr) mask->SetActive(flag);
+  if (GameObject* mask = root ? root->Child("Camera_ui/Anchor_Right/BgMask/bg") : nullptr)
+    mask->SetActive(flag);
 }
 
 void GlobalFunc::ReturnOriCos() {
@@ -286,7 +289,9 @@ void GlobalFunc::ReturnOriEquip() {
   if (!id.empty()) LoadPart(model, BodyPart::Rod, Subsystems::Get<IGameData>().Get3DEquip(id));
 }
 
-void GlobalFunc::SetResolutionByRatio(bool fullScreen) { SharedObject2::GetInstance()->m_FullScreen = fullScreen; }
+void GlobalFunc::SetResolutionByRatio(bool fullScreen) {
+  SharedObject2::GetInstance()->m_FullScreen = fullScreen;
+}
 
 void GlobalFunc::ResetUIPosition(GameObject* obj, float x, float y) {
   if (!obj) return;

@@ -25,9 +25,13 @@ void ChangeBtnImg::SetWorldMapBtn() {
   Change("top_UI Root (2D)", "Camera/Anchor/Panel_topright_btn/btn3", CameFromFishing());
 }
 
-void ChangeBtnImg::SetAquaBtn() { Change("UI Root (2D)", "Camera/Panel_topright_btn/btn3", CameFromFishing()); }
+void ChangeBtnImg::SetAquaBtn() {
+  Change("UI Root (2D)", "Camera/Panel_topright_btn/btn3", CameFromFishing());
+}
 
-void ChangeBtnImg::SetMyRoomBtn() { Change("UI", "Camera/Anchor/Panel_topright_btn/btn3", CameFromFishing()); }
+void ChangeBtnImg::SetMyRoomBtn() {
+  Change("UI", "Camera/Anchor/Panel_topright_btn/btn3", CameFromFishing());
+}
 
 void ChangeBtnImg::SetShopBtn() { Change("UI", "Camera/Anchor/Panel_topright_btn/btn3", CameFromFishing()); }
 
@@ -44,5 +48,6 @@ void ChangeBtnImg::SetRankingBtn() {
 }
 
 void ChangeBtnImg::SetFriendInfoBtn(const std::string& beforScene) {
-  Change("UI", "Camera/Anchor/Panel_topright_btn/btn3", beforScene == "Scene_Ranking" || beforScene == "Scene_Friend");
+  Change("UI", "Camera/Anchor/Panel_topright_btn/btn3",
+         beforScene == "Scene_Ranking" || beforScene == "Scene_Friend");
 }

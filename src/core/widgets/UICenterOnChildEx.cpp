@@ -76,7 +76,8 @@ void UICenterOnChildEx::CenterOn(GameObject* child, Vector3 panelCenter) {
   }
   mCenteredObject = child;
   GameObject* panelObj = mDrag->panel()->gameObject();
-  Vector3 offset = panelObj->InverseTransformPoint(child->position()) - panelObj->InverseTransformPoint(panelCenter);
+  Vector3 offset =
+      panelObj->InverseTransformPoint(child->position()) - panelObj->InverseTransformPoint(panelCenter);
   if (!mDrag->canMoveHorizontally()) offset.x = 0;
   if (!mDrag->canMoveVertically()) offset.y = 0;
   offset.z = 0;

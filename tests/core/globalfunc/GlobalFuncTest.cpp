@@ -1,10 +1,9 @@
-#include "core/globalfunc/GlobalFunc.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/popups/PopupBasic.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/NewItemPenalData.h"
@@ -17,9 +16,9 @@ using engine::GameObject;
 
 namespace {
 
-const std::vector<std::string> kSlotChildren = {"ItemRod",   "ItemFloat", "ItemFishinggut", "ItemGbait",
-                                                "ItemBait",  "ItemHair",  "ItemUpper",      "ItemPants",
-                                                "ItemAccessory"};
+const std::vector<std::string> kSlotChildren = {"ItemRod",   "ItemFloat", "ItemFishinggut",
+                                                "ItemGbait", "ItemBait",  "ItemHair",
+                                                "ItemUpper", "ItemPants", "ItemAccessory"};
 
 class GlobalFuncTest : public testenv::EngineTest {
  protected:
@@ -62,7 +61,8 @@ class GlobalFuncTest : public testenv::EngineTest {
     SharedObject2* so = SharedObject2::GetInstance();
     auto equip = [&](const char* id, const char* ctg, const char* icon, const char* name) {
       so->HashTableEquip[id] = std::to_string(so->equipList.size());
-      so->equipList.push_back(EquipInfo{.K_Name = name, .ItemId = id, .Item_Category = ctg, .Item_Icon = icon});
+      so->equipList.push_back(
+          EquipInfo{.K_Name = name, .ItemId = id, .Item_Category = ctg, .Item_Icon = icon});
     };
     auto use = [&](const char* id, const char* ctg, const char* icon, const char* name) {
       so->HashTableUse[id] = std::to_string(so->useList.size());
@@ -74,7 +74,8 @@ class GlobalFuncTest : public testenv::EngineTest {
     };
     auto cos = [&](const char* id, const char* ctg, const char* icon, const char* name) {
       so->HashTableCos[id] = std::to_string(so->costumeList.size());
-      so->costumeList.push_back(CostumeInfo{.K_Name = name, .ItemId = id, .ItemCategory = ctg, .ItemIcon = icon});
+      so->costumeList.push_back(
+          CostumeInfo{.K_Name = name, .ItemId = id, .ItemCategory = ctg, .ItemIcon = icon});
     };
     equip("rod1", "0", "icon_rod1", "Oak Rod");
     equip("float1", "4", "icon_float1", "Red Float");
@@ -128,7 +129,7 @@ TEST_F(GlobalFuncTest, SetIconShowsTheChildOfTheFirstTableHoldingTheId) {
   const std::vector<Case> cases = {
       {"rod1", "3", {"ItemRod=icon_rod1"}, "Oak Rod"},
       {"float1", "1", {"ItemFloat=icon_float1"}, "Red Float"},
-      {"shared", "5", {"ItemRod=icon_shared_rod"}, "Shared Rod"},  // equipment first
+      {"shared", "5", {"ItemRod=icon_shared_rod"}, "Shared Rod"},        // equipment first
       {"line1", "12", {"ItemFishinggut=icon_line1"}, "Thin Line X 12"},  // supplies before bait
       {"gbait1", "0", {"ItemGbait=icon_gbait1"}, "Chum"},
       {"worm", "12", {"ItemBait=icon_worm"}, "Worm X 12"},
@@ -176,9 +177,8 @@ TEST_F(GlobalFuncTest, SetIconEdgeCases) {
 
 TEST_F(GlobalFuncTest, ItemNamesByIdInTableOrder) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"rod1", "Oak Rod"},   {"shared", "Shared Rod"}, {"line1", "Thin Line"},
-      {"worm", "Worm"},      {"ring", "Ring"},         {"enchant", "text 149"},
-      {"nothing", "text 149"}, {"", "text 150"},
+      {"rod1", "Oak Rod"}, {"shared", "Shared Rod"}, {"line1", "Thin Line"},  {"worm", "Worm"},
+      {"ring", "Ring"},    {"enchant", "text 149"},  {"nothing", "text 149"}, {"", "text 150"},
   };
   for (const auto& [id, name] : cases) EXPECT_EQ(GlobalFunc::GetItemNameByItemID(id), name) << id;
 
@@ -288,10 +288,14 @@ TEST_F(GlobalFuncTest, WornPartsAreReloadedAfterAPreview) {
   GameObject* model = GameObject::Create("base_w");
   character->wornPartId = [](BodyPart p) -> std::string {
     switch (p) {
-      case BodyPart::Rod: return "rod1";
-      case BodyPart::Hair: return "hat";
-      case BodyPart::Upper: return "";  // not worn
-      case BodyPart::Pants: return "jeans";
+      case BodyPart::Rod:
+        return "rod1";
+      case BodyPart::Hair:
+        return "hat";
+      case BodyPart::Upper:
+        return "";  // not worn
+      case BodyPart::Pants:
+        return "jeans";
     }
     return {};
   };
@@ -304,7 +308,8 @@ TEST_F(GlobalFuncTest, WornPartsAreReloadedAfterAPreview) {
                     (so->ins_actor.get() == model ? "actor" : "?"));
   };
   GlobalFunc::ReturnOriCos();
-  EXPECT_EQ(loads, (std::vector<std::string>{"Character:cos_hat:-1:0:1:actor", "Character:cos_jeans:-1:0:3:actor"}));
+  EXPECT_EQ(loads,
+            (std::vector<std::string>{"Character:cos_hat:-1:0:1:actor", "Character:cos_jeans:-1:0:3:actor"}));
   loads.clear();
   GlobalFunc::ReturnOriEquip();
   EXPECT_EQ(loads, (std::vector<std::string>{"Character:equip_rod1:-1:0:0:actor"}));

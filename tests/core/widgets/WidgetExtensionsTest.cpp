@@ -39,7 +39,8 @@ class WidgetExtensions : public testenv::EngineTest {
   /// width) and "idle".
   static engine::UISprite* Sprite() {
     auto atlas = std::make_shared<engine::Atlas>();
-    atlas->sprites = {{"run_03", 30, 10}, {"idle", 5, 5}, {"run_01", 10, 10}, {"run_04", 40, 10}, {"run_02", 20, 10}};
+    atlas->sprites = {
+        {"run_03", 30, 10}, {"idle", 5, 5}, {"run_01", 10, 10}, {"run_04", 40, 10}, {"run_02", 20, 10}};
     auto* sprite = GameObject::Create("Anim")->AddComponent<engine::UISprite>();
     sprite->atlas = atlas;
     sprite->spriteName = "idle";
@@ -181,7 +182,8 @@ ScrollList MakeList(engine::UIScrollView::Movement movement, const std::vector<e
 }  // namespace
 
 TEST_F(WidgetExtensions, CenterOnChildSpringsTheNearestChildAlongTheListOnly) {
-  ScrollList list = MakeList(engine::UIScrollView::Movement::Horizontal, {{-250, 40, 0}, {120, 40, 0}, {500, 40, 0}});
+  ScrollList list =
+      MakeList(engine::UIScrollView::Movement::Horizontal, {{-250, 40, 0}, {120, 40, 0}, {500, 40, 0}});
   auto* center = list.grid->AddComponent<UICenterOnChildEx>();
   center->Recenter();
   EXPECT_EQ(center->centeredObject(), list.grid->GetChild(1));
@@ -222,7 +224,8 @@ TEST_F(WidgetExtensions, CenterOnChildWithoutChildrenOrScrollView) {
   GameObject::Create("Child", loose);
   auto* alone = loose->AddComponent<UICenterOnChildEx>();
   alone->Recenter();
-  EXPECT_GE(log.Count(engine::LogLevel::Warning, "requires UIScrollView on a parent object in order to work"), 1);
+  EXPECT_GE(log.Count(engine::LogLevel::Warning, "requires UIScrollView on a parent object in order to work"),
+            1);
   EXPECT_FALSE(alone->enabled());
 }
 
@@ -263,7 +266,8 @@ TEST_F(WidgetExtensions, NavigationButtonReadsBackOnlyForThePlayerFromTheFishing
     std::string path = c.path;
     for (size_t start = 0;;) {
       const size_t slash = path.find('/', start);
-      const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+      const std::string name =
+          path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
       GameObject* next = at->FindChild(name);
       at = next ? next : GameObject::Create(name, at);
       if (slash == std::string::npos) break;
@@ -283,9 +287,14 @@ TEST_F(WidgetExtensions, NavigationButtonReadsBackOnlyForThePlayerFromTheFishing
     EXPECT_EQ(sprite->spriteName, "btn_home");
   }
   // The profile screen goes by the scene it was opened from.
-  auto* profile = GameObject::Find("UI")->Child("Camera/Anchor/Panel_topright_btn/btn3/Background")->GetComponent<engine::UISprite>();
-  for (const auto& [from, sprite] : std::vector<std::pair<std::string, std::string>>{
-           {"Scene_Ranking", "icon_back"}, {"Scene_Friend", "icon_back"}, {"Scene_Ingame", "btn_home"}, {"", "btn_home"}}) {
+  auto* profile = GameObject::Find("UI")
+                      ->Child("Camera/Anchor/Panel_topright_btn/btn3/Background")
+                      ->GetComponent<engine::UISprite>();
+  for (const auto& [from, sprite] :
+       std::vector<std::pair<std::string, std::string>>{{"Scene_Ranking", "icon_back"},
+                                                        {"Scene_Friend", "icon_back"},
+                                                        {"Scene_Ingame", "btn_home"},
+                                                        {"", "btn_home"}}) {
     manager->SetFriendInfoBtn(from);
     EXPECT_EQ(profile->spriteName, sprite) << from;
   }
@@ -312,7 +321,7 @@ TEST_F(WidgetExtensions, FadeInThenOutAfterSevenSeconds) {
   EXPECT_NEAR(drawn().color.a, 0.5f, 1e-4);
   EXPECT_EQ(drawn().depth, -1000);
   EXPECT_EQ(drawn().rect, (engine::Rect{0, 0, static_cast<float>(engine::Screen::Width()),
-                                         static_cast<float>(engine::Screen::Height())}));
+                                        static_cast<float>(engine::Screen::Height())}));
   engine::Runtime::Get().StepFrames(6, 1.0f);  // seven seconds: full, and about to turn
   EXPECT_EQ(fade->alpha, 1.0f);
   engine::Runtime::Get().Step(1.0f);  // past seven seconds: fading out
