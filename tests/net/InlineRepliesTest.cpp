@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/state/GLOBAL.h"
+#include "core/widgets/ChangeBtnImg.h"
 #include "net/DispatcherFixture.h"
 #include "platform/Log.h"
 #include "platform/UIControls.h"
@@ -400,4 +402,30 @@ TEST_F(InlineReplies, LoginErrorPopupClosesFromItsButton) {
   EXPECT_EQ(button->onClick.size(), 1u);  // added once however often the answer comes
   engine::EventDelegate::Execute(button->onClick);
   EXPECT_FALSE(Obj("UI/Camera/Anchor/Popup_Login_Error")->activeSelf());
+}
+
+TEST_F(InlineReplies, ThePersistentObjectsTheyUseAreInThePersistentScene) {
+  for (const char* path : {"Popup_Basic/Camera", "Popup_Basic/Camera/Anchor/popup_a-1/text",
+                           "Popup_Basic_2/Camera", "Popup_Inven_Full/Camera/Anchor/popup_a-2/text",
+                           "Popup_NoInven/Camera/Anchor/Panel_popup_noinven2"}) {
+    EXPECT_NE(Obj(path), nullptr) << path;
+  }
+  // The numbered popup and the new-item label work on the scene as loaded.
+  Obj("Popup_Basic_2/Camera")->SetActive(true);
+  GlobalFunc::LocalLanguagePopup("60");
+  EXPECT_FALSE(Shown("Popup_Basic_2/Camera"));
+  EXPECT_TRUE(Shown("Popup_Basic/Camera"));
+  EXPECT_EQ(Label(kBasicText), "text 60");
+
+  SharedObject2* so = SharedObject2::GetInstance();
+  so->HashTableBait["worm"] = "0";
+  so->baitList.push_back(
+      BaitInfo{.K_Name = "Worm", .ItemID = "worm", .Item_Category = "2", .Item_Icon = "icon_worm"});
+  GameObject* slot = GameObject::Create("Slot");
+  GameObject::Create("ItemBait", slot)->AddComponent<engine::UISprite>();
+  GlobalFunc::SetIcon(slot, "worm", "3");
+  EXPECT_EQ(Label("Popup_NewItem/Camera/Anchor/popup_newitem/LabelItemName"), "Worm X 3");
+  so->HashTableBait.clear();
+  so->baitList.clear();
+  EXPECT_NE(Obj("SceneManager")->GetComponent<ChangeBtnImg>(), nullptr);
 }
