@@ -18,6 +18,7 @@
 #include "core/display/ShowLodingTip.h"
 #include "core/state/SharedObject2.h"
 #include "core/util/SceneObject_Extension.h"
+#include "core/widgets/SpriteFrames.h"
 #include "core/widgets/UISpriteAnimationEx.h"
 #include "platform/Device.h"
 #include "platform/GUI.h"
@@ -30,6 +31,7 @@
 #include "support/EngineTest.h"
 #include "support/FakeSubsystems.h"
 
+using coretest::Frames;
 using engine::GameObject;
 
 namespace {
@@ -54,20 +56,10 @@ class DisplayComponents : public testenv::EngineTest {
   }
   /// A four-frame animation ("a1" to "a4") at 10 frames a second.
   static engine::UISprite* Animated() {
-    auto atlas = std::make_shared<engine::Atlas>();
-    atlas->sprites = {{"a1", 1, 1}, {"a2", 1, 1}, {"a3", 1, 1}, {"a4", 1, 1}};
-    auto* sprite = GameObject::Create("Anim")->AddComponent<engine::UISprite>();
-    sprite->atlas = atlas;
+    engine::UISprite* sprite =
+        coretest::AtlasSprite({{"a1", 1, 1}, {"a2", 1, 1}, {"a3", 1, 1}, {"a4", 1, 1}}, "");
     sprite->gameObject()->AddComponent<UISpriteAnimationEx>()->mPrefix = "a";
     return sprite;
-  }
-  std::vector<std::string> Frames(engine::UISprite* sprite, int n, float dt) {
-    std::vector<std::string> shown;
-    for (int i = 0; i < n; ++i) {
-      engine::Runtime::Get().Step(dt);
-      shown.push_back(sprite->spriteName);
-    }
-    return shown;
   }
 };
 

@@ -7,6 +7,7 @@
 #include "core/state/SharedObject2.h"
 #include "core/widgets/ChangeBtnImg.h"
 #include "core/widgets/SkyboxPanner.h"
+#include "core/widgets/SpriteFrames.h"
 #include "core/widgets/UIAnimationSprite.h"
 #include "core/widgets/UICenterOnChildEx.h"
 #include "core/widgets/UICritical.h"
@@ -21,6 +22,7 @@
 #include "platform/UIWidgets.h"
 #include "support/EngineTest.h"
 
+using coretest::Frames;
 using engine::GameObject;
 
 namespace {
@@ -38,13 +40,9 @@ class WidgetExtensions : public testenv::EngineTest {
   /// A sprite on an atlas holding "run_01" to "run_04" (listed out of order, each a different
   /// width) and "idle".
   static engine::UISprite* Sprite() {
-    auto atlas = std::make_shared<engine::Atlas>();
-    atlas->sprites = {
-        {"run_03", 30, 10}, {"idle", 5, 5}, {"run_01", 10, 10}, {"run_04", 40, 10}, {"run_02", 20, 10}};
-    auto* sprite = GameObject::Create("Anim")->AddComponent<engine::UISprite>();
-    sprite->atlas = atlas;
-    sprite->spriteName = "idle";
-    return sprite;
+    return coretest::AtlasSprite(
+        {{"run_03", 30, 10}, {"idle", 5, 5}, {"run_01", 10, 10}, {"run_04", 40, 10}, {"run_02", 20, 10}},
+        "idle");
   }
   template <class Anim>
   static Anim* Animate(engine::UISprite* sprite, int fps, const char* prefix = "run_") {
@@ -52,15 +50,6 @@ class WidgetExtensions : public testenv::EngineTest {
     anim->mFPS = fps;
     anim->mPrefix = prefix;
     return anim;
-  }
-  /// Frames of `dt` seconds; the sprite names shown after each.
-  std::vector<std::string> Frames(engine::UISprite* sprite, int n, float dt) {
-    std::vector<std::string> shown;
-    for (int i = 0; i < n; ++i) {
-      engine::Runtime::Get().Step(dt);
-      shown.push_back(sprite->spriteName);
-    }
-    return shown;
   }
 };
 
