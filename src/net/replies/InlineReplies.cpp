@@ -110,7 +110,9 @@ void FailCasting(const PacketReply& r) {
                      Text("98"));
 }
 
-void StartTutorialIn(GameObject&) {
+/// The guided tutorial step in the fishing scene, which must be there.
+void StartTutorialInFishing() {
+  sceneobj::Find("Ingame");
   Subsystems::Get<IProgress>().StartTutorial(Session().g_CurTutorialIndex);
 }
 
@@ -118,7 +120,7 @@ void FailTutorialItem(const PacketReply& r) {
   SharedObject2& so = Session();
   const std::string code = r.Str("code");
   if (code == "not_require_tutorial_item_create" || code == "already_exists_tutorial_item") {
-    StartTutorialIn(sceneobj::Find("Ingame"));
+    StartTutorialInFishing();
   } else if (code == "not_enough_inventory_field1") {
     GameObject& popup = sceneobj::Find("Popup_Inven_Full");
     sceneobj::Child(popup, "Camera").SetActive(true);
@@ -262,7 +264,7 @@ void BindInlineReplies() {
   Bind("super_raid_deal_ok", [](const PacketReply&) { DealSuperRaid(); });
   Bind("casting_fail", FailCasting);
   Bind("tutorial_item_create_ok", [](const PacketReply&) {
-    if (GameObject* ingame = GameObject::Find("Ingame")) StartTutorialIn(*ingame);
+    if (GameObject::Find("Ingame")) StartTutorialInFishing();
   });
   Bind("tutorial_item_create_fail", FailTutorialItem);
 
