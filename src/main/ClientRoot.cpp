@@ -31,6 +31,8 @@ void InstallClient(int upTo) {
   if (upTo >= 2) InstallData();
   if (upTo >= 3) InstallNet();
   if (upTo >= 4) InstallApp();
+  // The persistent scene names these whatever layers a test installs.
+  RegisterAppComponents();
   LogUnbound();
 }
 
