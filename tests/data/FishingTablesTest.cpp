@@ -2,45 +2,17 @@
 
 #include <string>
 
-#include "data/TableFixture.h"
-#include "data/aquarium/AquaBackTable.h"
-#include "data/aquarium/AquaFishMoveParse.h"
-#include "data/aquarium/AquaIconTable.h"
-#include "data/fishing/AutoBaitTable.h"
-#include "data/fishing/BundleFishRotate.h"
-#include "data/fishing/GlobalTable.h"
-#include "data/fishing/LevBasicState.h"
-#include "data/fishing/LoadBaitBuffScript.h"
-#include "data/fishing/LuckyCasting.h"
-#include "data/fishing/LuckyCasting2.h"
-#include "data/fishing/ReelSpoolSoundTable.h"
+#include "data/FishingTableFixture.h"
 
 using engine::OptString;
 
 namespace {
 
-class FishingTables : public testenv::TableTest {
+class FishingTables : public testenv::FishingTableTest {
  protected:
   void SetUp() override {
-    TableTest::SetUp();
+    FishingTableTest::SetUp();
     UseTempFolders();
-    Reset();
-  }
-  void TearDown() override {
-    Reset();
-    TableTest::TearDown();
-  }
-  static void Reset() {
-    GlobalTable::ResetForTests();
-    LevBasicState::ResetForTests();
-    LuckyCasting::ResetForTests();
-    LuckyCasting2::ResetForTests();
-    AutoBaitTable::ResetForTests();
-    ReelSpoolSoundTable::ResetForTests();
-    BundleFishRotate::ResetForTests();
-    AquaBackTable::ResetForTests();
-    AquaFishMoveParse::ResetForTests();
-    AquaIconTable::ResetForTests();
   }
 };
 

@@ -5,20 +5,8 @@
 
 #include "core/language/LocalHelper.h"
 #include "core/language/LocalTableSetter.h"
-#include "data/SkillTable.h"
-#include "data/TableFixture.h"
+#include "data/FishingTableFixture.h"
 #include "data/VibratorData.h"
-#include "data/aquarium/AquaBackTable.h"
-#include "data/aquarium/AquaFishMoveParse.h"
-#include "data/aquarium/AquaIconTable.h"
-#include "data/fishing/AutoBaitTable.h"
-#include "data/fishing/BundleFishRotate.h"
-#include "data/fishing/GlobalTable.h"
-#include "data/fishing/LevBasicState.h"
-#include "data/fishing/LoadBaitBuffScript.h"
-#include "data/fishing/LuckyCasting.h"
-#include "data/fishing/LuckyCasting2.h"
-#include "data/fishing/ReelSpoolSoundTable.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 
@@ -44,28 +32,11 @@ std::vector<std::string> GlobalKeys() {
   return keys;
 }
 
-class SampleFishingData : public testenv::TableTest {
+class SampleFishingData : public testenv::FishingTableTest {
  protected:
   void SetUp() override {
-    TableTest::SetUp();
+    FishingTableTest::SetUp();
     RegisterBuiltinFolders();
-  }
-  static void ResetFishingTables() {
-    SkillTable::ResetForTests();
-    GlobalTable::ResetForTests();
-    LevBasicState::ResetForTests();
-    LuckyCasting::ResetForTests();
-    LuckyCasting2::ResetForTests();
-    AutoBaitTable::ResetForTests();
-    ReelSpoolSoundTable::ResetForTests();
-    BundleFishRotate::ResetForTests();
-    AquaBackTable::ResetForTests();
-    AquaFishMoveParse::ResetForTests();
-    AquaIconTable::ResetForTests();
-  }
-  void TearDown() override {
-    ResetFishingTables();
-    TableTest::TearDown();
   }
 };
 

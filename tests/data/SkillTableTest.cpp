@@ -5,8 +5,8 @@
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/language/LocalTableSetter.h"
+#include "data/FishingTableFixture.h"
 #include "data/SkillTable.h"
-#include "data/TableFixture.h"
 #include "platform/Log.h"
 #include "support/FakeSubsystems.h"
 
@@ -16,12 +16,11 @@ using State = eFightingFishState;
 
 namespace {
 
-class SkillTableTest : public testenv::TableTest {
+class SkillTableTest : public testenv::FishingTableTest {
  protected:
   void SetUp() override {
-    TableTest::SetUp();
+    FishingTableTest::SetUp();
     UseTempFolders();
-    SkillTable::ResetForTests();
     WriteDoc("en", "Skill_Lvtable.csv",
              "name,idx,lvl,cooltime,cutSceneTime,value,crazy,rage,hide,extra\n"
              "Reel,2,3,12,1.5,2,0.25,0.5,1,x\n"
@@ -33,10 +32,6 @@ class SkillTableTest : public testenv::TableTest {
              "Broken,5,1,9,1,fast,0,0,0\n"
              "BadRage,6,1,9,1,2,0,lots,0\n");
     table = Start<SkillTable>();
-  }
-  void TearDown() override {
-    SkillTable::ResetForTests();
-    TableTest::TearDown();
   }
   SkillTable* table = nullptr;
 };

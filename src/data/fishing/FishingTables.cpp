@@ -22,6 +22,13 @@ int ProbabilityOf(const Rows& rows, const std::string& itemID) {
   return row ? engine::TryParseInt32(TextOrEmpty(row->m_Probability)).value_or(0) : 0;
 }
 
+template <class Rows>
+void LoadLucky(CSVReader& reader, Rows& rows, const char* document) {
+  rows.Clear();
+  gametable::Read(reader, document);
+  gametable::ForEachRow(reader, 1, [&rows](const CSVRow& c) { rows.Add({c[0], c[1], c[2]}); });
+}
+
 }  // namespace
 
 void GlobalTable::Start() {
@@ -61,21 +68,13 @@ OptString LevBasicState::GetTensionGrow(int lev) { return Get(lev, &LEVBASICSTAT
 OptString LevBasicState::GetReelingSpeed(int lev) { return Get(lev, &LEVBASICSTATEINFO::m_ReelingSpeed); }
 OptString LevBasicState::GetTensionMax(int lev) { return Get(lev, &LEVBASICSTATEINFO::m_TensionMax); }
 
-void LuckyCasting::Start() {
-  rows_.Clear();
-  gametable::Read(reader, "Lucky_Casting");
-  gametable::ForEachRow(reader, 1, [](const CSVRow& c) { rows_.Add({c[0], c[1], c[2]}); });
-}
+void LuckyCasting::Start() { LoadLucky(reader, rows_, "Lucky_Casting"); }
 
 int LuckyCasting::GetLuckyProbabilityByItemID(const std::string& itemID) {
   return ProbabilityOf(rows_, itemID);
 }
 
-void LuckyCasting2::Start() {
-  rows_.Clear();
-  gametable::Read(reader, "Lucky_Casting2");
-  gametable::ForEachRow(reader, 1, [](const CSVRow& c) { rows_.Add({c[0], c[1], c[2]}); });
-}
+void LuckyCasting2::Start() { LoadLucky(reader, rows_, "Lucky_Casting2"); }
 
 int LuckyCasting2::GetLuckyProbabilityByItemID(const std::string& itemID) {
   return ProbabilityOf(rows_, itemID);
