@@ -34,9 +34,9 @@ void CharacterSubsystem::SendMyItemDetailInfo(const std::string& issueSeq, eScen
   CharacterPackets::SendMyItemDetailInfo(issueSeq, scene, selectItemSlot);
 }
 
-// The worn-part holders and the basic values are not built yet.
+// The worn-part holders are not built yet.
 std::string CharacterSubsystem::WornPartId(BodyPart part) { return ICharacter::StandIn().WornPartId(part); }
 
-std::string CharacterSubsystem::CharacterLevel() { return ICharacter::StandIn().CharacterLevel(); }
-
 void CharacterSubsystem::ClearRecvItemList() { MyInfoRecvItemList::LMyInfoRecvItemList.clear(); }
+// The character information arrives with the basic-information answer, not built yet.
+CharacterBasicInfo CharacterSubsystem::BasicInfo() { return ICharacter::StandIn().BasicInfo(); }

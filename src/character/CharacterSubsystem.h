@@ -16,6 +16,6 @@ class CharacterSubsystem final : public ICharacter {
   void SendMyItemDetailInfo(const std::string& issueSeq, eScene scene,
                             const std::string& selectItemSlot) override;
   std::string WornPartId(BodyPart part) override;
-  std::string CharacterLevel() override;
   void ClearRecvItemList() override;
+  CharacterBasicInfo BasicInfo() override;
 };

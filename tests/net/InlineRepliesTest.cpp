@@ -58,7 +58,7 @@ class InlineReplies : public DispatcherTest {
       note("SendMyItemDetailInfo " + seq + " " + scene(s) + " " + slot);
     };
     character->clearRecvItemList = [=] { note("ClearRecvItemList"); };
-    character->characterLevel = "9";
+    character->basicInfo.lvl = "9";
     app->stopVibe = [=] { note("StopVibe"); };
     app->sendMainSceneInfo = [=](eScene s) { note("SendMainSceneInfo " + scene(s)); };
     fishing->catchFail = [=] { note("CatchFail"); };
@@ -374,7 +374,7 @@ TEST_F(InlineReplies, MailAndCollectionRows) {
 }
 
 TEST_F(InlineReplies, LevelUpWithAnUnreadableLevelShowsNoPopup) {
-  character->characterLevel = "";
+  character->basicInfo.lvl = "";
   engine::LogCapture log;
   Run({.what = "no level yet",
        .reply = R"({"res_id":"collection_reward_ok","lvl_up":"Y"})",

@@ -10,6 +10,7 @@
 
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/ICharacter.h"
+#include "core/interfaces/IFight.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IGameData.h"
 #include "core/interfaces/IInventory.h"
@@ -59,13 +60,15 @@ struct FakeApp final : IApp {
   std::function<void(const std::string&)> setVibrator;
   std::function<void()> stopVibe;
   std::function<void(const std::string&, const std::string&, int, int)> setCoroutineFuntion;
+  std::function<void(int)> playEffectSound;
   LOCAL_LANGUAGE savedLanguage = LOCAL_LANGUAGE::DEFAULT;
   void MoveLoadingScene(bool loading) override { CallIfSet(moveLoadingScene, loading); }
   void SendMainSceneInfo(eScene scene) override { CallIfSet(sendMainSceneInfo, scene); }
   void SetVibrator(const std::string& index) override { CallIfSet(setVibrator, index); }
+  void StopVibe() override { CallIfSet(stopVibe); }
+  void PlayEffectSound(int index) override { CallIfSet(playEffectSound, index); }
   LOCAL_LANGUAGE SavedLanguage() override { return savedLanguage; }
   void SetSavedLanguage(LOCAL_LANGUAGE language) override { savedLanguage = language; }
-  void StopVibe() override { CallIfSet(stopVibe); }
   void SetCoroutineFuntion(const std::string& category, const std::string& fileName, int mapIndex,
                            int catchCount) override {
     CallIfSet(setCoroutineFuntion, category, fileName, mapIndex, catchCount);
@@ -84,7 +87,6 @@ struct FakeCharacter final : ICharacter {
   std::function<void(const std::string&)> sendCouponList;
   std::function<void(const std::string&, eScene, const std::string&)> sendMyItemDetailInfo;
   std::function<std::string(BodyPart)> wornPartId;
-  std::string characterLevel;
   std::function<void()> clearRecvItemList;
   void SendMainInfo(eScene scene) override { CallIfSet(sendMainInfo, scene); }
   void SendInventoryInfo(eScene scene, const std::string& ctg) override {
@@ -103,8 +105,15 @@ struct FakeCharacter final : ICharacter {
     CallIfSet(sendMyItemDetailInfo, issueSeq, scene, slot);
   }
   std::string WornPartId(BodyPart part) override { return CallIfSet(wornPartId, part); }
-  std::string CharacterLevel() override { return characterLevel; }
   void ClearRecvItemList() override { CallIfSet(clearRecvItemList); }
+  CharacterBasicInfo basicInfo;
+  CharacterBasicInfo BasicInfo() override { return basicInfo; }
+};
+
+struct FakeFight final : IFight {
+  using Interface = IFight;
+  eFightingFishState fishState = eFightingFishState::eFightingFishState_Normal;
+  eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
 };
 
 struct FakeFishingSession final : IFishingSession {

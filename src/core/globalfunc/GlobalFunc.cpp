@@ -9,6 +9,7 @@
 #include "core/interfaces/ICharacter.h"
 #include "core/interfaces/IGameData.h"
 #include "core/interfaces/Subsystems.h"
+#include "core/options/UserData.h"
 #include "core/popups/PopupBasic.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/NewItemPenalData.h"
@@ -224,28 +225,15 @@ void GlobalFunc::SetGloblaItemGradeBox(GameObject* obj, const std::string& grade
 
 std::string GlobalFunc::LetMoneyTYPE(const std::string& amount) {
   if (amount.find(',') != std::string::npos || amount.empty() || amount == " ") return amount;
-  auto grouped = [&](std::string_view digits) -> std::optional<std::string> {
-    const auto value = engine::TryParseInt32(digits);
-    if (!value) return std::nullopt;
-    return engine::FormatNumber(*value, "#,0");
-  };
-  std::optional<std::string> result;
-  if (const size_t dot = amount.find('.'); dot != std::string::npos) {
-    // Only the piece between the first and the second full stop is kept as the fraction.
-    const size_t next = amount.find('.', dot + 1);
-    const std::string fraction =
-        amount.substr(dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1);
-    if (auto whole = grouped(std::string_view(amount).substr(0, dot))) result = *whole + "." + fraction;
-  } else if (amount.starts_with("[")) {
-    if (amount.size() > 8) result = grouped(std::string_view(amount).substr(8));
-  } else {
-    result = grouped(amount);
-  }
-  if (!result) {
+  std::string_view text = amount;
+  // A leading colour tag is eight characters: "[", six hexadecimal digits, "]".
+  if (amount.find('.') == std::string::npos && amount.starts_with("["))
+    text = amount.size() > 8 ? text.substr(8) : std::string_view();
+  if (!engine::TryParseInt32(text.substr(0, text.find('.')))) {
     Log::Warning("GlobalFunc.LetMoneyTYPE: \"" + amount + "\" is not an amount; shown as it is");
     return amount;
   }
-  return *result;
+  return UserData::LetMoneyTYPE(text);
 }
 
 void GlobalFunc::LocalLanguagePopup(const std::string& number) {

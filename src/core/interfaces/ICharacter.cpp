@@ -29,11 +29,11 @@ class StandInForCharacter final : public ICharacter {
     Subsystems::LogUnboundCall("ICharacter.WornPartId");
     return {};
   }
-  std::string CharacterLevel() override {
-    Subsystems::LogUnboundCall("ICharacter.CharacterLevel");
+  void ClearRecvItemList() override { Subsystems::LogUnboundCall("ICharacter.ClearRecvItemList"); }
+  CharacterBasicInfo BasicInfo() override {
+    Subsystems::LogUnboundCall("ICharacter.BasicInfo");
     return {};
   }
-  void ClearRecvItemList() override { Subsystems::LogUnboundCall("ICharacter.ClearRecvItemList"); }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/records/BodyPart.h"
+#include "core/records/CharacterBasicInfo.h"
 #include "core/records/eScene.h"
 
 class ICharacter {
@@ -34,10 +35,10 @@ class ICharacter {
                                     const std::string& selectItemSlot) = 0;
   /// The item id worn in `part` ("" when none); "" when unavailable.
   virtual std::string WornPartId(BodyPart part) = 0;
-  /// The character's level as the server sent it; "" when unavailable.
-  virtual std::string CharacterLevel() = 0;
   /// Empties the list of received items. Nothing when unavailable.
   virtual void ClearRecvItemList() = 0;
+  /// The current character's basic values (CharacterInfoEx); every text empty when unavailable.
+  virtual CharacterBasicInfo BasicInfo() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static ICharacter& StandIn();

@@ -228,7 +228,7 @@ void FailedGiftEarn(const PacketReply& r) {
 
 void CollectionRewarded(const PacketReply& r) {
   if (r.Str("lvl_up") == "Y") {
-    const std::string level = Character().CharacterLevel();
+    const std::string level = Character().BasicInfo().lvl;
     if (const auto lvl = engine::TryParseInt32(level)) {
       GLOBAL::iLevelUpValue = *lvl + 1;
       Subsystems::Get<IProgress>().ShowLevelPopUp(false);
