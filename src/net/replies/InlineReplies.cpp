@@ -90,10 +90,11 @@ void DealSuperRaid() {
 }
 
 void FailCasting(const PacketReply& r) {
+  // The session's own handling may end nibble fishing, so the flag is read after it.
   DispatchTable::Call("CastingFail", r);
   SharedObject2& so = Session();
   if (!so.g_IsNibbleFising) {
-    sceneobj::Find("Ingame");
+    sceneobj::Find("Ingame");  // the fishing scene's controller must be there
     Subsystems::Get<IFishingSession>().CatchFail();
     Subsystems::Get<IFishingSession>().ResetIngame();
   }
