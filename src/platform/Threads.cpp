@@ -1,5 +1,6 @@
 #include "platform/Threads.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -20,7 +21,9 @@ std::thread::id MainThreadId() {
 bool OnMainThread() { return std::this_thread::get_id() == MainThreadId(); }
 
 void FailOffMainThread(const char* what) {
-  Log::Error(std::string(what) + " is allowed on the main thread only");
+  const std::string line = std::string(what) + " is allowed on the main thread only";
+  Log::Error(line);
+  std::fprintf(stderr, "%s\n", line.c_str());  // the log may be captured or quiet
   std::abort();
 }
 
