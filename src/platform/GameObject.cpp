@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return Runtime::Get().NewObject(std::move(name), parent);
 }

@@ -176,7 +176,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> owned_;
-  std::vector<Component*> componentView_;       // live components, in add order
+  std::vector<Component*> componentView_;      // live components, in add order
   std::vector<Component*> pendingComponents_;  // destroyed, their calls still to run
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
   std::shared_ptr<const SceneDesc> sourceDesc_;
@@ -302,21 +302,21 @@ namespace detail {
 std::vector<GameObject*> AllShownRoots();
 
 // Whether T overrides a pass. An override T keeps private cannot be named here: it counts.
-#define TW_PASS_BIT(fn, sig, pass)                                                \
-  if constexpr (requires { &T::fn; }) {                                          \
+#define TW_PASS_BIT(fn, sig, pass)                                                 \
+  if constexpr (requires { &T::fn; }) {                                            \
     if (!std::is_same_v<decltype(&T::fn), sig>) m |= 1u << static_cast<int>(pass); \
-  } else {                                                                        \
-    m |= 1u << static_cast<int>(pass);                                            \
+  } else {                                                                         \
+    m |= 1u << static_cast<int>(pass);                                             \
   }
 template <class T>
 constexpr unsigned PassMaskOf() {
   unsigned m = 0;
-  TW_PASS_BIT(FixedUpdate, void (Component::*)(), Pass::FixedUpdate)
-  TW_PASS_BIT(Update, void (Component::*)(), Pass::Update)
-  TW_PASS_BIT(LateUpdate, void (Component::*)(), Pass::LateUpdate)
-  TW_PASS_BIT(OnGUI, void (Component::*)(), Pass::OnGUI)
-  TW_PASS_BIT(OnLevelWasLoaded, void (Component::*)(int), Pass::LevelLoaded)
-  TW_PASS_BIT(OnApplicationQuit, void (Component::*)(), Pass::Quit)
+  TW_PASS_BIT(FixedUpdate, void(Component::*)(), Pass::FixedUpdate)
+  TW_PASS_BIT(Update, void(Component::*)(), Pass::Update)
+  TW_PASS_BIT(LateUpdate, void(Component::*)(), Pass::LateUpdate)
+  TW_PASS_BIT(OnGUI, void(Component::*)(), Pass::OnGUI)
+  TW_PASS_BIT(OnLevelWasLoaded, void(Component::*)(int), Pass::LevelLoaded)
+  TW_PASS_BIT(OnApplicationQuit, void(Component::*)(), Pass::Quit)
   return m;
 }
 #undef TW_PASS_BIT

@@ -18,7 +18,8 @@ struct LogState {
 };
 
 void PublishFloor(LogState& s) {
-  s.consoleFloor = s.consoleEnabled ? static_cast<int>(s.consoleLevel) : static_cast<int>(LogLevel::Error) + 1;
+  s.consoleFloor =
+      s.consoleEnabled ? static_cast<int>(s.consoleLevel) : static_cast<int>(LogLevel::Error) + 1;
 }
 
 LogState& State() {

@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <unordered_map>
 
@@ -15,9 +16,14 @@
 namespace engine {
 
 namespace {
+// FNV-1a: object names are short, and a path walk hashes each of its segments.
 struct TextHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  std::size_t operator()(std::string_view s) const {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    return static_cast<std::size_t>(h);
+  }
 };
 
 // A list in creation order whose members know their place: removal leaves a hole,
@@ -64,7 +70,8 @@ struct Runtime::NameIndex {
   }
   static void Erase(SlotList& l, GameObject* o, int GameObject::*slot) {
     int i = o->*slot;
-    if (i < 0 || static_cast<std::size_t>(i) >= l.items.size() || l.items[static_cast<size_t>(i)] != o) return;
+    if (i < 0 || static_cast<std::size_t>(i) >= l.items.size() || l.items[static_cast<size_t>(i)] != o)
+      return;
     l.items[static_cast<size_t>(i)] = nullptr;
     o->*slot = -1;
     ++l.holes;
@@ -413,7 +420,9 @@ void Runtime::Delist(int pass, Component* c) {
 // during a walk of the same list.
 void Runtime::Prepare(int pass) {
   PassList& l = passes_[pass];
-  auto byCreation = [](const Component* a, const Component* b) { return a->creationIndex_ < b->creationIndex_; };
+  auto byCreation = [](const Component* a, const Component* b) {
+    return a->creationIndex_ < b->creationIndex_;
+  };
   if (!l.adds.empty()) {
     std::erase(l.adds, nullptr);
     std::sort(l.adds.begin(), l.adds.end(), byCreation);
@@ -491,7 +500,8 @@ void Runtime::DestroyNow(GameObject* obj) {
     auto& sibs = obj->parent_->children_;
     sibs.erase(std::find(sibs.begin(), sibs.end(), obj));
     obj->parent_ = nullptr;
-  } else if (auto it = std::find(destroyQueue_.begin(), destroyQueue_.end(), obj); it != destroyQueue_.end()) {
+  } else if (auto it = std::find(destroyQueue_.begin(), destroyQueue_.end(), obj);
+             it != destroyQueue_.end()) {
     destroyQueue_.erase(it);
   }
   obj->VisitDepthFirst([](GameObject* o) { o->immediate_ = true; });
@@ -787,7 +797,8 @@ namespace {
 const ComponentDesc* SourceOf(const Component* c) {
   const GameObject* o = c->gameObject();
   const auto& desc = o->sourceDesc();
-  if (!desc || o->sourceIndex() < 0 || static_cast<size_t>(o->sourceIndex()) >= desc->objects.size()) return nullptr;
+  if (!desc || o->sourceIndex() < 0 || static_cast<size_t>(o->sourceIndex()) >= desc->objects.size())
+    return nullptr;
   std::string_view type = c->typeName();
   int nth = 0;
   for (const Component* other : o->components()) {

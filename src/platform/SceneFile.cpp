@@ -345,7 +345,8 @@ std::optional<std::vector<GameObject*>> PrepareObjects(
       if (o.persistent && !parent) DontDestroyOnLoad(obj);
     }
   }
-  for (size_t i = 0; i < desc.objects.size(); ++i) made[desc.objects[i].path] = byIndex[i];  // later ones shadow
+  for (size_t i = 0; i < desc.objects.size(); ++i)
+    made[desc.objects[i].path] = byIndex[i];  // later ones shadow
   PathResolver resolve = [&](const ObjectPath& ref) -> GameObject* {
     if (ref.outside) return outside ? outside(ref) : nullptr;
     auto it = made.find(ref.path);

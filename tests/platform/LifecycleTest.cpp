@@ -341,8 +341,8 @@ object "A/C"
 )");
   Scenes::LoadSceneAsync("Scene_Title");
   Step();
-  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake", "c.Awake", "b.Awake", "a.Start", "c.Start", "b.Start",
-                                              "a.Update", "c.Update", "b.Update"}));
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake", "c.Awake", "b.Awake", "a.Start", "c.Start",
+                                              "b.Start", "a.Update", "c.Update", "b.Update"}));
   EXPECT_EQ(GameObject::Find("A/C")->GetSiblingIndex(), 0);
 }
 
@@ -427,7 +427,8 @@ TEST_F(Lifecycle, TheNameIndexKeepsCreationOrderThroughRemovalsAndRenames) {
   EXPECT_EQ(GameObject::Find("Row"), rows[4]);
   rows[1]->SetName("Row");  // back in creation order, ahead of the rest
   EXPECT_EQ(GameObject::Find("Row"), rows[1]);
-  EXPECT_EQ(Runtime::Get().ObjectsNamed("Row"), (std::vector<GameObject*>{rows[1], rows[4], rows[6], rows[7]}));
+  EXPECT_EQ(Runtime::Get().ObjectsNamed("Row"),
+            (std::vector<GameObject*>{rows[1], rows[4], rows[6], rows[7]}));
   GameObject* kid = GameObject::Create("Leaf", rows[6]);
   EXPECT_EQ(GameObject::Find("Row/Leaf"), kid);  // the first root "Row" without one is passed over
   EXPECT_EQ(GameObject::Find("/Row//Leaf"), kid);

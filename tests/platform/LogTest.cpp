@@ -42,7 +42,8 @@ TEST(Log, EnabledTellsWhetherALineWouldGoAnywhere) {
     std::optional<LogCapture> cap;
     if (c.capture) cap.emplace();
     EXPECT_EQ(Log::Enabled(c.asked), c.enabled)
-        << "console " << c.console << " level " << static_cast<int>(c.consoleLevel) << " capture " << c.capture;
+        << "console " << c.console << " level " << static_cast<int>(c.consoleLevel) << " capture "
+        << c.capture;
   }
   Log::SetConsoleLevel(LogLevel::Warning);  // as the test set-up leaves it
   Log::SetConsoleEnabled(true);

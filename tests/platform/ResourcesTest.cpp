@@ -290,7 +290,9 @@ class CountingSource : public MapSource {
     ++reads;
     return MapSource::Read(path, type);
   }
-  bool Has(const std::string& path, ResourceType type) const override { return entries.count({path, type}) > 0; }
+  bool Has(const std::string& path, ResourceType type) const override {
+    return entries.count({path, type}) > 0;
+  }
 };
 
 TEST(ResourceLoaderOverASource, ContainsThenLoadReadsTheEntryOnce) {
