@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 
-#include "core/SharedObject2.h"
+#include "core/state/SharedObject2.h"
 #include "platform/Log.h"
 
 namespace PacketLog {

@@ -1,10 +1,18 @@
 #include "net/PacketSender.h"
 
-#include "core/SharedObject2.h"
+#include "core/state/SharedObject2.h"
 #include "net/NetworkManager.h"
 
 PacketBuilder::PacketBuilder(std::string reqId) : reqId_(std::move(reqId)) {
   json_["category"] = "Fnd";
+  json_["req_id"] = reqId_;
+}
+
+PacketBuilder::PacketBuilder(std::string reqId,
+                             std::initializer_list<std::pair<std::string_view, std::string_view>> beforeId)
+    : reqId_(std::move(reqId)) {
+  json_["category"] = "Fnd";
+  for (const auto& [key, value] : beforeId) Add(key, value);
   json_["req_id"] = reqId_;
 }
 
