@@ -43,6 +43,14 @@ struct Tracer : Component {
 
 struct Marker : Component {};
 
+// Runs `fn` once, inside the next frame's updates.
+struct RunOnce : Component {
+  std::function<void()> fn;
+  void Update() override {
+    if (fn) std::exchange(fn, nullptr)();
+  }
+};
+
 Routine Idle() {
   for (;;) co_await NextFrame();
 }
@@ -156,13 +164,8 @@ TEST_F(Lifecycle, AGridThatSkipsHiddenChildrenLaysOutAgainWhenShownAgain) {
 TEST_F(Lifecycle, EachDestroyCallRunsOnceWhateverTheCombination) {
   struct Case {
     const char* how;
+    bool insideFrame;
     std::function<void(GameObject* parent, GameObject* child, Tracer* childTracer)> act;
-  };
-  struct Destroyer : Component {
-    std::function<void()> fn;
-    void Update() override {
-      if (fn) std::exchange(fn, nullptr)();
-    }
   };
   struct DisableHook : Component {
     Weak<GameObject> victim;
@@ -170,49 +173,35 @@ TEST_F(Lifecycle, EachDestroyCallRunsOnceWhateverTheCombination) {
       if (victim) DestroyImmediate(victim.get());
     }
   };
+  using Act = std::function<void(GameObject * parent, GameObject * child, Tracer * childTracer)>;
+  const Act parentThenChild = [](GameObject* p, GameObject* c, Tracer*) {
+    Destroy(p);
+    DestroyImmediate(c);
+  };
+  const Act componentThenObject = [](GameObject*, GameObject* c, Tracer* t) {
+    Destroy(t);
+    DestroyImmediate(c);
+  };
+  const Act bothAtOnce = [](GameObject* p, GameObject* c, Tracer*) {
+    DestroyImmediate(p);
+    DestroyImmediate(c);
+  };
+  const Act fromOnDisable = [](GameObject* p, GameObject* c, Tracer*) {
+    GameObject* first = GameObject::Create("First", p);
+    first->SetSiblingIndex(0);
+    first->AddComponent<DisableHook>()->victim = c;
+    Destroy(p);
+  };
   const Case cases[] = {
-      {"deferred parent, then immediate child, between frames",
-       [](GameObject* p, GameObject* c, Tracer*) {
-         Destroy(p);
-         DestroyImmediate(c);
-       }},
-      {"deferred parent, then immediate child, inside a frame",
-       [](GameObject* p, GameObject* c, Tracer*) {
-         GameObject::Create("Runner")->AddComponent<Destroyer>()->fn = [p, c] {
-           Destroy(p);
-           DestroyImmediate(c);
-         };
-       }},
-      {"immediate child from an on-disable while the parent is torn down",
-       [](GameObject* p, GameObject* c, Tracer*) {
-         GameObject* first = GameObject::Create("First", p);
-         p->SetSiblingIndex(0);
-         first->SetSiblingIndex(0);
-         first->AddComponent<DisableHook>()->victim = c;
-         Destroy(p);
-       }},
-      {"component, then its object at once, between frames",
-       [](GameObject*, GameObject* c, Tracer* t) {
-         Destroy(t);
-         DestroyImmediate(c);
-       }},
-      {"component, then its object at once, inside a frame",
-       [](GameObject*, GameObject* c, Tracer* t) {
-         GameObject::Create("Runner")->AddComponent<Destroyer>()->fn = [c, t] {
-           Destroy(t);
-           DestroyImmediate(c);
-         };
-       }},
-      {"immediate parent, then immediate child, inside a frame",
-       [](GameObject* p, GameObject* c, Tracer*) {
-         GameObject::Create("Runner")->AddComponent<Destroyer>()->fn = [p, c] {
-           DestroyImmediate(p);
-           DestroyImmediate(c);
-         };
-       }},
+      {"deferred parent, then immediate child", false, parentThenChild},
+      {"deferred parent, then immediate child", true, parentThenChild},
+      {"immediate child from an on-disable while the parent is torn down", false, fromOnDisable},
+      {"component, then its object at once", false, componentThenObject},
+      {"component, then its object at once", true, componentThenObject},
+      {"immediate parent, then immediate child", true, bothAtOnce},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.how);
+    SCOPED_TRACE(std::string(c.how) + (c.insideFrame ? ", inside a frame" : ", between frames"));
     Runtime::Reset();
     gDestroyed.clear();
     GameObject* parent = GameObject::Create("Parent");
@@ -220,7 +209,12 @@ TEST_F(Lifecycle, EachDestroyCallRunsOnceWhateverTheCombination) {
     GameObject* child = GameObject::Create("Child", parent);
     Tracer* t = Traced(child, "child");
     Step();
-    c.act(parent, child, t);
+    if (c.insideFrame)
+      GameObject::Create("Runner")->AddComponent<RunOnce>()->fn = [&c, parent, child, t] {
+        c.act(parent, child, t);
+      };
+    else
+      c.act(parent, child, t);
     Step(2);
     EXPECT_EQ(gDestroyed["child"], 1);
     EXPECT_EQ(GameObject::Find("Child"), nullptr);
@@ -372,19 +366,13 @@ TEST_F(Lifecycle, AsynchronousLoadsCompleteOnALaterFrameThanTheAsk) {
     const char* where;
     std::function<void(AsyncHandle&)> ask;
   };
-  struct Asker : Component {
-    std::function<void()> fn;
-    void Update() override {
-      if (fn) std::exchange(fn, nullptr)();
-    }
-  };
   const Case cases[] = {
       {"between frames", [](AsyncHandle& op) { op = Scenes::LoadSceneAsync("Scene_Title"); }},
       {"in a main-thread job",
        [](AsyncHandle& op) { MainThreadQueue::Post([&op] { op = Scenes::LoadSceneAsync("Scene_Title"); }); }},
       {"in an update",
        [](AsyncHandle& op) {
-         GameObject::Create("Asker")->AddComponent<Asker>()->fn = [&op] {
+         GameObject::Create("Asker")->AddComponent<RunOnce>()->fn = [&op] {
            op = Scenes::LoadSceneAsync("Scene_Title");
          };
        }},
