@@ -65,12 +65,22 @@ int GameObject::GetSiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
   if (!parent_) return;
-  auto& sibs = parent_->children_;
-  auto it = std::find(sibs.begin(), sibs.end(), this);
-  if (it == sibs.end()) return;
-  sibs.erase(it);
-  index = std::clamp(index, 0, static_cast<int>(sibs.size()));
-  sibs.insert(sibs.begin() + index, this);
+  GameObject* p = parent_;
+  if (std::find(p->children_.begin(), p->children_.end(), this) == p->children_.end()) return;
+  p->EraseChild(this);
+  p->InsertChild(this, static_cast<size_t>(std::clamp(index, 0, static_cast<int>(p->children_.size()))));
+}
+
+void GameObject::InsertChild(GameObject* c, std::size_t at) {
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), c);
+  childHashes_.insert(childHashes_.begin() + static_cast<std::ptrdiff_t>(at), c->nameHash_);
+}
+
+void GameObject::EraseChild(GameObject* c) {
+  auto it = std::find(children_.begin(), children_.end(), c);
+  if (it == children_.end()) return;
+  childHashes_.erase(childHashes_.begin() + (it - children_.begin()));
+  children_.erase(it);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -88,14 +98,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   // Moved to the root, it stays in the scene of the root it leaves.
   const int scene = root()->sceneId_;
   if (parent_) {
-    auto& sibs = parent_->children_;
-    sibs.erase(std::remove(sibs.begin(), sibs.end(), this), sibs.end());
+    parent_->EraseChild(this);
   } else {
     rt.RemoveRoot(this);
   }
   parent_ = parent;
   if (parent) {
-    parent->children_.push_back(this);
+    parent->InsertChild(this, parent->children_.size());
   } else {
     sceneId_ = scene;
     rt.AddRoot(this);
@@ -317,9 +326,7 @@ void DestroyImmediate(GameObject* obj) {
 }
 
 void DestroyChildren(GameObject* holder) {
-  if (!holder) return;
-  auto kids = holder->children();
-  for (GameObject* c : kids) Destroy(c);
+  if (holder) Runtime::Get().DestroyChildrenOf(holder);
 }
 
 void DontDestroyOnLoad(GameObject* obj) {

@@ -161,6 +161,9 @@ class GameObject {
   GameObject() = default;
   void RecomputeActive();
   void AttachComponent(Component* c);
+  // The only places the child list changes: they keep childHashes_ beside it.
+  void InsertChild(GameObject* c, std::size_t at);
+  void EraseChild(GameObject* c);
 
   std::string name_;
   std::size_t nameHash_ = 0;  // lets a path walk skip siblings without comparing text
@@ -175,6 +178,8 @@ class GameObject {
   int rootNameSlot_ = -1;  // place among the roots of that name
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
+  std::vector<std::size_t>
+      childHashes_;  // children's name hashes, in child order: a path walk reads only these
   std::vector<std::unique_ptr<Component>> owned_;
   std::vector<Component*> componentView_;      // live components, in add order
   std::vector<Component*> pendingComponents_;  // destroyed, their calls still to run

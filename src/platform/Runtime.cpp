@@ -177,7 +177,7 @@ GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLi
   names_->owned.emplace(o, std::move(obj));
   if (parent) {
     o->parent_ = parent;
-    parent->children_.push_back(o);
+    parent->InsertChild(o, parent->children_.size());
   } else {
     o->sceneId_ = currentSceneId_;
     roots_.push_back(o);
@@ -268,12 +268,11 @@ GameObject* Runtime::FindShown(std::string_view path) const {
     pos = rest;
     for (std::string_view seg = next(); cur && !seg.empty(); seg = next()) {
       const std::size_t h = TextHash{}(seg);
+      const auto& hashes = cur->childHashes_;
       GameObject* found = nullptr;
-      for (GameObject* ch : cur->children_) {
-        if (ch->nameHash_ == h && ch->activeInHierarchy_ && ch->name_ == seg) {
-          found = ch;
-          break;
-        }
+      for (size_t i = 0; i < hashes.size() && !found; ++i) {
+        GameObject* ch = cur->children_[i];
+        if (hashes[i] == h && ch->activeInHierarchy_ && ch->name_ == seg) found = ch;
       }
       cur = found;
     }
@@ -284,6 +283,11 @@ GameObject* Runtime::FindShown(std::string_view path) const {
 
 void Runtime::Rename(GameObject* o, const std::string& oldName) {
   o->nameHash_ = TextHash{}(o->name_);
+  if (GameObject* p = o->parent_) {
+    auto it = std::find(p->children_.begin(), p->children_.end(), o);
+    if (it != p->children_.end())
+      p->childHashes_[static_cast<size_t>(it - p->children_.begin())] = o->nameHash_;
+  }
   names_->Remove(o, oldName);
   names_->Add(o);
 }
@@ -464,23 +468,25 @@ void Runtime::Walk(Pass pass, F&& fn) {
 // Detaches `top` and marks its tree destroyed: lookups, lists and passes stop seeing it.
 void Runtime::MarkDestroyed(GameObject* top) {
   if (top->parent_) {
-    auto& sibs = top->parent_->children_;
-    sibs.erase(std::find(sibs.begin(), sibs.end(), top));
+    top->parent_->EraseChild(top);
     top->parent_ = nullptr;
   } else {
     RemoveRoot(top);
   }
-  top->VisitDepthFirst([this](GameObject* o) {
-    o->destroyed_ = true;
-    o->token_->alive = false;
-    names_->Remove(o, o->name_);
-    for (Component* c : o->componentView_) {
-      StopRoutines(c, nullptr);
-      c->destroyed_ = true;
-      c->token_->alive = false;
-      Unqueue(c);
-    }
-  });
+  MarkTreeDestroyed(top);
+}
+
+void Runtime::MarkTreeDestroyed(GameObject* o) {
+  o->destroyed_ = true;
+  o->token_->alive = false;
+  names_->Remove(o, o->name_);
+  for (Component* c : o->componentView_) {
+    StopRoutines(c, nullptr);
+    c->destroyed_ = true;
+    c->token_->alive = false;
+    Unqueue(c);
+  }
+  for (size_t i = 0; i < o->children_.size(); ++i) MarkTreeDestroyed(o->children_[i]);
 }
 
 void Runtime::DestroyDeferred(GameObject* obj) {
@@ -490,6 +496,20 @@ void Runtime::DestroyDeferred(GameObject* obj) {
   destroyQueue_.push_back(obj);
 }
 
+void Runtime::DestroyChildrenOf(GameObject* holder) {
+  TW_MAIN_THREAD_ONLY("destroying an object");
+  if (holder->destroyed_ || holder->children_.empty()) return;  // a destroyed holder takes them along
+  auto kids = std::move(holder->children_);
+  holder->children_.clear();
+  holder->childHashes_.clear();
+  for (GameObject* c : kids) {
+    c->parent_ = nullptr;
+    if (c->destroyed_) continue;
+    MarkTreeDestroyed(c);
+    destroyQueue_.push_back(c);
+  }
+}
+
 void Runtime::DestroyNow(GameObject* obj) {
   TW_MAIN_THREAD_ONLY("destroying an object");
   if (obj->immediate_) return;  // already gone at once, or going with a tree that is
@@ -497,8 +517,7 @@ void Runtime::DestroyNow(GameObject* obj) {
     MarkDestroyed(obj);
   } else if (obj->parent_) {
     // Inside a tree destroyed earlier this frame: cut it out so it is freed once, now.
-    auto& sibs = obj->parent_->children_;
-    sibs.erase(std::find(sibs.begin(), sibs.end(), obj));
+    obj->parent_->EraseChild(obj);
     obj->parent_ = nullptr;
   } else if (auto it = std::find(destroyQueue_.begin(), destroyQueue_.end(), obj);
              it != destroyQueue_.end()) {

@@ -54,6 +54,8 @@ class Runtime {
   void OnDeactivated(GameObject* obj);
   void OnComponentEnabled(Component* c, bool on);
   void DestroyDeferred(GameObject* obj);
+  /// Deferred destroy of every child of `holder`, detaching them in one step.
+  void DestroyChildrenOf(GameObject* holder);
   void DestroyNow(GameObject* obj);
   void DestroyComponent(Component* c);
   Coroutine Start(Component* owner, Routine r, std::string name);
@@ -95,6 +97,7 @@ class Runtime {
   void MarkShown(GameObject* o, bool parentShown, std::vector<GameObject*>& shown,
                  std::vector<GameObject*>& hidden);
   void MarkDestroyed(GameObject* top);
+  void MarkTreeDestroyed(GameObject* top);
   void RunFixedSteps();
   void RunStarts();
   void ResumeRoutines(bool endOfFrame);

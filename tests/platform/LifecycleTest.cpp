@@ -221,6 +221,23 @@ TEST_F(Lifecycle, EachDestroyCallRunsOnceWhateverTheCombination) {
   }
 }
 
+TEST_F(Lifecycle, DestroyChildrenDetachesThemAtOnceAndEndsEachOnce) {
+  GameObject* holder = GameObject::Create("Grid");
+  for (const char* id : {"r0", "r1", "r2"}) Traced(GameObject::Create(id, holder), id);
+  GameObject* other = GameObject::Create("Other");
+  GameObject* lone = GameObject::Create("Lone", other);
+  Traced(lone, "lone");
+  Step();
+  Destroy(holder->GetChild(1));
+  DestroyChildren(holder);
+  EXPECT_EQ(holder->childCount(), 0);
+  EXPECT_EQ(GameObject::Find("Grid/r0"), nullptr);
+  Destroy(other);
+  DestroyChildren(other);  // a destroyed holder takes its children along
+  Step();
+  EXPECT_EQ(gDestroyed, (std::map<std::string, int>{{"lone", 1}, {"r0", 1}, {"r1", 1}, {"r2", 1}}));
+}
+
 TEST_F(Lifecycle, AnObjectMovedToTheRootStaysInItsScene) {
   WriteAsset("scenes/Scene_Title.scene", "object \"Holder\"\n");
   WriteAsset("scenes/Scene_main.scene", "object \"Main\"\n");

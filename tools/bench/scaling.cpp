@@ -4,7 +4,8 @@
 //   frame      one frame; 20% of the objects update, 80% hold idle components. "x updates"
 //              is the frame over the updates' own cost (the same calls made directly).
 //   routines   one frame in which every routine finishes.
-//   hide       hiding a parent whose children each run a routine; "destroy" the same tree.
+//   hide       hiding a parent whose children each run a routine; "destroy" the same tree,
+//              at once or child by child through DestroyChildren and the next frame.
 //   name       destroying one of many objects of the same name.
 //   find       a find by path at depth 10 with 100 siblings per level (no growth expected).
 //   packet log sending a 4 KiB message with the log line going nowhere.
