@@ -134,6 +134,15 @@ void HideDestroyTables() {
         3, [&] { parent = TreeWithRoutines(n); }, [&] { engine::DestroyImmediate(parent); });
     return std::make_pair(us, us * 1000 / n);
   });
+  Table("destroy children: every child of the parent, then the frame that frees them", "ns each", [&](int n) {
+    double us = Measure(
+        3, [&] { parent = TreeWithRoutines(n); },
+        [&] {
+          engine::DestroyChildren(parent);
+          engine::Runtime::Get().Step();
+        });
+    return std::make_pair(us, us * 1000 / n);
+  });
 }
 
 void NameTable() {
