@@ -31,6 +31,14 @@ std::string PrintableForLog(std::string_view text) {
   return out;
 }
 
+std::string BoundedForLog(std::string_view text, std::size_t max) {
+  if (text.size() <= max) return PrintableForLog(text);
+  std::size_t cut = max;
+  // Back up over continuation bytes so the cut falls between two characters.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return PrintableForLog(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 namespace {
 
 namespace fs = std::filesystem;

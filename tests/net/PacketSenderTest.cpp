@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SharedObject2.h"
 #include "core/ClientVersion.h"
+#include "core/SharedObject2.h"
 #include "net/NetTestSupport.h"
 #include "net/NetworkManager.h"
 #include "net/PacketLog.h"

@@ -208,6 +208,8 @@ TEST_F(ReplyTimeOut, ResendSendsEveryPendingRequestAgainAndKeepsThem) {
   ASSERT_TRUE(Shown(kNetError));
   ASSERT_TRUE(StepUntil([this] { return game.Received().size() >= 3; }));
 
+  SharedObject2::GetInstance()->ShowNetworkPacket = true;
+  LogCapture sent;
   Click("Popup_NetError/Camera/Anchor/popup_a-1/bt2");
   EXPECT_FALSE(Shown(kNetError));  // the button closes its popup
   SharedObject2* so = SharedObject2::GetInstance();
@@ -215,6 +217,14 @@ TEST_F(ReplyTimeOut, ResendSendsEveryPendingRequestAgainAndKeepsThem) {
   EXPECT_LT(so->m_PacketWaitTime, 1.0f);
   EXPECT_TRUE(StepUntil([] { return Shown("LoadingCircle/Camera"); }));  // the indicator is armed again
   ASSERT_TRUE(StepUntil([this] { return game.Received().size() >= 6; }));
+  // The frames leave in list order. The server serves each connection on its own thread, so
+  // its arrival order cannot show that; the client's send log can.
+  std::vector<std::string> order;
+  for (const auto& line : sent.Lines()) {
+    if (auto at = line.text.find(")Send : "); at != std::string::npos)
+      order.push_back(line.text.substr(at + 8));
+  }
+  EXPECT_EQ(order, texts);
   const std::vector<std::string> received = game.Received();
   std::vector<std::string> again(received.begin() + 3, received.end());
   std::sort(again.begin(), again.end());
