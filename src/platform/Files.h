@@ -31,9 +31,11 @@ class Files {
   /// Setting "app.folder_name", default "tidewake".
   static std::string AppFolderName();
 
-  /// Creates the folder and its parents. Returns false (and logs) when it cannot.
+  /// Creates the folder and its parents, each readable by its user only (0700). Returns false
+  /// (and logs) when it cannot.
   static bool CreateFolder(const std::filesystem::path& folder);
-  /// Replaces `path` with `bytes` atomically, creating the parent folder when missing.
+  /// Replaces `path` with `bytes` atomically, creating the parent folder when missing. The file
+  /// is readable by its user only (0600).
   /// Returns false (and logs) on failure; the old file is then untouched.
   static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
   /// Like WriteAtomic, but only when `path` does not exist yet; two writers racing for the
