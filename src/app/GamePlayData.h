@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/LOCAL_LANGUAGE.h"
+#include "core/language/LOCAL_LANGUAGE.h"
 #include "platform/OptString.h"
 
 /// The sign-in platform of the remembered account. "GOOLGE" is the stored name.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/GamePlayData.h"
-#include "core/LOCAL_LANGUAGE.h"
+#include "core/language/LOCAL_LANGUAGE.h"
 
 /// How the launcher chooses the language: the stored choice else the system's, or its own setting.
 enum class LanguageConfigurationScheme { OS_SYSTEM_LANGUAGE = 0, MANUAL = 1 };

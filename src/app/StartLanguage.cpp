@@ -1,12 +1,6 @@
 #include "app/StartLanguage.h"
 
-#include "core/SavedLanguage.h"
 #include "platform/Services.h"
-
-void LinkSavedLanguage() {
-  SavedLanguage::Install([] { return GameSaver::localLanguage(); },
-                         [](LOCAL_LANGUAGE language) { GameSaver::localLanguage(language); });
-}
 
 LOCAL_LANGUAGE LanguageOfSystem(engine::SystemLanguage language) {
   switch (language) {
@@ -24,7 +18,6 @@ LOCAL_LANGUAGE LanguageOfSystem(engine::SystemLanguage language) {
 }
 
 LOCAL_LANGUAGE ChooseStartLanguage(LanguageConfigurationScheme by, LOCAL_LANGUAGE onManual) {
-  LinkSavedLanguage();
   GameSaver::LanguageConfig = by;
   if (by == LanguageConfigurationScheme::MANUAL) {
     GameSaver::localLanguage(onManual);

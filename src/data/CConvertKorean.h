@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/LocalTableSetter.h"
+#include "core/language/LocalTableSetter.h"
 #include "data/CSVReader.h"
 
 class CConvertKorean : public LocalTableSetter {

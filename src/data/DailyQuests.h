@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/FirstMatchIndex.h"
-#include "core/LocalTableSetter.h"
-#include "core/QuestInfo.h"
+#include "core/language/LocalTableSetter.h"
+#include "core/records/QuestInfo.h"
+#include "core/util/FirstMatchIndex.h"
 #include "data/CSVReader.h"
 
 class DailyQuests : public LocalTableSetter {

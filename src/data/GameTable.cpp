@@ -1,7 +1,7 @@
 #include "data/GameTable.h"
 
-#include "core/GLOBAL.h"
-#include "core/SharedObject2.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
 
 namespace gametable {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FirstMatchIndex.h"
+#include "core/util/FirstMatchIndex.h"
 #include "data/CSVReader.h"
 #include "platform/GameObject.h"
 #include "platform/OptString.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "core/FirstMatchIndex.h"
+#include "core/util/FirstMatchIndex.h"
 #include "data/CSVReader.h"
 #include "platform/GameObject.h"
 #include "platform/OptString.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/FirstMatchIndex.h"
-#include "core/LocalTableSetter.h"
+#include "core/language/LocalTableSetter.h"
+#include "core/util/FirstMatchIndex.h"
 #include "data/CSVReader.h"
 #include "platform/OptString.h"
 

@@ -6,9 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/CoreComponents.h"
-#include "data/DataComponents.h"
-#include "platform/ComponentRegistry.h"
+#include "main/ClientRoot.h"
 #include "platform/Driver.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -55,9 +53,7 @@ int main(int argc, char** argv) {
     std::cerr << error << "\n";
     return 2;
   }
-  engine::RegisterBuiltinComponents();
-  RegisterCoreComponents();
-  RegisterDataComponents();
+  InstallClient();
   engine::Driver driver(std::cout);
   int rc = driver.Run(*steps, script);
   engine::Runtime::Get().Quit();

@@ -1,12 +1,14 @@
 // The failure popups and the answers the dispatcher handles by itself.
 #include <string>
 
-#include "core/FeatureLink.h"
-#include "core/GLOBAL.h"
-#include "core/LocalHelper.h"
-#include "core/PopupAfter.h"
-#include "core/PopupBasic.h"
-#include "core/SharedObject2.h"
+#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ISocial.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/language/LocalHelper.h"
+#include "core/popups/PopupAfter.h"
+#include "core/popups/PopupBasic.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
 #include "net/PacketAnalyzer_fishing.h"
 #include "net/SceneLookup.h"
@@ -90,11 +92,11 @@ void PacketAnalyzer_fishing::ShowPopup(const nlohmann::json& reply) {
     panel.SetActive(true);
     return;
   }
-  FeatureLink::InitRevisionPenal();
+  Subsystems::Get<ICharacter>().InitRevisionPenal();
   panel.SetActive(true);
   ShowBasic(BasicPopup(*popup), msg);
   if (GameObject* friendInfo = GameObject::Find("FriendInfoManager"))
-    FeatureLink::ResetFriendship(*friendInfo);
+    Subsystems::Get<ISocial>().ResetFriendship(*friendInfo);
 }
 
 void PacketAnalyzer_fishing::NoMsgShowPopup(const std::string& msg) {
@@ -105,7 +107,7 @@ void PacketAnalyzer_fishing::ShopErrorCode(const nlohmann::json& reply) {
   const std::string code = JsonText(reply, "code");
   if (code == "not_enough_inventory_field1") {
     // The inventory check opens the inventory-full or enlargement popup.
-    FeatureLink::SendInventoryInfo(eScene::SCENE_LUCK, JsonText(reply, "field1"));
+    Subsystems::Get<ICharacter>().SendInventoryInfo(eScene::SCENE_LUCK, JsonText(reply, "field1"));
   } else if (code == "not_enough_gold") {
     ShowAskExchange("90", "Gold");
   } else if (code == "not_enough_cash") {

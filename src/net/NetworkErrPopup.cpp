@@ -1,9 +1,10 @@
 #include "net/NetworkErrPopup.h"
 
-#include "core/FeatureLink.h"
-#include "core/GLOBAL.h"
-#include "core/SceneManagerLink.h"
-#include "core/SharedObject2.h"
+#include "core/interfaces/IApp.h"
+#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
 #include "net/NetworkManager.h"
 #include "net/SceneLookup.h"
@@ -42,7 +43,7 @@ void NetworkErrPopup::NetErrorUIReset() {
   SharedObject2* so = SharedObject2::GetInstance();
   if (!so->currentAuto) return;
   // The stage's own reset by its state; it stops the clean-up for states that need none.
-  if (!FeatureLink::NetErrorStageReset()) return;
+  if (!Subsystems::Get<IFishingSession>().NetErrorStageReset()) return;
   if (!so->currentAuto) {
     if (!so->waitAutoFishingPopup) {
       so->g_FishingNotAuto = true;
@@ -74,7 +75,7 @@ void NetworkErrPopup::BackToTitle() {
   SharedObject2* so = SharedObject2::GetInstance();
   so->m_SendPacketList.clear();
   so->NextScene = "Scene_Title";
-  SceneManagerLink::MoveLoadingScene(true);
+  Subsystems::Get<IApp>().MoveLoadingScene(true);
 }
 
 void NetworkErrPopup::Resend() {

@@ -2,7 +2,7 @@
 // The network error popup raised by the reply time-out, and its two buttons: "bt1" back to the
 // title scene, "bt2" resend. Instances sit on "Popup_NetError" and on both buttons; a click is
 // told apart by the name of the clicked object. Closing the popup is left to its own widgets.
-#include "core/ButtonManager.h"
+#include "core/ui/ButtonManager.h"
 
 class NetworkErrPopup : public ButtonManager {
  public:

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/FeatureLink.h"
-#include "core/GLOBAL.h"
-#include "core/SharedObject2.h"
+#include "core/interfaces/IApp.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
 #include "net/NetworkErrPopup.h"
 #include "net/NetworkManager.h"
 #include "net/PacketLog.h"
@@ -91,8 +92,6 @@ void ShowNetworkErrorPopup() {
 }
 
 }  // namespace
-
-void PacketAnalyzer_fishing::Awake() { BindOwnHandlers(); }
 
 void PacketAnalyzer_fishing::Update() {
   SharedObject2* so = SharedObject2::GetInstance();
@@ -255,7 +254,7 @@ void PacketAnalyzer_fishing::SocketListCheck() { NetworkManager::GetInstance()->
 
 engine::Routine PacketAnalyzer_fishing::Delay() {
   co_await engine::WaitForSeconds(1.5);
-  FeatureLink::SetVibrator("2");
+  Subsystems::Get<IApp>().SetVibrator("2");
 }
 
 engine::Routine PacketAnalyzer_fishing::ResetScrollViewPosition(engine::Weak<GameObject> grid) {

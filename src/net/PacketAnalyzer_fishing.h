@@ -27,7 +27,6 @@ class PacketAnalyzer_fishing : public engine::Component {
   /// Binds the dispatcher's own reactions and steps to the table (idempotent).
   static void BindOwnHandlers();
 
-  void Awake() override;
   /// The per-frame step: indicator and time-out, one dispatch pass, finished connections.
   void Update() override;
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "core/SharedObject2.h"
+#include "core/state/SharedObject2.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 

@@ -1,6 +1,6 @@
 #include "net/PacketSender.h"
 
-#include "core/SharedObject2.h"
+#include "core/state/SharedObject2.h"
 #include "net/NetworkManager.h"
 
 PacketBuilder::PacketBuilder(std::string reqId) : reqId_(std::move(reqId)) {

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "app/GameSaver.h"
+#include "app/InstallApp.h"
 #include "app/StartLanguage.h"
-#include "core/SavedLanguage.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/language/SavedLanguage.h"
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
@@ -25,6 +27,7 @@ class StartLanguage : public testenv::EngineTest {
     engine::Services::SetDevice(device_);
   }
   void TearDown() override {
+    Subsystems::Reset();
     SavedLanguage::ResetForTests();
     GameSaver::ResetForTests();
     EngineTest::TearDown();
@@ -70,10 +73,10 @@ TEST_F(StartLanguage, ManualSettingThenStoredChoiceThenSystemLanguageThenEnglish
   }
 }
 
-TEST_F(StartLanguage, TheTextLayerReadsAndWritesTheStoredLanguageOnceLinked) {
+TEST_F(StartLanguage, TheTextLayerReadsAndWritesTheStoredLanguageOnceInstalled) {
   GameSaver::localLanguage(LOCAL_LANGUAGE::CN);
-  EXPECT_EQ(SavedLanguage::Get(), LOCAL_LANGUAGE::DEFAULT);  // not linked yet
-  ChooseStartLanguage(LanguageConfigurationScheme::OS_SYSTEM_LANGUAGE, LOCAL_LANGUAGE::KR);
+  EXPECT_EQ(SavedLanguage::Get(), LOCAL_LANGUAGE::DEFAULT);  // not installed yet
+  InstallApp();
   EXPECT_EQ(SavedLanguage::Get(), LOCAL_LANGUAGE::CN);
   SavedLanguage::Set(LOCAL_LANGUAGE::JP);
   GameSaver::ResetForTests();

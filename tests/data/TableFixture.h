@@ -3,7 +3,7 @@
 // components put on a "SceneManager" object as the game does.
 #include <string>
 
-#include "core/LanguageFixture.h"
+#include "core/language/LanguageFixture.h"
 #include "data/BanWordList.h"
 #include "data/CConvertKorean.h"
 #include "data/DailyQuests.h"

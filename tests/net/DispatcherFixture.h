@@ -9,24 +9,20 @@
 #include <thread>
 #include <vector>
 
-#include "core/CoreComponents.h"
-#include "core/FeatureLink.h"
-#include "core/GLOBAL.h"
-#include "core/LocalHelper.h"
-#include "core/ResourceMgrEx.h"
-#include "core/ResourcePathConverter.h"
-#include "core/SceneManagerLink.h"
-#include "core/SharedObject2.h"
+#include "core/language/LocalHelper.h"
+#include "core/resources/ResourceMgrEx.h"
+#include "core/resources/ResourcePathConverter.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
-#include "data/DataComponents.h"
+#include "main/ClientRoot.h"
 #include "net/DispatchTable.h"
-#include "net/NetComponents.h"
 #include "net/NetworkManager.h"
 #include "net/PacketAnalyzer_fishing.h"
-#include "platform/ComponentRegistry.h"
 #include "platform/Threads.h"
 #include "platform/UIWidgets.h"
 #include "support/EngineTest.h"
+#include "support/FakeSubsystems.h"
 
 namespace nettest {
 
@@ -35,10 +31,11 @@ class DispatcherTest : public testenv::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ResetState();
-    engine::RegisterBuiltinComponents();
-    RegisterCoreComponents();
-    RegisterDataComponents();
-    RegisterNetComponents();
+    InstallClient(3);
+    app = &testenv::InstallFake<testenv::FakeApp>();
+    character = &testenv::InstallFake<testenv::FakeCharacter>();
+    fishing = &testenv::InstallFake<testenv::FakeFishingSession>();
+    social = &testenv::InstallFake<testenv::FakeSocial>();
     for (int i = 0; i < kResourceIdxCount; ++i) {
       const auto idx = static_cast<RESOURCE_IDX>(i);
       ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
@@ -92,9 +89,7 @@ class DispatcherTest : public testenv::EngineTest {
     so->BackBtnHideObjStack.clear();
     so->BackBtnShowObjStack.clear();
     GLOBAL::ResetForTests();
-    FeatureLink::ResetForTests();
-    SceneManagerLink::ResetForTests();
-    DispatchTable::UnbindAll();
+    UninstallClient();
     LocalHelper::ResetForTests();
     CConvertKorean::KoreaHashTable.clear();
     ResourceMgrEx::Instance().resourceBundle.clear();
@@ -143,6 +138,10 @@ class DispatcherTest : public testenv::EngineTest {
   }
 
   PacketAnalyzer_fishing* analyzer = nullptr;
+  testenv::FakeApp* app = nullptr;
+  testenv::FakeCharacter* character = nullptr;
+  testenv::FakeFishingSession* fishing = nullptr;
+  testenv::FakeSocial* social = nullptr;
 };
 
 }  // namespace nettest

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ButtonManager.h"
-#include "core/PopupAfter.h"
+#include "core/popups/PopupAfter.h"
+#include "core/ui/ButtonManager.h"
 #include "net/DispatcherFixture.h"
 #include "net/NetTestSupport.h"
 #include "net/PacketSender.h"

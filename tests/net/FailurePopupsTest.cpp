@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PopupAfter.h"
+#include "core/popups/PopupAfter.h"
 #include "net/DispatcherFixture.h"
 #include "net/NetworkErrPopup.h"
 #include "platform/Log.h"
@@ -47,8 +47,8 @@ TEST_F(FailurePopups, ShowPopupByFailure) {
   GameObject* waitCamera = Obj("WaitLoading/Camera");
   Make("FriendInfoManager");
   int revisions = 0, friendships = 0;
-  FeatureLink::initRevisionPenal = [&] { ++revisions; };
-  FeatureLink::resetFriendship = [&](GameObject& o) { friendships += o.name() == "FriendInfoManager"; };
+  character->initRevisionPenal = [&] { ++revisions; };
+  social->resetFriendship = [&](GameObject& o) { friendships += o.name() == "FriendInfoManager"; };
   struct Case {
     const char* id;
     const char* code;
@@ -91,7 +91,7 @@ TEST_F(FailurePopups, ShowPopupByFailure) {
 
 TEST_F(FailurePopups, ShopErrorCodes) {
   std::vector<std::string> inventoryChecks;
-  FeatureLink::sendInventoryInfo = [&](eScene scene, const std::string& ctg) {
+  character->sendInventoryInfo = [&](eScene scene, const std::string& ctg) {
     inventoryChecks.push_back(std::to_string(static_cast<int>(scene)) + ":" + ctg);
   };
   SharedObject2* so = SharedObject2::GetInstance();
@@ -248,7 +248,7 @@ TEST_F(FailurePopups, NetworkErrorDuringAutomaticFishing) {
 
   // Outside automatic fishing nothing more happens.
   int resets = 0;
-  FeatureLink::netErrorStageReset = [&] { return ++resets, true; };
+  fishing->netErrorStageReset = [&] { return ++resets, true; };
   popup->ShowNetworkErrPopup();
   EXPECT_TRUE(Shown("Popup_NetError/Camera"));
   EXPECT_EQ(resets, 0);
@@ -263,14 +263,14 @@ TEST_F(FailurePopups, NetworkErrorDuringAutomaticFishing) {
 
   // A stage state that needs nothing stops the clean-up.
   Obj(ingame)->SetActive(false);
-  FeatureLink::netErrorStageReset = [] { return false; };
+  fishing->netErrorStageReset = [] { return false; };
   so->currentAuto = true;
   popup->ShowNetworkErrPopup();
   EXPECT_TRUE(so->currentAuto);
   EXPECT_FALSE(Shown(ingame));
 
   // Switched off by the stage's reset: without a waiting auto popup it only remembers that.
-  FeatureLink::netErrorStageReset = [so] {
+  fishing->netErrorStageReset = [so] {
     so->currentAuto = false;
     return true;
   };
@@ -293,7 +293,7 @@ TEST_F(FailurePopups, NetworkErrorDuringAutomaticFishing) {
 
 TEST_F(FailurePopups, RoutinesTheHandlersStartOnTheDispatcher) {
   std::vector<std::string> patterns;
-  FeatureLink::setVibrator = [&](const std::string& index) { patterns.push_back(index); };
+  app->setVibrator = [&](const std::string& index) { patterns.push_back(index); };
   analyzer->StartCoroutine(analyzer->Delay());
   engine::Runtime::Get().StepFrames(14, 0.1f);
   EXPECT_TRUE(patterns.empty());

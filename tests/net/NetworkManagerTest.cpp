@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SharedObject2.h"
+#include "core/state/SharedObject2.h"
 #include "net/NetTestSupport.h"
 #include "net/NetworkManager.h"
 #include "platform/Log.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ClientVersion.h"
-#include "core/SharedObject2.h"
+#include "core/state/ClientVersion.h"
+#include "core/state/SharedObject2.h"
 #include "net/NetTestSupport.h"
 #include "net/NetworkManager.h"
 #include "net/PacketLog.h"

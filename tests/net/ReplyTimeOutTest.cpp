@@ -250,7 +250,7 @@ TEST_F(ReplyTimeOut, ResendAfterAnInterruptedCastDropsThePendingRequests) {
 TEST_F(ReplyTimeOut, BackToTitleDropsEverythingAndMovesToTheTitle) {
   AnswerStatus("", 404);
   std::vector<bool> moves;
-  SceneManagerLink::moveLoadingScene = [&](bool loading) { moves.push_back(loading); };
+  app->moveLoadingScene = [&](bool loading) { moves.push_back(loading); };
   PacketSender::Send(PacketBuilder("equip_info"));
   Obj("GlobalQuest/Camera")->SetActive(true);
   engine::Runtime::Get().StepFrames(40, 0.5f);

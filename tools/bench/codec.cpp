@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SharedObject2.h"
+#include "core/state/SharedObject2.h"
 #include "net/cByteArrayRocks.h"
 #include "net/cNetwork.h"
 

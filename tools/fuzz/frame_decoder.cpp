@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-#include "core/SharedObject2.h"
+#include "core/state/SharedObject2.h"
 #include "net/cByteArrayRocks.h"
 #include "net/cNetwork.h"
 #include "platform/Log.h"

@@ -1,0 +1,13 @@
+#pragma once
+// What start-up, login and scenes offer the lower layers (IApp). Operations whose screens do
+// not exist yet answer as the stand-in does.
+#include "core/interfaces/IApp.h"
+
+class AppSubsystem final : public IApp {
+ public:
+  void MoveLoadingScene(bool loading) override;
+  void SendMainSceneInfo(eScene scene) override;
+  void SetVibrator(const std::string& index) override;
+  LOCAL_LANGUAGE SavedLanguage() override;
+  void SetSavedLanguage(LOCAL_LANGUAGE language) override;
+};

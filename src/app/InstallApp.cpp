@@ -1,0 +1,8 @@
+#include "app/InstallApp.h"
+
+#include <memory>
+
+#include "app/AppSubsystem.h"
+#include "core/interfaces/Subsystems.h"
+
+void InstallApp() { Subsystems::Install<IApp>(std::make_unique<AppSubsystem>()); }

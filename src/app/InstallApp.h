@@ -1,0 +1,3 @@
+#pragma once
+// Installs subsystem 4: its interface (IApp). Called by the composition root.
+void InstallApp();

@@ -1,6 +1,0 @@
-#include "core/GameDataObject.h"
-
-GameDataObject* GameDataObject::GetInstance() {
-  static GameDataObject instance;
-  return &instance;
-}

@@ -1,0 +1,24 @@
+#include "core/interfaces/IApp.h"
+
+#include "core/interfaces/Subsystems.h"
+
+namespace {
+
+class StandInForApp final : public IApp {
+ public:
+  void MoveLoadingScene(bool) override { Subsystems::LogUnboundCall("IApp.MoveLoadingScene"); }
+  void SendMainSceneInfo(eScene) override { Subsystems::LogUnboundCall("IApp.SendMainSceneInfo"); }
+  void SetVibrator(const std::string&) override { Subsystems::LogUnboundCall("IApp.SetVibrator"); }
+  LOCAL_LANGUAGE SavedLanguage() override {
+    Subsystems::LogUnboundCall("IApp.SavedLanguage");
+    return LOCAL_LANGUAGE::DEFAULT;
+  }
+  void SetSavedLanguage(LOCAL_LANGUAGE) override { Subsystems::LogUnboundCall("IApp.SetSavedLanguage"); }
+};
+
+}  // namespace
+
+IApp& IApp::StandIn() {
+  static StandInForApp standIn;
+  return standIn;
+}

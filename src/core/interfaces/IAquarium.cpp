@@ -1,0 +1,16 @@
+#include "core/interfaces/IAquarium.h"
+
+#include "core/interfaces/Subsystems.h"
+
+namespace {
+
+class StandInForAquarium final : public IAquarium {
+ public:
+};
+
+}  // namespace
+
+IAquarium& IAquarium::StandIn() {
+  static StandInForAquarium standIn;
+  return standIn;
+}

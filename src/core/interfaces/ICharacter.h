@@ -1,0 +1,23 @@
+#pragma once
+// What the lower layers may ask of character, equipment and supply state (subsystem 5).
+// Installed in Subsystems by that subsystem; changed only by it.
+#include <string>
+
+#include "core/records/eScene.h"
+
+class ICharacter {
+ public:
+  static constexpr const char* kName = "ICharacter";
+  virtual ~ICharacter() = default;
+
+  /// Asks for the player's basic information on behalf of `scene`. Nothing when unavailable.
+  virtual void SendMainInfo(eScene scene) = 0;
+  /// Asks whether the inventory of category `ctg` has room, on behalf of `scene`. Nothing when
+  /// unavailable.
+  virtual void SendInventoryInfo(eScene scene, const std::string& ctg) = 0;
+  /// Hides the stat-difference labels of the status panel. Nothing when unavailable.
+  virtual void InitRevisionPenal() = 0;
+
+  /// What an empty slot answers: logs each operation once and returns its default.
+  static ICharacter& StandIn();
+};

@@ -1,0 +1,17 @@
+#include "core/interfaces/IGameData.h"
+
+#include "core/interfaces/Subsystems.h"
+
+namespace {
+
+class StandInForGameData final : public IGameData {
+ public:
+  void LoadFishInfoXml() override { Subsystems::LogUnboundCall("IGameData.LoadFishInfoXml"); }
+};
+
+}  // namespace
+
+IGameData& IGameData::StandIn() {
+  static StandInForGameData standIn;
+  return standIn;
+}

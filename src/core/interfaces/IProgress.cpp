@@ -1,0 +1,17 @@
+#include "core/interfaces/IProgress.h"
+
+#include "core/interfaces/Subsystems.h"
+
+namespace {
+
+class StandInForProgress final : public IProgress {
+ public:
+  void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
+};
+
+}  // namespace
+
+IProgress& IProgress::StandIn() {
+  static StandInForProgress standIn;
+  return standIn;
+}

@@ -1,0 +1,17 @@
+#include "core/interfaces/IShop.h"
+
+#include "core/interfaces/Subsystems.h"
+
+namespace {
+
+class StandInForShop final : public IShop {
+ public:
+  void SendLevShop() override { Subsystems::LogUnboundCall("IShop.SendLevShop"); }
+};
+
+}  // namespace
+
+IShop& IShop::StandIn() {
+  static StandInForShop standIn;
+  return standIn;
+}

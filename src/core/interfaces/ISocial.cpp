@@ -1,0 +1,19 @@
+#include "core/interfaces/ISocial.h"
+
+#include "core/interfaces/Subsystems.h"
+
+namespace {
+
+class StandInForSocial final : public ISocial {
+ public:
+  void ResetFriendship(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("ISocial.ResetFriendship");
+  }
+};
+
+}  // namespace
+
+ISocial& ISocial::StandIn() {
+  static StandInForSocial standIn;
+  return standIn;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A fresh engine with the built-in folders registered over a private assets folder, and every
+// piece of language state back at its start: no tables, English, nothing saved, no loaders.
+#include <string>
+
+#include "core/interfaces/Subsystems.h"
+#include "core/language/LocalHelper.h"
+#include "core/language/LocalTableSetter.h"
+#include "core/language/SavedLanguage.h"
+#include "core/resources/ResourceFixture.h"
+#include "core/state/SharedObject2.h"
+#include "platform/Resources.h"
+
+namespace testenv {
+
+class LanguageTest : public ResourceTest {
+ protected:
+  void SetUp() override {
+    ResourceTest::SetUp();
+    ResetLanguageState();
+  }
+  void TearDown() override {
+    ResetLanguageState();
+    ResourceTest::TearDown();
+  }
+  static void ResetLanguageState() {
+    LocalHelper::ResetForTests();
+    SavedLanguage::ResetForTests();
+    LocalTableList::ResetForTests();
+    Subsystems::Reset();
+    SharedObject2::GetInstance()->SetResourceScheme(ResourceManagementScheme::RESOURCES);
+  }
+  /// A private assets folder with every built-in folder registered under it.
+  void UseTempFolders() {
+    UseTempAssets();
+    RegisterBuiltinFolders();
+  }
+  /// Writes `file` (name with extension) into the document folder of `lang` ("en", "kr", ...).
+  void WriteDoc(const std::string& lang, const std::string& file, const std::string& text) {
+    WriteAsset("ResourceBundle/doc/" + lang + "/" + file, text);
+  }
+};
+
+}  // namespace testenv
