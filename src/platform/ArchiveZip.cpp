@@ -58,7 +58,7 @@ ZipReader::ZipReader(std::string_view bytes, std::string& error) {
   if (!zip_) {
     // libzip itself refuses a file whose directory names one entry twice.
     error = zip_error_code_zip(&e) == ZIP_ER_EXISTS ? "two entries have the same name"
-                                                     : "not a zip file: " + ErrorText(&e);
+                                                    : "not a zip file: " + ErrorText(&e);
   }
   zip_error_fini(&e);
 }

@@ -292,7 +292,8 @@ std::optional<std::vector<SpriteInfo>> ParseAtlas(std::string_view text, std::st
   for (const json& s : *sprites) {
     const std::string* name = s.is_object() ? StringField(s, "name") : nullptr;
     if (!name || name->empty()) return fail("a sprite has no name");
-    if (!seen.insert(*name).second) return fail("the sprite \"" + BoundedForLog(*name) + "\" is listed twice");
+    if (!seen.insert(*name).second)
+      return fail("the sprite \"" + BoundedForLog(*name) + "\" is listed twice");
     SpriteInfo sprite{*name};
     for (auto [key, field] : {std::pair{"width", &sprite.width}, std::pair{"height", &sprite.height}}) {
       auto v = s.find(key);

@@ -1,8 +1,8 @@
 #pragma once
 // The key-value preferences store: an int, a float or a text per key, kept in memory and
 // written to one JSON file on Save(). Main thread only.
-#include <filesystem>
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>

@@ -270,7 +270,8 @@ TEST_F(Transport, FramesLeaveInCallOrder) {
   Receive(texts.size());
   std::vector<std::string> order;
   for (const auto& line : log.Lines()) {
-    if (auto at = line.text.find(")Send : "); at != std::string::npos) order.push_back(line.text.substr(at + 8));
+    if (auto at = line.text.find(")Send : "); at != std::string::npos)
+      order.push_back(line.text.substr(at + 8));
   }
   EXPECT_EQ(order, texts);
 }

@@ -459,7 +459,8 @@ std::string IndexFor(const std::vector<std::string>& paths) {
   std::string list;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (i) list += ",";
-    list += R"({"name":"a)" + std::to_string(i) + R"(","kind":"text","path":)" + nlohmann::json(paths[i]).dump() + "}";
+    list += R"({"name":"a)" + std::to_string(i) + R"(","kind":"text","path":)" +
+            nlohmann::json(paths[i]).dump() + "}";
   }
   return R"({"format":1,"assets":[)" + list + "]}";
 }
@@ -513,7 +514,8 @@ TEST(AssetArchive, LinkEntriesAreRefused) {
 TEST(AssetArchive, TwoStoredEntriesOfOneNameAreRefused) {
   std::string bytes = Zip({{"index.json", IndexFor({"t/a"})}, {"t/a", "one"}, {"t/b", "two"}});
   // Rename the second entry in both of its headers.
-  for (std::size_t at = bytes.find("t/b"); at != std::string::npos; at = bytes.find("t/b", at)) bytes[at + 2] = 'a';
+  for (std::size_t at = bytes.find("t/b"); at != std::string::npos; at = bytes.find("t/b", at))
+    bytes[at + 2] = 'a';
   LogCapture cap;
   EXPECT_FALSE(AssetArchive::OpenMemory(bytes, "twice"));
   EXPECT_EQ(cap.Count(LogLevel::Error, "Asset archive refused (twice)"), 1);
@@ -544,15 +546,16 @@ TEST(AssetArchive, UnpackedSizeIsCappedPerEntryAndInTotal) {
     EXPECT_EQ(cap.Count(LogLevel::Error, "Asset archive refused"), 1) << c.what;
     EXPECT_TRUE(cap.Contains(c.reason)) << c.what << ": " << (cap.Lines().empty() ? "" : cap.Lines()[0].text);
   }
-  EXPECT_TRUE(AssetArchive::OpenMemory(Zip({{"index.json", IndexFor({"t/a", "t/a", "t/a"})}, {"t/a", part}}), "fits"));
+  EXPECT_TRUE(AssetArchive::OpenMemory(Zip({{"index.json", IndexFor({"t/a", "t/a", "t/a"})}, {"t/a", part}}),
+                                       "fits"));
 }
 
 TEST(AssetArchive, DeepOrHugeAtlasesAndManifestsAreRefused) {
   LogCapture cap;
   EXPECT_FALSE(ParseAtlas(std::string(100, '[') + std::string(100, ']'), "deep"));
   EXPECT_TRUE(cap.Contains("nested deeper than 64"));
-  EXPECT_FALSE(ArchiveManifest::Parse(R"({"format":1,"archives":)" + std::string(70, '[') + std::string(70, ']') + "}",
-                                      "deep"));
+  EXPECT_FALSE(ArchiveManifest::Parse(
+      R"({"format":1,"archives":)" + std::string(70, '[') + std::string(70, ']') + "}", "deep"));
   EXPECT_EQ(cap.Count(LogLevel::Error, "nested deeper than 64"), 2);
   EXPECT_FALSE(ParseAtlas(R"({"sprites":[)" + std::string(5 << 20, ' ') + "]}", "huge"));
   EXPECT_TRUE(cap.Contains("more than the"));

@@ -208,7 +208,8 @@ TEST_F(PrefsTest, OneDamagedEntryCostsOnlyThatEntry) {
 }
 
 TEST_F(PrefsTest, HostileFilesAreSetAsideBeforeAnyTreeIsBuilt) {
-  for (const std::string& text : {std::string(200000, '['), "{\"a\": {\"string\": \"" + std::string(5 << 20, 'x') + "\"}}"}) {
+  for (const std::string& text :
+       {std::string(200000, '['), "{\"a\": {\"string\": \"" + std::string(5 << 20, 'x') + "\"}}"}) {
     testenv::TempDir d;
     testenv::WriteFile(d.path() / "prefs.json", text);
     LogCapture cap;
