@@ -217,7 +217,7 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
                ")icurScene : " + std::to_string(engine::Scenes::activeBuildIndex()));
   }
   ++SharedObject2::recvcheck;
-  Log::Debug("TRX res_id:" + resId);
+  Log::Debug("TRX res_id:" + engine::BoundedForLog(resId));
 
   if (resId == "server_close" || SaysServerClosed(reply)) {
     ShowPopupCamera("Popup_Server_Close", true);

@@ -94,7 +94,7 @@ OptString ArchiveManifest::HashOf(std::string_view name) const {
 bool ArchiveManifest::Verify(std::string_view name, std::string_view bytes) const {
   OptString hash = HashOf(name);
   if (!hash) {
-    Log::Error("Archive " + std::string(name) + " is not in the manifest");
+    Log::Error("Archive " + BoundedForLog(name) + " is not in the manifest");
     return false;
   }
   return CheckContentHash(bytes, *hash, name);

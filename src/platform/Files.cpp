@@ -196,7 +196,7 @@ bool Files::IsPlainFileName(std::string_view name) {
 std::optional<fs::path> Files::InFolder(const fs::path& folder, std::string_view name,
                                         std::string_view what) {
   if (!IsPlainFileName(name)) {
-    Log::Warning("refused " + std::string(what) + " name \"" + PrintableForLog(name) +
+    Log::Warning("refused " + std::string(what) + " name \"" + BoundedForLog(name) +
                  "\": not a plain file name");
     return std::nullopt;
   }

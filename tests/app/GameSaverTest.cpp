@@ -136,6 +136,19 @@ TEST(GamePlayDataText, DamagedTextsAreRefusedWithAReason) {
   }
 }
 
+TEST(GamePlayDataText, HostileTextsAreRefusedBeforeAnyTreeIsBuilt) {
+  for (const std::string& text :
+       {std::string(100000, '['), R"({"accountID":")" + std::string(100000, 'a') + "\"}",
+        R"({"accountID":)" + std::string(65, '[') + std::string(65, ']') + "}"}) {
+    const GamePlayDataRead read = DecodeGamePlayData(text);
+    EXPECT_FALSE(read.data);
+    EXPECT_TRUE(read.error.find("nested deeper than 64") != std::string::npos ||
+                read.error.find("more than the") != std::string::npos)
+        << read.error;
+    EXPECT_LT(read.error.size(), 200u);
+  }
+}
+
 TEST_F(GameSaverTest, FirstStartReadsDefaultsAndAChangeStoresTheWholeRecord) {
   EXPECT_EQ(GameSaver::localLanguage(), LOCAL_LANGUAGE::DEFAULT);
   EXPECT_EQ(GameSaver::platform(), PLATFORM::GUEST);
