@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -122,12 +123,16 @@ std::string RedactLevel(std::string_view text, int level);
 /// none (the value is then copied as it was).
 std::optional<std::string> RedactInner(std::string_view quoted, int level) {
   if (level >= kMaxInnerJson || quoted.find_first_of("{[") == std::string_view::npos) return std::nullopt;
-  nlohmann::json value = nlohmann::json::parse(quoted, nullptr, false);
-  if (!value.is_string()) return std::nullopt;
-  const std::string& inner = value.get_ref<const std::string&>();
-  std::string redacted = RedactLevel(inner, level + 1);
-  if (redacted == inner) return std::nullopt;
-  return nlohmann::json(redacted).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  try {
+    nlohmann::json value = nlohmann::json::parse(quoted, nullptr, false);
+    if (!value.is_string()) return std::nullopt;
+    const std::string& inner = value.get_ref<const std::string&>();
+    std::string redacted = RedactLevel(inner, level + 1);
+    if (redacted == inner) return std::nullopt;
+    return nlohmann::json(redacted).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  } catch (const std::bad_alloc&) {
+    return std::string("\"") + std::string(kMask) + "\"";  // masked whole rather than shown unread
+  }
 }
 
 }  // namespace
