@@ -259,3 +259,15 @@ TEST_F(GameSaverTest, TheRecordIsReadOnceAndLanguageConfigIsNeverStored) {
   GameSaver::LanguageConfig = LanguageConfigurationScheme::MANUAL;
   EXPECT_FALSE(prefs_->HasKey(GameSaver::GAMEPLAY_KEY));
 }
+
+TEST_F(GameSaverTest, ARecordTooLargeToReadBackIsNotStored) {
+  GameSaver::accountID("a-1");
+  const std::string stored = StoredText();
+  LogCapture log;
+  // Each bad byte becomes three in the stored text: under the bound here, past it once stored.
+  GameSaver::deviceID(std::string(30000, '\xFF'));
+  EXPECT_EQ(log.Count(LogLevel::Error, "settings record is not stored"), 1);
+  EXPECT_EQ(StoredText(), stored);
+  GameSaver::ResetForTests();
+  EXPECT_EQ(GameSaver::accountID(), "a-1");
+}
