@@ -1,29 +1,27 @@
 #include "platform/JsonInput.h"
 
+#include <utility>
+
 namespace engine {
 
+namespace {
+
+constexpr std::size_t KiB = 1024;
+constexpr std::size_t MiB = 1024 * KiB;
+
+// Each kind's largest text: well above what the server or the packer writes, far below what
+// would make a parse costly.
+constexpr std::pair<JsonKind, std::size_t> kMaxBytes[] = {
+    {JsonKind::Answer, 8 * MiB},   {JsonKind::StatusAnswer, 64 * KiB}, {JsonKind::ArchiveIndex, 1 * MiB},
+    {JsonKind::Manifest, 1 * MiB}, {JsonKind::Atlas, 4 * MiB},         {JsonKind::Preferences, 4 * MiB},
+    {JsonKind::Record, 64 * KiB},  {JsonKind::Descriptor, 1 * MiB},    {JsonKind::Table, 16 * MiB},
+};
+
+}  // namespace
+
 std::size_t JsonInput::MaxBytes(JsonKind kind) {
-  constexpr std::size_t KiB = 1024;
-  constexpr std::size_t MiB = 1024 * KiB;
-  switch (kind) {
-    case JsonKind::Answer:
-      return 8 * MiB;
-    case JsonKind::StatusAnswer:
-      return 64 * KiB;
-    case JsonKind::ArchiveIndex:
-      return 1 * MiB;
-    case JsonKind::Manifest:
-      return 1 * MiB;
-    case JsonKind::Atlas:
-      return 4 * MiB;
-    case JsonKind::Preferences:
-      return 4 * MiB;
-    case JsonKind::Record:
-      return 64 * KiB;
-    case JsonKind::Descriptor:
-      return 1 * MiB;
-    case JsonKind::Table:
-      return 16 * MiB;
+  for (const auto& [k, max] : kMaxBytes) {
+    if (k == kind) return max;
   }
   return 0;
 }
