@@ -52,6 +52,11 @@ struct FakeApp final : IApp {
   void SetVibrator(const std::string& index) override { CallIfSet(setVibrator, index); }
   LOCAL_LANGUAGE SavedLanguage() override { return savedLanguage; }
   void SetSavedLanguage(LOCAL_LANGUAGE language) override { savedLanguage = language; }
+  std::function<void(const std::string&, const std::string&, int, int)> setCoroutineFuntion;
+  void SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName, int mapIndex,
+                           int catchcount) override {
+    CallIfSet(setCoroutineFuntion, functionCtg, fileName, mapIndex, catchcount);
+  }
 };
 
 struct FakeCharacter final : ICharacter {
