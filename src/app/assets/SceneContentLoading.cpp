@@ -65,6 +65,7 @@ engine::Routine LoadTxt(AssetLoad& loader, std::string fileName) {
   CSVReader& table = loader.m_GlobalTableScript.parse(doc.text, false);
   for (int y = 1; y < table.row(); ++y) {
     const CSVRow cells = table.get_row_array(y);
+    if (!cells[0]) continue;  // the empty line after the last line break
     GlobalTable::m_GlobalTableList.push_back({cells[0], cells[1].value_or("")});
   }
 }
