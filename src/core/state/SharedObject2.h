@@ -31,7 +31,7 @@
 #include "platform/OptString.h"
 
 // Records and components of later subsystems, held by reference.
-class cFishInfo;
+struct cFishInfo;
 class CheckFishingState;
 class GiftBtn;
 class KakaoFriendData;
