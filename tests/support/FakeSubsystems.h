@@ -38,7 +38,9 @@ auto CallIfSet(const std::function<F>& fn, Args&&... args) {
 struct FakeGameData final : IGameData {
   using Interface = IGameData;
   std::function<void()> loadFishInfoXml;
+  std::function<std::string(int)> fishFileName;
   void LoadFishInfoXml() override { CallIfSet(loadFishInfoXml); }
+  std::string FishFileName(int fishIndex) override { return CallIfSet(fishFileName, fishIndex); }
 };
 
 struct FakeApp final : IApp {

@@ -334,6 +334,8 @@ TEST_F(XmlDatabaseTest, ALanguageChangeRereadsOnlyTheFish) {
   LocalHelper::langIDX = RESOURCE_IDX::DOC_KR;
   InstallData();
   Subsystems::Get<IGameData>().LoadFishInfoXml();  // as the language panel asks
+  EXPECT_EQ(Subsystems::Get<IGameData>().FishFileName(1001), "f101_01_01");
+  EXPECT_EQ(Subsystems::Get<IGameData>().FishFileName(1002), "");
   EXPECT_EQ(Db().GetFishInfoCount(), 1);
   EXPECT_EQ(Db().GetFishInfo(1001)->m_sDesc, "desc kr");
   EXPECT_EQ(Db().GetMapInfo(1)->m_TimeStageInfo[0]->m_sKrName, "stage en");
