@@ -31,8 +31,20 @@
 #include "data/LocalCashPrice.h"
 #include "data/ReadPackageItemIcon.h"
 #include "data/SettingTable.h"
+#include "data/SkillTable.h"
 #include "data/TutorialTextInfo.h"
 #include "data/VibratorData.h"
+#include "data/aquarium/AquaBackTable.h"
+#include "data/aquarium/AquaFishMoveParse.h"
+#include "data/aquarium/AquaIconTable.h"
+#include "data/fishing/AutoBaitTable.h"
+#include "data/fishing/BundleFishRotate.h"
+#include "data/fishing/GlobalTable.h"
+#include "data/fishing/LevBasicState.h"
+#include "data/fishing/LoadBaitBuffScript.h"
+#include "data/fishing/LuckyCasting.h"
+#include "data/fishing/LuckyCasting2.h"
+#include "data/fishing/ReelSpoolSoundTable.h"
 #include "data/xml/XmlDatabase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -145,6 +157,17 @@ void ResetStores() {
   BanWordList::ResetForTests();
   VibratorData::ResetForTests();
   LoadingFishInfo::ResetForTests();
+  SkillTable::ResetForTests();
+  GlobalTable::ResetForTests();
+  LevBasicState::ResetForTests();
+  LuckyCasting::ResetForTests();
+  LuckyCasting2::ResetForTests();
+  AutoBaitTable::ResetForTests();
+  ReelSpoolSoundTable::ResetForTests();
+  BundleFishRotate::ResetForTests();
+  AquaBackTable::ResetForTests();
+  AquaFishMoveParse::ResetForTests();
+  AquaIconTable::ResetForTests();
   engine::Resources::BuiltIn().ClearCache();
 }
 
@@ -188,10 +211,22 @@ void BM_LoadSampleSet(benchmark::State& state) {
     manager->AddComponent<HidenCollectionTable>();
     manager->AddComponent<BanWordList>();
     manager->AddComponent<VibratorData>();
+    manager->AddComponent<SkillTable>();
+    manager->AddComponent<GlobalTable>();
+    manager->AddComponent<LevBasicState>();
+    manager->AddComponent<LuckyCasting>();
+    manager->AddComponent<LuckyCasting2>();
+    manager->AddComponent<AutoBaitTable>();
+    manager->AddComponent<LoadBaitBuffScript>();
+    manager->AddComponent<ReelSpoolSoundTable>();
+    manager->AddComponent<BundleFishRotate>();
+    manager->AddComponent<AquaBackTable>();
+    manager->AddComponent<AquaFishMoveParse>();
+    manager->AddComponent<AquaIconTable>();
     auto* fish = manager->AddComponent<LoadingFishInfo>();
     fish->LoadingFishInfoFileM();
     fish->LoadingFishInfoFileF();
-    engine::Runtime::Get().StepFrames(1);  // the tables' starts
+    engine::Runtime::Get().StepFrames(2);  // the tables' starts, and the one read a frame later
     XmlDatabase::GetInstance()->InitXmlData();
     benchmark::DoNotOptimize(XmlDatabase::GetInstance()->GetFishInfoCount());
     state.PauseTiming();
@@ -206,7 +241,7 @@ void BM_LoadSampleSet(benchmark::State& state) {
   engine::Runtime::Reset();
   fs::remove_all(root);
 }
-BENCHMARK(BM_LoadSampleSet)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSampleSet)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
