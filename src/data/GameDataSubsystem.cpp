@@ -6,6 +6,7 @@
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
 #include "data/LoadingTipTable.h"
+#include "data/xml/XmlDatabase.h"
 
 namespace {
 
@@ -19,7 +20,12 @@ std::string ModelOf(const std::vector<TotalInfo>& rows, const std::string& itemI
 
 }  // namespace
 
-void GameDataSubsystem::LoadFishInfoXml() { IGameData::StandIn().LoadFishInfoXml(); }
+void GameDataSubsystem::LoadFishInfoXml() { XmlDatabase::GetInstance()->LoadFishInfoXml(); }
+
+std::string GameDataSubsystem::FishFileName(int fishIndex) {
+  const auto fish = XmlDatabase::GetInstance()->GetFishInfo(fishIndex);
+  return fish ? engine::TextOrEmpty(fish->m_sFileName) : std::string();
+}
 
 std::string GameDataSubsystem::NumberedText(const std::string& number) {
   return CConvertKorean::GetText(number);

@@ -1,6 +1,5 @@
 #pragma once
-// What the game data tables offer the lower layers (IGameData). Operations whose tables do not
-// exist yet answer as the stand-in does.
+// What the game data tables offer the lower layers (IGameData).
 #include <string>
 
 #include "core/interfaces/IGameData.h"
@@ -8,6 +7,7 @@
 class GameDataSubsystem final : public IGameData {
  public:
   void LoadFishInfoXml() override;
+  std::string FishFileName(int fishIndex) override;
   std::string NumberedText(const std::string& number) override;
   std::string Get3DEquip(const std::string& itemId) override;
   std::string Get3DCostume(const std::string& itemId) override;

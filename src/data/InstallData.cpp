@@ -48,7 +48,7 @@ void RegisterFishingTables() {
   ComponentRegistry::Register<AquaIconTable>("AquaIconTable");
 }
 
-void RegisterTableComponents() {
+void RegisterComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<CConvertKorean>("CConvertKorean");
   ComponentRegistry::Register<SettingTable>("SettingTable");
@@ -73,9 +73,7 @@ void RegisterTableComponents() {
 
 void InstallData() {
   static bool registered = false;
-  if (!registered) {
-    registered = true;
-    RegisterTableComponents();
-  }
+  if (!registered) RegisterComponents();
+  registered = true;
   Subsystems::Install<IGameData>(std::make_unique<GameDataSubsystem>());
 }

@@ -40,11 +40,13 @@ auto CallIfSet(const std::function<F>& fn, Args&&... args) {
 struct FakeGameData final : IGameData {
   using Interface = IGameData;
   std::function<void()> loadFishInfoXml;
+  std::function<std::string(int)> fishFileName;
   std::function<std::string(const std::string&)> numberedText;
   std::function<std::string(const std::string&)> get3DEquip;
   std::function<std::string(const std::string&)> get3DCostume;
   std::function<std::string(const std::string&)> loadingTip;
   std::function<int()> loadingTipCount;
+  std::string FishFileName(int fishIndex) override { return CallIfSet(fishFileName, fishIndex); }
   void LoadFishInfoXml() override { CallIfSet(loadFishInfoXml); }
   std::string NumberedText(const std::string& number) override { return CallIfSet(numberedText, number); }
   std::string Get3DEquip(const std::string& itemId) override { return CallIfSet(get3DEquip, itemId); }
@@ -59,7 +61,6 @@ struct FakeApp final : IApp {
   std::function<void(eScene)> sendMainSceneInfo;
   std::function<void(const std::string&)> setVibrator;
   std::function<void()> stopVibe;
-  std::function<void(const std::string&, const std::string&, int, int)> setCoroutineFuntion;
   std::function<void(int)> playEffectSound;
   LOCAL_LANGUAGE savedLanguage = LOCAL_LANGUAGE::DEFAULT;
   void MoveLoadingScene(bool loading) override { CallIfSet(moveLoadingScene, loading); }
@@ -69,9 +70,10 @@ struct FakeApp final : IApp {
   void PlayEffectSound(int index) override { CallIfSet(playEffectSound, index); }
   LOCAL_LANGUAGE SavedLanguage() override { return savedLanguage; }
   void SetSavedLanguage(LOCAL_LANGUAGE language) override { savedLanguage = language; }
-  void SetCoroutineFuntion(const std::string& category, const std::string& fileName, int mapIndex,
-                           int catchCount) override {
-    CallIfSet(setCoroutineFuntion, category, fileName, mapIndex, catchCount);
+  std::function<void(const std::string&, const std::string&, int, int)> setCoroutineFuntion;
+  void SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName, int mapIndex,
+                           int catchcount) override {
+    CallIfSet(setCoroutineFuntion, functionCtg, fileName, mapIndex, catchcount);
   }
 };
 

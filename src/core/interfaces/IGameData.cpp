@@ -27,6 +27,10 @@ class StandInForGameData final : public IGameData {
     Subsystems::LogUnboundCall("IGameData.LoadingTipCount");
     return 0;
   }
+  std::string FishFileName(int) override {
+    Subsystems::LogUnboundCall("IGameData.FishFileName");
+    return {};
+  }
 };
 
 }  // namespace

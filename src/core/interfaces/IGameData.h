@@ -20,6 +20,9 @@ class IGameData {
   virtual std::string LoadingTip(const std::string& index) = 0;
   /// The number of loading-screen tips; 0 when unavailable.
   virtual int LoadingTipCount() = 0;
+  /// The model file name of the fish whose index is `fishIndex`; "" when no fish has it, and when
+  /// unavailable.
+  virtual std::string FishFileName(int fishIndex) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IGameData& StandIn();
