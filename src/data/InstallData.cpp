@@ -12,6 +12,17 @@
 #include "data/SettingTable.h"
 #include "data/TutorialTextInfo.h"
 #include "data/VibratorData.h"
+#include "data/fish/AnimationList.h"
+#include "data/fish/FishGrowthTable.h"
+#include "data/fish/FishMovePatten.h"
+#include "data/fish/FishSizeTable.h"
+#include "data/fish/FishTypeHelp.h"
+#include "data/items/CCostumeLoad.h"
+#include "data/items/CFishingLoad.h"
+#include "data/items/CSkillLoad.h"
+#include "data/items/CTotalLoad.h"
+#include "data/items/CUseLoad.h"
+#include "data/items/LoadProdItemData.h"
 #include "platform/ComponentRegistry.h"
 
 void InstallData() {
@@ -35,4 +46,19 @@ void InstallData() {
       .Field("place", &LoadingFishInfo::place)
       .Field("bait", &LoadingFishInfo::bait)
       .Field("desc", &LoadingFishInfo::desc);
+  // Item tables.
+  ComponentRegistry::Register<CFishingLoad>("CFishingLoad");
+  ComponentRegistry::Register<CUseLoad>("CUseLoad");
+  ComponentRegistry::Register<CCostumeLoad>("CCostumeLoad");
+  ComponentRegistry::Register<CSkillLoad>("CSkillLoad");
+  ComponentRegistry::Register<LoadProdItemData>("LoadProdItemData");
+  ComponentRegistry::Register<CTotalLoad>("CTotalLoad");
+  // Fish tables.
+  ComponentRegistry::Register<FishAddLifeTable>("FishAddLifeTable");
+  ComponentRegistry::Register<FishAddStrengthTable>("FishAddStrengthTable");
+  ComponentRegistry::Register<FishMoveMentTable>("FishMoveMentTable");
+  ComponentRegistry::Register<FishMovePatten>("FishMovePatten");
+  ComponentRegistry::Register<FishSizeTable>("FishSizeTable");
+  ComponentRegistry::Register<FishTypeHelp>("FishTypeHelp");
+  ComponentRegistry::Register<AnimationList>("AnimationList");
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The item summaries: equipListEx, supplyListEx (supplies, then baits) and costumeListEx with their
+// id maps, and the product icons of "Item_prod" (LIconCate, HashProdIDIcon).
+#include <string>
+
+#include "core/language/LocalTableSetter.h"
+#include "data/CSVReader.h"
+
+class CTotalLoad : public LocalTableSetter {
+ public:
+  CSVReader reader;
+  int index = 0;   ///< counter of HashEquipEx
+  int index2 = 0;  ///< counter of HashSupplyEx, running on from the supplies through the baits
+
+  /// EquipParsing, UseParsing, BaitParsing, CosParsing, HashProdIDIconParsing, in this order.
+  void SetTabel() override;
+  void EquipParsing();
+  void UseParsing();
+  /// Appends the baits after the supplies; run after UseParsing.
+  void BaitParsing();
+  void CosParsing();
+  void HashProdIDIconParsing();
+
+  /// The model name of the first equipment summary with that item id; "" when none.
+  static std::string Get3DEquip(const std::string& itemID);
+  /// The model name of the first costume summary with that item id; "" when none.
+  static std::string Get3DCostume(const std::string& itemID);
+};
