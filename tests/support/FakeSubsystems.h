@@ -101,7 +101,8 @@ struct FakeFight final : IFight {
 
 struct FakeAquarium final : IAquarium {
   using Interface = IAquarium;
-  std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&, int)>
+  std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&,
+                     int)>
       setAquaFish;
   std::function<engine::GameObject*(bool)> fishInfoPanel;
   void SetAquaFish(engine::GameObject& fish, int index, const std::string& seq, const std::string& height,

@@ -61,9 +61,10 @@ class FishLoadQueues : public ModelLoader {
   /// Aquarium fish of the current batch whose model was missing.
   int m_AquaMissingCount = 0;
 
-  void SetCollectionFishData(const std::string& fishName, const std::string& collected, const std::string& fishID);
-  void SetAquaFishData(const std::string& fishFileName, const std::string& fishSeq, const std::string& fishHeight,
-                       int aquaPatten);
+  void SetCollectionFishData(const std::string& fishName, const std::string& collected,
+                             const std::string& fishID);
+  void SetAquaFishData(const std::string& fishFileName, const std::string& fishSeq,
+                       const std::string& fishHeight, int aquaPatten);
   void SetStageFishData(int mapNum, int listIndex, const std::string& fishFileName);
   void SetStageFishIndexData(const std::string& collected, const std::string& fishID, int collectionIndex);
 

@@ -72,8 +72,8 @@ engine::Routine ModelLoader::LoadFish(std::string fileName) {
       co_return;
     }
     ++m_FishAddIndex;
-    Subsystems::Get<IAquarium>().SetAquaFish(*fish, m_FishAddIndex, m_AquaFishSeq, m_AquaFishHeight, m_AquaFishName,
-                                             m_AquaPatten);
+    Subsystems::Get<IAquarium>().SetAquaFish(*fish, m_FishAddIndex, m_AquaFishSeq, m_AquaFishHeight,
+                                             m_AquaFishName, m_AquaPatten);
   } else if (!PlaceElsewhere(*fish, fileName)) {
     co_return;
   }
@@ -140,7 +140,8 @@ bool ModelLoader::PlaceElsewhere(GameObject& fish, const std::string& fileName) 
     if (so.g_IndexBookDetail) {
       Subsystems::Get<IProgress>().SetIndexBookDetailFish(fileName, fish);
     } else {
-      Subsystems::Get<IProgress>().SetIndexBookFish(fish, m_CollectionFihsIndex, fileName, m_Collected, m_FishID);
+      Subsystems::Get<IProgress>().SetIndexBookFish(fish, m_CollectionFihsIndex, fileName, m_Collected,
+                                                    m_FishID);
     }
   } else if (GameObject::Find("Stage") && !so.g_StageIndexBook) {
     Subsystems::Get<IFishingSession>().SetStageFish(m_StageMapIndex, m_StageListIndex, fish);
@@ -149,8 +150,8 @@ bool ModelLoader::PlaceElsewhere(GameObject& fish, const std::string& fileName) 
       Log::Warning("LoadFish: no Stage for the collection fish " + fileName);
       return false;
     }
-    Subsystems::Get<IFishingSession>().SetStageIndexBook(m_StageIndexBookCollectionIndex, m_StageIndexBookFishID,
-                                                         m_StageIndexBookCollected, fish);
+    Subsystems::Get<IFishingSession>().SetStageIndexBook(
+        m_StageIndexBookCollectionIndex, m_StageIndexBookFishID, m_StageIndexBookCollected, fish);
   }
   return true;
 }
@@ -196,7 +197,8 @@ engine::Routine ModelLoader::LoadFish2Param(Param2 param) {
                            : nullptr;
     GameObject* holder = slot ? slot->FindChild("Fish_Dummy") : nullptr;
     if (!holder) {
-      Log::Warning("LoadFish2Param: no goal slot " + std::to_string(param.AccessIdx) + " for " + param.filename);
+      Log::Warning("LoadFish2Param: no goal slot " + std::to_string(param.AccessIdx) + " for " +
+                   param.filename);
       co_return;
     }
     fish->SetParent(holder);
@@ -227,7 +229,8 @@ engine::Routine ModelLoader::LoadCharacter(std::string fileName) {
     }
     *worn = fileName;
   }
-  for (engine::SkinnedMeshRenderer* renderer : instance->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+  for (engine::SkinnedMeshRenderer* renderer :
+       instance->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
     GameObject* built = AddParts(*actor, *renderer);
     built->SetName(fileName);
     built->layer = actor->layer;
@@ -277,7 +280,8 @@ engine::Routine ModelLoader::LoadFishAni(std::string clipName) {
     co_return;
   }
   auto* animation = fish->GetComponent<engine::Animation>();
-  if (!animation || !animation->Play(clipName)) Log::Warning("LoadFishAni: " + fish->name() + " cannot play " + clipName);
+  if (!animation || !animation->Play(clipName))
+    Log::Warning("LoadFishAni: " + fish->name() + " cannot play " + clipName);
 }
 
 engine::Routine ModelLoader::LoadFishAniInIndexBookStage(std::string, engine::Weak<GameObject>) {

@@ -12,8 +12,8 @@ class IAquarium {
 
   /// Places a loaded fish in the aquarium on "AquaManager" (the friend's while
   /// SharedObject2::IsFriendAqurium is set) as its `index`-th arrival. Nothing when unavailable.
-  virtual void SetAquaFish(engine::GameObject& fish, int index, const std::string& seq, const std::string& height,
-                           const std::string& fileName, int pattern) = 0;
+  virtual void SetAquaFish(engine::GameObject& fish, int index, const std::string& seq,
+                           const std::string& height, const std::string& fileName, int pattern) = 0;
   /// The fish panel of the fish-info popup "Fish_info" (the mission panel when `mission`); null
   /// when unavailable.
   virtual engine::GameObject* FishInfoPanel(bool mission) = 0;
