@@ -2,6 +2,7 @@
 // A fresh engine over a private assets folder with every built-in folder registered, the model
 // loader on "SceneManager", the session's model and screen flags at their start values, and fakes
 // of the screens that take the models.
+#include <algorithm>
 #include <string>
 
 #include "app/models/FishLoadQueues.h"
@@ -60,8 +61,9 @@ class ModelTest : public ResourceTest {
   void WriteFish(const std::string& name) {
     WriteAsset("ResourceBundle/Fish/" + name + ".prefab",
                "object \"" + name + "\"\n  component Animation\n    playAutomatically = false\n" +
-                   "    clips = [[\"" + name + "_fishswim\", 2.0, \"loop\"], [\"" + name +
-                   "_fishflap\", 1.0, \"once\"]]\n" + "object \"" + name + "/" + name +
+                   "    clip = \"" + name + "_fishswim\"\n" + "    clips = [[\"" + name +
+                   "_fishswim\", 2.0, \"loop\"], [\"" + name + "_fishflap\", 1.0, \"once\"]]\n" +
+                   "object \"" + name + "/" + name +
                    "\"\n  component MeshRenderer\n    materials = [\"3D/Materials/skin\"]\n");
   }
   /// A part model at `path` (below "ResourceBundle/") with its own skeleton Root/Spine/Head and
@@ -73,6 +75,19 @@ class ModelTest : public ResourceTest {
                    "object \"" + name + "/Root/Spine/Head\"\nobject \"" + name + "/" + mesh + "\"\n" +
                    "  component SkinnedMeshRenderer\n    sharedMesh = \"" + mesh + "\"\n    bones = [" +
                    bones + "]\n    materials = [\"3D/Materials/skin\"]\n");
+  }
+  /// Objects along `path` ("A/B/C"), each made when missing; the last one.
+  static engine::GameObject* MakePath(const std::string& path) {
+    engine::GameObject* at = nullptr;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+      const std::size_t slash = std::min(path.find('/', from), path.size());
+      const std::string name = path.substr(from, slash - from);
+      engine::GameObject* next = at ? at->FindChild(name) : engine::GameObject::Find(name);
+      at = next ? next : engine::GameObject::Create(name, at);
+      from = slash + 1;
+    }
+    return at;
   }
   /// A character skeleton "base_m" with Root/Spine/Head.
   engine::GameObject* MakeCharacter() {
