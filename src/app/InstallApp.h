@@ -1,3 +1,3 @@
 #pragma once
-// Installs subsystem 4: its interface (IApp). Called by the composition root.
+// Installs subsystem 4: its interface (IApp) and its scene components. Called by the composition root.
 void InstallApp();
