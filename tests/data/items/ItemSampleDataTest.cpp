@@ -116,8 +116,8 @@ class ItemSampleData : public testenv::ItemTableTest {
               &EquipInfo::Item_grade, so.HashTableEquip, &so.HashEquipShop, "equipment");
     checkList(so.useList, &UseInfo::ItemID, &UseInfo::prod_id, &UseInfo::Item_Category, &UseInfo::Item_grade,
               so.HashTableUse, &so.HashUseShop, "supplies");
-    checkList(so.baitList, &BaitInfo::ItemID, &BaitInfo::prod_id, &BaitInfo::Item_Category, &BaitInfo::Item_grade,
-              so.HashTableBait, &so.HashBaitShop, "baits");
+    checkList(so.baitList, &BaitInfo::ItemID, &BaitInfo::prod_id, &BaitInfo::Item_Category,
+              &BaitInfo::Item_grade, so.HashTableBait, &so.HashBaitShop, "baits");
     checkList(so.costumeList, &CostumeInfo::ItemId, &CostumeInfo::prod_id, &CostumeInfo::ItemCategory,
               &CostumeInfo::ItemGrade, so.HashTableCos, &so.HashCosShop, "costumes");
     checkList(so.skillList, &SkillInfo::ItemID, &SkillInfo::Desc, &SkillInfo::ItemCategory,
@@ -142,7 +142,8 @@ class ItemSampleData : public testenv::ItemTableTest {
   void CheckFish() {
     EXPECT_TRUE(FishAddLifeTable::GetFishAddLifeValue("1.5"));
     EXPECT_TRUE(FishAddStrengthTable::GetFishAddStrengthValue("2"));
-    EXPECT_EQ(FishMoveMentTable::GetFishAddMoveMentValue("1.3"), FishAddStrengthTable::GetFishAddStrengthValue("1.3"));
+    EXPECT_EQ(FishMoveMentTable::GetFishAddMoveMentValue("1.3"),
+              FishAddStrengthTable::GetFishAddStrengthValue("1.3"));
     for (const char* type : {"2", "3", "4"}) {
       EXPECT_EQ(FishMovePatten::GetFishMovePattenValueByType(type).m_FishType, type);
     }
