@@ -57,23 +57,127 @@ void FishLoadQueues::SetStageFishIndexData(const std::string& collected, const s
   m_CheckStageIndexBook = true;
 }
 
-engine::Routine FishLoadQueues::CheckCollectionList() {
+engine::Routine FishLoadQueues::Drain(Queue queue) {
   co_await engine::NextFrame();
-  if (!m_LoaFishObj) co_return;
-  if (m_CollectionObjDataList.empty()) {
-    co_await CompleteCollection();
+  if (!IdleFlag(queue)) co_return;
+  if (IsEmpty(queue)) {
+    co_await Complete(queue);
     co_return;
   }
-  m_LoaFishObj = false;
-  const AssetLoadCollectionFishData head = m_CollectionObjDataList.front();
-  m_Collected = head.m_Collected;
-  m_FishID = head.m_FishID;
-  co_await LoadFish(head.m_ObjName);
-  co_await LoadFishAniInIndexBookStage(head.m_ObjName, nullptr);
-  m_CollectionObjDataList.pop_front();
-  ++m_CollectionFihsIndex;
-  m_LoaFishObj = true;
-  StartCoroutine(CheckCollectionList());
+  IdleFlag(queue) = false;
+  const std::string fileName = TakeHead(queue);
+  const std::size_t loadedBefore = m_AquaFishObjList.size();
+  if (!fileName.empty()) co_await LoadFish(fileName);
+  co_await LoadFishAniInIndexBookStage(fileName, nullptr);
+  DropHead(queue, m_AquaFishObjList.size() > loadedBefore);
+  IdleFlag(queue) = true;
+  if (queue == Queue::Aquarium) co_await engine::NextFrame();
+  StartCoroutine(Drain(queue));
+}
+
+bool& FishLoadQueues::IdleFlag(Queue queue) {
+  switch (queue) {
+    case Queue::Collection:
+      return m_LoaFishObj;
+    case Queue::Aquarium:
+      return m_AquaFishLoad;
+    case Queue::Stage:
+      return m_StageFishLoad;
+    case Queue::StageIndexBook:
+      break;
+  }
+  return m_StageIndexFishLoad;
+}
+
+bool FishLoadQueues::IsEmpty(Queue queue) const {
+  switch (queue) {
+    case Queue::Collection:
+      return m_CollectionObjDataList.empty();
+    case Queue::Aquarium:
+      return m_AquaFishDataList.empty();
+    case Queue::Stage:
+      return m_StageFishList.empty();
+    case Queue::StageIndexBook:
+      break;
+  }
+  return m_StageIndexFishList.empty();
+}
+
+std::string FishLoadQueues::TakeHead(Queue queue) {
+  switch (queue) {
+    case Queue::Collection: {
+      const AssetLoadCollectionFishData& head = m_CollectionObjDataList.front();
+      m_Collected = head.m_Collected;
+      m_FishID = head.m_FishID;
+      return head.m_ObjName;
+    }
+    case Queue::Aquarium: {
+      const AquaFishData& head = m_AquaFishDataList.front();
+      m_AquaFishName = head.m_FishFileName;
+      m_AquaFishSeq = head.m_FishSeq;
+      m_AquaFishHeight = head.m_FishHeight;
+      m_AquaPatten = head.m_AquaPatten;
+      Log::Debug(" *1** check : m_FishAddIndex " + std::to_string(m_FishAddIndex));
+      return head.m_FishFileName;
+    }
+    case Queue::Stage: {
+      const StageFishData& head = m_StageFishList.front();
+      m_StageFishName = head.m_FishFileName;
+      m_StageMapIndex = head.m_MapIndex;
+      m_StageListIndex = head.m_ListIndex;
+      return head.m_FishFileName;
+    }
+    case Queue::StageIndexBook:
+      break;
+  }
+  const StageIndexFishData& head = m_StageIndexFishList.front();
+  m_StageIndexBookFishID = head.m_FishID;
+  m_StageIndexBookCollected = head.m_Collected;
+  m_StageIndexBookCollectionIndex = head.m_CollectionIndex;
+  const auto index = engine::TryParseInt32(head.m_FishID);
+  std::string fileName = index ? Subsystems::Get<IGameData>().FishFileName(*index) : std::string();
+  // Nothing to load; the record still counts so the batch can finish.
+  if (fileName.empty())
+    Log::Warning("CheckStageIndexBookList: no fish model for the fish id " + head.m_FishID);
+  return fileName;
+}
+
+void FishLoadQueues::DropHead(Queue queue, bool loaded) {
+  switch (queue) {
+    case Queue::Collection:
+      m_CollectionObjDataList.pop_front();
+      ++m_CollectionFihsIndex;
+      return;
+    case Queue::Aquarium:
+      m_AquaFishDataList.pop_front();
+      // A fish whose model did not come still counts as attempted, so the batch can finish.
+      if (!loaded) ++m_AquaMissingCount;
+      ++m_AquaIndex;
+      return;
+    case Queue::Stage:
+      m_StageFishList.pop_front();
+      return;
+    case Queue::StageIndexBook:
+      m_StageIndexFishList.pop_front();
+      return;
+  }
+}
+
+engine::Routine FishLoadQueues::Complete(Queue queue) {
+  switch (queue) {
+    case Queue::Collection:
+      co_await CompleteCollection();
+      co_return;
+    case Queue::Aquarium:
+      CompleteAquarium();
+      co_return;
+    case Queue::Stage:
+      m_CheckStage = false;
+      co_return;
+    case Queue::StageIndexBook:
+      CompleteStageIndexBook();
+      co_return;
+  }
 }
 
 engine::Routine FishLoadQueues::CompleteCollection() {
@@ -96,32 +200,6 @@ engine::Routine FishLoadQueues::CompleteCollection() {
   m_CheckIndexBook = false;
 }
 
-engine::Routine FishLoadQueues::CheckAquaFishList() {
-  co_await engine::NextFrame();
-  if (!m_AquaFishLoad) co_return;
-  if (m_AquaFishDataList.empty()) {
-    CompleteAquarium();
-    co_return;
-  }
-  m_AquaFishLoad = false;
-  const AquaFishData head = m_AquaFishDataList.front();
-  m_AquaFishName = head.m_FishFileName;
-  m_AquaFishSeq = head.m_FishSeq;
-  m_AquaFishHeight = head.m_FishHeight;
-  m_AquaPatten = head.m_AquaPatten;
-  Log::Debug(" *1** check : m_FishAddIndex " + std::to_string(m_FishAddIndex));
-  const std::size_t loadedBefore = m_AquaFishObjList.size();
-  co_await LoadFish(head.m_FishFileName);
-  co_await LoadFishAniInIndexBookStage(head.m_FishFileName, nullptr);
-  // A fish whose model did not come still counts as attempted, so the batch can finish.
-  if (m_AquaFishObjList.size() == loadedBefore) ++m_AquaMissingCount;
-  m_AquaFishDataList.pop_front();
-  ++m_AquaIndex;
-  m_AquaFishLoad = true;
-  co_await engine::NextFrame();
-  StartCoroutine(CheckAquaFishList());
-}
-
 void FishLoadQueues::CompleteAquarium() {
   SharedObject2& so = Session();
   const int attempted = static_cast<int>(m_AquaFishObjList.size()) + m_AquaMissingCount;
@@ -138,51 +216,6 @@ void FishLoadQueues::CompleteAquarium() {
   m_AquaFishObjList.clear();
   so.g_IsAquarium = false;
   m_CheckAqua = false;
-}
-
-engine::Routine FishLoadQueues::CheckStageFishList() {
-  co_await engine::NextFrame();
-  if (!m_StageFishLoad) co_return;
-  if (m_StageFishList.empty()) {
-    m_CheckStage = false;
-    co_return;
-  }
-  m_StageFishLoad = false;
-  const StageFishData head = m_StageFishList.front();
-  m_StageFishName = head.m_FishFileName;
-  m_StageMapIndex = head.m_MapIndex;
-  m_StageListIndex = head.m_ListIndex;
-  co_await LoadFish(head.m_FishFileName);
-  co_await LoadFishAniInIndexBookStage(head.m_FishFileName, nullptr);
-  m_StageFishList.pop_front();
-  m_StageFishLoad = true;
-  StartCoroutine(CheckStageFishList());
-}
-
-engine::Routine FishLoadQueues::CheckStageIndexBookList() {
-  co_await engine::NextFrame();
-  if (!m_StageIndexFishLoad) co_return;
-  if (m_StageIndexFishList.empty()) {
-    CompleteStageIndexBook();
-    co_return;
-  }
-  m_StageIndexFishLoad = false;
-  const StageIndexFishData head = m_StageIndexFishList.front();
-  m_StageIndexBookFishID = head.m_FishID;
-  m_StageIndexBookCollected = head.m_Collected;
-  m_StageIndexBookCollectionIndex = head.m_CollectionIndex;
-  const auto index = engine::TryParseInt32(head.m_FishID);
-  const std::string fileName = index ? Subsystems::Get<IGameData>().FishFileName(*index) : std::string();
-  if (fileName.empty()) {
-    // Nothing to load; the record still counts so the batch can finish.
-    Log::Warning("CheckStageIndexBookList: no fish model for the fish id " + head.m_FishID);
-  } else {
-    co_await LoadFish(fileName);
-  }
-  co_await LoadFishAniInIndexBookStage(fileName, nullptr);
-  m_StageIndexFishList.pop_front();
-  m_StageIndexFishLoad = true;
-  StartCoroutine(CheckStageIndexBookList());
 }
 
 void FishLoadQueues::CompleteStageIndexBook() {

@@ -74,12 +74,22 @@ class FishLoadQueues : public ModelLoader {
   void LoadStageIndexBookFishList() { StartCoroutine(CheckStageIndexBookList()); }
 
   // The drains: each loads at most the head record, then starts a fresh drain for the next.
-  engine::Routine CheckCollectionList();
-  engine::Routine CheckAquaFishList();
-  engine::Routine CheckStageFishList();
-  engine::Routine CheckStageIndexBookList();
+  engine::Routine CheckCollectionList() { return Drain(Queue::Collection); }
+  engine::Routine CheckAquaFishList() { return Drain(Queue::Aquarium); }
+  engine::Routine CheckStageFishList() { return Drain(Queue::Stage); }
+  engine::Routine CheckStageIndexBookList() { return Drain(Queue::StageIndexBook); }
 
  private:
+  enum class Queue { Collection, Aquarium, Stage, StageIndexBook };
+
+  engine::Routine Drain(Queue queue);
+  bool& IdleFlag(Queue queue);
+  bool IsEmpty(Queue queue) const;
+  /// Copies the head record into the fields of the fish being loaded; its model file ("" for none).
+  std::string TakeHead(Queue queue);
+  /// Drops the head record and counts it in its batch.
+  void DropHead(Queue queue, bool loaded);
+  engine::Routine Complete(Queue queue);
   engine::Routine CompleteCollection();
   void CompleteAquarium();
   void CompleteStageIndexBook();

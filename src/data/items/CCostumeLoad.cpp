@@ -1,6 +1,5 @@
 #include "data/items/CCostumeLoad.h"
 
-#include "data/GameTable.h"
 #include "data/items/ItemColumns.h"
 
 namespace {
@@ -19,13 +18,6 @@ constexpr itemtable::ColumnOf<C> kColumns[] = {
 
 void CCostumeLoad::SetTabel() {
   SharedObject2* so = SharedObject2::GetInstance();
-  so->costumeList.clear();
-  gametable::Read(reader, "Item_costume");
-  int idCount = 0;
-  int shopCount = 0;
-  gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
-    itemtable::FeedIdMap(so->HashTableCos, c[2], idCount);
-    itemtable::FeedIdMap(so->HashCosShop, c[23], shopCount);
-    so->costumeList.push_back(itemtable::FromColumns(c, kColumns));
-  });
+  itemtable::ReadRecords(reader, "Item_costume", so->costumeList, kColumns,
+                         {{&so->HashTableCos, 2}, {&so->HashCosShop, 23}});
 }

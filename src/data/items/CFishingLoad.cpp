@@ -1,6 +1,5 @@
 #include "data/items/CFishingLoad.h"
 
-#include "data/GameTable.h"
 #include "data/items/ItemColumns.h"
 
 namespace {
@@ -19,13 +18,6 @@ constexpr itemtable::ColumnOf<E> kColumns[] = {
 
 void CFishingLoad::SetTabel() {
   SharedObject2* so = SharedObject2::GetInstance();
-  so->equipList.clear();
-  gametable::Read(reader, "Item_equip");
-  int idCount = 0;
-  int shopCount = 0;
-  gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
-    itemtable::FeedIdMap(so->HashTableEquip, c[3], idCount);
-    itemtable::FeedIdMap(so->HashEquipShop, c[22], shopCount);
-    so->equipList.push_back(itemtable::FromColumns(c, kColumns));
-  });
+  itemtable::ReadRecords(reader, "Item_equip", so->equipList, kColumns,
+                         {{&so->HashTableEquip, 3}, {&so->HashEquipShop, 22}});
 }

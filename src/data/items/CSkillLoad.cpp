@@ -1,6 +1,5 @@
 #include "data/items/CSkillLoad.h"
 
-#include "data/GameTable.h"
 #include "data/items/ItemColumns.h"
 
 namespace {
@@ -16,11 +15,5 @@ constexpr itemtable::ColumnOf<S> kColumns[] = {
 
 void CSkillLoad::SetTabel() {
   SharedObject2* so = SharedObject2::GetInstance();
-  so->skillList.clear();
-  gametable::Read(reader, "Item_skill");
-  int idCount = 0;
-  gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
-    itemtable::FeedIdMap(so->HashTableSkill, c[3], idCount);
-    so->skillList.push_back(itemtable::FromColumns(c, kColumns));
-  });
+  itemtable::ReadRecords(reader, "Item_skill", so->skillList, kColumns, {{&so->HashTableSkill, 3}});
 }

@@ -1,7 +1,6 @@
 #include "data/items/CUseLoad.h"
 
 #include "data/CSVReader.h"
-#include "data/GameTable.h"
 #include "data/items/ItemColumns.h"
 #include "platform/Log.h"
 
@@ -38,28 +37,14 @@ void CUseLoad::SetTabel() {
 void CUseLoad::InitFishingLine(const std::string& document) {
   engine::Log::Debug("InitFishingLine()");
   SharedObject2* so = SharedObject2::GetInstance();
-  so->useList.clear();
   CSVReader reader;
-  gametable::Read(reader, document);
-  int idCount = 0;
-  int shopCount = 0;
-  gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
-    itemtable::FeedIdMap(so->HashTableUse, c[3], idCount);
-    itemtable::FeedIdMap(so->HashUseShop, c[22], shopCount);
-    so->useList.push_back(itemtable::FromColumns(c, kSupplyColumns));
-  });
+  itemtable::ReadRecords(reader, document, so->useList, kSupplyColumns,
+                         {{&so->HashTableUse, 3}, {&so->HashUseShop, 22}});
 }
 
 void CUseLoad::InitBaitItem(const std::string& document) {
   SharedObject2* so = SharedObject2::GetInstance();
-  so->baitList.clear();
   CSVReader reader;
-  gametable::Read(reader, document);
-  int idCount = 0;
-  int shopCount = 0;
-  gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
-    itemtable::FeedIdMap(so->HashTableBait, c[3], idCount);
-    itemtable::FeedIdMap(so->HashBaitShop, c[57], shopCount);
-    so->baitList.push_back(itemtable::FromColumns(c, kBaitColumns));
-  });
+  itemtable::ReadRecords(reader, document, so->baitList, kBaitColumns,
+                         {{&so->HashTableBait, 3}, {&so->HashBaitShop, 57}});
 }

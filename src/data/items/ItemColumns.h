@@ -2,10 +2,13 @@
 // What the item-table loaders share: a record filled field by field from the columns of one row,
 // and the id maps fed from one column each.
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/state/SharedObject2.h"
 #include "data/CSVReader.h"
+#include "data/GameTable.h"
 #include "platform/OptString.h"
 
 namespace itemtable {
@@ -31,6 +34,27 @@ inline void FeedIdMap(SharedObject2::TextTable& map, const engine::OptString& ce
   if (!cell) return;
   map[*cell] = std::to_string(counter);
   ++counter;
+}
+
+/// An id map and the column that feeds it.
+struct IdMapColumn {
+  SharedObject2::TextTable* map;
+  int column;
+};
+
+/// Empties `list` and reads one record per data row of `document`, each map fed from its column
+/// with a counter of its own that starts at 0.
+template <class Record, std::size_t N>
+void ReadRecords(CSVReader& reader, const std::string& document, std::vector<Record>& list,
+                 const ColumnOf<Record> (&columns)[N], std::initializer_list<IdMapColumn> maps = {}) {
+  list.clear();
+  gametable::Read(reader, document);
+  std::vector<int> counters(maps.size(), 0);
+  gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
+    std::size_t i = 0;
+    for (const IdMapColumn& m : maps) FeedIdMap(*m.map, c[m.column], counters[i++]);
+    list.push_back(FromColumns(c, columns));
+  });
 }
 
 }  // namespace itemtable

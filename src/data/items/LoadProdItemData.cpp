@@ -1,6 +1,5 @@
 #include "data/items/LoadProdItemData.h"
 
-#include "data/GameTable.h"
 #include "data/items/ItemColumns.h"
 
 namespace {
