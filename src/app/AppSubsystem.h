@@ -10,4 +10,6 @@ class AppSubsystem final : public IApp {
   void SetVibrator(const std::string& index) override;
   LOCAL_LANGUAGE SavedLanguage() override;
   void SetSavedLanguage(LOCAL_LANGUAGE language) override;
+  void SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName, int mapIndex,
+                           int catchcount) override;
 };

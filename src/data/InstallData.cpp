@@ -1,9 +1,13 @@
 #include "data/InstallData.h"
 
+#include <memory>
+
+#include "core/interfaces/Subsystems.h"
 #include "data/BanWordList.h"
 #include "data/CConvertKorean.h"
 #include "data/DailyQuests.h"
 #include "data/ExpTable.h"
+#include "data/GameDataSubsystem.h"
 #include "data/HidenCollectionTable.h"
 #include "data/LoadingFishInfo.h"
 #include "data/LoadingTipTable.h"
@@ -25,10 +29,9 @@
 #include "data/items/LoadProdItemData.h"
 #include "platform/ComponentRegistry.h"
 
-void InstallData() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+namespace {
+
+void RegisterComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<CConvertKorean>("CConvertKorean");
   ComponentRegistry::Register<SettingTable>("SettingTable");
@@ -61,4 +64,13 @@ void InstallData() {
   ComponentRegistry::Register<FishSizeTable>("FishSizeTable");
   ComponentRegistry::Register<FishTypeHelp>("FishTypeHelp");
   ComponentRegistry::Register<AnimationList>("AnimationList");
+}
+
+}  // namespace
+
+void InstallData() {
+  static bool registered = false;
+  if (!registered) RegisterComponents();
+  registered = true;
+  Subsystems::Install<IGameData>(std::make_unique<GameDataSubsystem>());
 }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/InstallApp.h"
 #include "core/language/LocalHelper.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/resources/ResourcePathConverter.h"
@@ -32,6 +33,7 @@ class DispatcherTest : public testenv::EngineTest {
     EngineTest::SetUp();
     ResetState();
     InstallClient(3);
+    RegisterAppComponents();
     app = &testenv::InstallFake<testenv::FakeApp>();
     character = &testenv::InstallFake<testenv::FakeCharacter>();
     fishing = &testenv::InstallFake<testenv::FakeFishingSession>();

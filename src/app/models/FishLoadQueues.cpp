@@ -1,8 +1,7 @@
 #include "app/models/FishLoadQueues.h"
 
-#include "core/interfaces/IGameData.h"
-#include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
+#include "data/xml/XmlDatabase.h"
 #include "platform/Animation.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
@@ -135,7 +134,8 @@ std::string FishLoadQueues::TakeHead(Queue queue) {
   m_StageIndexBookCollected = head.m_Collected;
   m_StageIndexBookCollectionIndex = head.m_CollectionIndex;
   const auto index = engine::TryParseInt32(head.m_FishID);
-  std::string fileName = index ? Subsystems::Get<IGameData>().FishFileName(*index) : std::string();
+  const auto fish = index ? XmlDatabase::GetInstance()->GetFishInfo(*index) : nullptr;
+  std::string fileName = fish ? engine::TextOrEmpty(fish->m_sFileName) : std::string();
   // Nothing to load; the record still counts so the batch can finish.
   if (fileName.empty())
     Log::Warning("CheckStageIndexBookList: no fish model for the fish id " + head.m_FishID);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/models/ModelFixture.h"
+#include "data/xml/XmlDatabase.h"
 #include "platform/Animation.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -103,9 +104,13 @@ TEST_F(FishQueues, ACollectionBatchWithoutACountNeverCompletes) {
 
 TEST_F(FishQueues, TheStageCollectionBookCompletesAfterTheLastIndexOfItsBatch) {
   GameObject::Create("Stage");
-  gameData->fishFileName = [](int id) {
-    return std::vector<std::string>{"f101_01_01", "f102_01_02", "f103_02_01", "f104_02_03"}.at(id - 1001);
-  };
+  const char* files[] = {"f101_01_01", "f102_01_02", "f103_02_01", "f104_02_03"};
+  for (int i = 0; i < 4; ++i) {
+    auto info = std::make_shared<cFishInfo>();
+    info->m_iIndex = 1001 + i;
+    info->m_sFileName = std::string(files[i]);
+    XmlDatabase::GetInstance()->AddFishInfo(info);
+  }
   struct Case {
     const char* what;
     std::vector<int> indexes;

@@ -10,6 +10,7 @@
 #include "core/resources/ResourceFixture.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
+#include "data/xml/XmlDatabase.h"
 #include "platform/ComponentRegistry.h"
 #include "support/FakeSubsystems.h"
 
@@ -28,7 +29,6 @@ class ModelTest : public ResourceTest {
     aquarium = &InstallFake<FakeAquarium>();
     progress = &InstallFake<FakeProgress>();
     session = &InstallFake<FakeFishingSession>();
-    gameData = &InstallFake<FakeGameData>();
     WriteAsset("3D/Materials/skin.material", "{\"color\": [1, 1, 1, 1]}");
     loader = engine::GameObject::Create("SceneManager")->AddComponent<FishLoadQueues>();
   }
@@ -53,6 +53,7 @@ class ModelTest : public ResourceTest {
     so.m_CollectionFishCnt = so.g_StageIndexBookFishCnt = 0;
     so.g_CollectionFishGrid = so.g_StageIndexBookFishGrid = nullptr;
     GameDataObject::GetInstance()->m_Fish.reset();
+    XmlDatabase::ResetForTests();
     ModelLoader::ResetForTests();
   }
 
@@ -106,7 +107,6 @@ class ModelTest : public ResourceTest {
   FakeAquarium* aquarium = nullptr;
   FakeProgress* progress = nullptr;
   FakeFishingSession* session = nullptr;
-  FakeGameData* gameData = nullptr;
 };
 
 }  // namespace testenv
