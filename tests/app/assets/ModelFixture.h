@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/models/FishLoadQueues.h"
+#include "app/assets/AssetLoad.h"
+#include "app/assets/ModelLoading.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/resources/ResourceFixture.h"
 #include "core/state/GameDataObject.h"
@@ -30,7 +31,7 @@ class ModelTest : public ResourceTest {
     progress = &InstallFake<FakeProgress>();
     session = &InstallFake<FakeFishingSession>();
     WriteAsset("3D/Materials/skin.material", "{\"color\": [1, 1, 1, 1]}");
-    loader = engine::GameObject::Create("SceneManager")->AddComponent<FishLoadQueues>();
+    loader = engine::GameObject::Create("SceneManager")->AddComponent<AssetLoad>();
   }
   void TearDown() override {
     Subsystems::Reset();
@@ -54,7 +55,11 @@ class ModelTest : public ResourceTest {
     so.g_CollectionFishGrid = so.g_StageIndexBookFishGrid = nullptr;
     GameDataObject::GetInstance()->m_Fish.reset();
     XmlDatabase::ResetForTests();
-    ModelLoader::ResetForTests();
+    AssetLoad::subObject = nullptr;
+    for (std::string* worn :
+         {&AssetLoad::prevRod, &AssetLoad::prevHair, &AssetLoad::prevUpper, &AssetLoad::prevPants}) {
+      worn->clear();
+    }
   }
 
   /// A fish model "ResourceBundle/Fish/<name>" that can swim and flap, its body a child of the
@@ -102,7 +107,7 @@ class ModelTest : public ResourceTest {
   }
 
   SharedObject2& so = *SharedObject2::GetInstance();
-  FishLoadQueues* loader = nullptr;
+  AssetLoad* loader = nullptr;
   FakeFight* fight = nullptr;
   FakeAquarium* aquarium = nullptr;
   FakeProgress* progress = nullptr;

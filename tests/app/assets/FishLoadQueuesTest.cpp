@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/ModelFixture.h"
+#include "app/assets/ModelFixture.h"
 #include "data/xml/XmlDatabase.h"
 #include "platform/Animation.h"
 #include "platform/Log.h"

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/models/ModelFixture.h"
+#include "app/assets/ModelFixture.h"
+#include "data/fish/FishSizeTable.h"
 #include "platform/Animation.h"
 #include "platform/Log.h"
 #include "platform/Models.h"
@@ -14,7 +15,7 @@ using engine::LogLevel;
 
 namespace {
 
-class ModelLoading : public testenv::ModelTest {
+class ModelLoads : public testenv::ModelTest {
  protected:
   // Starts the load and lets it run its frames.
   void Run(engine::Routine routine, int frames = 2) {
@@ -23,19 +24,19 @@ class ModelLoading : public testenv::ModelTest {
   }
 };
 
-TEST_F(ModelLoading, FindChildByNameSearchesDepthFirstFromTheRoot) {
+TEST_F(ModelLoads, FindChildByNameSearchesDepthFirstFromTheRoot) {
   GameObject* root = GameObject::Create("Head");
   GameObject* a = GameObject::Create("A", root);
   GameObject* deep = GameObject::Create("Bone", GameObject::Create("A1", a));
   GameObject::Create("Bone", GameObject::Create("B", root));
   GameObject::Create("Head", a);
-  EXPECT_EQ(ModelLoader::FindChildByName("Head", root), root);  // the root before its children
-  EXPECT_EQ(ModelLoader::FindChildByName("Bone", root), deep);  // the first child's subtree first
-  EXPECT_EQ(ModelLoader::FindChildByName("bone", root), nullptr);
-  EXPECT_EQ(ModelLoader::FindChildByName("Bone", nullptr), nullptr);
+  EXPECT_EQ(ModelLoading::FindChildByName("Head", root), root);  // the root before its children
+  EXPECT_EQ(ModelLoading::FindChildByName("Bone", root), deep);  // the first child's subtree first
+  EXPECT_EQ(ModelLoading::FindChildByName("bone", root), nullptr);
+  EXPECT_EQ(ModelLoading::FindChildByName("Bone", nullptr), nullptr);
 }
 
-TEST_F(ModelLoading, AddPartsRebindsTheBonesByNameAndLeavesUnknownOnesEmpty) {
+TEST_F(ModelLoads, AddPartsRebindsTheBonesByNameAndLeavesUnknownOnesEmpty) {
   GameObject* actor = MakeCharacter();
   GameObject* source = GameObject::Create("part");
   GameObject* sourceHead = GameObject::Create("Head", source);
@@ -46,11 +47,11 @@ TEST_F(ModelLoading, AddPartsRebindsTheBonesByNameAndLeavesUnknownOnesEmpty) {
   renderer->bones = {sourceHead, sourceTail, sourceSpine};
   renderer->SetSharedMaterials({std::make_shared<engine::Material>()});
 
-  GameObject* built = ModelLoader::AddParts(*actor, *renderer);
+  GameObject* built = ModelLoading::AddParts(*actor, *renderer);
   ASSERT_NE(built, nullptr);
   EXPECT_EQ(built->name(), "hair_mesh");
   EXPECT_EQ(built->parent(), actor);
-  EXPECT_EQ(ModelLoader::subObject.get(), built);
+  EXPECT_EQ(AssetLoad::subObject.get(), built);
   auto* rebound = built->GetComponent<engine::SkinnedMeshRenderer>();
   ASSERT_NE(rebound, nullptr);
   ASSERT_EQ(rebound->bones.size(), 3u);
@@ -61,7 +62,7 @@ TEST_F(ModelLoading, AddPartsRebindsTheBonesByNameAndLeavesUnknownOnesEmpty) {
   EXPECT_EQ(rebound->sharedMaterials(), renderer->sharedMaterials());
 }
 
-TEST_F(ModelLoading, APartReplacesTheWornOneAndAMissingFileLeavesItOn) {
+TEST_F(ModelLoads, APartReplacesTheWornOneAndAMissingFileLeavesItOn) {
   WritePart("Item/Male/01_hat/H_001_M", "H_001_M", "hair_a", "@\"H_001_M/Root/Spine/Head\"");
   WritePart("Item/Male/01_hat/H_002_M", "H_002_M", "hair_b", "@\"H_002_M/Root/Spine/Head\"");
   GameObject* actor = MakeCharacter();
@@ -72,9 +73,9 @@ TEST_F(ModelLoading, APartReplacesTheWornOneAndAMissingFileLeavesItOn) {
     for (GameObject* child : actor->children()) n += child->name() == name;
     return n;
   };
-  Run(loader->LoadCharacter("H_001_M"));
+  Run(ModelLoading::LoadCharacter(*loader, "H_001_M"));
   EXPECT_EQ(worn("H_001_M"), 1);
-  EXPECT_EQ(ModelLoader::prevHair, "H_001_M");
+  EXPECT_EQ(AssetLoad::prevHair, "H_001_M");
   GameObject* part = actor->FindChild("H_001_M");
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(part->layer, 9);
@@ -82,33 +83,33 @@ TEST_F(ModelLoading, APartReplacesTheWornOneAndAMissingFileLeavesItOn) {
             actor->Child("Root/Spine/Head"));
   EXPECT_EQ(GameObject::Find("H_001_M/Root"), nullptr);  // the loaded file with its own skeleton is gone
 
-  Run(loader->LoadCharacter("H_002_M"));
+  Run(ModelLoading::LoadCharacter(*loader, "H_002_M"));
   EXPECT_EQ(worn("H_001_M"), 0);
   EXPECT_EQ(worn("H_002_M"), 1);
-  EXPECT_EQ(ModelLoader::prevHair, "H_002_M");
+  EXPECT_EQ(AssetLoad::prevHair, "H_002_M");
 
   LogCapture log;
-  Run(loader->LoadCharacter("H_404_M"));
+  Run(ModelLoading::LoadCharacter(*loader, "H_404_M"));
   EXPECT_EQ(worn("H_002_M"), 1);
-  EXPECT_EQ(ModelLoader::prevHair, "H_002_M");
+  EXPECT_EQ(AssetLoad::prevHair, "H_002_M");
   EXPECT_EQ(log.Count(LogLevel::Error, "eABRES id: Items filename: H_404_M"), 1);
 }
 
-TEST_F(ModelLoading, ARodComesFromTheRodFolderAndKeepsTheOtherPartsOn) {
+TEST_F(ModelLoads, ARodComesFromTheRodFolderAndKeepsTheOtherPartsOn) {
   WritePart("Rod/Rod_001", "Rod_001", "rod", "@\"Rod_001/Root\"");
   WritePart("Item/Male/03_top/U_001_M", "U_001_M", "top", "@\"U_001_M/Root/Spine\"");
   GameObject* actor = MakeCharacter();
   so.selectBodyPart = BodyPart::Upper;
-  Run(loader->LoadCharacter("U_001_M"));
+  Run(ModelLoading::LoadCharacter(*loader, "U_001_M"));
   so.selectBodyPart = BodyPart::Rod;
-  Run(loader->LoadCharacter("Rod_001"));
+  Run(ModelLoading::LoadCharacter(*loader, "Rod_001"));
   EXPECT_NE(actor->FindChild("U_001_M"), nullptr);
   ASSERT_NE(actor->FindChild("Rod_001"), nullptr);
-  EXPECT_EQ(ModelLoader::prevRod, "Rod_001");
-  EXPECT_EQ(ModelLoader::prevUpper, "U_001_M");
+  EXPECT_EQ(AssetLoad::prevRod, "Rod_001");
+  EXPECT_EQ(AssetLoad::prevUpper, "U_001_M");
 }
 
-TEST_F(ModelLoading, ALandedFishGoesToItsDisplaySlotUnderTheLandingRig) {
+TEST_F(ModelLoads, ALandedFishGoesToItsDisplaySlotUnderTheLandingRig) {
   WriteAsset("3D/Prefebs/landing_ani.prefab", "object \"landing_ani\"\n");
   GameObject* ingame = GameObject::Create("Ingame");
   GameObject::Create("landing_ani_2", GameObject::Create("LandingX", ingame));
@@ -135,12 +136,12 @@ TEST_F(ModelLoading, ALandedFishGoesToItsDisplaySlotUnderTheLandingRig) {
     so.bWaitFightFail = c.failedFight;
     so.curFishType = std::string(c.fishType);
     so.g_ReleaseFish = c.release;
-    loader->m_CameraAniName = std::string(ModelLoader::kLandingRig);
+    loader->m_CameraAniName = AssetLoad::kLandingRig;
     GameObject* handedOver = nullptr;
     fight->setLandingFishX = [&](GameObject& f) { handedOver = c.failedFight ? &f : nullptr; };
     fight->setReleaseFish = [&](GameObject& f) { handedOver = c.release ? &f : nullptr; };
 
-    loader->StartCoroutine(loader->LoadFish(c.fish));
+    loader->StartCoroutine(ModelLoading::LoadFish(*loader, c.fish));
     EXPECT_EQ(so.m_CurLoadFishObject.get(), nullptr);  // one frame later
     Step();
     GameObject* fish = so.m_CurLoadFishObject.get();
@@ -152,7 +153,7 @@ TEST_F(ModelLoading, ALandedFishGoesToItsDisplaySlotUnderTheLandingRig) {
     EXPECT_EQ(fish->parent() ? fish->parent()->name() : "", c.parent);
     const bool landed = !c.failedFight && !c.release;
     EXPECT_EQ(fish->tag == "LandingFish", landed);
-    EXPECT_EQ(fish->layer == ModelLoader::kLandingFishLayer, landed);
+    EXPECT_EQ(fish->layer == ModelLoading::kLandingFishLayer, landed);
     EXPECT_EQ(loader->m_FishDummy.get() != nullptr, landed);
     if (!landed && std::string(c.parent).empty()) {
       EXPECT_EQ(handedOver, fish);
@@ -164,7 +165,7 @@ TEST_F(ModelLoading, ALandedFishGoesToItsDisplaySlotUnderTheLandingRig) {
   }
 }
 
-TEST_F(ModelLoading, AquariumFishArriveNumberedFromTwo) {
+TEST_F(ModelLoads, AquariumFishArriveNumberedFromTwo) {
   WriteFish("f101_01_01");
   GameObject::Create("AquaManager");
   so.g_IsAquarium = true;
@@ -178,7 +179,7 @@ TEST_F(ModelLoading, AquariumFishArriveNumberedFromTwo) {
   for (const char* seq : {"7", "8"}) {
     loader->m_AquaFishSeq = seq;
     loader->m_AquaFishName = "f101_01_01";
-    Run(loader->LoadFish("f101_01_01"));
+    Run(ModelLoading::LoadFish(*loader, "f101_01_01"));
   }
   EXPECT_EQ(indexes, (std::vector<int>{2, 3}));
   EXPECT_EQ(seqs, (std::vector<std::string>{"7/f101_01_01", "8/f101_01_01"}));
@@ -186,7 +187,7 @@ TEST_F(ModelLoading, AquariumFishArriveNumberedFromTwo) {
   EXPECT_EQ(loader->m_AquaFishObjList[0].m_AquaFishAniName, "f101_01_01_fishswim");
 }
 
-TEST_F(ModelLoading, OtherScreensTakeTheirFishThroughTheirOwnOperation) {
+TEST_F(ModelLoads, OtherScreensTakeTheirFishThroughTheirOwnOperation) {
   WriteFish("f225_11_04");
   WriteFish("f103_02_01");
   // The fish-info panel: an old fish there goes, the new one faces the viewer.
@@ -194,7 +195,7 @@ TEST_F(ModelLoading, OtherScreensTakeTheirFishThroughTheirOwnOperation) {
   GameObject::Create("old fish", panel);
   aquarium->fishInfoPanel = [&](bool mission) { return mission ? nullptr : panel; };
   so.AquaFishSelect = true;
-  Run(loader->LoadFish("f225_11_04"));
+  Run(ModelLoading::LoadFish(*loader, "f225_11_04"));
   GameObject* fish = so.m_CurLoadFishObject.get();
   ASSERT_NE(fish, nullptr);
   EXPECT_EQ(fish->parent(), panel);
@@ -212,7 +213,7 @@ TEST_F(ModelLoading, OtherScreensTakeTheirFishThroughTheirOwnOperation) {
                                    const std::string& collected, const std::string& id) {
     got = f.name() + " " + std::to_string(index) + " " + file + " " + collected + " " + id;
   };
-  Run(loader->LoadFish("f103_02_01"));
+  Run(ModelLoading::LoadFish(*loader, "f103_02_01"));
   EXPECT_EQ(got, "f103_02_01 4 f103_02_01 Y 1003");
   ASSERT_EQ(loader->m_IndexBookFishDataList.size(), 1u);
   EXPECT_EQ(loader->m_IndexBookFishDataList[0].m_FishName, "f103_02_01");
@@ -226,26 +227,26 @@ TEST_F(ModelLoading, OtherScreensTakeTheirFishThroughTheirOwnOperation) {
   session->setStageFish = [&](int map, int list, GameObject& f) {
     got = std::to_string(map) + " " + std::to_string(list) + " " + f.name();
   };
-  Run(loader->LoadFish("f103_02_01"));
+  Run(ModelLoading::LoadFish(*loader, "f103_02_01"));
   EXPECT_EQ(got, "2 3 f103_02_01");
 }
 
-TEST_F(ModelLoading, AMissingFishChangesNothing) {
+TEST_F(ModelLoads, AMissingFishChangesNothing) {
   WriteFish("f101_01_01");
-  Run(loader->LoadFish("f101_01_01"));
+  Run(ModelLoading::LoadFish(*loader, "f101_01_01"));
   GameObject* before = so.m_CurLoadFishObject.get();
   ASSERT_NE(before, nullptr);
   GameObject::Create("AquaManager");
   so.g_IsAquarium = true;
   LogCapture log;
-  Run(loader->LoadFish("f999_99_99"));
+  Run(ModelLoading::LoadFish(*loader, "f999_99_99"));
   EXPECT_EQ(log.Count(LogLevel::Debug, "LoadFish::Not Find Fish : f999_99_99"), 1);
   EXPECT_EQ(so.m_CurLoadFishObject.get(), before);
   EXPECT_EQ(loader->m_FishAddIndex, 1);
   EXPECT_TRUE(loader->m_AquaFishObjList.empty());
 }
 
-TEST_F(ModelLoading, AGoalFishNotYetCaughtIsASilhouetteInItsSlot) {
+TEST_F(ModelLoads, AGoalFishNotYetCaughtIsASilhouetteInItsSlot) {
   WriteFish("f104_02_03");
   GameObject* slot = GameObject::Create("Goal0");
   GameObject* holder = GameObject::Create("Fish_Dummy", slot);
@@ -253,7 +254,7 @@ TEST_F(ModelLoading, AGoalFishNotYetCaughtIsASilhouetteInItsSlot) {
   so.MissionAquaGoalFish = true;
   for (int caught : {0, 1}) {
     SCOPED_TRACE(caught);
-    Run(loader->LoadFish2Param(Param2{"f104_02_03", 0, caught}));
+    Run(ModelLoading::LoadFish2Param(*loader, Param2{"f104_02_03", 0, caught}));
     GameObject* fish = so.m_CurLoadFishObject.get();
     ASSERT_NE(fish, nullptr);
     EXPECT_EQ(fish->parent(), holder);
@@ -263,39 +264,45 @@ TEST_F(ModelLoading, AGoalFishNotYetCaughtIsASilhouetteInItsSlot) {
     EXPECT_TRUE(fish->GetComponent<engine::Animation>()->IsPlaying("f104_02_03_fishswim"));
   }
   LogCapture log;
-  Run(loader->LoadFish2Param(Param2{"f104_02_03", 5, 1}));  // no such slot
+  Run(ModelLoading::LoadFish2Param(*loader, Param2{"f104_02_03", 5, 1}));  // no such slot
   EXPECT_EQ(log.Count(LogLevel::Warning, "no goal slot 5"), 1);
 }
 
-TEST_F(ModelLoading, ANewFloatReplacesTheOneOfTheSameName) {
+TEST_F(ModelLoads, ANewFloatReplacesTheOneOfTheSameName) {
   WriteAsset("ResourceBundle/Float/Float_001.prefab", "object \"float\"\n");
   GameObject* attached = nullptr;
   session->attachFloatAnimation = [&](GameObject& f) { attached = &f; };
-  Run(loader->LoadFloat("Float_001"));
+  Run(ModelLoading::LoadFloat(*loader, "Float_001"));
   GameObject* first = so.g_FloatObject.get();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->name(), "Float_001");
   EXPECT_EQ(first->tag, "Float");
   EXPECT_EQ(attached, first);
-  Run(loader->LoadFloat("Float_001"));
+  Run(ModelLoading::LoadFloat(*loader, "Float_001"));
   EXPECT_NE(so.g_FloatObject.get(), first);
   EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("Float").size(), 1u);
 
   LogCapture log;
   GameObject* current = so.g_FloatObject.get();
-  Run(loader->LoadFloat("Float_404"));
+  Run(ModelLoading::LoadFloat(*loader, "Float_404"));
   EXPECT_EQ(log.Count(LogLevel::Debug, "LoadFloat::Not Find Stage : Float_404"), 1);
   EXPECT_EQ(so.g_FloatObject.get(), current);
 }
 
-TEST_F(ModelLoading, LoadFishAniPlaysOnTheLastFishOrSaysThereIsNone) {
-  LogCapture log;
-  Run(loader->LoadFishAni("f101_01_01_fishflap"));
-  EXPECT_EQ(log.Count(LogLevel::Debug, "LoadFishAni::Not Find Fish : f101_01_01_fishflap"), 1);
-  WriteFish("f101_01_01");
-  Run(loader->LoadFish("f101_01_01"));
-  Run(loader->LoadFishAni("f101_01_01_fishflap"));
-  EXPECT_TRUE(so.m_CurLoadFishObject->GetComponent<engine::Animation>()->IsPlaying("f101_01_01_fishflap"));
+TEST_F(ModelLoads, ALandedFishIsScaledByItsWholeHeightOnTheNextFrame) {
+  WriteFish("f102_01_02");
+  GameObject::Create("Ingame");
+  FishSizeTable::FishSizelist = {{"0", "10", "0.5", "1.5"}};
+  so.curFishHeight = 3.9f;
+  loader->StartCoroutine(ModelLoading::LoadFish(*loader, "f102_01_02"));
+  Step();
+  GameObject* fish = so.m_CurLoadFishObject.get();
+  ASSERT_NE(fish, nullptr);
+  EXPECT_TRUE(so.IsInGameLoadingFish2);
+  Step();
+  EXPECT_FALSE(so.IsInGameLoadingFish2);
+  EXPECT_NEAR(fish->transform.localScale.x, 0.8f, 1e-5);  // looked up as 3
+  FishSizeTable::ResetForTests();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/ModelFixture.h"
+#include "app/assets/ModelFixture.h"
 #include "data/items/CCostumeLoad.h"
 #include "data/items/CFishingLoad.h"
 #include "data/items/CTotalLoad.h"
@@ -73,7 +73,7 @@ TEST_F(ModelSampleData, EveryWornItemOfTheCatalogueFitsTheCharacter) {
   for (const Worn& w : worn) {
     SCOPED_TRACE(w.model);
     so.selectBodyPart = w.part;
-    Run(loader->LoadCharacter(w.model));
+    Run(ModelLoading::LoadCharacter(*loader, w.model));
     GameObject* part = actor->FindChild(w.model);
     ASSERT_NE(part, nullptr);
     auto* renderer = part->GetComponent<engine::SkinnedMeshRenderer>();
@@ -91,8 +91,8 @@ TEST_F(ModelSampleData, EverySampleFishLandsAndSwimsAndEveryFloatLoads) {
   LogCapture log;
   for (const std::string& file : kSampleFish) {
     SCOPED_TRACE(file);
-    loader->m_CameraAniName = std::string(ModelLoader::kLandingRig);
-    Run(loader->LoadFish(file));
+    loader->m_CameraAniName = AssetLoad::kLandingRig;
+    Run(ModelLoading::LoadFish(*loader, file));
     GameObject* fish = so.m_CurLoadFishObject.get();
     ASSERT_NE(fish, nullptr);
     EXPECT_EQ(fish->name(), file);
@@ -104,7 +104,7 @@ TEST_F(ModelSampleData, EverySampleFishLandsAndSwimsAndEveryFloatLoads) {
     engine::DestroyImmediate(loader->m_FishDummy.get());
   }
   for (const char* model : {"Float_001", "Float_002"}) {
-    Run(loader->LoadFloat(model));
+    Run(ModelLoading::LoadFloat(*loader, model));
     ASSERT_NE(so.g_FloatObject.get(), nullptr) << model;
     EXPECT_EQ(so.g_FloatObject->name(), model);
   }
