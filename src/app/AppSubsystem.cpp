@@ -2,6 +2,8 @@
 
 #include "app/GameSaver.h"
 #include "app/assets/AssetLoad.h"
+#include "app/platform/NPluginController.h"
+#include "app/platform/Vibration.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -9,7 +11,11 @@ void AppSubsystem::MoveLoadingScene(bool loading) { IApp::StandIn().MoveLoadingS
 
 void AppSubsystem::SendMainSceneInfo(eScene scene) { IApp::StandIn().SendMainSceneInfo(scene); }
 
-void AppSubsystem::SetVibrator(const std::string& index) { IApp::StandIn().SetVibrator(index); }
+void AppSubsystem::SetVibrator(const std::string& index) { Vibration::SetVibrator(index); }
+
+void AppSubsystem::StopVibe() { NPluginController::Instance()->StopVibe(); }
+
+void AppSubsystem::PlayEffectSound(int index) { IApp::StandIn().PlayEffectSound(index); }
 
 LOCAL_LANGUAGE AppSubsystem::SavedLanguage() { return GameSaver::localLanguage(); }
 

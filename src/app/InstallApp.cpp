@@ -6,6 +6,10 @@
 #include "app/assets/AssetLoad.h"
 #include "app/assets/LoadMainStageGround.h"
 #include "app/assets/PlayAssetBundleAnimation.h"
+#include "app/platform/AndroidComBase.h"
+#include "app/platform/ForceVib.h"
+#include "app/platform/NGCM.h"
+#include "app/platform/NPluginController.h"
 #include "core/interfaces/Subsystems.h"
 #include "platform/ComponentRegistry.h"
 
@@ -19,6 +23,10 @@ void RegisterAppComponents() {
       .Field("stagename", &LoadMainStageGround::stagename);
   ComponentRegistry::Register<PlayAssetBundleAnimation>("PlayAssetBundleAnimation")
       .Field("_actorname", &PlayAssetBundleAnimation::_actorname);
+  ComponentRegistry::Register<AndroidComBase>("AndroidComBase");
+  ComponentRegistry::Register<NGCM>("NGCM");
+  ComponentRegistry::Register<NPluginController>("NPluginController").Field("NGCM", &NPluginController::NGCM);
+  ComponentRegistry::Register<ForceVib>("ForceVib").Field("vibID", &ForceVib::vibID);
 }
 
 void InstallApp() {

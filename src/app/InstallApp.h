@@ -1,7 +1,7 @@
 #pragma once
-// Installs subsystem 4: registers its scene components and installs its interface (IApp).
-// Called by the composition root.
+// Installs subsystem 4: registers its scene-placed components and installs its interface
+// (IApp). Called by the composition root.
 void InstallApp();
-/// Registers the scene components only (once), for tests that load the persistent scene with a
-/// fake of IApp.
+/// Registers subsystem 4's scene components only (safe to call again): the persistent scene
+/// names them even where a test stands in for the rest of the subsystem.
 void RegisterAppComponents();

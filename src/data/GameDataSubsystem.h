@@ -5,4 +5,5 @@
 class GameDataSubsystem final : public IGameData {
  public:
   void LoadFishInfoXml() override;
+  std::string FishFileName(int fishIndex) override;
 };

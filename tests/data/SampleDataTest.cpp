@@ -254,6 +254,9 @@ class SampleDocuments : public SampleData {
           engine::GameObject* made = GLOBAL::GetBundlePrefabData(eABRES::Stage, engine::TextOrEmpty(model),
                                                                  ResourceManagementScheme::RESOURCES);
           EXPECT_NE(made, nullptr) << engine::TextOrEmpty(model);
+          if (made && model == stage->m_sGroundName) {
+            EXPECT_NE(made->FindChild("Gbait_point"), nullptr) << "the ground bait's point";
+          }
           if (made) engine::DestroyImmediate(made);
         }
       }

@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/InstallApp.h"
 #include "core/language/LocalHelper.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/resources/ResourcePathConverter.h"
@@ -33,7 +32,6 @@ class DispatcherTest : public testenv::EngineTest {
     EngineTest::SetUp();
     ResetState();
     InstallClient(3);
-    RegisterAppComponents();
     app = &testenv::InstallFake<testenv::FakeApp>();
     character = &testenv::InstallFake<testenv::FakeCharacter>();
     fishing = &testenv::InstallFake<testenv::FakeFishingSession>();

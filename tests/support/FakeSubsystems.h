@@ -40,7 +40,9 @@ auto CallIfSet(const std::function<F>& fn, Args&&... args) {
 struct FakeGameData final : IGameData {
   using Interface = IGameData;
   std::function<void()> loadFishInfoXml;
+  std::function<std::string(int)> fishFileName;
   void LoadFishInfoXml() override { CallIfSet(loadFishInfoXml); }
+  std::string FishFileName(int fishIndex) override { return CallIfSet(fishFileName, fishIndex); }
 };
 
 struct FakeApp final : IApp {
@@ -48,10 +50,14 @@ struct FakeApp final : IApp {
   std::function<void(bool)> moveLoadingScene;
   std::function<void(eScene)> sendMainSceneInfo;
   std::function<void(const std::string&)> setVibrator;
+  std::function<void()> stopVibe;
+  std::function<void(int)> playEffectSound;
   LOCAL_LANGUAGE savedLanguage = LOCAL_LANGUAGE::DEFAULT;
   void MoveLoadingScene(bool loading) override { CallIfSet(moveLoadingScene, loading); }
   void SendMainSceneInfo(eScene scene) override { CallIfSet(sendMainSceneInfo, scene); }
   void SetVibrator(const std::string& index) override { CallIfSet(setVibrator, index); }
+  void StopVibe() override { CallIfSet(stopVibe); }
+  void PlayEffectSound(int index) override { CallIfSet(playEffectSound, index); }
   LOCAL_LANGUAGE SavedLanguage() override { return savedLanguage; }
   void SetSavedLanguage(LOCAL_LANGUAGE language) override { savedLanguage = language; }
   std::function<void(const std::string&, const std::string&, int, int)> setCoroutineFuntion;
@@ -71,6 +77,8 @@ struct FakeCharacter final : ICharacter {
     CallIfSet(sendInventoryInfo, scene, ctg);
   }
   void InitRevisionPenal() override { CallIfSet(initRevisionPenal); }
+  CharacterBasicInfo basicInfo;
+  CharacterBasicInfo BasicInfo() override { return basicInfo; }
 };
 
 struct FakeFishingSession final : IFishingSession {
@@ -100,6 +108,8 @@ struct FakeFight final : IFight {
   void SetLandingFishX(engine::GameObject& fish) override { CallIfSet(setLandingFishX, fish); }
   void SetReleaseFish(engine::GameObject& fish) override { CallIfSet(setReleaseFish, fish); }
   void SetLandingFish(engine::GameObject& fish) override { CallIfSet(setLandingFish, fish); }
+  eFightingFishState fishState = eFightingFishState::eFightingFishState_Normal;
+  eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
 };
 
 struct FakeAquarium final : IAquarium {

@@ -3,7 +3,7 @@
 #include "app/assets/AssetLoad.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
-#include "data/GlobalTable.h"
+#include "data/fishing/GlobalTable.h"
 #include "data/xml/XmlDatabase.h"
 #include "data/xml/XmlDocument.h"
 #include "platform/GameObject.h"
@@ -62,12 +62,7 @@ engine::Routine LoadXml(AssetLoad& loader, std::string fileName) {
 engine::Routine LoadTxt(AssetLoad& loader, std::string fileName) {
   co_await engine::NextFrame();
   const engine::TextAsset doc = GLOBAL::GetBundleDocumentsData(fileName, Scheme());
-  CSVReader& table = loader.m_GlobalTableScript.parse(doc.text, false);
-  for (int y = 1; y < table.row(); ++y) {
-    const CSVRow cells = table.get_row_array(y);
-    if (!cells[0]) continue;  // the empty line after the last line break
-    GlobalTable::m_GlobalTableList.push_back({cells[0], cells[1].value_or("")});
-  }
+  GlobalTable::AppendRows(loader.m_GlobalTableScript.parse(doc.text, false));
 }
 
 engine::Routine LoadAqua(AssetLoad&, std::string fileName) {

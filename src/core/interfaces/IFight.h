@@ -1,6 +1,7 @@
 #pragma once
 // What the lower layers may ask of the fishing fight, landing and results (subsystem 7).
 // Installed in Subsystems by that subsystem; changed only by it.
+#include "core/records/eFightingFishState.h"
 #include "platform/GameObject.h"
 
 class IFight {
@@ -15,6 +16,9 @@ class IFight {
   /// Gives the landed fish's model to the fish on the line, when there is one. Nothing when
   /// unavailable.
   virtual void SetLandingFish(engine::GameObject& fish) = 0;
+  /// The state of the fighting-fish component on `fightingFish`; eFightingFishState_Normal when
+  /// unavailable.
+  virtual eFightingFishState GetFishState(engine::GameObject& fightingFish) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFight& StandIn();

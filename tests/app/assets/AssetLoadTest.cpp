@@ -11,7 +11,7 @@
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject.h"
 #include "core/state/SharedObject2.h"
-#include "data/GlobalTable.h"
+#include "data/fishing/GlobalTable.h"
 #include "data/xml/XmlDatabase.h"
 #include "platform/Animation.h"
 #include "platform/Log.h"
@@ -30,13 +30,13 @@ class AssetLoadTest : public testenv::LanguageTest {
     UseTempFolders();
     XmlDatabase::ResetForTests();
     ResetSession();
-    GlobalTable::m_GlobalTableList.clear();
+    GlobalTable::ResetForTests();
     loader = GameObject::Create("SceneManager")->AddComponent<AssetLoad>();
     Step();
   }
   void TearDown() override {
     ResetSession();
-    GlobalTable::m_GlobalTableList.clear();
+    GlobalTable::ResetForTests();
     XmlDatabase::ResetForTests();
     LanguageTest::TearDown();
   }
@@ -104,15 +104,13 @@ TEST_F(AssetLoadTest, XmlAndPopupWorkWithinTheRequestWhileStagesAndTablesWaitAFr
   Request("Txt", "Global_Table");
   EXPECT_EQ(GameObject::Find("Ground"), nullptr);
   EXPECT_EQ(GameObject::Find("Back"), nullptr);
-  EXPECT_TRUE(GlobalTable::m_GlobalTableList.empty());
+  EXPECT_TRUE(GlobalTable::m_GlobalTableList().empty());
   Step();
   GameObject* ground = GameObject::Find("Ground");
   ASSERT_NE(ground, nullptr);
   EXPECT_EQ(ground->FindChild("Gbait_point")->tag, "Gbait");
   EXPECT_NE(GameObject::Find("Back"), nullptr);
-  ASSERT_EQ(GlobalTable::m_GlobalTableList.size(), 1u);
-  EXPECT_EQ(GlobalTable::m_GlobalTableList[0].m_FishStateName, "RageBonus");
-  EXPECT_EQ(GlobalTable::m_GlobalTableList[0].m_FishStateValue, "1.5");
+  EXPECT_EQ(GlobalTable::GetFishStateValueByType("RageBonus"), "1.5");
 }
 
 TEST_F(AssetLoadTest, StageRoutinesNameWhatTheyMakeAndSayWhatIsMissing) {
@@ -135,22 +133,23 @@ TEST_F(AssetLoadTest, StageRoutinesNameWhatTheyMakeAndSayWhatIsMissing) {
 TEST_F(AssetLoadTest, TheGlobalTableSkipsItsHeaderAndReadsTwoColumns) {
   struct Case {
     const char* text;
-    std::vector<std::pair<std::string, std::string>> rows;
+    std::vector<std::pair<std::string, engine::OptString>> rows;  // name and value, in order
   };
   const Case cases[] = {
       {"name,value\n", {}},
-      {"name\nHoldGrow\n", {{"HoldGrow", ""}}},
+      {"name\nHoldGrow\n", {{"HoldGrow", std::nullopt}}},
       {"name,value,note\nA,1,x\nB,2\n", {{"A", "1"}, {"B", "2"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    GlobalTable::m_GlobalTableList.clear();
+    GlobalTable::ResetForTests();
     Doc("Global_Table.csv", c.text);
     Request("Txt", "Global_Table");
     Step();
-    std::vector<std::pair<std::string, std::string>> got;
-    for (const auto& row : GlobalTable::m_GlobalTableList)
-      got.emplace_back(engine::TextOrEmpty(row.m_FishStateName), engine::TextOrEmpty(row.m_FishStateValue));
+    std::vector<std::pair<std::string, engine::OptString>> got;
+    for (const auto& row : GlobalTable::m_GlobalTableList()) {
+      if (row.m_FishStateName) got.emplace_back(*row.m_FishStateName, row.m_FishStateValue);
+    }
     EXPECT_EQ(got, c.rows);
   }
 }

@@ -304,7 +304,7 @@ TEST_F(XmlDatabaseTest, CharacterClipsComeFromTheTwoModelsByAnimationIndex) {
 
 TEST_F(XmlDatabaseTest, SoundClipsLoadForTheFilesThatExist) {
   Doc("Sounds", R"(<S a="0" b="btn_click" c="0" d="" /><S a="1" b="no_such_file" c="0" d="" />
-                   <S a="2" b="reel" c="1" d="" />)");
+                   <S a="2" b="reel" c="1" d="" /><S a="3" b="btn_click" c="0" d="again" />)");
   WriteAsset("Sounds/btn_click.audio", "{\"length\": 0.5}");
   WriteAsset("Sounds/reel.audio", "{}");
   Db().LoadSoundXml();
@@ -316,6 +316,8 @@ TEST_F(XmlDatabaseTest, SoundClipsLoadForTheFilesThatExist) {
   EXPECT_FLOAT_EQ(click.m_AudioClip->length, 0.5f);
   EXPECT_EQ(Db().GetSoundClip("reel").m_iIndex, 2);
   EXPECT_EQ(Db().GetSoundClip(1).m_AudioClip, nullptr);
+  EXPECT_EQ(Db().GetSoundClip(3).m_AudioClip, nullptr);  // one file, one clip: under its first record
+  EXPECT_EQ(Db().GetSoundClip("btn_click").m_iIndex, 0);
   const stAudioClip unknown = Db().GetSoundClip("unknown");
   EXPECT_EQ(unknown.m_iIndex, 0);
   EXPECT_FALSE(unknown.m_sAudioClipName.has_value());
@@ -334,6 +336,8 @@ TEST_F(XmlDatabaseTest, ALanguageChangeRereadsOnlyTheFish) {
   LocalHelper::langIDX = RESOURCE_IDX::DOC_KR;
   InstallData();
   Subsystems::Get<IGameData>().LoadFishInfoXml();  // as the language panel asks
+  EXPECT_EQ(Subsystems::Get<IGameData>().FishFileName(1001), "f101_01_01");
+  EXPECT_EQ(Subsystems::Get<IGameData>().FishFileName(1002), "");
   EXPECT_EQ(Db().GetFishInfoCount(), 1);
   EXPECT_EQ(Db().GetFishInfo(1001)->m_sDesc, "desc kr");
   EXPECT_EQ(Db().GetMapInfo(1)->m_TimeStageInfo[0]->m_sKrName, "stage en");
