@@ -52,40 +52,28 @@ void CTotalLoad::EquipParsing() {
   SharedObject2* so = SharedObject2::GetInstance();
   so->equipListEx.clear();
   index = 0;
-  gametable::Read(reader, "Item_equip");
-  gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
-    TotalInfo t = itemtable::FromColumns(c, kEquipColumns);
-    t.Gender = std::string();
-    itemtable::FeedIdMap(so->HashEquipEx, c[3], index);
-    so->equipListEx.push_back(std::move(t));
-  });
+  AppendSummaries("Item_equip", kEquipColumns, so->equipListEx, so->HashEquipEx, 3, index,
+                  [](TotalInfo& t) { t.Gender = std::string(); });
 }
 
 void CTotalLoad::UseParsing() {
   SharedObject2* so = SharedObject2::GetInstance();
   so->supplyListEx.clear();
   index2 = 0;
-  gametable::Read(reader, "Item_supply");
-  gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
-    TotalInfo t = itemtable::FromColumns(c, kSupplyColumns);
-    t.Gender = std::string();
-    t.m3DRandering = std::string();
-    itemtable::FeedIdMap(so->HashSupplyEx, c[3], index2);
-    so->supplyListEx.push_back(std::move(t));
-  });
+  AppendSummaries("Item_supply", kSupplyColumns, so->supplyListEx, so->HashSupplyEx, 3, index2,
+                  [](TotalInfo& t) {
+                    t.Gender = std::string();
+                    t.m3DRandering = std::string();
+                  });
 }
 
 void CTotalLoad::BaitParsing() {
   SharedObject2* so = SharedObject2::GetInstance();
-  gametable::Read(reader, "Item_Bait");
-  gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
-    TotalInfo t = itemtable::FromColumns(c, kBaitColumns);
+  AppendSummaries("Item_Bait", kBaitColumns, so->supplyListEx, so->HashSupplyEx, 3, index2, [](TotalInfo& t) {
     t.Gender = std::string();
     t.m3DRandering = std::string();
     const engine::OptString zero = std::string("0");
     t.Atk = t.Skill = t.Ctrl = t.Hp = t.CriPer = zero;
-    itemtable::FeedIdMap(so->HashSupplyEx, c[3], index2);
-    so->supplyListEx.push_back(std::move(t));
   });
 }
 
@@ -93,11 +81,8 @@ void CTotalLoad::CosParsing() {
   SharedObject2* so = SharedObject2::GetInstance();
   so->costumeListEx.clear();
   int counter = 0;
-  gametable::Read(reader, "Item_costume");
-  gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
-    itemtable::FeedIdMap(so->HashCostumeEx, c[2], counter);
-    so->costumeListEx.push_back(itemtable::FromColumns(c, kCostumeColumns));
-  });
+  AppendSummaries("Item_costume", kCostumeColumns, so->costumeListEx, so->HashCostumeEx, 2, counter,
+                  [](TotalInfo&) {});
 }
 
 void CTotalLoad::HashProdIDIconParsing() {
