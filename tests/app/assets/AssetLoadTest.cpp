@@ -104,7 +104,7 @@ TEST_F(AssetLoadTest, XmlAndPopupWorkWithinTheRequestWhileStagesAndTablesWaitAFr
   Request("Txt", "Global_Table");
   EXPECT_EQ(GameObject::Find("Ground"), nullptr);
   EXPECT_EQ(GameObject::Find("Back"), nullptr);
-  EXPECT_TRUE(GlobalTable::m_GlobalTableList().empty());
+  EXPECT_TRUE(GlobalTable::m_GlobalTableList()->empty());
   Step();
   GameObject* ground = GameObject::Find("Ground");
   ASSERT_NE(ground, nullptr);
@@ -147,7 +147,7 @@ TEST_F(AssetLoadTest, TheGlobalTableSkipsItsHeaderAndReadsTwoColumns) {
     Request("Txt", "Global_Table");
     Step();
     std::vector<std::pair<std::string, engine::OptString>> got;
-    for (const auto& row : GlobalTable::m_GlobalTableList()) {
+    for (const auto& row : *GlobalTable::m_GlobalTableList()) {
       if (row.m_FishStateName) got.emplace_back(*row.m_FishStateName, row.m_FishStateValue);
     }
     EXPECT_EQ(got, c.rows);
