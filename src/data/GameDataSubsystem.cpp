@@ -1,24 +1,9 @@
 #include "data/GameDataSubsystem.h"
 
-#include <vector>
-
-#include "core/records/TotalInfo.h"
-#include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
 #include "data/LoadingTipTable.h"
+#include "data/items/CTotalLoad.h"
 #include "data/xml/XmlDatabase.h"
-
-namespace {
-
-/// The model file of the first summary row of `itemId`; "" when none has it.
-std::string ModelOf(const std::vector<TotalInfo>& rows, const std::string& itemId) {
-  for (const TotalInfo& row : rows) {
-    if (row.ItemId == itemId) return row.m3DRandering.value_or("");
-  }
-  return {};
-}
-
-}  // namespace
 
 void GameDataSubsystem::LoadFishInfoXml() { XmlDatabase::GetInstance()->LoadFishInfoXml(); }
 
@@ -32,11 +17,11 @@ std::string GameDataSubsystem::NumberedText(const std::string& number) {
 }
 
 std::string GameDataSubsystem::Get3DEquip(const std::string& itemId) {
-  return ModelOf(SharedObject2::GetInstance()->equipListEx, itemId);
+  return CTotalLoad::Get3DEquip(itemId);
 }
 
 std::string GameDataSubsystem::Get3DCostume(const std::string& itemId) {
-  return ModelOf(SharedObject2::GetInstance()->costumeListEx, itemId);
+  return CTotalLoad::Get3DCostume(itemId);
 }
 
 std::string GameDataSubsystem::LoadingTip(const std::string& index) {

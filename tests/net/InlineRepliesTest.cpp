@@ -417,15 +417,16 @@ TEST_F(InlineReplies, ThePersistentObjectsTheyUseAreInThePersistentScene) {
   EXPECT_TRUE(Shown("Popup_Basic/Camera"));
   EXPECT_EQ(Label(kBasicText), "text 60");
 
+  // A bait row of its own at the end of whatever the sample tables loaded.
   SharedObject2* so = SharedObject2::GetInstance();
-  so->HashTableBait["worm"] = "0";
   so->baitList.push_back(
-      BaitInfo{.K_Name = "Worm", .ItemID = "worm", .Item_Category = "2", .Item_Icon = "icon_worm"});
+      BaitInfo{.K_Name = "Test Worm", .ItemID = "test_worm", .Item_Category = "2", .Item_Icon = "icon_worm"});
+  so->HashTableBait["test_worm"] = std::to_string(so->baitList.size() - 1);
   GameObject* slot = GameObject::Create("Slot");
   GameObject::Create("ItemBait", slot)->AddComponent<engine::UISprite>();
-  GlobalFunc::SetIcon(slot, "worm", "3");
-  EXPECT_EQ(Label("Popup_NewItem/Camera/Anchor/popup_newitem/LabelItemName"), "Worm X 3");
-  so->HashTableBait.clear();
-  so->baitList.clear();
+  GlobalFunc::SetIcon(slot, "test_worm", "3");
+  EXPECT_EQ(Label("Popup_NewItem/Camera/Anchor/popup_newitem/LabelItemName"), "Test Worm X 3");
+  so->HashTableBait.erase("test_worm");
+  so->baitList.pop_back();
   EXPECT_NE(Obj("SceneManager")->GetComponent<ChangeBtnImg>(), nullptr);
 }

@@ -14,6 +14,15 @@ class StandInForFishingSession final : public IFishingSession {
   void ResetIngame() override { Subsystems::LogUnboundCall("IFishingSession.ResetIngame"); }
   void ShowRepairPopup() override { Subsystems::LogUnboundCall("IFishingSession.ShowRepairPopup"); }
   void SetGameState(eIngameState) override { Subsystems::LogUnboundCall("IFishingSession.SetGameState"); }
+  void SetStageFish(int, int, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.SetStageFish");
+  }
+  void SetStageIndexBook(int, const std::string&, const std::string&, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.SetStageIndexBook");
+  }
+  void AttachFloatAnimation(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.AttachFloatAnimation");
+  }
 };
 
 }  // namespace

@@ -12,6 +12,13 @@ class StandInForProgress final : public IProgress {
   void PlayAnimationIndexBookFish() override {
     Subsystems::LogUnboundCall("IProgress.PlayAnimationIndexBookFish");
   }
+  void SetIndexBookFish(engine::GameObject&, int, const std::string&, const std::string&,
+                        const std::string&) override {
+    Subsystems::LogUnboundCall("IProgress.SetIndexBookFish");
+  }
+  void SetIndexBookDetailFish(const std::string&, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IProgress.SetIndexBookDetailFish");
+  }
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 // Installed in Subsystems by that subsystem; changed only by it.
 #include <string>
 
+#include "platform/GameObject.h"
+
 class IProgress {
  public:
   static constexpr const char* kName = "IProgress";
@@ -16,6 +18,12 @@ class IProgress {
   virtual void SendIndexBook() = 0;
   /// Plays the swimming clip of every fish shown in the collection book. Nothing when unavailable.
   virtual void PlayAnimationIndexBookFish() = 0;
+  /// Places a loaded fish in cell `index` of the collection book ("IndexBookSetFish"). Nothing
+  /// when unavailable.
+  virtual void SetIndexBookFish(engine::GameObject& fish, int index, const std::string& fileName,
+                                const std::string& collected, const std::string& fishID) = 0;
+  /// Places a loaded fish in the collection book's detail view. Nothing when unavailable.
+  virtual void SetIndexBookDetailFish(const std::string& fileName, engine::GameObject& fish) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IProgress& StandIn();
