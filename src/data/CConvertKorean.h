@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "core/language/LocalTableSetter.h"
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 
 class CConvertKorean : public LocalTableSetter {
  public:

@@ -6,8 +6,8 @@
 #include "core/InstallCore.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/InstallData.h"
-#include "net/DispatchTable.h"
 #include "net/InstallNet.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 

@@ -1,7 +1,8 @@
 #include "net/InstallNet.h"
 
-#include "net/NetworkErrPopup.h"
-#include "net/PacketAnalyzer_fishing.h"
+#include "net/dispatch/DispatcherReactions.h"
+#include "net/dispatch/NetworkErrPopup.h"
+#include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/ComponentRegistry.h"
 
 void InstallNet() {
@@ -11,5 +12,5 @@ void InstallNet() {
     engine::ComponentRegistry::Register<PacketAnalyzer_fishing>("PacketAnalyzer_fishing");
     engine::ComponentRegistry::Register<NetworkErrPopup>("NetworkErrPopup");
   }
-  PacketAnalyzer_fishing::BindOwnHandlers();
+  DispatcherReactions::Bind();
 }

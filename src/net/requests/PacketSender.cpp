@@ -1,0 +1,35 @@
+#include "net/requests/PacketSender.h"
+
+#include "core/state/SharedObject2.h"
+#include "net/transport/NetworkManager.h"
+
+PacketBuilder::PacketBuilder(std::string reqId) : reqId_(std::move(reqId)) {
+  json_["category"] = "Fnd";
+  json_["req_id"] = reqId_;
+}
+
+PacketBuilder& PacketBuilder::Add(std::string_view key, std::string_view value) {
+  json_[std::string(key)] = std::string(value);
+  return *this;
+}
+
+std::string PacketBuilder::ToText() const {
+  return json_.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string PacketSender::Send(const PacketBuilder& packet) {
+  std::string text = packet.ToText();
+  SendText(packet.ReqID(), text);
+  return text;
+}
+
+void PacketSender::SendText(const std::string& reqId, const std::string& text) {
+  NetworkManager::GetInstance()->SendPacket(text);
+  if (IsRecordedRequest(reqId)) {
+    SharedObject2::GetInstance()->m_SendPacketList.push_back(PacketData{reqId, text, true});
+  }
+}
+
+bool PacketSender::IsRecordedRequest(std::string_view reqId) {
+  return reqId != "iap_ready" && reqId != "iap_done";
+}
