@@ -2,25 +2,10 @@
 // The request-builder shell. Every request is a flat JSON object whose members are all
 // strings: "category" "Fnd", "req_id", then the request's own members in the order added.
 // Builders of each feature live in that feature's folder and end with PacketSender::Send.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
-/// One request being built.
-class PacketBuilder {
- public:
-  explicit PacketBuilder(std::string reqId);
-
-  /// Adds (or replaces, keeping its place) one member.
-  PacketBuilder& Add(std::string_view key, std::string_view value);
-  const std::string& ReqID() const { return reqId_; }
-  /// Compact JSON text with raw UTF-8 (no \u escapes beyond control characters).
-  std::string ToText() const;
-
- private:
-  std::string reqId_;
-  nlohmann::ordered_json json_;
-};
+#include "net/requests/PacketBuilder.h"
 
 class PacketSender {
  public:

@@ -5,6 +5,7 @@
 
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
+#include "core/language/LocalTableList.h"
 #include "core/language/LocalTableSetter.h"
 #include "core/language/SavedLanguage.h"
 #include "core/resources/ResourceFixture.h"

@@ -6,6 +6,7 @@
 
 #include "core/language/ImageLocaleTranslator.h"
 #include "core/language/LanguageFixture.h"
+#include "core/language/LocalTableList.h"
 #include "core/language/LocalTableSetter.h"
 #include "core/language/Panel_LanguageSelect.h"
 #include "core/language/UILabelTranslator.h"
