@@ -1,7 +1,11 @@
 #include "core/InstallCore.h"
 
+#include "core/interfaces/Subsystems.h"
 #include "core/language/ImageLocaleTranslator.h"
+#include "core/language/LocalHelper.h"
+#include "core/language/LocalTableList.h"
 #include "core/language/Panel_LanguageSelect.h"
+#include "core/language/SavedLanguage.h"
 #include "core/language/UILabelTranslator.h"
 #include "core/popups/PopupAfter.h"
 #include "core/popups/PopupAfterBtn.h"
@@ -11,6 +15,11 @@
 #include "core/popups/PopupUiPosition.h"
 #include "core/popups/SetBackBtnPopup.h"
 #include "core/popups/ShowBackBtnObj.h"
+#include "core/resources/AssetBundleManager.h"
+#include "core/resources/ResourceMgrEx.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/GameDataObject.h"
+#include "core/state/SharedObject2.h"
 #include "core/ui/ClickTimer.h"
 #include "core/ui/Command.h"
 #include "core/ui/Fx_RenderQueue.h"
@@ -76,4 +85,16 @@ void InstallCore() {
       .Field("width", &ImageLocaleTranslator::width)
       .Field("height", &ImageLocaleTranslator::height);
   RegisterPopupComponents();
+}
+
+void ResetCoreState() {
+  Subsystems::Reset();
+  SharedObject2::ResetForTests();
+  GameDataObject::ResetForTests();
+  GLOBAL::ResetForTests();
+  LocalHelper::ResetForTests();
+  LocalTableList::ResetForTests();
+  SavedLanguage::ResetForTests();
+  ResourceMgrEx::Instance().ResetForTests();
+  AssetBundleManager::ResetForTests();
 }

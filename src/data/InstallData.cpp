@@ -36,3 +36,16 @@ void InstallData() {
       .Field("bait", &LoadingFishInfo::bait)
       .Field("desc", &LoadingFishInfo::desc);
 }
+
+void ResetDataState() {
+  CConvertKorean::ResetForTests();
+  DailyQuests::ResetForTests();
+  ExpTable::ResetForTests();
+  LoadingTipTable::ResetForTests();
+  LocalCashPrice::ResetForTests();
+  ReadPackageItemIcon::ResetForTests();
+  HidenCollectionTable::ResetForTests();
+  BanWordList::ResetForTests();
+  VibratorData::ResetForTests();
+  LoadingFishInfo::ResetForTests();
+}

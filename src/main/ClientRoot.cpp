@@ -1,5 +1,7 @@
 #include "main/ClientRoot.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "app/InstallApp.h"
@@ -12,6 +14,31 @@
 #include "platform/Log.h"
 
 namespace {
+
+struct SubsystemEntry {
+  int number;
+  void (*install)();
+  void (*reset)();
+};
+
+// Every subsystem the client has, lowest first.
+constexpr SubsystemEntry kSubsystems[] = {
+    {1, InstallCore, ResetCoreState},
+    {2, InstallData, ResetDataState},
+    {3, InstallNet, ResetNetState},
+    {4, InstallApp, ResetAppState},
+};
+
+// Start-up, login and scene changes (subsystem 4) answer through screens not built yet.
+constexpr std::string_view kStillToCome[] = {
+    "guest_to_kakao_fail", "RecvLoginOk",         "RecvLoginFail", "RecvGuestCheckOK", "RecvGuestCheckFail",
+    "RecvSignupOk",        "RecvCreateCharacter", "RecvSecedeOK",  "RecvConfigInfo",   "RecvMainSceneInfoOk",
+};
+
+std::vector<int>& Installed() {
+  static std::vector<int> installed;
+  return installed;
+}
 
 void LogUnbound() {
   for (std::string_view name : Subsystems::Unbound())
@@ -27,14 +54,26 @@ void LogUnbound() {
 
 void InstallClient(int upTo) {
   engine::RegisterBuiltinComponents();
-  if (upTo >= 1) InstallCore();
-  if (upTo >= 2) InstallData();
-  if (upTo >= 3) InstallNet();
-  if (upTo >= 4) InstallApp();
+  for (const SubsystemEntry& s : kSubsystems) {
+    if (s.number > upTo) break;
+    s.install();
+    if (std::find(Installed().begin(), Installed().end(), s.number) == Installed().end())
+      Installed().push_back(s.number);
+  }
   LogUnbound();
 }
 
 void UninstallClient() {
   Subsystems::Reset();
   DispatchTable::UnbindAll();
+  Installed().clear();
 }
+
+void ResetClientState() {
+  UninstallClient();
+  for (auto it = std::rbegin(kSubsystems); it != std::rend(kSubsystems); ++it) it->reset();
+}
+
+std::vector<int> InstalledSubsystems() { return Installed(); }
+
+std::span<const std::string_view> HandlersStillToCome() { return kStillToCome; }

@@ -1,8 +1,11 @@
 #include "net/InstallNet.h"
 
+#include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/DispatcherReactions.h"
 #include "net/dispatch/NetworkErrPopup.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
+#include "net/transport/NetworkManager.h"
+#include "net/web/WebNet.h"
 #include "platform/ComponentRegistry.h"
 
 void InstallNet() {
@@ -13,4 +16,10 @@ void InstallNet() {
     engine::ComponentRegistry::Register<NetworkErrPopup>("NetworkErrPopup");
   }
   DispatcherReactions::Bind();
+}
+
+void ResetNetState() {
+  DispatchTable::UnbindAll();
+  NetworkManager::GetInstance()->ResetForTests();
+  WebNet::ResetForTests();
 }

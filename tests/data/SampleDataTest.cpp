@@ -77,9 +77,9 @@ class SampleData : public testenv::TableTest {
 
   // Everything of one language loads from the shipped data, with no error and no warning.
   Loaded LoadAll(LOCAL_LANGUAGE language) {
-    ResetTables();
-    LocalHelper::ResetForTests();
-    LocalTableList::ResetForTests();
+    ResetClientState();
+    UseBuiltinDocuments();
+    RegisterBuiltinFolders();
     SavedLanguage::Set(language);
     LogCapture log;
     LocalHelper::Init(language);

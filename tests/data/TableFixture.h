@@ -20,26 +20,6 @@ namespace testenv {
 
 class TableTest : public LanguageTest {
  protected:
-  void SetUp() override {
-    LanguageTest::SetUp();
-    ResetTables();
-  }
-  void TearDown() override {
-    ResetTables();
-    LanguageTest::TearDown();
-  }
-  static void ResetTables() {
-    CConvertKorean::KoreaHashTable.clear();
-    DailyQuests::ResetForTests();
-    ExpTable::ResetForTests();
-    LoadingTipTable::ResetForTests();
-    LocalCashPrice::ResetForTests();
-    ReadPackageItemIcon::ResetForTests();
-    HidenCollectionTable::ResetForTests();
-    BanWordList::ResetForTests();
-    VibratorData::ResetForTests();
-    LoadingFishInfo::ResetForTests();
-  }
   /// The persistent object the tables live on.
   engine::GameObject* Manager() {
     if (!manager_) manager_ = engine::GameObject::Create("SceneManager");

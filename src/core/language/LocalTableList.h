@@ -4,9 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/language/LocalTableSetter.h"
 #include "platform/GameObject.h"
-
-class LocalTableSetter;
 
 /// The loaders in registration order. It is never shortened: a loader destroyed since it
 /// registered is skipped.

@@ -19,6 +19,9 @@ class ResourceMgrEx {
 
   std::map<RESOURCE_IDX, ResourceBundle> resourceBundle;
 
+  /// Forgets every folder (tests).
+  void ResetForTests() { resourceBundle.clear(); }
+
  private:
   ResourceMgrEx() = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "platform/Log.h"
 
@@ -277,14 +278,11 @@ std::vector<std::string_view> DispatchTable::Names() {
   return names;
 }
 
-bool DispatchTable::Bind(std::string_view name, ReplyHandler handler) {
+void DispatchTable::Bind(std::string_view name, ReplyHandler handler) {
   const auto names = Names();
-  if (std::find(names.begin(), names.end(), name) == names.end()) {
-    engine::Log::Error("DispatchTable: no row calls a handler named " + std::string(name));
-    return false;
-  }
+  if (std::find(names.begin(), names.end(), name) == names.end())
+    throw std::logic_error("DispatchTable: no row calls a handler named " + std::string(name));
   Bound()[std::string(name)] = std::move(handler);
-  return true;
 }
 
 bool DispatchTable::IsBound(std::string_view name) {

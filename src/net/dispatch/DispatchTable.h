@@ -52,8 +52,9 @@ class DispatchTable {
   /// Every name a handler may be bound by: the rows' handlers and steps, and the handlers that
   /// the dispatcher's own reactions call by name. Each once, in table order.
   static std::vector<std::string_view> Names();
-  /// Binds (or rebinds) `name`. False, with an error line, for a name no row or reaction uses.
-  static bool Bind(std::string_view name, ReplyHandler handler);
+  /// Binds (or rebinds) `name`. Throws std::logic_error for a name no row or reaction uses: a
+  /// misspelt name would otherwise leave its row silently unbound.
+  static void Bind(std::string_view name, ReplyHandler handler);
   static bool IsBound(std::string_view name);
   /// Runs the handler bound to `name` with `reply`. False, with a warning, when none is bound.
   static bool Call(std::string_view name, const PacketReply& reply);

@@ -21,6 +21,13 @@ void NetworkManager::SetGameServerSource(GameServerSource source) {
   source_ = source ? std::move(source) : GameServerSource(&NetworkManager::GameServerFromSettings);
 }
 
+void NetworkManager::ResetForTests() {
+  alive_ = std::make_shared<bool>(true);
+  m_SocketList.clear();
+  m_PacketList->Clear();
+  SetGameServerSource({});
+}
+
 GameServerChoice NetworkManager::GameServerFromSettings() {
   using engine::Settings;
   GameServerChoice c;

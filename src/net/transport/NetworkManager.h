@@ -37,6 +37,10 @@ class NetworkManager {
   /// "net.test_server_ip"/"net.test_server_port". No address is set by default.
   static GameServerChoice GameServerFromSettings();
 
+  /// Back to the start: no connection in flight, no received text, the default game-server
+  /// source; completions of the dropped connections are ignored (tests).
+  void ResetForTests();
+
   /// Connections opened and not yet dropped by the dispatcher (main thread only).
   std::vector<std::shared_ptr<cNetwork>> m_SocketList;
   /// Received texts, oldest first, under their own lock.

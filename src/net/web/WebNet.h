@@ -44,6 +44,11 @@ class WebNet {
   /// Loads the files named by "web.client_cert" and "web.client_key" (password:
   /// "web.client_key_password"). Returns false, with a log line, when none is set or readable.
   static bool LoadCertFromSettings();
+  /// The start time-out and no certificate (tests).
+  static void ResetForTests() {
+    timeout = 30000;
+    cert.reset();
+  }
 
   /// .NET-style symbolic name of an HTTP status ("NotFound"), or its number when unknown.
   static std::string StatusName(long code);

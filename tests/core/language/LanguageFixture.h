@@ -18,17 +18,10 @@ class LanguageTest : public ResourceTest {
  protected:
   void SetUp() override {
     ResourceTest::SetUp();
-    ResetLanguageState();
+    UseBuiltinDocuments();
   }
-  void TearDown() override {
-    ResetLanguageState();
-    ResourceTest::TearDown();
-  }
-  static void ResetLanguageState() {
-    LocalHelper::ResetForTests();
-    SavedLanguage::ResetForTests();
-    LocalTableList::ResetForTests();
-    Subsystems::Reset();
+  /// Documents come from the built-in folders.
+  static void UseBuiltinDocuments() {
     SharedObject2::GetInstance()->SetResourceScheme(ResourceManagementScheme::RESOURCES);
   }
   /// A private assets folder with every built-in folder registered under it.

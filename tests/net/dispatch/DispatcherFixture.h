@@ -1,6 +1,6 @@
 #pragma once
-// The persistent scene loaded from the real assets, with English texts, every piece of session
-// state the dispatcher touches back at its start, and helpers to feed it answers.
+// The persistent scene loaded from the real assets, with English texts, the client's state back
+// at its start, and helpers to feed it answers.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,16 +21,15 @@
 #include "net/transport/NetworkManager.h"
 #include "platform/Threads.h"
 #include "platform/UIWidgets.h"
-#include "support/EngineTest.h"
+#include "support/ClientTest.h"
 #include "support/FakeSubsystems.h"
 
 namespace nettest {
 
-class DispatcherTest : public testenv::EngineTest {
+class DispatcherTest : public testenv::ClientTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    ResetState();
+    ClientTest::SetUp();
     InstallClient(3);
     app = &testenv::InstallFake<testenv::FakeApp>();
     character = &testenv::InstallFake<testenv::FakeCharacter>();
@@ -53,48 +52,6 @@ class DispatcherTest : public testenv::EngineTest {
         engine::GameObject::Find("SceneManager/PacketAnalyzer")->GetComponent<PacketAnalyzer_fishing>();
     ASSERT_NE(analyzer, nullptr);
   }
-  void TearDown() override {
-    engine::Runtime::Reset();
-    ResetState();
-    EngineTest::TearDown();
-  }
-
-  static void ResetState() {
-    NetworkManager* net = NetworkManager::GetInstance();
-    net->SetGameServerSource({});
-    net->m_SocketList.clear();
-    net->m_PacketList->Clear();
-    SharedObject2* so = SharedObject2::GetInstance();
-    so->m_SendPacketList.clear();
-    so->m_PacketWaitTime = 0;
-    so->m_ShowIndicator = true;
-    so->m_IsSendPacket = false;
-    so->NetErrorCasting = false;
-    so->currentScene.clear();
-    so->currentAuto = false;
-    so->waitAutoFishingPopup = false;
-    so->g_FishingNotAuto = false;
-    so->NextScene.clear();
-    so->g_AutoBaitShop = false;
-    so->g_CurPopupType.clear();
-    so->g_AppleReqYN.clear();
-    so->g_GuestLogin = false;
-    so->g_IsNibbleFising = false;
-    so->g_RaidStart = false;
-    so->synthState = 0;
-    so->currentIapId.clear();
-    so->purchase_id.clear();
-    so->showwaitloadingback = false;
-    so->BackBtnUsePopupStack.clear();
-    so->BackBtnHideObjStack.clear();
-    so->BackBtnShowObjStack.clear();
-    GLOBAL::ResetForTests();
-    UninstallClient();
-    LocalHelper::ResetForTests();
-    CConvertKorean::KoreaHashTable.clear();
-    ResourceMgrEx::Instance().resourceBundle.clear();
-  }
-
   /// Queues `texts` as received and runs one frame.
   void Receive(const std::vector<std::string>& texts) {
     for (const auto& t : texts) NetworkManager::GetInstance()->m_PacketList->Add(t);

@@ -5,6 +5,7 @@
 
 #include "core/state/ClientVersion.h"
 #include "core/state/SharedObject2.h"
+#include "main/ClientRoot.h"
 #include "net/NetTestSupport.h"
 #include "net/requests/PacketSender.h"
 #include "net/transport/NetworkManager.h"
@@ -41,17 +42,12 @@ namespace {
 class Requests : public testing::Test {
  protected:
   void SetUp() override {
-    pending().clear();
+    ResetClientState();
     NetworkManager::GetInstance()->SetGameServerSource([h = server.host(), p = server.port()] {
       return GameServerChoice{h, p, false};
     });
   }
-  void TearDown() override {
-    pending().clear();
-    NetworkManager::GetInstance()->SetGameServerSource({});
-    NetworkManager::GetInstance()->m_SocketList.clear();
-    NetworkManager::GetInstance()->m_PacketList->Clear();
-  }
+  void TearDown() override { ResetClientState(); }
   static std::vector<PacketData>& pending() { return SharedObject2::GetInstance()->m_SendPacketList; }
 
   testpeers::ScriptedGameServer server;

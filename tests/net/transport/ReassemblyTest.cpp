@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/state/SharedObject2.h"
+#include "main/ClientRoot.h"
 #include "net/NetTestSupport.h"
 #include "net/transport/cByteArrayRocks.h"
 #include "net/transport/cNetwork.h"
@@ -30,7 +31,7 @@ std::string Text(int i) { return R"({"category":"Fnd","res_id":"r)" + std::to_st
 class Reassembly : public testing::Test {
  protected:
   void SetUp() override { SharedObject2::GetInstance()->ShowNetworkPacket = false; }
-  void TearDown() override { SharedObject2::GetInstance()->ShowNetworkPacket = true; }
+  void TearDown() override { ResetClientState(); }
 
   std::shared_ptr<cNetwork> Connection() { return std::make_shared<cNetwork>(GameServerChoice{}, packets); }
 
