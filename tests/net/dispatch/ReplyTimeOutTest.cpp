@@ -157,7 +157,11 @@ TEST_F(ReplyTimeOut, RecheckOutcomes) {
         EXPECT_FALSE(Shown(kServerClose));
         EXPECT_EQ(log.Count(engine::LogLevel::Error, "server status re-check"), 1);
         // Still timed out: the popup stays, and no new re-check until the wait starts again.
-        engine::Runtime::Get().StepFrames(5, 0.5f);
+        // A second one would be on its way right after its frame, before the endpoint sees it.
+        for (int frame = 0; frame < 5; ++frame) {
+          engine::Runtime::Get().Step(0.5f);
+          ASSERT_FALSE(analyzer->IsCheckingServerStatus()) << "frame " << frame;
+        }
         EXPECT_EQ(Rechecks(), before);
         break;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,29 @@ TEST_F(Reassembly, OversizedMessageIsDroppedNotDecodedWhole) {
   Feed(*net, Frame(std::string(100000, 'a')) + Frame(Text(1)));
   EXPECT_EQ(Taken(), std::vector<std::string>{Text(1)});
   EXPECT_EQ(log.Count(LogLevel::Warning, "longer than 1000"), 1);
+}
+
+TEST_F(Reassembly, AMessageCutShortIsDroppedAfterTheJoinLimit) {
+  // Random bytes compress to one block whose end code is rare, so the frames after the cut
+  // read as more of that block: each join of the cut message with them is still "truncated".
+  std::mt19937 random(7);
+  std::string noise(200000, '\0');
+  for (char& c : noise) c = static_cast<char>(random() & 0xFF);
+  const std::string stream = Frame(noise);
+  const std::string cut = stream.substr(0, stream.size() / 2) + "\r\n\r\n";
+  std::string after;
+  std::vector<std::string> texts;
+  for (int i = 1; i <= cNetwork::kMaxJoins + 4; ++i) {
+    after += Frame(Text(i));
+    texts.push_back(Text(i));
+  }
+  auto net = Connection();
+  LogCapture log;
+  Feed(*net, cut + after);
+  // The joins stop at the limit; the frames after the cut still arrive, none waits.
+  EXPECT_EQ(Taken(), texts);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "dropped a truncated message"), 1);
+  EXPECT_FALSE(net->Continuing());
 }
 
 TEST_F(Reassembly, CarryOverPastTheBoundEndsTheConnection) {
