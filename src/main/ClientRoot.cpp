@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/InstallApp.h"
+#include "character/InstallCharacter.h"
 #include "core/InstallCore.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/InstallData.h"
@@ -27,12 +28,39 @@ constexpr SubsystemEntry kSubsystems[] = {
     {2, InstallData, ResetDataState},
     {3, InstallNet, ResetNetState},
     {4, InstallApp, ResetAppState},
+    {5, InstallCharacter, ResetCharacterState},
 };
 
-// Start-up, login and scene changes (subsystem 4) answer through screens not built yet.
+// Handlers of installed subsystems whose screens are still to be built. A subsystem that binds
+// one of them takes it off this list.
 constexpr std::string_view kStillToCome[] = {
-    "guest_to_kakao_fail", "RecvLoginOk",         "RecvLoginFail", "RecvGuestCheckOK", "RecvGuestCheckFail",
-    "RecvSignupOk",        "RecvCreateCharacter", "RecvSecedeOK",  "RecvConfigInfo",   "RecvMainSceneInfoOk",
+    // Start-up, login and scene changes (4).
+    "guest_to_kakao_fail",
+    "RecvLoginOk",
+    "RecvLoginFail",
+    "RecvGuestCheckOK",
+    "RecvGuestCheckFail",
+    "RecvSignupOk",
+    "RecvCreateCharacter",
+    "RecvSecedeOK",
+    "RecvConfigInfo",
+    "RecvMainSceneInfoOk",
+    // Character, equipment and supplies (5).
+    "myitem_unequip_ok",
+    "RecvIngameCommends",
+    "RecvMyEquipOK",
+    "RecvBasicInfoOK",
+    "RecvSupplyInfoOK",
+    "RecvMyitemlistOK",
+    "RecvItemEquipOK",
+    "RecvMyItemSupplyInfoOK",
+    "RecvMySupplyItemDetailInfoOK",
+    "RecvCouponListOK",
+    "RecvItemSupplyEquipOK",
+    "RecvFastSupplyItemInfo",
+    "NoRecvSupplyItem",
+    "RecvInventoryInfoOK",
+    "RecvAllRepairItem",
 };
 
 std::vector<int>& Installed() {

@@ -1,0 +1,12 @@
+#include "character/CharacterSubsystem.h"
+
+#include "character/requests/CharacterPackets.h"
+#include "character/stats/CCharacterStatusInfo.h"
+
+void CharacterSubsystem::SendMainInfo(eScene scene) { CharacterPackets::SendMainInfo(scene); }
+
+void CharacterSubsystem::SendInventoryInfo(eScene scene, const std::string& ctg) {
+  CharacterPackets::SendInventoryInfo(scene, ctg);
+}
+
+void CharacterSubsystem::InitRevisionPenal() { CCharacterStatusInfo::InitRevisionPenal(); }
