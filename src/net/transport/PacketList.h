@@ -29,6 +29,6 @@ class PacketList {
   }
 
  private:
-  mutable std::mutex mutex_;
+  mutable std::mutex mutex_;  // guards texts_
   std::vector<std::string> texts_;
 };

@@ -46,7 +46,7 @@ class SocketReactor {
   void Run();
   void Fire(int fd, Entry& e, std::uint32_t events);
 
-  std::mutex mutex_;
+  std::mutex mutex_;  // guards entries_, nextGeneration_ and stopped_
   std::unordered_map<int, Entry> entries_;
   std::uint32_t nextGeneration_ = 1;
   int epoll_ = -1;

@@ -295,7 +295,7 @@ bool cNetwork::SendGamePacket(std::span<const std::uint8_t> sendbuff) {
     return false;
   }
   struct Flight {
-    std::mutex mutex;
+    std::mutex mutex;  // guards done
     std::condition_variable cv;
     bool done = false;
   };

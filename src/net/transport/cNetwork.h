@@ -96,7 +96,10 @@ class cNetwork : public std::enable_shared_from_this<cNetwork> {
   std::shared_ptr<PacketList> packets_;
   std::shared_ptr<net::SocketReactor> reactor_;
 
-  mutable std::mutex m_Lock;  // the send path and the receive path
+  // Guards m_Gameipep, addresses_, addressLengths_, m_bReceiving, m_bDropped, recvBuffer and
+  // the reassembly state (m_bContinue, m_byTemp, prevBufSize, m_TempMarks); sends take it
+  // too, so one frame goes out at a time.
+  mutable std::mutex m_Lock;
   std::atomic<int> GameSocket{-1};
   ServerAddInfo m_Gameipep;
   std::vector<sockaddr_storage> addresses_;
