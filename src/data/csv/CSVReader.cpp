@@ -9,11 +9,6 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-const engine::OptString& Absent() {
-  static const engine::OptString absent;
-  return absent;
-}
-
 bool IsFieldBreak(char c) {
   // Bytes above ',' (the bulk of any text) are never a break.
   return static_cast<unsigned char>(c) <= ',' && (c == ',' || c == '\r' || c == '\n');
@@ -86,36 +81,6 @@ std::string SingleQuotes(std::string_view field, std::size_t q) {
 }
 
 }  // namespace
-
-const engine::OptString& CSVRow::operator[](int column) const {
-  if (column < 0 || column >= width_ || static_cast<std::size_t>(column) >= stored_.size()) return Absent();
-  return stored_[static_cast<std::size_t>(column)];
-}
-
-CSVRow CSVRow::first(int width) const {
-  const int w = std::clamp(width, 0, width_);
-  return CSVRow(stored_.first(std::min(stored_.size(), static_cast<std::size_t>(w))), w);
-}
-
-CSVGrid::CSVGrid(int columns, int rows)
-    : columns_(std::max(columns, 0)), rows_(std::max(rows, 0)), cells_(static_cast<std::size_t>(rows_)) {}
-
-const engine::OptString& CSVGrid::cell(int column, int row) const {
-  if (row < 0 || row >= rows_) return Absent();
-  return row_cells(row)[column];
-}
-
-void CSVGrid::set(int column, int row, engine::OptString value) {
-  if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return;
-  auto& cells = cells_[static_cast<std::size_t>(row)];
-  if (cells.size() <= static_cast<std::size_t>(column)) cells.resize(static_cast<std::size_t>(column) + 1);
-  cells[static_cast<std::size_t>(column)] = std::move(value);
-}
-
-CSVRow CSVGrid::row_cells(int row) const {
-  if (row < 0 || row >= rows_) return CSVRow({}, columns_);
-  return CSVRow(cells_[static_cast<std::size_t>(row)], columns_);
-}
 
 CSVReader& CSVReader::parse(std::string_view text_asset, bool debug) {
   _arr_grid = _split_csv_grid(text_asset);
