@@ -253,8 +253,6 @@ std::string JsonText(const nlohmann::json& object, std::string_view key) {
   return it->dump();
 }
 
-std::string PacketReply::Str(std::string_view key) const { return JsonText(json, key); }
-
 std::span<const DispatchRow> DispatchTable::Rows() { return kRows; }
 
 const DispatchRow* DispatchTable::Find(std::string_view resId) {

@@ -27,6 +27,10 @@ struct DispatchRow {
   std::string_view arg;        ///< passed to the handler (RecvItemSupplyEquipOK's unEquip: "true"/"false")
 };
 
+/// The text of a JSON member: a string as it is, another value in its JSON form, "" when the
+/// value is absent, null or not an object.
+std::string JsonText(const nlohmann::json& object, std::string_view key);
+
 /// One answer on its way to its handler.
 struct PacketReply {
   PacketAnalyzer_fishing& analyzer;
@@ -38,6 +42,8 @@ struct PacketReply {
   /// The member as text: a string as it is, another value in its JSON form, "" when absent or null.
   std::string Str(std::string_view key) const;
 };
+
+inline std::string PacketReply::Str(std::string_view key) const { return JsonText(json, key); }
 
 /// Handlers and steps take the answer and return nothing; an error they raise is logged by the
 /// dispatcher and ends the handling of that answer only.
@@ -64,6 +70,3 @@ class DispatchTable {
   static void UnbindAll();
 };
 
-/// The text of a JSON member: a string as it is, another value in its JSON form, "" when the
-/// value is absent, null or not an object.
-std::string JsonText(const nlohmann::json& object, std::string_view key);
