@@ -4,8 +4,27 @@
 
 #include "app/AppSubsystem.h"
 #include "app/GameSaver.h"
+#include "app/platform/AndroidComBase.h"
+#include "app/platform/ForceVib.h"
+#include "app/platform/NGCM.h"
+#include "app/platform/NPluginController.h"
 #include "core/interfaces/Subsystems.h"
+#include "platform/ComponentRegistry.h"
 
-void InstallApp() { Subsystems::Install<IApp>(std::make_unique<AppSubsystem>()); }
+void RegisterAppComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<AndroidComBase>("AndroidComBase");
+  ComponentRegistry::Register<NGCM>("NGCM");
+  ComponentRegistry::Register<NPluginController>("NPluginController").Field("NGCM", &NPluginController::NGCM);
+  ComponentRegistry::Register<ForceVib>("ForceVib").Field("vibID", &ForceVib::vibID);
+}
+
+void InstallApp() {
+  RegisterAppComponents();
+  Subsystems::Install<IApp>(std::make_unique<AppSubsystem>());
+}
 
 void ResetAppState() { GameSaver::ResetForTests(); }

@@ -10,3 +10,6 @@ void CharacterSubsystem::SendInventoryInfo(eScene scene, const std::string& ctg)
 }
 
 void CharacterSubsystem::InitRevisionPenal() { CCharacterStatusInfo::InitRevisionPenal(); }
+
+// The character information arrives with the basic-information answer, not built yet.
+CharacterBasicInfo CharacterSubsystem::BasicInfo() { return ICharacter::StandIn().BasicInfo(); }

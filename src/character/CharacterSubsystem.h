@@ -7,4 +7,5 @@ class CharacterSubsystem final : public ICharacter {
   void SendMainInfo(eScene scene) override;
   void SendInventoryInfo(eScene scene, const std::string& ctg) override;
   void InitRevisionPenal() override;
+  CharacterBasicInfo BasicInfo() override;
 };

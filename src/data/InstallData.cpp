@@ -1,6 +1,17 @@
 #include "data/InstallData.h"
 
 #include "data/CConvertKorean.h"
+#include "data/aquarium/AquaBackTable.h"
+#include "data/aquarium/AquaFishMoveParse.h"
+#include "data/aquarium/AquaIconTable.h"
+#include "data/fishing/AutoBaitTable.h"
+#include "data/fishing/BundleFishRotate.h"
+#include "data/fishing/GlobalTable.h"
+#include "data/fishing/LevBasicState.h"
+#include "data/fishing/LoadBaitBuffScript.h"
+#include "data/fishing/LuckyCasting.h"
+#include "data/fishing/LuckyCasting2.h"
+#include "data/fishing/ReelSpoolSoundTable.h"
 #include "data/tables/BanWordList.h"
 #include "data/tables/DailyQuests.h"
 #include "data/tables/ExpTable.h"
@@ -10,9 +21,30 @@
 #include "data/tables/LocalCashPrice.h"
 #include "data/tables/ReadPackageItemIcon.h"
 #include "data/tables/SettingTable.h"
+#include "data/tables/SkillTable.h"
 #include "data/tables/TutorialTextInfo.h"
 #include "data/tables/VibratorData.h"
 #include "platform/ComponentRegistry.h"
+
+namespace {
+
+void RegisterFishingTables() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<SkillTable>("SkillTable");
+  ComponentRegistry::Register<GlobalTable>("GlobalTable");
+  ComponentRegistry::Register<LevBasicState>("LevBasicState");
+  ComponentRegistry::Register<LuckyCasting>("LuckyCasting");
+  ComponentRegistry::Register<LuckyCasting2>("LuckyCasting2");
+  ComponentRegistry::Register<AutoBaitTable>("AutoBaitTable");
+  ComponentRegistry::Register<LoadBaitBuffScript>("LoadBaitBuffScript");
+  ComponentRegistry::Register<ReelSpoolSoundTable>("ReelSpoolSoundTable");
+  ComponentRegistry::Register<BundleFishRotate>("BundleFishRotate");
+  ComponentRegistry::Register<AquaBackTable>("AquaBackTable");
+  ComponentRegistry::Register<AquaFishMoveParse>("AquaFishMoveParse");
+  ComponentRegistry::Register<AquaIconTable>("AquaIconTable");
+}
+
+}  // namespace
 
 void InstallData() {
   static bool done = false;
@@ -35,6 +67,7 @@ void InstallData() {
       .Field("place", &LoadingFishInfo::place)
       .Field("bait", &LoadingFishInfo::bait)
       .Field("desc", &LoadingFishInfo::desc);
+  RegisterFishingTables();
 }
 
 void ResetDataState() {
@@ -48,4 +81,15 @@ void ResetDataState() {
   BanWordList::ResetForTests();
   VibratorData::ResetForTests();
   LoadingFishInfo::ResetForTests();
+  SkillTable::ResetForTests();
+  GlobalTable::ResetForTests();
+  LevBasicState::ResetForTests();
+  LuckyCasting::ResetForTests();
+  LuckyCasting2::ResetForTests();
+  AutoBaitTable::ResetForTests();
+  ReelSpoolSoundTable::ResetForTests();
+  BundleFishRotate::ResetForTests();
+  AquaBackTable::ResetForTests();
+  AquaFishMoveParse::ResetForTests();
+  AquaIconTable::ResetForTests();
 }

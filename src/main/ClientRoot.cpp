@@ -88,6 +88,8 @@ void InstallClient(int upTo) {
     if (std::find(Installed().begin(), Installed().end(), s.number) == Installed().end())
       Installed().push_back(s.number);
   }
+  // The persistent scene names these whatever layers a test installs.
+  RegisterAppComponents();
   LogUnbound();
 }
 

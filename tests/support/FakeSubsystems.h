@@ -10,6 +10,7 @@
 
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/ICharacter.h"
+#include "core/interfaces/IFight.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IGameData.h"
 #include "core/interfaces/IProgress.h"
@@ -46,10 +47,14 @@ struct FakeApp final : IApp {
   std::function<void(bool)> moveLoadingScene;
   std::function<void(eScene)> sendMainSceneInfo;
   std::function<void(const std::string&)> setVibrator;
+  std::function<void()> stopVibe;
+  std::function<void(int)> playEffectSound;
   LOCAL_LANGUAGE savedLanguage = LOCAL_LANGUAGE::DEFAULT;
   void MoveLoadingScene(bool loading) override { CallIfSet(moveLoadingScene, loading); }
   void SendMainSceneInfo(eScene scene) override { CallIfSet(sendMainSceneInfo, scene); }
   void SetVibrator(const std::string& index) override { CallIfSet(setVibrator, index); }
+  void StopVibe() override { CallIfSet(stopVibe); }
+  void PlayEffectSound(int index) override { CallIfSet(playEffectSound, index); }
   LOCAL_LANGUAGE SavedLanguage() override { return savedLanguage; }
   void SetSavedLanguage(LOCAL_LANGUAGE language) override { savedLanguage = language; }
 };
@@ -64,6 +69,14 @@ struct FakeCharacter final : ICharacter {
     CallIfSet(sendInventoryInfo, scene, ctg);
   }
   void InitRevisionPenal() override { CallIfSet(initRevisionPenal); }
+  CharacterBasicInfo basicInfo;
+  CharacterBasicInfo BasicInfo() override { return basicInfo; }
+};
+
+struct FakeFight final : IFight {
+  using Interface = IFight;
+  eFightingFishState fishState = eFightingFishState::eFightingFishState_Normal;
+  eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
 };
 
 struct FakeFishingSession final : IFishingSession {

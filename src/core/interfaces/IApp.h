@@ -18,6 +18,11 @@ class IApp {
   virtual void SendMainSceneInfo(eScene scene) = 0;
   /// Plays the numbered vibration pattern `index`. Nothing when unavailable.
   virtual void SetVibrator(const std::string& index) = 0;
+  /// Stops the running vibration. Nothing when unavailable.
+  virtual void StopVibe() = 0;
+  /// Plays effect sound `index` of the sounds document once, unless effects are muted. Nothing
+  /// when unavailable.
+  virtual void PlayEffectSound(int index) = 0;
   /// The display language kept in the stored settings; DEFAULT when unavailable.
   virtual LOCAL_LANGUAGE SavedLanguage() = 0;
   /// Stores the display language (and saves the settings). Nothing when unavailable.

@@ -11,6 +11,10 @@ class StandInForCharacter final : public ICharacter {
     Subsystems::LogUnboundCall("ICharacter.SendInventoryInfo");
   }
   void InitRevisionPenal() override { Subsystems::LogUnboundCall("ICharacter.InitRevisionPenal"); }
+  CharacterBasicInfo BasicInfo() override {
+    Subsystems::LogUnboundCall("ICharacter.BasicInfo");
+    return {};
+  }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // Installed in Subsystems by that subsystem; changed only by it.
 #include <string>
 
+#include "core/records/CharacterBasicInfo.h"
 #include "core/records/eScene.h"
 
 class ICharacter {
@@ -17,6 +18,8 @@ class ICharacter {
   virtual void SendInventoryInfo(eScene scene, const std::string& ctg) = 0;
   /// Hides the stat-difference labels of the status panel. Nothing when unavailable.
   virtual void InitRevisionPenal() = 0;
+  /// The current character's basic values (CharacterInfoEx); every text empty when unavailable.
+  virtual CharacterBasicInfo BasicInfo() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static ICharacter& StandIn();
