@@ -10,6 +10,7 @@
 #include "core/options/UserData.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/SharedObject2.h"
+#include "core/util/Util.h"
 #include "core/util/Utility.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
