@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/Threads.h"
 
 namespace {
 
@@ -277,6 +278,7 @@ std::vector<std::string_view> DispatchTable::Names() {
 }
 
 void DispatchTable::Bind(std::string_view name, ReplyHandler handler) {
+  TW_MAIN_THREAD_ONLY("binding a dispatch handler");
   const auto names = Names();
   if (std::find(names.begin(), names.end(), name) == names.end())
     throw std::logic_error("DispatchTable: no row calls a handler named " + std::string(name));

@@ -59,7 +59,8 @@ class DispatchTable {
   /// the dispatcher's own reactions call by name. Each once, in table order.
   static std::vector<std::string_view> Names();
   /// Binds (or rebinds) `name`. Throws std::logic_error for a name no row or reaction uses: a
-  /// misspelt name would otherwise leave its row silently unbound.
+  /// misspelt name would otherwise leave its row silently unbound. Main thread only (checked in
+  /// debug builds).
   static void Bind(std::string_view name, ReplyHandler handler);
   static bool IsBound(std::string_view name);
   /// Runs the handler bound to `name` with `reply`. False, with a warning, when none is bound.
@@ -69,4 +70,3 @@ class DispatchTable {
 
   static void UnbindAll();
 };
-

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/dispatch/DispatchTable.h"
@@ -123,3 +124,15 @@ TEST_F(DispatchTableTest, RowsCarryTheirSpecialRules) {
     EXPECT_EQ(DispatchTable::Find(id), nullptr) << id;
   }
 }
+
+#ifndef NDEBUG
+TEST(DispatchTableThreads, BindingOffTheMainThreadAbortsInDebugBuilds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        std::thread t([] { DispatchTable::Bind("RecvMyEquipOK", [](const PacketReply&) {}); });
+        t.join();
+      },
+      "main thread only");
+}
+#endif
