@@ -30,8 +30,8 @@ void ForEachRow(const CSVReader& reader, int firstRow, Fill fill) {
 template <class Row>
 std::string TextOf(const KeyedRows<Row, engine::OptString>& rows, const std::string& key,
                    engine::OptString Row::*member) {
-  const Row* row = rows.Find(key);
-  return row ? engine::TextOrEmpty(row->*member) : std::string();
+  const auto row = rows.Find(key);
+  return row ? engine::TextOrEmpty((*row).*member) : std::string();
 }
 
 }  // namespace gametable

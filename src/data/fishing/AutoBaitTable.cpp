@@ -13,6 +13,6 @@ void AutoBaitTable::Start() {
 }
 
 std::string AutoBaitTable::GetReelSpeed(const std::string& idx) {
-  const AutoBaitInfo* row = rows_.Find(idx);
+  const auto row = rows_.Find(idx);
   return row ? TextOrEmpty(row->Auto_Speed) : std::string();
 }

@@ -20,6 +20,6 @@ void GlobalTable::AppendRows(const CSVReader& table) {
 }
 
 OptString GlobalTable::GetFishStateValueByType(const std::string& type) {
-  const GlobalTableData* row = rows_.Find(type);
+  const auto row = rows_.Find(type);
   return row ? row->m_FishStateValue : std::nullopt;
 }

@@ -12,8 +12,8 @@ void LevBasicState::Start() {
 }
 
 OptString LevBasicState::Get(int lev, OptString LEVBASICSTATEINFO::*member) {
-  const LEVBASICSTATEINFO* row = rows_.Find(std::to_string(lev));
-  return row ? row->*member : std::nullopt;
+  const auto row = rows_.Find(std::to_string(lev));
+  return row ? (*row).*member : std::nullopt;
 }
 
 OptString LevBasicState::GetTensionRecovery(int lev) {

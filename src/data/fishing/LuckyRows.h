@@ -10,7 +10,7 @@ namespace lucky {
 /// The probability of `itemID` (0 when it has no row or no number).
 template <class Rows>
 int ProbabilityOf(const Rows& rows, const std::string& itemID) {
-  const auto* row = rows.Find(itemID);
+  const auto row = rows.Find(itemID);
   return row ? engine::TryParseInt32(engine::TextOrEmpty(row->m_Probability)).value_or(0) : 0;
 }
 
