@@ -4,6 +4,9 @@
 
 #include "app/AppSubsystem.h"
 #include "app/GameSaver.h"
+#include "app/assets/AssetLoad.h"
+#include "app/assets/LoadMainStageGround.h"
+#include "app/assets/PlayAssetBundleAnimation.h"
 #include "app/platform/AndroidComBase.h"
 #include "app/platform/ForceVib.h"
 #include "app/platform/NGCM.h"
@@ -16,6 +19,11 @@ void RegisterAppComponents() {
   if (done) return;
   done = true;
   using engine::ComponentRegistry;
+  ComponentRegistry::Register<AssetLoad>("AssetLoad");
+  ComponentRegistry::Register<LoadMainStageGround>("LoadMainStageGround")
+      .Field("stagename", &LoadMainStageGround::stagename);
+  ComponentRegistry::Register<PlayAssetBundleAnimation>("PlayAssetBundleAnimation")
+      .Field("_actorname", &PlayAssetBundleAnimation::_actorname);
   ComponentRegistry::Register<AndroidComBase>("AndroidComBase");
   ComponentRegistry::Register<NGCM>("NGCM");
   ComponentRegistry::Register<NPluginController>("NPluginController").Field("NGCM", &NPluginController::NGCM);
@@ -27,4 +35,7 @@ void InstallApp() {
   Subsystems::Install<IApp>(std::make_unique<AppSubsystem>());
 }
 
-void ResetAppState() { GameSaver::ResetForTests(); }
+void ResetAppState() {
+  GameSaver::ResetForTests();
+  AssetLoad::ResetForTests();
+}

@@ -1,6 +1,10 @@
 #include "data/InstallData.h"
 
+#include <memory>
+
+#include "core/interfaces/Subsystems.h"
 #include "data/CConvertKorean.h"
+#include "data/GameDataSubsystem.h"
 #include "data/aquarium/AquaBackTable.h"
 #include "data/aquarium/AquaFishMoveParse.h"
 #include "data/aquarium/AquaIconTable.h"
@@ -24,6 +28,7 @@
 #include "data/tables/SkillTable.h"
 #include "data/tables/TutorialTextInfo.h"
 #include "data/tables/VibratorData.h"
+#include "data/xml/XmlDatabase.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {
@@ -44,12 +49,7 @@ void RegisterFishingTables() {
   ComponentRegistry::Register<AquaIconTable>("AquaIconTable");
 }
 
-}  // namespace
-
-void InstallData() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+void RegisterComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<CConvertKorean>("CConvertKorean");
   ComponentRegistry::Register<SettingTable>("SettingTable");
@@ -68,6 +68,15 @@ void InstallData() {
       .Field("bait", &LoadingFishInfo::bait)
       .Field("desc", &LoadingFishInfo::desc);
   RegisterFishingTables();
+}
+
+}  // namespace
+
+void InstallData() {
+  static bool registered = false;
+  if (!registered) RegisterComponents();
+  registered = true;
+  Subsystems::Install<IGameData>(std::make_unique<GameDataSubsystem>());
 }
 
 void ResetDataState() {
@@ -92,4 +101,5 @@ void ResetDataState() {
   AquaBackTable::ResetForTests();
   AquaFishMoveParse::ResetForTests();
   AquaIconTable::ResetForTests();
+  XmlDatabase::ResetForTests();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Installs subsystem 2: registers its table components, so scene files can put them on the
-// persistent "SceneManager" object. Called by the composition root; safe to call again.
+// Installs subsystem 2: registers its table components (once), so scene files can put them on
+// the persistent "SceneManager" object, and installs IGameData. Called by the composition root.
 void InstallData();
-/// Empties subsystem 2's process-wide tables: the numbered texts and every game table (tests,
-/// between cases).
+/// Empties subsystem 2's process-wide tables: the numbered texts, every game table and the XML
+/// game database (tests, between cases).
 void ResetDataState();
