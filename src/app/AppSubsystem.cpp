@@ -1,8 +1,11 @@
 #include "app/AppSubsystem.h"
 
 #include "app/GameSaver.h"
+#include "app/backkey/BackBtnPress.h"
+#include "app/scenes/SceneManager.h"
+#include "platform/GameObject.h"
 
-void AppSubsystem::MoveLoadingScene(bool loading) { IApp::StandIn().MoveLoadingScene(loading); }
+void AppSubsystem::MoveLoadingScene(bool loading) { SceneManager::GetInstance()->MoveLoadingScene(loading); }
 
 void AppSubsystem::SendMainSceneInfo(eScene scene) { IApp::StandIn().SendMainSceneInfo(scene); }
 
@@ -11,3 +14,11 @@ void AppSubsystem::SetVibrator(const std::string& index) { IApp::StandIn().SetVi
 LOCAL_LANGUAGE AppSubsystem::SavedLanguage() { return GameSaver::localLanguage(); }
 
 void AppSubsystem::SetSavedLanguage(LOCAL_LANGUAGE language) { GameSaver::localLanguage(language); }
+
+int AppSubsystem::CurLevel() {
+  engine::GameObject* manager = engine::GameObject::Find("SceneManager");
+  BackBtnPress* back = manager ? manager->GetComponent<BackBtnPress>() : nullptr;
+  return back ? back->curlevel : 0;
+}
+
+void AppSubsystem::PlayEffectSound(int index) { SceneManager::GetInstance()->PlayEffectSound(index); }

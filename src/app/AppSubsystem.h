@@ -10,4 +10,6 @@ class AppSubsystem final : public IApp {
   void SetVibrator(const std::string& index) override;
   LOCAL_LANGUAGE SavedLanguage() override;
   void SetSavedLanguage(LOCAL_LANGUAGE language) override;
+  int CurLevel() override;
+  void PlayEffectSound(int index) override;
 };

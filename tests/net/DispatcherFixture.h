@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/InstallApp.h"
 #include "core/language/LocalHelper.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/resources/ResourcePathConverter.h"
@@ -36,6 +37,8 @@ class DispatcherTest : public testenv::EngineTest {
     character = &testenv::InstallFake<testenv::FakeCharacter>();
     fishing = &testenv::InstallFake<testenv::FakeFishingSession>();
     social = &testenv::InstallFake<testenv::FakeSocial>();
+    // The persistent scene carries the scene manager's components; IApp stays the fake.
+    RegisterAppComponents();
     for (int i = 0; i < kResourceIdxCount; ++i) {
       const auto idx = static_cast<RESOURCE_IDX>(i);
       ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
@@ -44,7 +47,9 @@ class DispatcherTest : public testenv::EngineTest {
     auto op = engine::Scenes::LoadSceneAsync("SceneManager");
     for (int i = 0; i < 10 && !op->isDone; ++i) Step();
     ASSERT_TRUE(op->succeeded);
-    Step();  // the scene's starts (the text table loads)
+    Step();  // the scene's starts (the text table loads; the scene manager opens the title)
+    for (int i = 0; i < 10 && SharedObject2::GetInstance()->currentScene != "Scene_Title"; ++i) Step();
+    ASSERT_EQ(SharedObject2::GetInstance()->currentScene, "Scene_Title");
     // The numbered texts the popups use, whatever the sample table holds at those numbers.
     for (const char* n : {"24", "25", "26", "61", "83", "90", "91", "99", "136"}) {
       CConvertKorean::KoreaHashTable[n] = std::string("text ") + n;

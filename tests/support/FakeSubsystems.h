@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/interfaces/IApp.h"
+#include "core/interfaces/IAquarium.h"
 #include "core/interfaces/ICharacter.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IGameData.h"
@@ -52,6 +53,10 @@ struct FakeApp final : IApp {
   void SetVibrator(const std::string& index) override { CallIfSet(setVibrator, index); }
   LOCAL_LANGUAGE SavedLanguage() override { return savedLanguage; }
   void SetSavedLanguage(LOCAL_LANGUAGE language) override { savedLanguage = language; }
+  int curLevel = 0;
+  std::function<void(int)> playEffectSound;
+  int CurLevel() override { return curLevel; }
+  void PlayEffectSound(int index) override { CallIfSet(playEffectSound, index); }
 };
 
 struct FakeCharacter final : ICharacter {
@@ -64,12 +69,28 @@ struct FakeCharacter final : ICharacter {
     CallIfSet(sendInventoryInfo, scene, ctg);
   }
   void InitRevisionPenal() override { CallIfSet(initRevisionPenal); }
+  std::function<void()> setParts;
+  std::function<void()> sendStatInfo;
+  std::string characterLevel;
+  void SetParts() override { CallIfSet(setParts); }
+  void SendStatInfo() override { CallIfSet(sendStatInfo); }
+  std::string CharacterLevel() override { return characterLevel; }
 };
 
 struct FakeFishingSession final : IFishingSession {
   using Interface = IFishingSession;
   std::function<bool()> netErrorStageReset;
   bool NetErrorStageReset() override { return CallIfSet(netErrorStageReset); }
+  eIngameState gameState = eIngameState::eIngameState_Ready;
+  std::function<void(const std::string&)> sendSellFish;
+  eIngameState GameState() override { return gameState; }
+  void SendSellFish(const std::string& fishSeq) override { CallIfSet(sendSellFish, fishSeq); }
+};
+
+struct FakeAquarium final : IAquarium {
+  using Interface = IAquarium;
+  std::function<void(int)> sendFriendAquaCasting;
+  void SendFriendAquaCasting(int fishSeq) override { CallIfSet(sendFriendAquaCasting, fishSeq); }
 };
 
 struct FakeShop final : IShop {
@@ -90,6 +111,8 @@ struct FakeProgress final : IProgress {
   using Interface = IProgress;
   std::function<void(bool)> showLevelPopUp;
   void ShowLevelPopUp(bool landing) override { CallIfSet(showLevelPopUp, landing); }
+  std::function<void()> checkCompQuest;
+  void CheckCompQuest() override { CallIfSet(checkCompQuest); }
 };
 
 }  // namespace testenv

@@ -14,6 +14,11 @@ class StandInForApp final : public IApp {
     return LOCAL_LANGUAGE::DEFAULT;
   }
   void SetSavedLanguage(LOCAL_LANGUAGE) override { Subsystems::LogUnboundCall("IApp.SetSavedLanguage"); }
+  int CurLevel() override {
+    Subsystems::LogUnboundCall("IApp.CurLevel");
+    return 0;
+  }
+  void PlayEffectSound(int) override { Subsystems::LogUnboundCall("IApp.PlayEffectSound"); }
 };
 
 }  // namespace

@@ -7,7 +7,8 @@ class IAquarium {
   static constexpr const char* kName = "IAquarium";
   virtual ~IAquarium() = default;
 
-  // No operation is called from below yet.
+  /// Casts into the friend's aquarium fish `fishSeq`. Nothing when unavailable.
+  virtual void SendFriendAquaCasting(int fishSeq) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IAquarium& StandIn();

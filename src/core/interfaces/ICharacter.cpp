@@ -11,6 +11,12 @@ class StandInForCharacter final : public ICharacter {
     Subsystems::LogUnboundCall("ICharacter.SendInventoryInfo");
   }
   void InitRevisionPenal() override { Subsystems::LogUnboundCall("ICharacter.InitRevisionPenal"); }
+  void SetParts() override { Subsystems::LogUnboundCall("ICharacter.SetParts"); }
+  void SendStatInfo() override { Subsystems::LogUnboundCall("ICharacter.SendStatInfo"); }
+  std::string CharacterLevel() override {
+    Subsystems::LogUnboundCall("ICharacter.CharacterLevel");
+    return "";
+  }
 };
 
 }  // namespace

@@ -17,6 +17,13 @@ class ICharacter {
   virtual void SendInventoryInfo(eScene scene, const std::string& ctg) = 0;
   /// Hides the stat-difference labels of the status panel. Nothing when unavailable.
   virtual void InitRevisionPenal() = 0;
+  /// Re-dresses the player's model in its worn parts once the model exists, then clears
+  /// SharedObject2::SetParts. Nothing when unavailable.
+  virtual void SetParts() = 0;
+  /// Asks for the character's stat block. Nothing when unavailable.
+  virtual void SendStatInfo() = 0;
+  /// The character's level as decimal text; "" until it is known, and when unavailable.
+  virtual std::string CharacterLevel() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static ICharacter& StandIn();

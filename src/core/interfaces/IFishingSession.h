@@ -1,6 +1,9 @@
 #pragma once
 // What the lower layers may ask of the fishing session (subsystem 6).
 // Installed in Subsystems by that subsystem; changed only by it.
+#include <string>
+
+#include "core/records/eIngameState.h"
 
 class IFishingSession {
  public:
@@ -10,6 +13,10 @@ class IFishingSession {
   /// The fishing scene's share of the network-error clean-up during automatic fishing; false when the
   /// stage asks for nothing more, and when unavailable.
   virtual bool NetErrorStageReset() = 0;
+  /// The fishing scene's phase; eIngameState_Ready when unavailable.
+  virtual eIngameState GameState() = 0;
+  /// Sells the landed fish `fishSeq`. Nothing when unavailable.
+  virtual void SendSellFish(const std::string& fishSeq) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFishingSession& StandIn();

@@ -9,6 +9,9 @@ class IProgress {
 
   /// Opens the level-up popup (`landing`: over the catch result). Nothing when unavailable.
   virtual void ShowLevelPopUp(bool landing) = 0;
+  /// Per frame: shows the first queued quest completion when no completion popup is open.
+  /// Nothing when unavailable.
+  virtual void CheckCompQuest() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IProgress& StandIn();
