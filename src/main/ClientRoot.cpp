@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/InstallApp.h"
+#include "character/InstallCharacter.h"
 #include "core/InstallCore.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/InstallData.h"
@@ -31,6 +32,7 @@ void InstallClient(int upTo) {
   if (upTo >= 2) InstallData();
   if (upTo >= 3) InstallNet();
   if (upTo >= 4) InstallApp();
+  if (upTo >= 5) InstallCharacter();
   LogUnbound();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -37,6 +38,14 @@ std::string Convert(const Value& v, const PathResolver&, Color& out);
 std::string Convert(const Value& v, const PathResolver&, Weak<GameObject>& out);
 /// An atlas by resource path; a missing one is logged by the loader and left empty.
 std::string Convert(const Value& v, const PathResolver&, std::shared_ptr<Atlas>& out);
+/// An enumeration as its number, as the editor stores it.
+template <class E>
+requires std::is_enum_v<E> std::string Convert(const Value& v, const PathResolver& r, E& out) {
+  int number = 0;
+  if (auto e = Convert(v, r, number); !e.empty()) return e;
+  out = static_cast<E>(number);
+  return {};
+}
 template <class T>
 std::string Convert(const Value& v, const PathResolver& r, Weak<T>& out) {
   Weak<GameObject> obj;

@@ -52,9 +52,9 @@ void SceneManager::Awake() {
   }
 }
 
-void SceneManager::OnDestroy() {
+SceneManager::~SceneManager() {
+  // Also when the whole engine goes at once, without destroy calls.
   if (&LocalTableList::Active() == &localList) LocalTableList::SetActive(nullptr);
-  if (s_Instance == this) s_Instance = nullptr;
 }
 
 void SceneManager::Start() {

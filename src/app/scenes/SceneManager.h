@@ -26,10 +26,10 @@ class SceneManager : public engine::Component {
   LocalTableList localList;
   engine::Weak<Touch_Block_Check> Script_TouchBlock;
 
+  ~SceneManager() override;
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   /// The scene change to SharedObject2::NextScene: touch blocker, back-button stacks emptied,
   /// then the loading screen with a random tip when `Loading`, else the scene load at once.
