@@ -7,6 +7,7 @@
 #include "app/scenes/Touch_Block_Check.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/Subsystems.h"
+#include "net/NetworkManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -216,6 +217,19 @@ TEST_F(SceneManagerTest, MutedEffectSoundsPlayAndLogNothing) {
   manager->PlayEffectSound("click");
   EXPECT_EQ(log.Count("SOUND Name    click is Not Found"), 1);
   EXPECT_EQ(log.Count("PlayEffectSound Name : click"), 1);
+}
+
+TEST_F(SceneManagerTest, TheDispatcherLogsTheSceneLevelTheBackKeyRecorded) {
+  ASSERT_TRUE(MoveTo("Scene_main"));
+  ASSERT_TRUE(MoveTo("Scene_stage"));
+  LogCapture log;
+  NetworkManager::GetInstance()->m_PacketList->Add(R"({"res_id":"nothing_ok"})");
+  Step();
+  EXPECT_EQ(log.Count(")icurScene : 15"), 1);
+  BackKey().curlevel = 9;  // what the back key holds, not the engine's own index
+  NetworkManager::GetInstance()->m_PacketList->Add(R"({"res_id":"nothing_ok"})");
+  Step();
+  EXPECT_EQ(log.Count(")icurScene : 9"), 1);
 }
 
 TEST_F(SceneManagerTest, TheInstanceIsTheOneOnThePersistentObject) {
