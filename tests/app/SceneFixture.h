@@ -12,7 +12,6 @@
 #include "core/language/LocalHelper.h"
 #include "core/language/LocalTableSetter.h"
 #include "core/resources/ResourceMgrEx.h"
-#include "core/resources/ResourcePathConverter.h"
 #include "core/state/SharedObject2.h"
 #include "main/ClientRoot.h"
 #include "platform/GameObject.h"
@@ -22,6 +21,7 @@
 #include "platform/Time.h"
 #include "support/EngineTest.h"
 #include "support/FakeSubsystems.h"
+#include "support/PersistentScene.h"
 
 namespace apptest {
 
@@ -36,15 +36,8 @@ class SceneTest : public testenv::EngineTest {
     aquarium = &testenv::InstallFake<testenv::FakeAquarium>();
     progress = &testenv::InstallFake<testenv::FakeProgress>();
     character->characterLevel = "7";
-    for (int i = 0; i < kResourceIdxCount; ++i) {
-      const auto idx = static_cast<RESOURCE_IDX>(i);
-      ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
-    }
-    LocalHelper::Init(LOCAL_LANGUAGE::EN);
-    auto op = engine::Scenes::LoadSceneAsync("SceneManager");
-    for (int i = 0; i < 10 && !op->isDone; ++i) Step();
-    ASSERT_TRUE(op->succeeded);
-    ASSERT_TRUE(StepUntilArrived("Scene_Title"));
+    testenv::UseBuiltInContent();
+    ASSERT_TRUE(testenv::LoadPersistentScene());
     // Past the back key's guard and the click debounce of the start.
     engine::Runtime::Get().StepSeconds(1.1);
   }

@@ -24,6 +24,7 @@
 #include "platform/UIWidgets.h"
 #include "support/EngineTest.h"
 #include "support/FakeSubsystems.h"
+#include "support/PersistentScene.h"
 
 namespace nettest {
 
@@ -39,17 +40,8 @@ class DispatcherTest : public testenv::EngineTest {
     social = &testenv::InstallFake<testenv::FakeSocial>();
     // The persistent scene carries the scene manager's components; IApp stays the fake.
     RegisterAppComponents();
-    for (int i = 0; i < kResourceIdxCount; ++i) {
-      const auto idx = static_cast<RESOURCE_IDX>(i);
-      ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
-    }
-    LocalHelper::Init(LOCAL_LANGUAGE::EN);
-    auto op = engine::Scenes::LoadSceneAsync("SceneManager");
-    for (int i = 0; i < 10 && !op->isDone; ++i) Step();
-    ASSERT_TRUE(op->succeeded);
-    Step();  // the scene's starts (the text table loads; the scene manager opens the title)
-    for (int i = 0; i < 10 && SharedObject2::GetInstance()->currentScene != "Scene_Title"; ++i) Step();
-    ASSERT_EQ(SharedObject2::GetInstance()->currentScene, "Scene_Title");
+    testenv::UseBuiltInContent();
+    ASSERT_TRUE(testenv::LoadPersistentScene());
     // The numbered texts the popups use, whatever the sample table holds at those numbers.
     for (const char* n : {"24", "25", "26", "61", "83", "90", "91", "99", "136"}) {
       CConvertKorean::KoreaHashTable[n] = std::string("text ") + n;
