@@ -7,9 +7,11 @@
 #include "app/scenes/Touch_Block_Check.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/Subsystems.h"
+#include "data/CConvertKorean.h"
 #include "net/NetworkManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 
 using engine::GameObject;
@@ -230,6 +232,27 @@ TEST_F(SceneManagerTest, TheDispatcherLogsTheSceneLevelTheBackKeyRecorded) {
   NetworkManager::GetInstance()->m_PacketList->Add(R"({"res_id":"nothing_ok"})");
   Step();
   EXPECT_EQ(log.Count(")icurScene : 9"), 1);
+}
+
+TEST_F(SceneManagerTest, TheLanguageTablesRegisterWithTheSceneManager) {
+  SceneManager* manager = SceneManager::GetInstance();
+  EXPECT_EQ(&LocalTableList::Active(), &manager->localList);
+  ASSERT_GE(manager->localList.size(), 1u);
+  EXPECT_EQ(manager->localList.at(0), Obj("SceneManager")->GetComponent<CConvertKorean>());
+}
+
+TEST_F(SceneManagerTest, TheScreenFollowsTheLandscapeSideTheDeviceIsHeldIn) {
+  using engine::Screen;
+  Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+  Screen::SetDeviceOrientation(engine::DeviceOrientation::LandscapeRight);
+  SceneManager::CheckViewRot();
+  EXPECT_EQ(Screen::Orientation(), engine::ScreenOrientation::LandscapeRight);
+  Screen::SetDeviceOrientation(engine::DeviceOrientation::Portrait);
+  SceneManager::CheckViewRot();
+  EXPECT_EQ(Screen::Orientation(), engine::ScreenOrientation::LandscapeRight);
+  Screen::SetDeviceOrientation(engine::DeviceOrientation::LandscapeLeft);
+  SceneManager::CheckViewRot();
+  EXPECT_EQ(Screen::Orientation(), engine::ScreenOrientation::LandscapeLeft);
 }
 
 TEST_F(SceneManagerTest, TheInstanceIsTheOneOnThePersistentObject) {
