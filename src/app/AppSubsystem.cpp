@@ -2,6 +2,8 @@
 
 #include "app/GameSaver.h"
 #include "app/backkey/BackBtnPress.h"
+#include "app/platform/NPluginController.h"
+#include "app/platform/Vibration.h"
 #include "app/scenes/SceneManager.h"
 #include "platform/GameObject.h"
 
@@ -9,7 +11,9 @@ void AppSubsystem::MoveLoadingScene(bool loading) { SceneManager::GetInstance()-
 
 void AppSubsystem::SendMainSceneInfo(eScene scene) { IApp::StandIn().SendMainSceneInfo(scene); }
 
-void AppSubsystem::SetVibrator(const std::string& index) { IApp::StandIn().SetVibrator(index); }
+void AppSubsystem::SetVibrator(const std::string& index) { Vibration::SetVibrator(index); }
+
+void AppSubsystem::StopVibe() { NPluginController::Instance()->StopVibe(); }
 
 LOCAL_LANGUAGE AppSubsystem::SavedLanguage() { return GameSaver::localLanguage(); }
 

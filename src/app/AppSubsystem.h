@@ -8,8 +8,9 @@ class AppSubsystem final : public IApp {
   void MoveLoadingScene(bool loading) override;
   void SendMainSceneInfo(eScene scene) override;
   void SetVibrator(const std::string& index) override;
+  void StopVibe() override;
+  void PlayEffectSound(int index) override;
   LOCAL_LANGUAGE SavedLanguage() override;
   void SetSavedLanguage(LOCAL_LANGUAGE language) override;
   int CurLevel() override;
-  void PlayEffectSound(int index) override;
 };

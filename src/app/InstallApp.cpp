@@ -16,6 +16,10 @@
 #include "app/navigation/MoveStageBtn.h"
 #include "app/navigation/NavigationButtons.h"
 #include "app/navigation/SceneMoveButton.h"
+#include "app/platform/AndroidComBase.h"
+#include "app/platform/ForceVib.h"
+#include "app/platform/NGCM.h"
+#include "app/platform/NPluginController.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/Touch_Block_Check.h"
 #include "core/interfaces/Subsystems.h"
@@ -68,12 +72,20 @@ void RegisterNavigation() {
   ComponentRegistry::Register<Logo>("Logo");
 }
 
+void RegisterPlatformServices() {
+  ComponentRegistry::Register<AndroidComBase>("AndroidComBase");
+  ComponentRegistry::Register<NGCM>("NGCM");
+  ComponentRegistry::Register<NPluginController>("NPluginController").Field("NGCM", &NPluginController::NGCM);
+  ComponentRegistry::Register<ForceVib>("ForceVib").Field("vibID", &ForceVib::vibID);
+}
+
 }  // namespace
 
 void RegisterAppComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  RegisterPlatformServices();
   RegisterScenesAndBackKey();
   RegisterLoadingScreens();
   RegisterNavigation();

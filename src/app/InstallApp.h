@@ -1,7 +1,7 @@
 #pragma once
-// Installs subsystem 4: its scene components and its interface (IApp). Called by the composition
-// root.
+// Installs subsystem 4: registers its scene-placed components and installs its interface
+// (IApp). Called by the composition root.
 void InstallApp();
-/// Registers subsystem 4's scene components only (idempotent): for tests of lower layers that load
-/// the persistent scene with a fake in place of IApp.
+/// Registers subsystem 4's scene components only (safe to call again): the persistent scene
+/// names them even where a test stands in for the rest of the subsystem.
 void RegisterAppComponents();

@@ -11,9 +11,10 @@ void CharacterSubsystem::SendInventoryInfo(eScene scene, const std::string& ctg)
 
 void CharacterSubsystem::InitRevisionPenal() { CCharacterStatusInfo::InitRevisionPenal(); }
 
-// The model's parts and the character's basic values come with later steps of this layer.
+// The model's parts come with a later step of this layer.
 void CharacterSubsystem::SetParts() { ICharacter::StandIn().SetParts(); }
 
 void CharacterSubsystem::SendStatInfo() { CharacterPackets::SendStatInfo(); }
 
-std::string CharacterSubsystem::CharacterLevel() { return ICharacter::StandIn().CharacterLevel(); }
+// The character information arrives with the basic-information answer, not built yet.
+CharacterBasicInfo CharacterSubsystem::BasicInfo() { return ICharacter::StandIn().BasicInfo(); }

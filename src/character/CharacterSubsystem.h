@@ -9,5 +9,5 @@ class CharacterSubsystem final : public ICharacter {
   void InitRevisionPenal() override;
   void SetParts() override;
   void SendStatInfo() override;
-  std::string CharacterLevel() override;
+  CharacterBasicInfo BasicInfo() override;
 };

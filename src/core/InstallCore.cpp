@@ -3,6 +3,10 @@
 #include "core/language/ImageLocaleTranslator.h"
 #include "core/language/Panel_LanguageSelect.h"
 #include "core/language/UILabelTranslator.h"
+#include "core/options/ReadSetting.h"
+#include "core/options/SaveOption.h"
+#include "core/options/User.h"
+#include "core/options/UserData.h"
 #include "core/popups/PopupAfter.h"
 #include "core/popups/PopupAfterBtn.h"
 #include "core/popups/PopupBasic.h"
@@ -11,6 +15,8 @@
 #include "core/popups/PopupUiPosition.h"
 #include "core/popups/SetBackBtnPopup.h"
 #include "core/popups/ShowBackBtnObj.h"
+#include "core/sound/ActiveSound.h"
+#include "core/sound/SoundScript.h"
 #include "core/ui/ClickTimer.h"
 #include "core/ui/Command.h"
 #include "core/ui/Fx_RenderQueue.h"
@@ -54,6 +60,20 @@ void RegisterPopupComponents() {
       .Field("m_HeightValue", &PopupUiPosition::m_HeightValue);
 }
 
+void RegisterSoundAndOptionComponents() {
+  using engine::ComponentRegistry;
+  auto sound = ComponentRegistry::Register<SoundScript>("SoundScript");
+  for (const SoundScript::Slot& slot : SoundScript::Slots()) sound.Field(slot.name, slot.field);
+  ComponentRegistry::Register<ActiveSound>("ActiveSound").Field("Sound", &ActiveSound::Sound);
+  ComponentRegistry::Register<ReadSetting>("ReadSetting");
+  ComponentRegistry::Register<SaveOption>("SaveOption");
+  ComponentRegistry::Register<UserData>("UserData").Field("Panel_userdata", &UserData::Panel_userdata);
+  ComponentRegistry::Register<User>("User")
+      .Field("m_InviteRewardObjParent", &User::m_InviteRewardObjParent)
+      .Field("m_FriendLoadingLeftObj", &User::m_FriendLoadingLeftObj)
+      .Field("m_InviteRewardObj", &User::m_InviteRewardObj);
+}
+
 }  // namespace
 
 void InstallCore() {
@@ -76,4 +96,5 @@ void InstallCore() {
       .Field("width", &ImageLocaleTranslator::width)
       .Field("height", &ImageLocaleTranslator::height);
   RegisterPopupComponents();
+  RegisterSoundAndOptionComponents();
 }

@@ -10,9 +10,41 @@
 #include "data/LocalCashPrice.h"
 #include "data/ReadPackageItemIcon.h"
 #include "data/SettingTable.h"
+#include "data/SkillTable.h"
 #include "data/TutorialTextInfo.h"
 #include "data/VibratorData.h"
+#include "data/aquarium/AquaBackTable.h"
+#include "data/aquarium/AquaFishMoveParse.h"
+#include "data/aquarium/AquaIconTable.h"
+#include "data/fishing/AutoBaitTable.h"
+#include "data/fishing/BundleFishRotate.h"
+#include "data/fishing/GlobalTable.h"
+#include "data/fishing/LevBasicState.h"
+#include "data/fishing/LoadBaitBuffScript.h"
+#include "data/fishing/LuckyCasting.h"
+#include "data/fishing/LuckyCasting2.h"
+#include "data/fishing/ReelSpoolSoundTable.h"
 #include "platform/ComponentRegistry.h"
+
+namespace {
+
+void RegisterFishingTables() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<SkillTable>("SkillTable");
+  ComponentRegistry::Register<GlobalTable>("GlobalTable");
+  ComponentRegistry::Register<LevBasicState>("LevBasicState");
+  ComponentRegistry::Register<LuckyCasting>("LuckyCasting");
+  ComponentRegistry::Register<LuckyCasting2>("LuckyCasting2");
+  ComponentRegistry::Register<AutoBaitTable>("AutoBaitTable");
+  ComponentRegistry::Register<LoadBaitBuffScript>("LoadBaitBuffScript");
+  ComponentRegistry::Register<ReelSpoolSoundTable>("ReelSpoolSoundTable");
+  ComponentRegistry::Register<BundleFishRotate>("BundleFishRotate");
+  ComponentRegistry::Register<AquaBackTable>("AquaBackTable");
+  ComponentRegistry::Register<AquaFishMoveParse>("AquaFishMoveParse");
+  ComponentRegistry::Register<AquaIconTable>("AquaIconTable");
+}
+
+}  // namespace
 
 void InstallData() {
   static bool done = false;
@@ -35,4 +67,5 @@ void InstallData() {
       .Field("place", &LoadingFishInfo::place)
       .Field("bait", &LoadingFishInfo::bait)
       .Field("desc", &LoadingFishInfo::desc);
+  RegisterFishingTables();
 }

@@ -33,6 +33,8 @@ void InstallClient(int upTo) {
   if (upTo >= 3) InstallNet();
   if (upTo >= 4) InstallApp();
   if (upTo >= 5) InstallCharacter();
+  // The persistent scene names these whatever layers a test installs.
+  RegisterAppComponents();
   LogUnbound();
 }
 

@@ -35,7 +35,7 @@ class SceneTest : public testenv::EngineTest {
     fishing = &testenv::InstallFake<testenv::FakeFishingSession>();
     aquarium = &testenv::InstallFake<testenv::FakeAquarium>();
     progress = &testenv::InstallFake<testenv::FakeProgress>();
-    character->characterLevel = "7";
+    character->basicInfo.lvl = "7";
     testenv::UseBuiltInContent();
     ASSERT_TRUE(testenv::LoadPersistentScene());
     // Past the back key's guard and the click debounce of the start.

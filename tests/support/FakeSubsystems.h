@@ -11,6 +11,7 @@
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/IAquarium.h"
 #include "core/interfaces/ICharacter.h"
+#include "core/interfaces/IFight.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IGameData.h"
 #include "core/interfaces/IProgress.h"
@@ -47,16 +48,18 @@ struct FakeApp final : IApp {
   std::function<void(bool)> moveLoadingScene;
   std::function<void(eScene)> sendMainSceneInfo;
   std::function<void(const std::string&)> setVibrator;
+  std::function<void()> stopVibe;
+  std::function<void(int)> playEffectSound;
   LOCAL_LANGUAGE savedLanguage = LOCAL_LANGUAGE::DEFAULT;
   void MoveLoadingScene(bool loading) override { CallIfSet(moveLoadingScene, loading); }
   void SendMainSceneInfo(eScene scene) override { CallIfSet(sendMainSceneInfo, scene); }
   void SetVibrator(const std::string& index) override { CallIfSet(setVibrator, index); }
+  void StopVibe() override { CallIfSet(stopVibe); }
+  void PlayEffectSound(int index) override { CallIfSet(playEffectSound, index); }
   LOCAL_LANGUAGE SavedLanguage() override { return savedLanguage; }
   void SetSavedLanguage(LOCAL_LANGUAGE language) override { savedLanguage = language; }
   int curLevel = 0;
-  std::function<void(int)> playEffectSound;
   int CurLevel() override { return curLevel; }
-  void PlayEffectSound(int index) override { CallIfSet(playEffectSound, index); }
 };
 
 struct FakeCharacter final : ICharacter {
@@ -71,10 +74,16 @@ struct FakeCharacter final : ICharacter {
   void InitRevisionPenal() override { CallIfSet(initRevisionPenal); }
   std::function<void()> setParts;
   std::function<void()> sendStatInfo;
-  std::string characterLevel;
   void SetParts() override { CallIfSet(setParts); }
   void SendStatInfo() override { CallIfSet(sendStatInfo); }
-  std::string CharacterLevel() override { return characterLevel; }
+  CharacterBasicInfo basicInfo;
+  CharacterBasicInfo BasicInfo() override { return basicInfo; }
+};
+
+struct FakeFight final : IFight {
+  using Interface = IFight;
+  eFightingFishState fishState = eFightingFishState::eFightingFishState_Normal;
+  eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
 };
 
 struct FakeFishingSession final : IFishingSession {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/backkey/BackBtn.h"
+#include "app/platform/AndroidComBase.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneObjects.h"
 #include "core/interfaces/IFishingSession.h"
@@ -146,7 +147,7 @@ void BackBtnPress::OnLevelWasLoaded(int level) {
   Log::Debug("prelevel : " + transNumberToSceneName(prelevel));
   curlevel = level;
   Log::Debug("curlevel : " + transNumberToSceneName(curlevel));
-  appscene::AskHostCom("centerandroidHideSpinner");
+  if (AndroidComBase* host = AndroidComBase::Find()) host->centerandroidHideSpinner();
   so->currentScene = transNumberToSceneName(level);
   so->MissionAquaGoalFish = false;
 }

@@ -1,5 +1,6 @@
 #include "app/loading/FakeLoading.h"
 
+#include "app/platform/AndroidComBase.h"
 #include "app/scenes/SceneLoad.h"
 #include "app/scenes/SceneObjects.h"
 #include "core/state/SharedObject2.h"
@@ -7,7 +8,7 @@
 #include "platform/Random.h"
 
 void FakeLoading::ResetFakeLoading() {
-  appscene::AskHostCom("centerandroidShowSpinner");
+  if (AndroidComBase* host = AndroidComBase::Find()) host->centerandroidShowSpinner();
   const int n = engine::Random::Range(1, RandomCount);
   if (engine::GameObject* tips = Tips.get()) {
     tips->VisitDepthFirst([](engine::GameObject* o) { o->SetActive(false); });

@@ -32,7 +32,7 @@ void MoveStageBtn::Update() {
 void MoveStageBtn::OnClick() {
   if (bPressed) return;
   bPressed = true;
-  if (Subsystems::Get<ICharacter>().CharacterLevel().empty()) return;  // the character has not arrived
+  if (Subsystems::Get<ICharacter>().BasicInfo().lvl.empty()) return;  // the character has not arrived
   SharedObject2* so = SharedObject2::GetInstance();
   if (!so->m_IsTutorial) {
     MoveToStage();

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/navigation/LoopSounds.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneObjects.h"
 #include "core/interfaces/ICharacter.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/Subsystems.h"
+#include "core/sound/SoundScript.h"
 #include "core/state/SharedObject2.h"
 #include "platform/Log.h"
 
@@ -16,6 +16,15 @@ namespace {
 bool ReturningFromRaid() {
   return SharedObject2::GetInstance()->g_RaidGoBtn &&
          Subsystems::Get<IFishingSession>().GameState() == eIngameState::eIngameState_LandingX;
+}
+
+// The index book's sound (eSound member _8).
+constexpr unsigned kIndexBookSound = 4;
+
+SoundScript* LoopSounds() {
+  SoundScript* sounds = SoundScript::Find();
+  if (!sounds) engine::Log::Warning(std::string("no sound manager on ") + SoundScript::kObjectName);
+  return sounds;
 }
 
 void HideCamera(const char* name) {
@@ -77,10 +86,10 @@ void SceneMoveButton::Run(NavStep step) {
       so->FriendAquaBaseInfoSetFlag = true;
       break;
     case NavStep::StopIndexBookSound:
-      LoopSounds::Stop(LoopSounds::kIndexBookSound);
+      if (SoundScript* sounds = LoopSounds()) sounds->StopSound(kIndexBookSound);
       break;
     case NavStep::StopAllSounds:
-      LoopSounds::StopAll();
+      if (SoundScript* sounds = LoopSounds()) sounds->AllStopSound();
       break;
     case NavStep::EndTutorialStep3:
       if (so->g_CurTutorialIndex == "3") {

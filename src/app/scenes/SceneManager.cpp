@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/loading/FakeLoading.h"
+#include "app/platform/AndroidComBase.h"
 #include "app/scenes/SceneLoad.h"
 #include "app/scenes/SceneObjects.h"
 #include "app/scenes/Touch_Block_Check.h"
@@ -89,7 +90,7 @@ void SceneManager::MoveLoadingScene(bool Loading) {
   so->BackBtnUsePopupStack.clear();
   so->BackBtnHideObjStack.clear();
   so->BackBtnShowObjStack.clear();
-  appscene::AskHostCom("centerandroidShowSpinner");
+  if (AndroidComBase* host = AndroidComBase::Find()) host->centerandroidShowSpinner();
   Log::Debug(std::string("TRX MoveLoadingScene 222 Loading:") + (Loading ? "True" : "False"));
   if (Loading) {
     GameObject* wait = GameObject::Find("WaitLoading");

@@ -29,8 +29,4 @@ void RunClickHandlers(GameObject& obj) {
   }
 }
 
-void AskHostCom(std::string_view operation) {
-  if (GameObject* host = GameObject::Find("HostCom")) host->SendMessage(operation);
-}
-
 }  // namespace appscene

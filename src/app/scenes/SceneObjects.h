@@ -16,7 +16,5 @@ engine::GameObject* ChildOf(std::string_view name, std::string_view path);
 void SetChildActive(std::string_view name, std::string_view path, bool active);
 /// Runs every click handler on `obj` now, as a click would.
 void RunClickHandlers(engine::GameObject& obj);
-/// Asks the Android bridge on "HostCom" for `operation`; nothing when the bridge is absent.
-void AskHostCom(std::string_view operation);
 
 }  // namespace appscene

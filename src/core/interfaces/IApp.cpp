@@ -9,6 +9,8 @@ class StandInForApp final : public IApp {
   void MoveLoadingScene(bool) override { Subsystems::LogUnboundCall("IApp.MoveLoadingScene"); }
   void SendMainSceneInfo(eScene) override { Subsystems::LogUnboundCall("IApp.SendMainSceneInfo"); }
   void SetVibrator(const std::string&) override { Subsystems::LogUnboundCall("IApp.SetVibrator"); }
+  void StopVibe() override { Subsystems::LogUnboundCall("IApp.StopVibe"); }
+  void PlayEffectSound(int) override { Subsystems::LogUnboundCall("IApp.PlayEffectSound"); }
   LOCAL_LANGUAGE SavedLanguage() override {
     Subsystems::LogUnboundCall("IApp.SavedLanguage");
     return LOCAL_LANGUAGE::DEFAULT;
@@ -18,7 +20,6 @@ class StandInForApp final : public IApp {
     Subsystems::LogUnboundCall("IApp.CurLevel");
     return 0;
   }
-  void PlayEffectSound(int) override { Subsystems::LogUnboundCall("IApp.PlayEffectSound"); }
 };
 
 }  // namespace

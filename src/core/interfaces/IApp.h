@@ -18,15 +18,17 @@ class IApp {
   virtual void SendMainSceneInfo(eScene scene) = 0;
   /// Plays the numbered vibration pattern `index`. Nothing when unavailable.
   virtual void SetVibrator(const std::string& index) = 0;
+  /// Stops the running vibration. Nothing when unavailable.
+  virtual void StopVibe() = 0;
+  /// Plays effect sound `index` of the sounds document once, unless effects are muted. Nothing
+  /// when unavailable.
+  virtual void PlayEffectSound(int index) = 0;
   /// The display language kept in the stored settings; DEFAULT when unavailable.
   virtual LOCAL_LANGUAGE SavedLanguage() = 0;
   /// Stores the display language (and saves the settings). Nothing when unavailable.
   virtual void SetSavedLanguage(LOCAL_LANGUAGE language) = 0;
   /// Build index of the current scene as the back key recorded it; 0 when unavailable.
   virtual int CurLevel() = 0;
-  /// Plays effect sound `index` of the sound table once, unless effects are muted. Nothing when
-  /// unavailable.
-  virtual void PlayEffectSound(int index) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IApp& StandIn();

@@ -13,9 +13,9 @@ class StandInForCharacter final : public ICharacter {
   void InitRevisionPenal() override { Subsystems::LogUnboundCall("ICharacter.InitRevisionPenal"); }
   void SetParts() override { Subsystems::LogUnboundCall("ICharacter.SetParts"); }
   void SendStatInfo() override { Subsystems::LogUnboundCall("ICharacter.SendStatInfo"); }
-  std::string CharacterLevel() override {
-    Subsystems::LogUnboundCall("ICharacter.CharacterLevel");
-    return "";
+  CharacterBasicInfo BasicInfo() override {
+    Subsystems::LogUnboundCall("ICharacter.BasicInfo");
+    return {};
   }
 };
 

@@ -3,6 +3,7 @@
 // Installed in Subsystems by that subsystem; changed only by it.
 #include <string>
 
+#include "core/records/CharacterBasicInfo.h"
 #include "core/records/eScene.h"
 
 class ICharacter {
@@ -22,8 +23,8 @@ class ICharacter {
   virtual void SetParts() = 0;
   /// Asks for the character's stat block. Nothing when unavailable.
   virtual void SendStatInfo() = 0;
-  /// The character's level as decimal text; "" until it is known, and when unavailable.
-  virtual std::string CharacterLevel() = 0;
+  /// The current character's basic values (CharacterInfoEx); every text empty when unavailable.
+  virtual CharacterBasicInfo BasicInfo() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static ICharacter& StandIn();

@@ -6,6 +6,10 @@ namespace {
 
 class StandInForFight final : public IFight {
  public:
+  eFightingFishState GetFishState(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFight.GetFishState");
+    return eFightingFishState::eFightingFishState_Normal;
+  }
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/navigation/MoveStageBtn.h"
 #include "app/navigation/NavigationButtons.h"
 #include "app/navigation/SceneMoveButton.h"
+#include "core/sound/SoundScript.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -126,7 +127,14 @@ TEST_F(NavigationTest, ASecondClickWithinHalfASecondIsIgnored) {
 }
 
 TEST_F(NavigationTest, OwnStepsOfTheButtons) {
-  auto* probe = Obj("LoopSoundManager")->AddComponent<SoundProbe>();
+  SoundScript* sounds = SoundScript::Find();
+  ASSERT_NE(sounds, nullptr);
+  auto playing = [&](unsigned id) { return sounds->Source(id)->isPlaying(); };
+  for (unsigned id : {0u, 1u, 4u, 5u}) {
+    sounds->Source(id)->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"sound", 0});
+    sounds->ManagedPlaySound(id, true);
+    ASSERT_TRUE(playing(id));
+  }
   std::vector<std::string> calls;
   character->sendStatInfo = [&] { calls.push_back("stat_info"); };
   fishing->sendSellFish = [&](const std::string& seq) {
@@ -145,12 +153,18 @@ TEST_F(NavigationTest, OwnStepsOfTheButtons) {
   Settle();
 
   Button("MoveIndexBookBtn")->OnClick();
+  EXPECT_FALSE(playing(4));
+  EXPECT_TRUE(playing(1) && playing(5));
   Settle();
   Button("MoveIndexBookBtn_Ingame")->OnClick();
+  EXPECT_FALSE(playing(1) || playing(5));
+  EXPECT_TRUE(playing(0)) << "the music plays on";
   Settle();
+  sounds->ManagedPlaySound(1, true);
   Button("MoveluckBtn_Ingame")->OnClick();
+  EXPECT_FALSE(playing(1));
+  EXPECT_TRUE(playing(0));
   Settle();
-  EXPECT_EQ(probe->asked, (std::vector<std::string>{"StopSound 4", "AllStopSound", "AllStopSound"}));
 
   Session().g_CurTutorialIndex = "2";
   Button("MoveMainBtn")->OnClick();
@@ -236,10 +250,10 @@ TEST_F(NavigationTest, TheStageButtonLocksItselfForOneAndAHalfSeconds) {
   ASSERT_NE(stage, nullptr);
 
   // Without the character's level it stops, and is locked all the same.
-  character->characterLevel = "";
+  character->basicInfo.lvl = "";
   stage->OnClick();
   EXPECT_EQ(Session().NextScene, "Scene_main");
-  character->characterLevel = "7";
+  character->basicInfo.lvl = "7";
   engine::Runtime::Get().StepSeconds(1.4);
   stage->OnClick();
   EXPECT_EQ(Session().NextScene, "Scene_main");

@@ -1,0 +1,58 @@
+#include "core/options/UserData.h"
+
+#include "core/interfaces/IApp.h"
+#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/util/Utility.h"
+#include "platform/Log.h"
+#include "platform/NetNumber.h"
+#include "platform/UIWidgets.h"
+
+using engine::GameObject;
+
+namespace {
+
+void SetLabel(GameObject& panel, std::string_view path, const std::string& text) {
+  GameObject* obj = panel.Child(path);
+  if (auto* label = obj ? obj->GetComponent<engine::UILabel>() : nullptr) label->text = text;
+}
+
+}  // namespace
+
+void UserData::OnLevelWasLoaded(int) { Panel_userdata = GameObject::Find("Panel_userdata"); }
+
+void UserData::ResetUserData() {
+  GameObject* panel = Panel_userdata.get();
+  if (!panel) return;
+  Subsystems::Get<IApp>().StopVibe();
+  const CharacterBasicInfo info = Subsystems::Get<ICharacter>().BasicInfo();
+  SetLabel(*panel, "Label_gold", LetMoneyTYPE(info.gold));
+  SetLabel(*panel, "Label_cash", LetMoneyTYPE(info.cash));
+  SetLabel(*panel, "userData/Label_level", info.lvl);
+  SetLabel(*panel, "userData/Label_id", info.char_id);
+
+  const auto exp = engine::TryParseFloat(info.exp);
+  const auto maxExp = engine::TryParseFloat(info.m_MaxExp);
+  // A share of nothing would show as infinite: leave the bar as it is.
+  if (!exp || !maxExp || !(*maxExp > 0)) {
+    engine::Log::Warning("UserData: experience \"" + info.exp + "\" of \"" + info.m_MaxExp +
+                         "\" cannot be shown");
+    return;
+  }
+  const float r = *exp / *maxExp;
+  if (GameObject* bar = panel->Child("Progress Bar")) Utility::SetSliderValue(bar, r);
+  SetLabel(*panel, "Label_exp", engine::FormatComposite("{0:0.00}", r * 100.0f));
+}
+
+std::string UserData::LetMoneyTYPE(std::string_view Num) {
+  if (Num.find(',') != std::string_view::npos) return std::string(Num);
+  const std::size_t point = Num.find('.');
+  const std::string_view whole = Num.substr(0, point);
+  const auto amount = engine::TryParseInt32(whole);
+  if (!amount) return std::string(Num);
+  std::string text = engine::FormatNumber(*amount, "#,0");
+  if (point == std::string_view::npos) return text;
+  // Only the piece between the first and a second point is kept.
+  const std::string_view rest = Num.substr(point + 1);
+  return text + "." + std::string(rest.substr(0, rest.find('.')));
+}

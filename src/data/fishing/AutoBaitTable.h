@@ -1,0 +1,36 @@
+#pragma once
+// The baits that allow auto fishing, with their auto-fishing rates, from "Bait_AutoList".
+// Appended to when it starts.
+#include <string>
+#include <vector>
+
+#include "core/util/FirstMatchIndex.h"
+#include "data/CSVReader.h"
+#include "platform/GameObject.h"
+#include "platform/OptString.h"
+
+struct AutoBaitInfo {
+  engine::OptString ID;  ///< bait id, the key
+  engine::OptString Cating_Perpect_per;
+  engine::OptString Catch_Perpect_per;
+  engine::OptString Catch_Great_per;
+  engine::OptString Catch_Nice_per;
+  engine::OptString Catch_Normal_per;
+  engine::OptString Auto_Speed;
+};
+
+class AutoBaitTable : public engine::Component {
+ public:
+  CSVReader reader;
+
+  void Start() override;
+  /// Auto_Speed of the first row for bait `idx`; "" when none.
+  static std::string GetReelSpeed(const std::string& idx);
+  /// A bait allows auto fishing only when it is listed here.
+  static const std::vector<AutoBaitInfo>& AutoBaitlist() { return rows_.rows(); }
+
+  static void ResetForTests() { rows_.Clear(); }
+
+ private:
+  static inline KeyedRows<AutoBaitInfo, engine::OptString> rows_{&AutoBaitInfo::ID};
+};

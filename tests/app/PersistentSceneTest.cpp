@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/InstallApp.h"
+#include "app/platform/AndroidComBase.h"
+#include "app/platform/NPluginController.h"
+#include "core/InstallCore.h"
+#include "core/language/LocalHelper.h"
+#include "core/options/ReadSetting.h"
+#include "core/options/UserData.h"
+#include "core/resources/ResourceFixture.h"
+#include "core/sound/SoundScript.h"
+#include "data/InstallData.h"
+#include "data/SkillTable.h"
+#include "data/fishing/GlobalTable.h"
+#include "data/fishing/ReelSpoolSoundTable.h"
+#include "net/DispatchTable.h"
+#include "net/InstallNet.h"
+#include "platform/Audio.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Scenes.h"
+
+using engine::GameObject;
+
+namespace {
+
+// The shipped persistent scene, loaded with every component type it names.
+class PersistentScene : public testenv::ResourceTest {
+ protected:
+  void SetUp() override {
+    ResourceTest::SetUp();
+    engine::RegisterBuiltinComponents();
+    InstallCore();
+    InstallData();
+    InstallNet();
+    RegisterAppComponents();
+    RegisterBuiltinFolders();
+    LocalHelper::Init(LOCAL_LANGUAGE::EN);
+    ASSERT_TRUE(Load("SceneManager"));
+  }
+  void TearDown() override {
+    engine::Runtime::Reset();
+    DispatchTable::UnbindAll();
+    SkillTable::ResetForTests();
+    GlobalTable::ResetForTests();
+    ReelSpoolSoundTable::ResetForTests();
+    LocalHelper::ResetForTests();
+    ResourceTest::TearDown();
+  }
+  bool Load(const std::string& scene) {
+    auto op = engine::Scenes::LoadSceneAsync(scene);
+    for (int i = 0; i < 10 && !op->isDone; ++i) Step();
+    Step(2);  // starts, and the global table's read a frame later
+    return op->succeeded;
+  }
+};
+
+TEST_F(PersistentScene, EverySoundIdHasItsSourceObject) {
+  SoundScript* sound = SoundScript::Find();
+  ASSERT_NE(sound, nullptr);
+  for (const SoundScript::Slot& slot : SoundScript::Slots()) {
+    GameObject* obj = (sound->*slot.field).get();
+    ASSERT_NE(obj, nullptr) << slot.name;
+    EXPECT_EQ(obj->Path(), std::string("/LoopSoundManager/") + slot.name);
+    EXPECT_NE(obj->GetComponent<engine::AudioSource>(), nullptr) << slot.name;
+  }
+  EXPECT_NE(sound->gameObject()->GetComponent<ReadSetting>(), nullptr);
+}
+
+TEST_F(PersistentScene, TheBridgesTheTablesAndThePanelHolderAreInPlace) {
+  EXPECT_NE(AndroidComBase::Find(), nullptr);
+  EXPECT_EQ(AndroidComBase::Find(), AndroidComBase::Instance());
+  EXPECT_TRUE(NPluginController::Instance()->NGCM);
+  EXPECT_NE(GameObject::Find("UserData")->GetComponent<UserData>(), nullptr);
+  EXPECT_FALSE(SkillTable::SkillEffectlist.empty());
+  EXPECT_TRUE(GlobalTable::GetFishStateValueByType("Perfect_Hold_Minsec"));
+  EXPECT_EQ(ReelSpoolSoundTable::GetCurrentSpeedSound(0.5f), "69");
+}
+
+TEST_F(PersistentScene, TheRootsOutliveASceneChange) {
+  ASSERT_TRUE(Load("Demo_Title"));
+  for (const char* root :
+       {"LoopSoundManager", "LoopSoundManager/_95", "HostCom", "NPluginController", "UserData"}) {
+    EXPECT_NE(GameObject::Find(root), nullptr) << root;
+  }
+  EXPECT_NE(AndroidComBase::Find(), nullptr);
+}
+
+}  // namespace
