@@ -41,9 +41,10 @@ struct NavigationRow {
   NavStep after;
 };
 
+namespace navigation_table {
 using B = BeforeScene;
 using S = NavStep;
-inline constexpr std::array<NavigationRow, 23> kNavigationRows = {{
+inline constexpr std::array<NavigationRow, 23> kRows = {{
     {"MoveAquariumBtn", B::Set, "Scene_Main", "Scene_Aquarium", true, true, S::None, S::MissionAqua},
     {"MoveAquariumBtn_Ingame", B::Set, "Scene_Ingame", "Scene_Aquarium", true, true, S::None, S::MissionAqua},
     {"MoveFriendAquariumBtn", B::Unchanged, "", "Scene_FriendAquarium", true, true, S::FriendAquaBaseInfo,
@@ -72,3 +73,6 @@ inline constexpr std::array<NavigationRow, 23> kNavigationRows = {{
     {"CSceneMoveMyinfo", B::Unchanged, "", "Scene_Myinfo", false, false, S::None, S::ClearRankType},
     {"CMoveToSceneShop", B::Unchanged, "", "Scene_shop", false, false, S::None, S::None},
 }};
+}  // namespace navigation_table
+
+inline constexpr const auto& kNavigationRows = navigation_table::kRows;
