@@ -1,11 +1,13 @@
 #include "app/AppSubsystem.h"
 
 #include "app/GameSaver.h"
+#include "app/assets/AssetLoad.h"
 #include "app/backkey/BackBtnPress.h"
 #include "app/platform/NPluginController.h"
 #include "app/platform/Vibration.h"
 #include "app/scenes/SceneManager.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 void AppSubsystem::MoveLoadingScene(bool loading) { SceneManager::GetInstance()->MoveLoadingScene(loading); }
 
@@ -26,3 +28,14 @@ int AppSubsystem::CurLevel() {
 }
 
 void AppSubsystem::PlayEffectSound(int index) { SceneManager::GetInstance()->PlayEffectSound(index); }
+
+void AppSubsystem::SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName,
+                                       int mapIndex, int catchcount) {
+  AssetLoad* loader = AssetLoad::Find();
+  if (!loader) {
+    engine::Log::Error("AssetLoad: no asset loader on \"SceneManager\"; " + functionCtg + " " + fileName +
+                       " is not loaded");
+    return;
+  }
+  loader->SetCoroutineFuntion(functionCtg, fileName, mapIndex, catchcount);
+}

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "app/AppSubsystem.h"
+#include "app/assets/AssetLoad.h"
+#include "app/assets/LoadMainStageGround.h"
+#include "app/assets/PlayAssetBundleAnimation.h"
 #include "app/backkey/BackBtn.h"
 #include "app/backkey/BackBtnObjDecrease.h"
 #include "app/backkey/BackBtnPress.h"
@@ -72,6 +75,14 @@ void RegisterNavigation() {
   ComponentRegistry::Register<Logo>("Logo");
 }
 
+void RegisterAssetLoaders() {
+  ComponentRegistry::Register<AssetLoad>("AssetLoad");
+  ComponentRegistry::Register<LoadMainStageGround>("LoadMainStageGround")
+      .Field("stagename", &LoadMainStageGround::stagename);
+  ComponentRegistry::Register<PlayAssetBundleAnimation>("PlayAssetBundleAnimation")
+      .Field("_actorname", &PlayAssetBundleAnimation::_actorname);
+}
+
 void RegisterPlatformServices() {
   ComponentRegistry::Register<AndroidComBase>("AndroidComBase");
   ComponentRegistry::Register<NGCM>("NGCM");
@@ -86,6 +97,7 @@ void RegisterAppComponents() {
   if (done) return;
   done = true;
   RegisterPlatformServices();
+  RegisterAssetLoaders();
   RegisterScenesAndBackKey();
   RegisterLoadingScreens();
   RegisterNavigation();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/assets/AssetLoad.h"
 #include "app/loading/FakeLoading.h"
 #include "app/platform/AndroidComBase.h"
 #include "app/scenes/SceneLoad.h"
@@ -12,6 +13,7 @@
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "data/LoadingFishInfo.h"
+#include "data/xml/XmlDatabase.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
@@ -20,14 +22,6 @@
 
 using engine::GameObject;
 using engine::Log;
-
-namespace {
-
-// The clips of the sound table come with the XML game data; until it is loaded none is found.
-std::shared_ptr<engine::AudioClip> SoundClip(int) { return nullptr; }
-std::shared_ptr<engine::AudioClip> SoundClip(const std::string&) { return nullptr; }
-
-}  // namespace
 
 SceneManager* SceneManager::GetInstance() {
   if (s_Instance) return s_Instance.get();
@@ -45,6 +39,7 @@ SceneManager* SceneManager::GetInstance() {
 void SceneManager::Awake() {
   if (!s_Instance) s_Instance = this;
   LocalTableList::SetActive(&localList);
+  XmlDatabase::GetInstance()->InitXmlData();
   if (auto* fish = gameObject()->GetComponent<LoadingFishInfo>()) {
     fish->LoadingFishInfoFileM();
     fish->LoadingFishInfoFileF();
@@ -87,6 +82,10 @@ void SceneManager::MoveLoadingScene(bool Loading) {
   SharedObject2* so = SharedObject2::GetInstance();
   Log::Debug("=========================> MoveLoadingScene : " + so->NextScene);
   if (Touch_Block_Check* block = TouchBlock()) block->CheckBlock();
+  AssetLoad::prevRod.clear();
+  AssetLoad::prevHair.clear();
+  AssetLoad::prevUpper.clear();
+  AssetLoad::prevPants.clear();
   so->BackBtnUsePopupStack.clear();
   so->BackBtnHideObjStack.clear();
   so->BackBtnShowObjStack.clear();
@@ -134,12 +133,12 @@ void PlayOnce(const engine::Weak<GameObject>& effect, const std::shared_ptr<engi
 
 void SceneManager::PlayEffectSound(int iIndex) {
   if (SharedObject2::GetInstance()->m_EffectSoundMute) return;
-  if (auto clip = SoundClip(iIndex)) PlayOnce(m_EffectSound, clip);
+  if (auto clip = XmlDatabase::GetInstance()->GetSoundClip(iIndex).m_AudioClip) PlayOnce(m_EffectSound, clip);
 }
 
 void SceneManager::PlayEffectSound(const std::string& sname) {
   if (SharedObject2::GetInstance()->m_EffectSoundMute) return;
-  if (auto clip = SoundClip(sname)) {
+  if (auto clip = XmlDatabase::GetInstance()->GetSoundClip(sname).m_AudioClip) {
     PlayOnce(m_EffectSound, clip);
   } else {
     Log::Debug("SOUND Name    " + sname + " is Not Found");

@@ -20,6 +20,9 @@ class StandInForApp final : public IApp {
     Subsystems::LogUnboundCall("IApp.CurLevel");
     return 0;
   }
+  void SetCoroutineFuntion(const std::string&, const std::string&, int, int) override {
+    Subsystems::LogUnboundCall("IApp.SetCoroutineFuntion");
+  }
 };
 
 }  // namespace

@@ -29,6 +29,10 @@ class IApp {
   virtual void SetSavedLanguage(LOCAL_LANGUAGE language) = 0;
   /// Build index of the current scene as the back key recorded it; 0 when unavailable.
   virtual int CurLevel() = 0;
+  /// Asks the asset loader on "SceneManager" to load `fileName` of the category `functionCtg`
+  /// ("Xml", "Stageground", ...). Nothing when unavailable.
+  virtual void SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName, int mapIndex,
+                                   int catchcount) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IApp& StandIn();

@@ -17,6 +17,15 @@ class StandInForFishingSession final : public IFishingSession {
   void SendSellFish(const std::string&) override {
     Subsystems::LogUnboundCall("IFishingSession.SendSellFish");
   }
+  void SetStageFish(int, int, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.SetStageFish");
+  }
+  void SetStageIndexBook(int, const std::string&, const std::string&, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.SetStageIndexBook");
+  }
+  void AttachFloatAnimation(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.AttachFloatAnimation");
+  }
 };
 
 }  // namespace

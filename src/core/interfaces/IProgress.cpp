@@ -8,6 +8,13 @@ class StandInForProgress final : public IProgress {
  public:
   void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
   void CheckCompQuest() override { Subsystems::LogUnboundCall("IProgress.CheckCompQuest"); }
+  void SetIndexBookFish(engine::GameObject&, int, const std::string&, const std::string&,
+                        const std::string&) override {
+    Subsystems::LogUnboundCall("IProgress.SetIndexBookFish");
+  }
+  void SetIndexBookDetailFish(const std::string&, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IProgress.SetIndexBookDetailFish");
+  }
 };
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "app/SceneFixture.h"
+#include "app/assets/AssetLoad.h"
 #include "app/scenes/Touch_Block_Check.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/CConvertKorean.h"
 #include "net/NetworkManager.h"
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
@@ -104,7 +106,13 @@ TEST_F(SceneManagerTest, EveryScreenIsReachedAndKeepsThePersistentRoots) {
 TEST_F(SceneManagerTest, TheOldScreensObjectsGoAndTheNewOnesCome) {
   ASSERT_TRUE(MoveTo("Scene_main"));
   EXPECT_TRUE(Shown("MainScene"));
+  AssetLoad::prevRod = "rod";
+  AssetLoad::prevHair = "hair";
+  AssetLoad::prevUpper = "upper";
+  AssetLoad::prevPants = "pants";
   ASSERT_TRUE(MoveTo("Scene_shop_RE", true));
+  EXPECT_EQ(AssetLoad::prevRod + AssetLoad::prevHair + AssetLoad::prevUpper + AssetLoad::prevPants, "")
+      << "the parts remembered for the model are forgotten";
   EXPECT_FALSE(Shown("MainScene"));
   EXPECT_TRUE(Shown("MyShopManager"));
   EXPECT_EQ(SceneManager::GetInstance()->m_sCurScene, "Scene_main");  // the loading screen loaded the shop
@@ -207,18 +215,33 @@ TEST_F(SceneManagerTest, TheOnScreenLogHoldsAtMostTwentyNineLines) {
   EXPECT_EQ(manager->m_LogText, "");
 }
 
-TEST_F(SceneManagerTest, MutedEffectSoundsPlayAndLogNothing) {
+TEST_F(SceneManagerTest, EffectSoundsPlayOnceOnTheEffectSourceUnlessMuted) {
   LogCapture log;
   SceneManager* manager = SceneManager::GetInstance();
+  using engine::AudioEvent;
+  using engine::AudioLog;
+  AudioLog::Clear();
   Session().m_EffectSoundMute = true;
-  manager->PlayEffectSound(3);
-  manager->PlayEffectSound("click");
+  manager->PlayEffectSound(1);
+  manager->PlayEffectSound("btn_click");
+  manager->PlayEffectSound("no_such_sound");
+  EXPECT_EQ(AudioLog::Count(AudioEvent::Kind::OneShot), 0);
   EXPECT_EQ(log.Count("PlayEffectSound"), 0);
   EXPECT_EQ(log.Count("SOUND Name"), 0);
+
   Session().m_EffectSoundMute = false;
-  manager->PlayEffectSound("click");
-  EXPECT_EQ(log.Count("SOUND Name    click is Not Found"), 1);
-  EXPECT_EQ(log.Count("PlayEffectSound Name : click"), 1);
+  manager->PlayEffectSound(1);
+  manager->PlayEffectSound(1);  // overlaps the first
+  manager->PlayEffectSound("btn_click");
+  EXPECT_EQ(AudioLog::Count(AudioEvent::Kind::OneShot, "popup_open"), 2);
+  EXPECT_EQ(AudioLog::Count(AudioEvent::Kind::OneShot, "btn_click"), 1);
+  for (const AudioEvent& e : AudioLog::Events()) EXPECT_EQ(e.source, "/EffectSound");
+  EXPECT_EQ(log.Count("PlayEffectSound Name : btn_click"), 1);
+  manager->PlayEffectSound("no_such_sound");
+  EXPECT_EQ(log.Count("SOUND Name    no_such_sound is Not Found"), 1);
+  EXPECT_EQ(log.Count("PlayEffectSound Name : no_such_sound"), 1);
+  manager->PlayEffectSound(999);
+  EXPECT_EQ(AudioLog::Count(AudioEvent::Kind::OneShot), 3);
 }
 
 TEST_F(SceneManagerTest, TheDispatcherLogsTheSceneLevelTheBackKeyRecorded) {
