@@ -17,6 +17,10 @@ class StandInForFishingSession final : public IFishingSession {
   void SendSellFish(const std::string&) override {
     Subsystems::LogUnboundCall("IFishingSession.SendSellFish");
   }
+  void CatchFail() override { Subsystems::LogUnboundCall("IFishingSession.CatchFail"); }
+  void ResetIngame() override { Subsystems::LogUnboundCall("IFishingSession.ResetIngame"); }
+  void ShowRepairPopup() override { Subsystems::LogUnboundCall("IFishingSession.ShowRepairPopup"); }
+  void SetGameState(eIngameState) override { Subsystems::LogUnboundCall("IFishingSession.SetGameState"); }
   void SetStageFish(int, int, engine::GameObject&) override {
     Subsystems::LogUnboundCall("IFishingSession.SetStageFish");
   }

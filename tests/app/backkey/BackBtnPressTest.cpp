@@ -79,9 +79,7 @@ TEST_F(BackKeyTest, OneSecondBetweenPressesThatCount) {
 TEST_F(BackKeyTest, StacksCloseTheTopMostFirst) {
   ASSERT_TRUE(MoveTo("Scene_main"));
   // Two popups that register themselves: each press closes one.
-  Show("Popup_Basic_2/Camera");
-  Obj("Popup_Basic_2/Camera")->AddComponent<SetBackBtnPopup>();
-  Show("Popup_Basic_2/Camera", false);
+  ASSERT_NE(Obj("Popup_Basic_2/Camera")->GetComponent<SetBackBtnPopup>(), nullptr);
   Show("Popup_Basic_2/Camera");
   Show(kExit);
   ASSERT_EQ(Session().BackBtnUsePopupStack.size(), 2u);
@@ -131,7 +129,7 @@ TEST_F(BackKeyTest, TheDecreaseButtonDropsAnEntryAndShowsNothing) {
 TEST_F(BackKeyTest, TheTutorialOnlyOffersToQuitInTheMainMenu) {
   ASSERT_TRUE(MoveTo("Scene_main"));
   Show("Popup_Basic_2/Camera");
-  Obj("Popup_Basic_2/Camera")->AddComponent<SetBackBtnPopup>()->OnEnable();
+  ASSERT_EQ(Session().BackBtnUsePopupStack.size(), 1u);
   Session().g_CurTutorialIndex = "2";
   PressBack();
   EXPECT_TRUE(Shown(kExit));
