@@ -10,6 +10,7 @@
 #include "app/backkey/BackBtnPress.h"
 #include "app/scenes/SceneManager.h"
 #include "core/language/LocalHelper.h"
+#include "core/language/LocalTableList.h"
 #include "core/language/LocalTableSetter.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/state/SharedObject2.h"

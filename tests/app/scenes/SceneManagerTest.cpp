@@ -9,7 +9,7 @@
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/CConvertKorean.h"
-#include "net/NetworkManager.h"
+#include "net/transport/NetworkManager.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
