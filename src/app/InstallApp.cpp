@@ -7,6 +7,12 @@
 
 #include "app/AppSubsystem.h"
 #include "app/GameSaver.h"
+#include "app/account/AccountExit.h"
+#include "app/account/ClickUnregist.h"
+#include "app/account/LogOutBtn.h"
+#include "app/account/PushSettings.h"
+#include "app/account/SecedeGame.h"
+#include "app/account/Unregist.h"
 #include "app/assets/AssetLoad.h"
 #include "app/assets/LoadMainStageGround.h"
 #include "app/assets/PlayAssetBundleAnimation.h"
@@ -17,6 +23,8 @@
 #include "app/loading/FakeLoading.h"
 #include "app/loading/LoadingBG.h"
 #include "app/loading/LuncherTip.h"
+#include "app/mainmenu/MainMenu.h"
+#include "app/mainmenu/MainSceneInfo.h"
 #include "app/navigation/MoveStageBtn.h"
 #include "app/navigation/NavigationButtons.h"
 #include "app/navigation/SceneMoveButton.h"
@@ -27,6 +35,7 @@
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/Touch_Block_Check.h"
 #include "core/interfaces/Subsystems.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {
@@ -91,6 +100,20 @@ void RegisterPlatformServices() {
   ComponentRegistry::Register<ForceVib>("ForceVib").Field("vibID", &ForceVib::vibID);
 }
 
+void RegisterMainMenuAndAccount() {
+  ComponentRegistry::Register<MainMenu>("MainMenu");
+  ComponentRegistry::Register<LogOutBtn>("LogOutBtn");
+  ComponentRegistry::Register<SecedeGame>("SecedeGame");
+  ComponentRegistry::Register<ClickUnregist>("ClickUnregist");
+  ComponentRegistry::Register<Unregist>("Unregist");
+}
+
+void BindHandlers() {
+  DispatchTable::Bind("RecvSecedeOK", &AccountExit::RecvSecedeOK);
+  DispatchTable::Bind("RecvConfigInfo", &PushSettings::RecvConfigInfo);
+  DispatchTable::Bind("RecvMainSceneInfoOk", &MainSceneInfo::RecvMainSceneInfoOk);
+}
+
 }  // namespace
 
 void RegisterAppComponents() {
@@ -102,11 +125,13 @@ void RegisterAppComponents() {
   RegisterScenesAndBackKey();
   RegisterLoadingScreens();
   RegisterNavigation();
+  RegisterMainMenuAndAccount();
 }
 
 void InstallApp() {
   RegisterAppComponents();
   Subsystems::Install<IApp>(std::make_unique<AppSubsystem>());
+  BindHandlers();
 }
 
 void ResetAppState() {

@@ -41,9 +41,6 @@ constexpr std::string_view kStillToCome[] = {
     "RecvGuestCheckFail",
     "RecvSignupOk",
     "RecvCreateCharacter",
-    "RecvSecedeOK",
-    "RecvConfigInfo",
-    "RecvMainSceneInfoOk",
     // Character, equipment and supplies (5).
     "RecvIngameCommends",
     "RecvMyEquipOK",

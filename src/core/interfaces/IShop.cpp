@@ -7,6 +7,9 @@ namespace {
 class StandInForShop final : public IShop {
  public:
   void SendLevShop() override { Subsystems::LogUnboundCall("IShop.SendLevShop"); }
+  void SendDirectBuyInfo(const std::string&) override {
+    Subsystems::LogUnboundCall("IShop.SendDirectBuyInfo");
+  }
 };
 
 }  // namespace

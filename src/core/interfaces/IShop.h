@@ -1,6 +1,7 @@
 #pragma once
 // What the lower layers may ask of shops, store purchases and the lucky machine (subsystem 10).
 // Installed in Subsystems by that subsystem; changed only by it.
+#include <string>
 
 class IShop {
  public:
@@ -9,6 +10,8 @@ class IShop {
 
   /// Asks for the level-up shop's products. Nothing when unavailable.
   virtual void SendLevShop() = 0;
+  /// Asks for the daily direct-buy offer of the store `store`. Nothing when unavailable.
+  virtual void SendDirectBuyInfo(const std::string& store) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IShop& StandIn();
