@@ -30,9 +30,6 @@ class AccountExitTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    NetworkManager::GetInstance()->SetGameServerSource([h = server.host(), p = server.port()] {
-      return GameServerChoice{h, p, false};
-    });
     GameDataObject::GetInstance()->m_sLastPlayID = "c1";
     ASSERT_TRUE(MoveTo("Scene_main"));
     ASSERT_TRUE(Settle());
@@ -69,7 +66,6 @@ class AccountExitTest : public SceneTest {
   static std::string LabelText(const std::string& path) {
     return Obj(path)->GetComponent<engine::UILabel>()->text;
   }
-  testpeers::ScriptedGameServer server;
 };
 
 TEST_F(AccountExitTest, LogoutAsksFirstThenForgetsTheAccountAndReturnsToTheTitleSilently) {

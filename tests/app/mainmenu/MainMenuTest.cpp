@@ -38,9 +38,6 @@ class MainMenuTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    NetworkManager::GetInstance()->SetGameServerSource([h = server.host(), p = server.port()] {
-      return GameServerChoice{h, p, false};
-    });
     GameDataObject::GetInstance()->m_sLastPlayID = "c1";
     character->sendMainInfo = [](eScene) { PacketSender::Send(PacketBuilder("basic_info")); };
     character->sendMyEquipInfo = [](eScene) { PacketSender::Send(PacketBuilder("equip_info")); };
@@ -86,7 +83,6 @@ class MainMenuTest : public SceneTest {
     auto* label = o ? o->GetComponent<engine::UILabel>() : nullptr;
     return label ? label->text : "<none>";
   }
-  testpeers::ScriptedGameServer server;
   testenv::FakeShop* shop = nullptr;
 };
 
@@ -102,7 +98,11 @@ TEST_F(MainMenuTest, TheStartSendsItsBurstInOrderAndTheAnswersDecorateTheMenu) {
   server.SetDefault([](const std::string& reqId, const std::string&) {
     return testpeers::Reply{testpeers::Frame(R"({"res_id":")" + reqId + R"(_ok"})"), {}, 300};
   });
-  ASSERT_TRUE(MoveTo("Scene_main"));
+  Session().NextScene = "Scene_main";
+  SceneManager::GetInstance()->MoveLoadingScene(false);
+  for (int i = 0; i < 120 && (engine::Scenes::activeSceneName() != "Scene_main" || Session().IsSceneMove);
+       ++i)
+    Step();
   std::vector<std::string> sent;
   for (const PacketData& p : Session().m_SendPacketList) sent.push_back(p.m_ReqID);
   EXPECT_EQ(sent, (std::vector<std::string>{"basic_info", "equip_info", "main_scene_info", "push_config_info",
