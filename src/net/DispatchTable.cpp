@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/state/SharedObject2.h"
 #include "platform/Log.h"
 
 namespace {
@@ -253,6 +254,8 @@ std::string JsonText(const nlohmann::json& object, std::string_view key) {
 }
 
 std::string PacketReply::Str(std::string_view key) const { return JsonText(json, key); }
+
+eScene PacketReply::AskingScene() const { return scene ? *scene : SharedObject2::GetInstance()->SendScene; }
 
 std::span<const DispatchRow> DispatchTable::Rows() { return kRows; }
 

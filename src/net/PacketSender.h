@@ -4,9 +4,12 @@
 // Builders of each feature live in that feature's folder and end with PacketSender::Send.
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "core/records/eScene.h"
 
 /// One request being built.
 class PacketBuilder {
@@ -32,8 +35,11 @@ class PacketSender {
   /// Sends the request and, unless it is a store purchase, records it as pending in
   /// SharedObject2::m_SendPacketList (whether or not the send succeeds). Returns the text sent.
   static std::string Send(const PacketBuilder& packet);
-  /// The same for a request whose text was built elsewhere.
-  static void SendText(const std::string& reqId, const std::string& text);
+  /// For a request that names the screen asking: stores `scene` in SharedObject2::SendScene and
+  /// keeps it with the pending record, so the answer is acted on for that screen.
+  static std::string SendFor(eScene scene, const PacketBuilder& packet);
+  /// The same for a request whose text was built elsewhere; `scene` is kept with its record.
+  static void SendText(const std::string& reqId, const std::string& text, std::optional<eScene> scene = {});
   /// False for the store-purchase requests, which never wait for a reply.
   static bool IsRecordedRequest(std::string_view reqId);
 };

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "character/legacy/MyInfoRecvItemList.h"
-#include "character/stats/CCharacterStatusInfo.h"
+#include "character/InstallCharacter.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
@@ -39,8 +38,7 @@ class CharacterTest : public testenv::EngineTest {
   }
   static void ResetState() {
     UninstallClient();
-    CCharacterStatusInfo::Reset();
-    MyInfoRecvItemList::Reset();
+    ResetCharacterState();
     CConvertKorean::KoreaHashTable.clear();
     NetworkManager::GetInstance()->m_SocketList.clear();
     NetworkManager::GetInstance()->m_PacketList->Clear();

@@ -7,12 +7,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/ICharacter.h"
 #include "core/interfaces/IFight.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IGameData.h"
+#include "core/interfaces/IInventory.h"
 #include "core/interfaces/IProgress.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/ISocial.h"
@@ -79,16 +81,39 @@ struct FakeFight final : IFight {
   eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
 };
 
+/// The fishing scene's controller: `calls` records the redraw and cast operations in order.
 struct FakeFishingSession final : IFishingSession {
   using Interface = IFishingSession;
   std::function<bool()> netErrorStageReset;
+  std::vector<std::string> calls;
   bool NetErrorStageReset() override { return CallIfSet(netErrorStageReset); }
+  void SetInventory(bool autoBtnCheck) override {
+    calls.push_back(autoBtnCheck ? "SetInventory(true)" : "SetInventory(false)");
+  }
+  void SetCastingEffect() override { calls.push_back("SetCastingEffect"); }
+  void SetStartTension() override { calls.push_back("SetStartTension"); }
+  void ResetAutoFishingUI() override { calls.push_back("ResetAutoFishingUI"); }
+  void CloseFishPopup(const std::string& popUpType) override { calls.push_back("CloseFishPopup(" + popUpType + ")"); }
+};
+
+/// The my-info screen: `calls` records its redraws and the skill names it is given.
+struct FakeInventory final : IInventory {
+  using Interface = IInventory;
+  std::vector<std::string> calls;
+  void SetMyItemEquip() override { calls.push_back("SetMyItemEquip"); }
+  void SetMyItemSupply() override { calls.push_back("SetMyItemSupply"); }
+  void SetWornSkillName(const std::string& category, const std::string& itemID) override {
+    calls.push_back("SetWornSkillName(" + category + "," + itemID + ")");
+  }
 };
 
 struct FakeShop final : IShop {
   using Interface = IShop;
   std::function<void()> sendLevShop;
+  std::vector<std::string> calls;  ///< the worn-slot redraws, in order
   void SendLevShop() override { CallIfSet(sendLevShop); }
+  void SetEquipPenal() override { calls.push_back("SetEquipPenal"); }
+  void SetSupplyItemPenal() override { calls.push_back("SetSupplyItemPenal"); }
 };
 
 struct FakeSocial final : ISocial {
@@ -102,7 +127,11 @@ struct FakeSocial final : ISocial {
 struct FakeProgress final : IProgress {
   using Interface = IProgress;
   std::function<void(bool)> showLevelPopUp;
+  std::function<void(const std::string&, engine::GameObject&)> showTutorial;
   void ShowLevelPopUp(bool landing) override { CallIfSet(showLevelPopUp, landing); }
+  void ShowTutorial(const std::string& tutorialIndex, engine::GameObject& tutorialObj) override {
+    CallIfSet(showTutorial, tutorialIndex, tutorialObj);
+  }
 };
 
 }  // namespace testenv

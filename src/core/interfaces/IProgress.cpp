@@ -7,6 +7,9 @@ namespace {
 class StandInForProgress final : public IProgress {
  public:
   void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
+  void ShowTutorial(const std::string&, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IProgress.ShowTutorial");
+  }
 };
 
 }  // namespace
