@@ -138,8 +138,13 @@ std::string Redact(std::string_view text) {
   return out;
 }
 
+// The redaction and the line cost a pass over the text: only when the line goes somewhere.
 void Sent(std::string_view text) {
   if (!SharedObject2::GetInstance()->ShowNetworkPacket) return;
+  if (!engine::Log::Enabled(engine::LogLevel::Debug)) {
+    ++SharedObject2::sendcount;
+    return;
+  }
   engine::Log::Debug("(+" + std::to_string(SharedObject2::sendcount) + ")Send : " + Redact(text));
   ++SharedObject2::sendcount;
 }
@@ -147,6 +152,7 @@ void Sent(std::string_view text) {
 void Received(std::string_view text) {
   if (!SharedObject2::GetInstance()->ShowNetworkPacket) return;
   int n = SharedObject2::recvcount.fetch_add(1);
+  if (!engine::Log::Enabled(engine::LogLevel::Debug)) return;
   engine::Log::Debug("(-" + std::to_string(n) + ")Recv : " + Redact(text));
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -73,6 +74,30 @@ std::string Convert(const Value& v, const PathResolver& r, std::vector<T>& out) 
 }
 }  // namespace fields
 
+/// Originals and their copies, for references that follow a copied tree.
+struct CopyMap {
+  std::unordered_map<const GameObject*, GameObject*> objects;
+  std::unordered_map<const Component*, Component*> components;
+};
+
+// A reference into a copied tree points at the copy; one outside keeps its target.
+// Types holding references add an overload beside them (found by argument lookup).
+template <class T>
+void RemapToCopy(T&, const CopyMap&) {}
+inline void RemapToCopy(Weak<GameObject>& w, const CopyMap& m) {
+  if (auto it = m.objects.find(w.get()); w && it != m.objects.end()) w = it->second;
+}
+template <class T>
+void RemapToCopy(Weak<T>& w, const CopyMap& m) {
+  if (!w) return;
+  if (auto it = m.components.find(w.get()); it != m.components.end())
+    if (T* t = dynamic_cast<T*>(it->second)) w = t;
+}
+template <class T>
+void RemapToCopy(std::vector<T>& list, const CopyMap& m) {
+  for (T& item : list) RemapToCopy(item, m);
+}
+
 struct ComponentType {
   std::string name;
   std::type_index type = typeid(void);
@@ -80,6 +105,9 @@ struct ComponentType {
   struct Field {
     std::string name;
     std::function<std::string(Component*, const Value&, const PathResolver&)> set;
+    /// For a member field: copies its current value to a copy, then points references
+    /// into the copied tree at the copy's objects. Null for setter fields.
+    std::function<void(Component* to, const Component* from, const CopyMap&)> copy;
   };
   std::vector<Field> fields;
   const Field* FindField(std::string_view n) const;
@@ -91,8 +119,14 @@ class ComponentTypeBuilder {
   explicit ComponentTypeBuilder(ComponentType* t) : type_(t) {}
   template <class M>
   ComponentTypeBuilder& Field(std::string name, M T::*member) {
-    type_->fields.push_back({std::move(name), [member](Component* c, const Value& v, const PathResolver& r) {
+    type_->fields.push_back({std::move(name),
+                             [member](Component* c, const Value& v, const PathResolver& r) {
                                return fields::Convert(v, r, static_cast<T*>(c)->*member);
+                             },
+                             [member](Component* to, const Component* from, const CopyMap& m) {
+                               auto& field = static_cast<T*>(to)->*member;
+                               field = static_cast<const T*>(from)->*member;
+                               RemapToCopy(field, m);
                              }});
     return *this;
   }
@@ -114,6 +148,7 @@ class ComponentRegistry {
   static ComponentTypeBuilder<T> Register(std::string name) {
     ComponentType* t = Add(std::move(name), typeid(T), [] {
       auto c = std::make_unique<T>();
+      detail::DescribeType<T>(c.get());
       return std::unique_ptr<Component>(std::move(c));
     });
     return ComponentTypeBuilder<T>(t);

@@ -52,7 +52,7 @@ class CompletionDelivery {
   void WaitForOtherThread();
 
  private:
-  mutable std::mutex mutex_;
+  mutable std::mutex mutex_;  // guards mode_, held_ and worker_
   Delivery mode_;
   std::vector<std::function<void()>> held_;
   std::unique_ptr<ThreadPool> worker_;

@@ -21,7 +21,7 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"load", 1},         {"wait-scene", 1}, {"click", 1},        {"back", 0},          {"type", 2},
     {"frames", 1},       {"seconds", 1},    {"expect-shown", 1}, {"expect-hidden", 1}, {"expect-text", 2},
-    {"expect-scene", 1}, {"dump", 0},       {"print", 1},
+    {"expect-scene", 1}, {"dump", 0},       {"print", 1},        {"frame-rate", 1},
 };
 
 bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
@@ -97,6 +97,8 @@ std::optional<std::vector<DriverStep>> Driver::Parse(const std::string& text, co
     double n = 0;
     if ((toks[0] == "frames" || toks[0] == "seconds") && (!ParseNumber(toks[1], n) || n < 0))
       return fail(toks[0] + " needs a non-negative number");
+    if (toks[0] == "frame-rate" && (!ParseNumber(toks[1], n) || !(n > 0) || n > 1000))
+      return fail("frame-rate needs a number of frames per second above 0, at most 1000");
     steps.push_back({toks[0], {toks.begin() + 1, toks.end()}, number});
   }
   return steps;
@@ -193,6 +195,10 @@ bool Driver::Execute(const DriverStep& s, std::string& failure) {
   }
   if (verb == "frames") {
     step(std::stoi(s.args[0]));
+    return true;
+  }
+  if (verb == "frame-rate") {
+    rt.SetFrameRate(static_cast<float>(std::stod(s.args[0])));
     return true;
   }
   if (verb == "seconds") {

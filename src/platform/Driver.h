@@ -7,6 +7,7 @@
 //   back                         # the back key
 //   type "UI/Camera/Input_Name" "Nick"
 //   frames 10
+//   frame-rate 30                # frames per second of later steps
 //   seconds 1.5
 //   expect-shown "Popup_Basic/Camera"
 //   expect-hidden "Popup_Basic/Camera"

@@ -5,22 +5,9 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Threads.h"
 
 namespace engine {
-
-namespace {
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) slash = path.size();
-    if (slash > start) parts.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-  return parts;
-}
-}  // namespace
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return Runtime::Get().NewObject(std::move(name), parent);
@@ -48,28 +35,18 @@ GameObject* GameObject::root() {
 }
 
 void GameObject::SetActive(bool active) {
+  TW_MAIN_THREAD_ONLY("showing or hiding an object");
   if (destroyed_ || activeSelf_ == active) {
     activeSelf_ = active;
     return;
   }
   activeSelf_ = active;
-  RecomputeActive(parent_ ? parent_->activeInHierarchy_ : true);
+  RecomputeActive();
 }
 
-void GameObject::RecomputeActive(bool parentActive) {
-  bool now = parentActive && activeSelf_ && !inScene_ && !destroyed_;
-  if (now == activeInHierarchy_) return;
-  activeInHierarchy_ = now;
-  if (now) {
-    Runtime::Get().OnActivated(this);
-  } else {
-    Runtime::Get().OnDeactivated(this);
-  }
-  // Copy: callbacks may re-parent or destroy children.
-  auto kids = children_;
-  for (GameObject* c : kids) {
-    if (c->parent_ == this) c->RecomputeActive(activeInHierarchy_);
-  }
+void GameObject::RecomputeActive() {
+  GameObject* self = this;
+  Runtime::Get().UpdateShown(&self, 1);
 }
 
 GameObject* GameObject::GetChild(int index) const {
@@ -88,12 +65,22 @@ int GameObject::GetSiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
   if (!parent_) return;
-  auto& sibs = parent_->children_;
-  auto it = std::find(sibs.begin(), sibs.end(), this);
-  if (it == sibs.end()) return;
-  sibs.erase(it);
-  index = std::clamp(index, 0, static_cast<int>(sibs.size()));
-  sibs.insert(sibs.begin() + index, this);
+  GameObject* p = parent_;
+  if (std::find(p->children_.begin(), p->children_.end(), this) == p->children_.end()) return;
+  p->EraseChild(this);
+  p->InsertChild(this, static_cast<size_t>(std::clamp(index, 0, static_cast<int>(p->children_.size()))));
+}
+
+void GameObject::InsertChild(GameObject* c, std::size_t at) {
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), c);
+  childHashes_.insert(childHashes_.begin() + static_cast<std::ptrdiff_t>(at), c->nameHash_);
+}
+
+void GameObject::EraseChild(GameObject* c) {
+  auto it = std::find(children_.begin(), children_.end(), c);
+  if (it == children_.end()) return;
+  childHashes_.erase(childHashes_.begin() + (it - children_.begin()));
+  children_.erase(it);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -108,16 +95,18 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   Quaternion wr = rotation();
   Vector3 ws = lossyScale();
   Runtime& rt = Runtime::Get();
+  // Moved to the root, it stays in the scene of the root it leaves.
+  const int scene = root()->sceneId_;
   if (parent_) {
-    auto& sibs = parent_->children_;
-    sibs.erase(std::remove(sibs.begin(), sibs.end(), this), sibs.end());
+    parent_->EraseChild(this);
   } else {
     rt.RemoveRoot(this);
   }
   parent_ = parent;
   if (parent) {
-    parent->children_.push_back(this);
+    parent->InsertChild(this, parent->children_.size());
   } else {
+    sceneId_ = scene;
     rt.AddRoot(this);
   }
   if (worldPositionStays) {
@@ -127,7 +116,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
     transform.localScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
   }
-  RecomputeActive(parent ? parent->activeInHierarchy_ : true);
+  RecomputeActive();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -139,9 +128,15 @@ GameObject* GameObject::FindChild(std::string_view name) const {
 
 GameObject* GameObject::Child(std::string_view relativePath) const {
   const GameObject* cur = this;
-  for (std::string_view part : SplitPath(relativePath)) {
-    cur = cur->FindChild(part);
-    if (!cur) return nullptr;
+  size_t start = 0;
+  while (start <= relativePath.size()) {
+    size_t slash = relativePath.find('/', start);
+    if (slash == std::string_view::npos) slash = relativePath.size();
+    if (slash > start) {
+      cur = cur->FindChild(relativePath.substr(start, slash - start));
+      if (!cur) return nullptr;
+    }
+    start = slash + 1;
   }
   return const_cast<GameObject*>(cur);
 }
@@ -200,6 +195,7 @@ void GameObject::SetRotation(Quaternion world) {
 void GameObject::Translate(Vector3 delta) { SetPosition(position() + rotation() * delta); }
 
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
+  TW_MAIN_THREAD_ONLY("adding a component");
   Component* raw = c.get();
   if (raw->type_ == typeid(void)) raw->type_ = typeid(*raw);
   owned_.push_back(std::move(c));
@@ -229,33 +225,7 @@ bool GameObject::SendMessage(std::string_view name, const Value& arg) {
   return taken;
 }
 
-GameObject* GameObject::Find(std::string_view nameOrPath) {
-  Runtime& rt = Runtime::Get();
-  bool rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
-  auto parts = SplitPath(nameOrPath);
-  if (parts.empty()) return nullptr;
-  const auto* candidates = rt.ObjectsNamed(std::string(parts.front()));
-  if (!candidates) return nullptr;
-  bool isPath = parts.size() > 1 || rooted;
-  for (GameObject* c : *candidates) {
-    if (!c->activeInHierarchy_) continue;
-    if (!isPath) return c;
-    if (c->parent_) continue;
-    GameObject* cur = c;
-    for (size_t i = 1; i < parts.size() && cur; ++i) {
-      GameObject* next = nullptr;
-      for (GameObject* ch : cur->children_) {
-        if (ch->activeInHierarchy_ && ch->name_ == parts[i]) {
-          next = ch;
-          break;
-        }
-      }
-      cur = next;
-    }
-    if (cur) return cur;
-  }
-  return nullptr;
-}
+GameObject* GameObject::Find(std::string_view nameOrPath) { return Runtime::Get().FindShown(nameOrPath); }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
   for (GameObject* r : detail::AllShownRoots()) {
@@ -356,9 +326,7 @@ void DestroyImmediate(GameObject* obj) {
 }
 
 void DestroyChildren(GameObject* holder) {
-  if (!holder) return;
-  auto kids = holder->children();
-  for (GameObject* c : kids) Destroy(c);
+  if (holder) Runtime::Get().DestroyChildrenOf(holder);
 }
 
 void DontDestroyOnLoad(GameObject* obj) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -143,7 +144,7 @@ class GameObject {
 
   std::shared_ptr<LifeToken> lifeToken() const { return token_; }
   long long creationIndex() const { return creationIndex_; }
-  /// The file description this object was made from (for copies), if any.
+  /// The file description this object was made from, if any.
   const std::shared_ptr<const SceneDesc>& sourceDesc() const { return sourceDesc_; }
   int sourceIndex() const { return sourceIndex_; }
   void SetSource(std::shared_ptr<const SceneDesc> desc, int index) {
@@ -158,28 +159,46 @@ class GameObject {
   friend class Component;
   friend void DontDestroyOnLoad(GameObject* obj);
   GameObject() = default;
-  void RecomputeActive(bool parentActive);
+  void RecomputeActive();
   void AttachComponent(Component* c);
+  // The only places the child list changes: they keep childHashes_ beside it.
+  void InsertChild(GameObject* c, std::size_t at);
+  void EraseChild(GameObject* c);
 
   std::string name_;
+  std::size_t nameHash_ = 0;  // lets a path walk skip siblings without comparing text
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;
-  bool inScene_ = false;  // created by the loader: lifecycle held until the whole tree exists
-  int sceneId_ = 0;
+  bool inScene_ = false;    // created by the loader: lifecycle held until the whole tree exists
+  bool immediate_ = false;  // destroyed at once: its calls have run, only its memory is left
+  int sceneId_ = 0;         // meaningful on roots only; a child belongs to its root's scene
   long long creationIndex_ = 0;
+  int nameSlot_ = -1;      // place in the name index
+  int rootNameSlot_ = -1;  // place among the roots of that name
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
+  std::vector<std::size_t>
+      childHashes_;  // children's name hashes, in child order: a path walk reads only these
   std::vector<std::unique_ptr<Component>> owned_;
-  std::vector<Component*> componentView_;  // live components, in add order
+  std::vector<Component*> componentView_;      // live components, in add order
+  std::vector<Component*> pendingComponents_;  // destroyed, their calls still to run
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
   std::shared_ptr<const SceneDesc> sourceDesc_;
   int sourceIndex_ = -1;
 };
 
+/// The frame passes and broadcasts a component may implement; each keeps its own list.
+enum class Pass { FixedUpdate, Update, LateUpdate, OnGUI, LevelLoaded, Quit, Count };
+inline constexpr int kPassCount = static_cast<int>(Pass::Count);
+inline constexpr unsigned kAllPasses = (1u << kPassCount) - 1;
+
 class Component {
  public:
+  using CopyFn = std::unique_ptr<Component> (*)(const Component&);
   virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
 
   GameObject* gameObject() const { return gameObject_; }
   Transform& transform() const { return gameObject_->transform; }
@@ -225,6 +244,14 @@ class Component {
   /// Runs a named operation registered with RegisterMessage. False if unknown.
   bool InvokeMessage(std::string_view name, const Value& arg = {});
 
+  /// Set by AddComponent and the registry for the concrete type: the passes it
+  /// implements and how to copy it. Components made elsewhere take part in every pass.
+  void DescribeType(unsigned passMask, CopyFn copy) {
+    passMask_ = passMask;
+    copier_ = copy;
+  }
+  CopyFn copier() const { return copier_; }
+
  protected:
   Component() = default;
   void RegisterRoutine(std::string name, std::function<Routine()> make);
@@ -240,8 +267,14 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+  bool retired_ = false;        // OnDisable/OnDestroy of its end have run
   long long creationIndex_ = 0;
   std::type_index type_ = typeid(void);
+  unsigned passMask_ = kAllPasses;
+  CopyFn copier_ = nullptr;
+  int passSlot_[kPassCount] = {-1, -1, -1, -1, -1, -1};  // place in each pass list
+  int startSlot_ = -1;                                   // place in the start queue
+  std::vector<std::shared_ptr<RoutineState>> running_;   // its routines (done ones pruned)
   std::vector<std::pair<std::string, std::function<Routine()>>> routines_;
   std::vector<std::pair<std::string, std::function<void(const Value&)>>> messages_;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
@@ -271,8 +304,42 @@ Weak<T>::Weak(T* p) : ptr_(p) {
 }
 
 namespace detail {
-void RegisterNewComponent(GameObject* obj, Component* c);
 std::vector<GameObject*> AllShownRoots();
+
+// Whether T overrides a pass. An override T keeps private cannot be named here: it counts.
+#define TW_PASS_BIT(fn, sig, pass)                                                 \
+  if constexpr (requires { &T::fn; }) {                                            \
+    if (!std::is_same_v<decltype(&T::fn), sig>) m |= 1u << static_cast<int>(pass); \
+  } else {                                                                         \
+    m |= 1u << static_cast<int>(pass);                                             \
+  }
+template <class T>
+constexpr unsigned PassMaskOf() {
+  unsigned m = 0;
+  TW_PASS_BIT(FixedUpdate, void(Component::*)(), Pass::FixedUpdate)
+  TW_PASS_BIT(Update, void(Component::*)(), Pass::Update)
+  TW_PASS_BIT(LateUpdate, void(Component::*)(), Pass::LateUpdate)
+  TW_PASS_BIT(OnGUI, void(Component::*)(), Pass::OnGUI)
+  TW_PASS_BIT(OnLevelWasLoaded, void(Component::*)(int), Pass::LevelLoaded)
+  TW_PASS_BIT(OnApplicationQuit, void(Component::*)(), Pass::Quit)
+  return m;
+}
+#undef TW_PASS_BIT
+
+/// A fresh T for a copy; the registry copies its fields' current values.
+template <class T>
+std::unique_ptr<Component> CopyComponent(const Component&) {
+  if constexpr (std::is_default_constructible_v<T>) {
+    return std::make_unique<T>();
+  } else {
+    return nullptr;
+  }
+}
+
+template <class T>
+void DescribeType(Component* c) {
+  c->DescribeType(PassMaskOf<T>(), &CopyComponent<T>);
+}
 }  // namespace detail
 
 template <class T, class... Args>
@@ -280,6 +347,7 @@ T* GameObject::AddComponent(Args&&... args) {
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = c.get();
   static_cast<Component*>(raw)->type_ = typeid(T);
+  detail::DescribeType<T>(raw);
   AddComponentInstance(std::move(c));
   return raw;
 }

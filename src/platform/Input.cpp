@@ -26,12 +26,14 @@ size_t K(KeyCode k) { return static_cast<size_t>(k); }
 
 void Queue(InputEvent e) { Runtime::Get().QueueInput(std::make_shared<InputEvent>(std::move(e))); }
 
+// A click reaches every handler on the object, enabled or not, as a message does;
+// presses and drags reach enabled ones only.
 template <class F>
-void ToEnabledComponents(GameObject* obj, F&& fn) {
+void ToComponents(GameObject* obj, bool disabledToo, F&& fn) {
   // Copy: a handler may add or remove components.
   auto comps = obj->components();
   for (Component* c : comps) {
-    if (c->destroyed() || !c->enabled() || !obj->activeInHierarchy()) continue;
+    if (c->destroyed() || (!disabledToo && !c->enabled()) || !obj->activeInHierarchy()) continue;
     // A failing handler must not end the frame for everyone else.
     try {
       fn(c);
@@ -131,7 +133,7 @@ void Input::BeginFrame(std::vector<std::shared_ptr<InputEvent>>& queue) {
                      " is not shown with an enabled collider; event dropped");
           break;
         }
-        ToEnabledComponents(obj, [&](Component* c) {
+        ToComponents(obj, e.kind == InputEvent::Kind::Click, [&](Component* c) {
           if (e.kind == InputEvent::Kind::Click)
             c->OnClick();
           else if (e.kind == InputEvent::Kind::Drag)

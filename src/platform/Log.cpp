@@ -8,11 +8,19 @@ namespace engine {
 namespace {
 
 struct LogState {
-  std::mutex mutex;
+  std::mutex mutex;  // guards captures, consoleLevel and consoleEnabled (and stderr writes)
   std::vector<LogCapture*> captures;
   LogLevel consoleLevel = LogLevel::Debug;
   bool consoleEnabled = true;
+  // Copies for Log::Enabled, read without the lock; written under it.
+  std::atomic<int> captureCount{0};
+  std::atomic<int> consoleFloor{static_cast<int>(LogLevel::Debug)};  // past Error when off
 };
+
+void PublishFloor(LogState& s) {
+  s.consoleFloor =
+      s.consoleEnabled ? static_cast<int>(s.consoleLevel) : static_cast<int>(LogLevel::Error) + 1;
+}
 
 LogState& State() {
   static LogState state;
@@ -42,25 +50,35 @@ void Log::Write(LogLevel level, std::string_view text) {
   }
 }
 
+bool Log::Enabled(LogLevel level) {
+  LogState& s = State();
+  return s.captureCount.load(std::memory_order_relaxed) > 0 ||
+         static_cast<int>(level) >= s.consoleFloor.load(std::memory_order_relaxed);
+}
+
 void Log::SetConsoleLevel(LogLevel level) {
   std::lock_guard lock(State().mutex);
   State().consoleLevel = level;
+  PublishFloor(State());
 }
 
 void Log::SetConsoleEnabled(bool on) {
   std::lock_guard lock(State().mutex);
   State().consoleEnabled = on;
+  PublishFloor(State());
 }
 
 LogCapture::LogCapture() {
   std::lock_guard lock(State().mutex);
   State().captures.push_back(this);
+  State().captureCount = static_cast<int>(State().captures.size());
 }
 
 LogCapture::~LogCapture() {
   std::lock_guard lock(State().mutex);
   auto& v = State().captures;
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  State().captureCount = static_cast<int>(v.size());
 }
 
 void LogCapture::Add(LogLevel level, std::string_view text) {

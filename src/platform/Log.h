@@ -22,6 +22,9 @@ class Log {
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   /// Writes one line; safe from any thread.
   static void Write(LogLevel level, std::string_view text);
+  /// Whether a line at `level` would go anywhere (a capture or the console): callers
+  /// check it before building costly lines. Lock-free.
+  static bool Enabled(LogLevel level);
   /// Lowest level written to stderr (captures see every level).
   static void SetConsoleLevel(LogLevel level);
   /// Turns console output off entirely (tests keep it quiet).
@@ -46,7 +49,7 @@ class LogCapture {
  private:
   friend class Log;
   void Add(LogLevel level, std::string_view text);
-  mutable std::mutex mutex_;
+  mutable std::mutex mutex_;  // guards lines_
   std::vector<LogLine> lines_;
 };
 

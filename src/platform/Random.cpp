@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 struct State {
-  std::mutex mutex;
+  std::mutex mutex;  // guards engine, seeded and script
   std::mt19937 engine;
   bool seeded = false;
   std::deque<double> script;

@@ -227,6 +227,15 @@ std::optional<std::string> FolderSource::Read(const std::string& path, ResourceT
   return std::nullopt;
 }
 
+bool FolderSource::Has(const std::string& path, ResourceType type) const {
+  if (!IsResourcePath(path)) return false;
+  std::error_code ec;
+  for (std::string_view ext : ExtensionsOf(type)) {
+    if (fs::is_regular_file(fs::path(root_) / (path + std::string(ext)), ec)) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> FolderSource::List(const std::string& folder, ResourceType type) const {
   std::set<std::string> found;  // sorted, and one entry for "a.txt" beside "a.xml"
   fs::path dir = folder.empty() ? fs::path(root_) : fs::path(root_) / folder;
@@ -277,7 +286,9 @@ std::optional<std::string> ResourceLoader::ReadChecked(const std::string& path, 
 }
 
 bool ResourceLoader::Contains(const std::string& path, ResourceType type) const {
-  return IsResourcePath(path) && source_->Read(path, type).has_value();
+  if (!IsResourcePath(path)) return false;
+  if (cache_.count(std::make_pair(type, path))) return true;
+  return source_->Has(path, type);
 }
 
 template <class T>
@@ -392,6 +403,11 @@ std::optional<std::string> ArchiveSource::Read(const std::string& path, Resource
   AssetRef a = archive_->Load(LastSegment(path), *kind);
   if (!a) return std::nullopt;
   return a->text();
+}
+
+bool ArchiveSource::Has(const std::string& path, ResourceType type) const {
+  auto kind = KindOf(type);
+  return archive_ && kind && !archive_->IsUnloaded() && archive_->Load(LastSegment(path), *kind) != nullptr;
 }
 
 std::vector<std::string> ArchiveSource::List(const std::string&, ResourceType type) const {

@@ -98,6 +98,8 @@ class ResourceSource {
   virtual std::vector<std::string> List(const std::string& folder, ResourceType type) const = 0;
   /// Names the source in log lines.
   virtual std::string label() const = 0;
+  /// Whether there is such an entry. Sources that can tell without reading the bytes say so.
+  virtual bool Has(const std::string& path, ResourceType type) const { return Read(path, type).has_value(); }
 };
 
 /// A folder laid out as described at the top of this file.
@@ -107,6 +109,7 @@ class FolderSource : public ResourceSource {
   std::optional<std::string> Read(const std::string& path, ResourceType type) const override;
   std::vector<std::string> List(const std::string& folder, ResourceType type) const override;
   std::string label() const override { return root_; }
+  bool Has(const std::string& path, ResourceType type) const override;
   const std::string& root() const { return root_; }
 
  private:
@@ -122,6 +125,7 @@ class ArchiveSource : public ResourceSource {
   std::optional<std::string> Read(const std::string& path, ResourceType type) const override;
   std::vector<std::string> List(const std::string& folder, ResourceType type) const override;
   std::string label() const override;
+  bool Has(const std::string& path, ResourceType type) const override;
 
  private:
   std::shared_ptr<const AssetArchive> archive_;
@@ -147,7 +151,8 @@ class ResourceLoader {
   template <class T>
   std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder);
   Template LoadTemplate(const std::string& path) { return Load<const SceneDesc>(path); }
-  /// Whether the source has an entry of that type (no log line).
+  /// Whether the source has an entry of that type (no log line). Reads no bytes, so a
+  /// Contains-then-Load reads the entry once.
   bool Contains(const std::string& path, ResourceType type) const;
 
   const ResourceSource& source() const { return *source_; }

@@ -56,6 +56,7 @@ bool Routine::await_suspend(Handle parent) {
   if (!child.IsRunning()) return false;  // finished in its first step: go on at once
   p->wait = WaitKind::Routine;
   p->other = child.state();
+  p->other->waiters.push_back(p->weak_from_this());
   p->suspendFrame = Runtime::Get().frameCount;
   return true;
 }
@@ -71,6 +72,7 @@ bool WaitAwaiter::await_suspend(Routine::Handle h) {
   s->predicate = std::move(predicate);
   s->other = std::move(other);
   s->async = std::move(async);
+  if (kind == WaitKind::Routine) s->other->waiters.push_back(s->weak_from_this());
   if (kind == WaitKind::Seconds) s->until = rt.time + amount;
   if (kind == WaitKind::RealSeconds) s->until = rt.realtime + amount;
   return true;

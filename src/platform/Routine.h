@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,7 +29,7 @@ struct AsyncOperation {
 };
 using AsyncHandle = std::shared_ptr<AsyncOperation>;
 
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
   std::coroutine_handle<> handle;
   Component* owner = nullptr;
   std::string name;
@@ -37,6 +38,7 @@ struct RoutineState {
   std::function<bool()> predicate;
   std::shared_ptr<RoutineState> other;
   AsyncHandle async;
+  std::vector<std::weak_ptr<RoutineState>> waiters;  // routines waiting for this one's end
   long long suspendFrame = -1;
   bool done = false;
   bool running = false;

@@ -1,35 +1,102 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <unordered_map>
 
+#include "platform/ComponentRegistry.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/SceneFile.h"
 #include "platform/Settings.h"
 #include "platform/Threads.h"
 #include "platform/Time.h"
 
 namespace engine {
 
+namespace {
+// FNV-1a: object names are short, and a path walk hashes each of its segments.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    return static_cast<std::size_t>(h);
+  }
+};
+
+// A list in creation order whose members know their place: removal leaves a hole,
+// and the holes are squeezed out once they are half the list.
+struct SlotList {
+  std::vector<GameObject*> items;
+  std::size_t holes = 0;
+  std::size_t live() const { return items.size() - holes; }
+};
+}  // namespace
+
 struct Runtime::NameIndex {
-  std::unordered_map<std::string, std::vector<GameObject*>> byName;
+  struct Entry {
+    SlotList all;    // every live object of the name
+    SlotList roots;  // those among them that are roots
+  };
+  std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> byName;
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned;
 
-  void Add(GameObject* o) {
-    auto& v = byName[o->name()];
-    // Keep creation order even for renamed objects.
+  static void Squeeze(SlotList& l, int GameObject::*slot) {
+    std::size_t w = 0;
+    for (GameObject* o : l.items) {
+      if (!o) continue;
+      o->*slot = static_cast<int>(w);
+      l.items[w++] = o;
+    }
+    l.items.resize(w);
+    l.holes = 0;
+  }
+  static void Insert(SlotList& l, GameObject* o, int GameObject::*slot) {
+    auto& v = l.items;
+    if (v.empty() || (v.back() && v.back()->creationIndex() < o->creationIndex())) {
+      o->*slot = static_cast<int>(v.size());
+      v.push_back(o);
+      return;
+    }
+    // A renamed or re-rooted older object: keep creation order.
+    Squeeze(l, slot);
     auto pos = std::upper_bound(v.begin(), v.end(), o, [](GameObject* a, GameObject* b) {
       return a->creationIndex() < b->creationIndex();
     });
-    v.insert(pos, o);
+    pos = v.insert(pos, o);
+    for (auto it = pos; it != v.end(); ++it) (*it)->*slot = static_cast<int>(it - v.begin());
   }
-  void Remove(GameObject* o, const std::string& name) {
+  static void Erase(SlotList& l, GameObject* o, int GameObject::*slot) {
+    int i = o->*slot;
+    if (i < 0 || static_cast<std::size_t>(i) >= l.items.size() || l.items[static_cast<size_t>(i)] != o)
+      return;
+    l.items[static_cast<size_t>(i)] = nullptr;
+    o->*slot = -1;
+    ++l.holes;
+    if (l.holes * 2 > l.items.size()) Squeeze(l, slot);
+  }
+
+  void Add(GameObject* o) {
+    Entry& e = byName[o->name()];
+    Insert(e.all, o, &GameObject::nameSlot_);
+    if (!o->parent()) Insert(e.roots, o, &GameObject::rootNameSlot_);
+  }
+  void Remove(GameObject* o, std::string_view name) {
     auto it = byName.find(name);
     if (it == byName.end()) return;
-    auto& v = it->second;
-    v.erase(std::remove(v.begin(), v.end(), o), v.end());
-    if (v.empty()) byName.erase(it);
+    Erase(it->second.all, o, &GameObject::nameSlot_);
+    Erase(it->second.roots, o, &GameObject::rootNameSlot_);
+    if (it->second.all.live() == 0) byName.erase(it);
+  }
+  void RootAdded(GameObject* o) {
+    auto it = byName.find(o->name());
+    if (it != byName.end() && o->rootNameSlot_ < 0) Insert(it->second.roots, o, &GameObject::rootNameSlot_);
+  }
+  void RootRemoved(GameObject* o) {
+    auto it = byName.find(o->name());
+    if (it != byName.end()) Erase(it->second.roots, o, &GameObject::rootNameSlot_);
   }
 };
 
@@ -58,6 +125,9 @@ void Guarded(const char* what, Component* c, F&& fn) {
                e.what());
   }
 }
+
+constexpr int kPending = -2;  // pass slots at or below this are places in the list's adds
+int P(Pass p) { return static_cast<int>(p); }
 }  // namespace
 
 Runtime& Runtime::Get() {
@@ -82,6 +152,7 @@ Runtime::~Runtime() {
   // Routine frames first: they may hold pointers into objects.
   for (auto& r : routines_) r->Finish();
   routines_.clear();
+  componentDestroyQueue_.clear();
   for (auto& [ptr, obj] : names_->owned) {
     obj->destroyed_ = true;
     for (Component* c : obj->componentView_) c->destroyed_ = true;
@@ -96,57 +167,139 @@ void Runtime::SetFrameRate(float fps) {
 }
 
 GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLifecycle) {
+  TW_MAIN_THREAD_ONLY("creating an object");
   auto obj = std::unique_ptr<GameObject>(new GameObject());
   GameObject* o = obj.get();
   o->name_ = std::move(name);
+  o->nameHash_ = TextHash{}(o->name_);
   o->creationIndex_ = nextCreation_++;
   o->inScene_ = holdLifecycle;
   names_->owned.emplace(o, std::move(obj));
-  names_->Add(o);
   if (parent) {
     o->parent_ = parent;
-    parent->children_.push_back(o);
+    parent->InsertChild(o, parent->children_.size());
   } else {
     o->sceneId_ = currentSceneId_;
     roots_.push_back(o);
   }
-  o->RecomputeActive(parent ? parent->activeInHierarchy_ : true);
+  names_->Add(o);
+  o->RecomputeActive();
   return o;
 }
 
-void Runtime::ReleaseLifecycle(GameObject* root) {
-  root->VisitDepthFirst([](GameObject* o) { o->inScene_ = false; });
-  // Each object and its components wake in file order, parents first.
-  root->RecomputeActive(root->parent_ ? root->parent_->activeInHierarchy_ : true);
+void Runtime::ReleaseLifecycle(GameObject* root) { ReleaseLifecycle(std::vector<GameObject*>{root}); }
+
+void Runtime::ReleaseLifecycle(const std::vector<GameObject*>& roots) {
+  for (GameObject* r : roots) r->VisitDepthFirst([](GameObject* o) { o->inScene_ = false; });
+  UpdateShown(roots.data(), roots.size());
+}
+
+void Runtime::MarkShown(GameObject* o, bool parentShown, std::vector<GameObject*>& shown,
+                        std::vector<GameObject*>& hidden) {
+  bool now = parentShown && o->activeSelf_ && !o->inScene_ && !o->destroyed_;
+  if (now == o->activeInHierarchy_) return;
+  o->activeInHierarchy_ = now;
+  (now ? shown : hidden).push_back(o);
+  for (GameObject* c : o->children_) MarkShown(c, now, shown, hidden);
+}
+
+void Runtime::UpdateShown(GameObject* const* tops, std::size_t count) {
+  std::vector<GameObject*> shown, hidden;
+  for (std::size_t i = 0; i < count; ++i) {
+    GameObject* t = tops[i];
+    MarkShown(t, t->parent_ ? t->parent_->activeInHierarchy_ : true, shown, hidden);
+  }
+  // Each call only while its object still reads so: an earlier call may have changed it.
+  for (GameObject* o : hidden) {
+    if (!o->activeInHierarchy_) OnDeactivated(o);
+  }
+  for (GameObject* o : shown) {
+    if (o->activeInHierarchy_ && !o->destroyed_) OnActivated(o);
+  }
 }
 
 void Runtime::AddRoot(GameObject* o) {
-  if (o->sceneId_ != 0) o->sceneId_ = currentSceneId_;
   roots_.push_back(o);
+  names_->RootAdded(o);
 }
 
 void Runtime::RemoveRoot(GameObject* o) {
-  roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+  auto it = std::find(roots_.rbegin(), roots_.rend(), o);
+  if (it != roots_.rend()) roots_.erase(std::next(it).base());
+  names_->RootRemoved(o);
 }
 
-const std::vector<GameObject*>* Runtime::ObjectsNamed(const std::string& name) const {
+std::vector<GameObject*> Runtime::ObjectsNamed(std::string_view name) const {
+  std::vector<GameObject*> out;
   auto it = names_->byName.find(name);
-  return it == names_->byName.end() ? nullptr : &it->second;
+  if (it == names_->byName.end()) return out;
+  for (GameObject* o : it->second.all.items) {
+    if (o) out.push_back(o);
+  }
+  return out;
+}
+
+GameObject* Runtime::FindShown(std::string_view path) const {
+  bool rooted = !path.empty() && path.front() == '/';
+  // Segments one at a time: nothing is allocated.
+  std::size_t pos = 0;
+  auto next = [&]() -> std::string_view {
+    while (pos < path.size() && path[pos] == '/') ++pos;
+    std::size_t b = pos;
+    while (pos < path.size() && path[pos] != '/') ++pos;
+    return path.substr(b, pos - b);
+  };
+  std::string_view first = next();
+  if (first.empty()) return nullptr;
+  auto it = names_->byName.find(first);
+  if (it == names_->byName.end()) return nullptr;
+  const std::size_t rest = pos;
+  bool isPath = rooted;
+  for (std::size_t i = rest; i < path.size() && !isPath; ++i) isPath = path[i] != '/';
+  if (!isPath) {
+    for (GameObject* o : it->second.all.items) {
+      if (o && o->activeInHierarchy_) return o;
+    }
+    return nullptr;
+  }
+  for (GameObject* r : it->second.roots.items) {
+    if (!r || !r->activeInHierarchy_) continue;
+    GameObject* cur = r;
+    pos = rest;
+    for (std::string_view seg = next(); cur && !seg.empty(); seg = next()) {
+      const std::size_t h = TextHash{}(seg);
+      const auto& hashes = cur->childHashes_;
+      GameObject* found = nullptr;
+      for (size_t i = 0; i < hashes.size() && !found; ++i) {
+        GameObject* ch = cur->children_[i];
+        if (hashes[i] == h && ch->activeInHierarchy_ && ch->name_ == seg) found = ch;
+      }
+      cur = found;
+    }
+    if (cur) return cur;
+  }
+  return nullptr;
 }
 
 void Runtime::Rename(GameObject* o, const std::string& oldName) {
+  o->nameHash_ = TextHash{}(o->name_);
+  if (GameObject* p = o->parent_) {
+    auto it = std::find(p->children_.begin(), p->children_.end(), o);
+    if (it != p->children_.end())
+      p->childHashes_[static_cast<size_t>(it - p->children_.begin())] = o->nameHash_;
+  }
   names_->Remove(o, oldName);
   names_->Add(o);
 }
 
 void Runtime::RegisterComponent(GameObject* obj, Component* c) {
   c->creationIndex_ = nextCreation_++;
-  components_.push_back(c);
   if (obj->activeInHierarchy_) Wake(c);
 }
 
 void Runtime::OnActivated(GameObject* obj) {
-  auto comps = obj->componentView_;
+  if (obj->componentView_.empty()) return;
+  auto comps = obj->componentView_;  // a call may add or remove components
   for (Component* c : comps) {
     if (!c->destroyed_ && obj->activeInHierarchy_) Wake(c);
   }
@@ -162,18 +315,32 @@ void Runtime::Wake(Component* c) {
     c->enabledCalled_ = true;
     Guarded("OnEnable", c, [&] { c->OnEnable(); });
   }
+  if (c->destroyed_) return;
   QueueStart(c);
+  Relist(c);
 }
 
 void Runtime::QueueStart(Component* c) {
   if (!c->started_ && !c->startQueued_) {
     c->startQueued_ = true;
+    c->startSlot_ = static_cast<int>(startQueue_.size());
     startQueue_.push_back(c);
   }
 }
 
-// The end of a component's life: disable if it was enabled, then destroy if it woke.
+void Runtime::Unqueue(Component* c) {
+  if (c->startSlot_ >= 0 && static_cast<size_t>(c->startSlot_) < startQueue_.size() &&
+      startQueue_[static_cast<size_t>(c->startSlot_)] == c)
+    startQueue_[static_cast<size_t>(c->startSlot_)] = nullptr;
+  c->startSlot_ = -1;
+  c->startQueued_ = false;
+  for (int p = 0; p < kPassCount; ++p) Delist(p, c);
+}
+
+// The end of a component's life, once: disable if it was enabled, then destroy if it woke.
 void Runtime::Retire(Component* c) {
+  if (c->retired_) return;
+  c->retired_ = true;
   if (c->enabledCalled_) {
     c->enabledCalled_ = false;
     Guarded("OnDisable", c, [&] { c->OnDisable(); });
@@ -182,6 +349,7 @@ void Runtime::Retire(Component* c) {
 }
 
 void Runtime::OnDeactivated(GameObject* obj) {
+  if (obj->componentView_.empty()) return;
   auto comps = obj->componentView_;
   for (Component* c : comps) {
     StopRoutines(c, nullptr);
@@ -189,57 +357,173 @@ void Runtime::OnDeactivated(GameObject* obj) {
       c->enabledCalled_ = false;
       Guarded("OnDisable", c, [&] { c->OnDisable(); });
     }
+    if (!c->destroyed_) Relist(c);
   }
 }
 
 void Runtime::OnComponentEnabled(Component* c, bool on) {
   GameObject* obj = c->gameObject_;
-  if (!obj || !obj->activeInHierarchy_ || !c->awoken_) return;
+  if (!obj || !obj->activeInHierarchy_ || !c->awoken_) {
+    Relist(c);
+    return;
+  }
   if (on && !c->enabledCalled_) {
     c->enabledCalled_ = true;
     Guarded("OnEnable", c, [&] { c->OnEnable(); });
-    QueueStart(c);
+    if (!c->destroyed_) QueueStart(c);
   } else if (!on && c->enabledCalled_) {
     c->enabledCalled_ = false;
     Guarded("OnDisable", c, [&] { c->OnDisable(); });
   }
+  if (!c->destroyed_) Relist(c);
+}
+
+// ---- pass lists ----
+
+bool Runtime::Wants(const Component* c, int pass) const {
+  if (!(c->passMask_ & (1u << pass)) || c->destroyed_ || !c->gameObject_) return false;
+  switch (static_cast<Pass>(pass)) {
+    case Pass::Quit:
+      return c->awoken_;
+    case Pass::LevelLoaded:
+      return c->awoken_ && c->gameObject_->activeInHierarchy_;
+    default:
+      return c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_;
+  }
+}
+
+void Runtime::Relist(Component* c) {
+  for (int p = 0; p < kPassCount; ++p) {
+    bool want = Wants(c, p);
+    if (want && c->passSlot_[p] == -1)
+      Enlist(p, c);
+    else if (!want && c->passSlot_[p] != -1)
+      Delist(p, c);
+  }
+}
+
+void Runtime::Enlist(int pass, Component* c) {
+  PassList& l = passes_[pass];
+  c->passSlot_[pass] = kPending - static_cast<int>(l.adds.size());
+  l.adds.push_back(c);
+}
+
+void Runtime::Delist(int pass, Component* c) {
+  PassList& l = passes_[pass];
+  int s = c->passSlot_[pass];
+  if (s >= 0) {
+    l.items[static_cast<size_t>(s)] = nullptr;
+    ++l.holes;
+  } else if (s <= kPending) {
+    l.adds[static_cast<size_t>(kPending - s)] = nullptr;
+  }
+  c->passSlot_[pass] = -1;
+}
+
+// Joins the components listed since the last walk, keeping creation order. Never
+// during a walk of the same list.
+void Runtime::Prepare(int pass) {
+  PassList& l = passes_[pass];
+  auto byCreation = [](const Component* a, const Component* b) {
+    return a->creationIndex_ < b->creationIndex_;
+  };
+  if (!l.adds.empty()) {
+    std::erase(l.adds, nullptr);
+    std::sort(l.adds.begin(), l.adds.end(), byCreation);
+  }
+  const bool inOrder = l.holes == 0 && (l.items.empty() || l.adds.empty() ||
+                                        l.items.back()->creationIndex_ < l.adds.front()->creationIndex_);
+  if (inOrder) {
+    for (Component* c : l.adds) {
+      c->passSlot_[pass] = static_cast<int>(l.items.size());
+      l.items.push_back(c);
+    }
+    l.adds.clear();
+    return;
+  }
+  if (l.adds.empty() && l.holes * 2 <= l.items.size()) return;  // few holes: walk past them
+  std::erase(l.items, nullptr);
+  const auto mid = static_cast<std::ptrdiff_t>(l.items.size());
+  l.items.insert(l.items.end(), l.adds.begin(), l.adds.end());
+  std::inplace_merge(l.items.begin(), l.items.begin() + mid, l.items.end(), byCreation);
+  for (size_t i = 0; i < l.items.size(); ++i) l.items[i]->passSlot_[pass] = static_cast<int>(i);
+  l.adds.clear();
+  l.holes = 0;
+}
+
+template <class F>
+void Runtime::Walk(Pass pass, F&& fn) {
+  const int p = P(pass);
+  Prepare(p);
+  PassList& l = passes_[p];
+  const size_t n = l.items.size();  // joined later: next walk
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = l.items[i];
+    if (c) fn(c);
+  }
+}
+
+// ---- destruction ----
+
+// Detaches `top` and marks its tree destroyed: lookups, lists and passes stop seeing it.
+void Runtime::MarkDestroyed(GameObject* top) {
+  if (top->parent_) {
+    top->parent_->EraseChild(top);
+    top->parent_ = nullptr;
+  } else {
+    RemoveRoot(top);
+  }
+  MarkTreeDestroyed(top);
+}
+
+void Runtime::MarkTreeDestroyed(GameObject* o) {
+  o->destroyed_ = true;
+  o->token_->alive = false;
+  names_->Remove(o, o->name_);
+  for (Component* c : o->componentView_) {
+    StopRoutines(c, nullptr);
+    c->destroyed_ = true;
+    c->token_->alive = false;
+    Unqueue(c);
+  }
+  for (size_t i = 0; i < o->children_.size(); ++i) MarkTreeDestroyed(o->children_[i]);
 }
 
 void Runtime::DestroyDeferred(GameObject* obj) {
+  TW_MAIN_THREAD_ONLY("destroying an object");
   if (obj->destroyed_) return;
-  // Detach now so lookups, child lists and layout stop seeing it.
-  if (obj->parent_) {
-    auto& sibs = obj->parent_->children_;
-    sibs.erase(std::remove(sibs.begin(), sibs.end(), obj), sibs.end());
-    obj->parent_ = nullptr;
-  } else {
-    RemoveRoot(obj);
-  }
-  obj->VisitDepthFirst([this](GameObject* o) {
-    o->destroyed_ = true;
-    o->token_->alive = false;
-    names_->Remove(o, o->name_);
-    for (Component* c : o->componentView_) {
-      StopRoutines(c, nullptr);
-      c->destroyed_ = true;
-      c->token_->alive = false;
-    }
-  });
-  componentsDirty_ = true;
+  MarkDestroyed(obj);
   destroyQueue_.push_back(obj);
 }
 
+void Runtime::DestroyChildrenOf(GameObject* holder) {
+  TW_MAIN_THREAD_ONLY("destroying an object");
+  if (holder->destroyed_ || holder->children_.empty()) return;  // a destroyed holder takes them along
+  auto kids = std::move(holder->children_);
+  holder->children_.clear();
+  holder->childHashes_.clear();
+  for (GameObject* c : kids) {
+    c->parent_ = nullptr;
+    if (c->destroyed_) continue;
+    MarkTreeDestroyed(c);
+    destroyQueue_.push_back(c);
+  }
+}
+
 void Runtime::DestroyNow(GameObject* obj) {
-  if (!obj->destroyed_) DestroyDeferred(obj);
-  auto it = std::find(destroyQueue_.begin(), destroyQueue_.end(), obj);
-  if (it != destroyQueue_.end()) destroyQueue_.erase(it);
-  // Its components may sit in the update list this very frame.
-  obj->VisitDepthFirst([this](GameObject* o) {
-    for (Component* c : o->componentView_) {
-      std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-      std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
-    }
-  });
+  TW_MAIN_THREAD_ONLY("destroying an object");
+  if (obj->immediate_) return;  // already gone at once, or going with a tree that is
+  if (!obj->destroyed_) {
+    MarkDestroyed(obj);
+  } else if (obj->parent_) {
+    // Inside a tree destroyed earlier this frame: cut it out so it is freed once, now.
+    obj->parent_->EraseChild(obj);
+    obj->parent_ = nullptr;
+  } else if (auto it = std::find(destroyQueue_.begin(), destroyQueue_.end(), obj);
+             it != destroyQueue_.end()) {
+    destroyQueue_.erase(it);
+  }
+  obj->VisitDepthFirst([](GameObject* o) { o->immediate_ = true; });
   // Inside a frame, code up the stack (a callback, a click delivery, a message, a
   // routine) may still hold the object: only its memory waits for the frame's end.
   if (gCallbackDepth > 0 || inFrame) {
@@ -251,21 +535,27 @@ void Runtime::DestroyNow(GameObject* obj) {
 }
 
 void Runtime::DestroyComponent(Component* c) {
+  TW_MAIN_THREAD_ONLY("destroying a component");
   if (c->destroyed_) return;
   StopRoutines(c, nullptr);
   c->destroyed_ = true;
   c->token_->alive = false;
-  if (GameObject* o = c->gameObject_) {
-    auto& v = o->componentView_;
-    v.erase(std::remove(v.begin(), v.end(), c), v.end());
-  }
-  componentsDirty_ = true;
-  componentDestroyQueue_.push_back(c);
+  Unqueue(c);
+  GameObject* o = c->gameObject_;
+  if (!o) return;
+  std::erase(o->componentView_, c);
+  auto it = std::find_if(o->owned_.begin(), o->owned_.end(), [c](auto& p) { return p.get() == c; });
+  if (it == o->owned_.end()) return;
+  // The queue owns it now; its object keeps a note so that freeing the object first
+  // still runs its calls while the object exists.
+  componentDestroyQueue_.push_back(std::move(*it));
+  o->owned_.erase(it);
+  o->pendingComponents_.push_back(c);
 }
 
 void Runtime::RunDestroyCallbacks(GameObject* obj) {
   obj->VisitDepthFirst([this](GameObject* o) {
-    for (Component* c : o->componentView_) Retire(c);
+    for (size_t i = 0; i < o->componentView_.size(); ++i) Retire(o->componentView_[i]);
   });
 }
 
@@ -273,7 +563,16 @@ void Runtime::Release(GameObject* obj) {
   // Free children before parents; collect first since the tree goes away.
   std::vector<GameObject*> all;
   obj->VisitDepthFirst([&](GameObject* o) { all.push_back(o); });
-  for (auto it = all.rbegin(); it != all.rend(); ++it) names_->owned.erase(*it);
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    GameObject* o = *it;
+    for (Component* c : o->pendingComponents_) {
+      Retire(c);
+      c->gameObject_ = nullptr;
+    }
+    o->pendingComponents_.clear();
+    for (Component* c : o->componentView_) Unqueue(c);
+    names_->owned.erase(o);
+  }
 }
 
 void Runtime::Free(GameObject* obj) {
@@ -285,37 +584,30 @@ void Runtime::FreeDestroyed() {
   for (int guard = 0; guard < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++guard) {
     auto comps = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
-    for (Component* c : comps) Retire(c);
+    for (auto& c : comps) {
+      if (GameObject* o = c->gameObject_) std::erase(o->pendingComponents_, c.get());
+      Retire(c.get());
+    }
+    comps.clear();
     auto objs = std::move(destroyQueue_);
     destroyQueue_.clear();
     for (GameObject* o : objs) RunDestroyCallbacks(o);
-    CompactComponents();
-    for (Component* c : comps) {
-      GameObject* o = c->gameObject_;
-      if (!o) continue;
-      auto& own = o->owned_;
-      own.erase(std::remove_if(own.begin(), own.end(), [c](auto& p) { return p.get() == c; }), own.end());
+    // A destroy call may have destroyed part of this batch at once: that part left the tree.
+    for (GameObject* o : objs) {
+      if (!o->immediate_) Release(o);
     }
-    for (GameObject* o : objs) Release(o);
   }
   // Destroyed at once inside a callback: their calls have run, only the memory is left.
   if (releaseQueue_.empty()) return;
   auto released = std::move(releaseQueue_);
   releaseQueue_.clear();
-  componentsDirty_ = true;  // their components may have been queued after they died
-  CompactComponents();
   for (GameObject* o : released) Release(o);
 }
 
-void Runtime::CompactComponents() {
-  if (!componentsDirty_) return;
-  componentsDirty_ = false;
-  auto dead = [](Component* c) { return c == nullptr || c->destroyed_; };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
-  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), dead), startQueue_.end());
-}
+// ---- routines ----
 
 Coroutine Runtime::Start(Component* owner, Routine r, std::string name) {
+  TW_MAIN_THREAD_ONLY("starting a routine");
   auto s = r.Release();
   if (!s) return {};
   if (!owner || owner->destroyed_ || !owner->gameObject_ || !owner->gameObject_->activeInHierarchy_) {
@@ -328,6 +620,9 @@ Coroutine Runtime::Start(Component* owner, Routine r, std::string name) {
   s->owner = owner;
   s->name = std::move(name);
   routines_.push_back(s);
+  auto& mine = owner->running_;
+  if (mine.size() == mine.capacity()) std::erase_if(mine, [](auto& x) { return x->done; });
+  mine.push_back(s);
   Resume(s);
   return Coroutine(s);
 }
@@ -345,9 +640,11 @@ void Runtime::Resume(const std::shared_ptr<RoutineState>& s) {
 }
 
 void Runtime::ResumeWaitersOf(RoutineState* finished) {
-  auto snapshot = routines_;
-  for (auto& w : snapshot) {
-    if (!w->done && w->wait == WaitKind::Routine && w->other.get() == finished) {
+  auto waiters = std::move(finished->waiters);
+  finished->waiters.clear();
+  for (auto& weak : waiters) {
+    auto w = weak.lock();
+    if (w && !w->done && w->wait == WaitKind::Routine && w->other.get() == finished) {
       w->other.reset();
       Resume(w);
     }
@@ -360,9 +657,11 @@ void Runtime::StopRoutine(const std::shared_ptr<RoutineState>& s) {
 }
 
 void Runtime::StopRoutines(Component* owner, const std::string* name) {
-  for (auto& s : routines_) {
-    if (s->owner == owner && !s->done && (!name || s->name == *name)) s->Finish();
+  auto& mine = owner->running_;
+  for (auto& s : mine) {
+    if (!s->done && (!name || s->name == *name)) s->Finish();
   }
+  std::erase_if(mine, [](auto& s) { return s->done; });
 }
 
 bool Runtime::Ready(const RoutineState& s, bool endOfFrame) const {
@@ -389,8 +688,10 @@ bool Runtime::Ready(const RoutineState& s, bool endOfFrame) const {
 }
 
 void Runtime::ResumeRoutines(bool endOfFrame) {
-  auto snapshot = routines_;
-  for (auto& s : snapshot) {
+  // By index: routines started now are appended and wait for a later pass.
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineState* s = routines_[i].get();
     if (s->done) continue;
     bool ready = false;
     try {
@@ -400,33 +701,32 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
       s->Finish();
       continue;
     }
-    if (ready) Resume(s);
-  }
-}
-
-template <class F>
-void Runtime::ForEachLive(F&& fn) {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && !c->destroyed_ && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) fn(c);
+    if (ready) Resume(std::shared_ptr<RoutineState>(routines_[i]));
   }
 }
 
 void Runtime::RunStarts() {
-  for (int guard = 0; guard < 64 && !startQueue_.empty(); ++guard) {
-    auto batch = std::move(startQueue_);
-    startQueue_.clear();
-    for (Component* c : batch) {
-      if (!c || c->destroyed_) continue;
-      c->startQueued_ = false;
-      if (c->started_) continue;
-      if (!c->isActiveAndEnabled()) continue;  // queued again when it next shows
-      c->started_ = true;
-      Guarded("Start", c, [&] { c->Start(); });
-    }
+  // By index: starts queued by a start run in this same pass.
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i];
+    if (!c) continue;
+    startQueue_[i] = nullptr;
+    c->startSlot_ = -1;
+    c->startQueued_ = false;
+    if (c->destroyed_ || c->started_) continue;
+    if (!c->isActiveAndEnabled()) continue;  // queued again when it next shows
+    c->started_ = true;
+    Guarded("Start", c, [&] { c->Start(); });
+    if (!c->destroyed_) Relist(c);
   }
+  startQueue_.clear();
 }
+
+namespace {
+bool Live(const Component* c) {
+  return !c->destroyed() && c->enabled() && c->gameObject()->activeInHierarchy();
+}
+}  // namespace
 
 void Runtime::RunFixedSteps() {
   fixedAccumulator += deltaTime;
@@ -434,12 +734,15 @@ void Runtime::RunFixedSteps() {
   while (fixedDeltaTime > 0 && fixedAccumulator + 1e-9 >= fixedDeltaTime && steps < 1000) {
     fixedAccumulator -= fixedDeltaTime;
     ++steps;
-    ForEachLive([](Component* c) { Guarded("FixedUpdate", c, [&] { c->FixedUpdate(); }); });
+    Walk(Pass::FixedUpdate, [](Component* c) {
+      if (Live(c)) Guarded("FixedUpdate", c, [&] { c->FixedUpdate(); });
+    });
     for (auto& h : fixedHooks_) h(fixedDeltaTime);
   }
 }
 
 void Runtime::Step(float dt) {
+  TW_MAIN_THREAD_ONLY("stepping a frame");
   if (dt <= 0) dt = defaultStep_;
   inFrame = true;
   ++frameCount;
@@ -449,35 +752,42 @@ void Runtime::Step(float dt) {
   realtime += dt;
 
   MainThreadQueue::Drain();
-  auto jobs = std::move(frameStartJobs_);
-  frameStartJobs_.clear();
-  for (auto& j : jobs) j();
+  if (!frameStartJobs_.empty()) {
+    // Only what was asked before this frame: a load asked now completes next frame.
+    std::vector<FrameJob> due, later;
+    for (auto& j : frameStartJobs_) (j.askedInFrame < frameCount ? due : later).push_back(std::move(j));
+    frameStartJobs_ = std::move(later);
+    for (auto& j : due) j.fn();
+  }
   Input::BeginFrame(inputQueue_);
 
   RunFixedSteps();
 
-  auto loaded = std::move(sceneLoadedQueue_);
-  sceneLoadedQueue_.clear();
-  for (int idx : loaded) {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && !c->destroyed_ && c->awoken_ && c->gameObject_->activeInHierarchy_) {
-        Guarded("OnLevelWasLoaded", c, [&] { c->OnLevelWasLoaded(idx); });
-      }
+  if (!sceneLoadedQueue_.empty()) {
+    auto loaded = std::move(sceneLoadedQueue_);
+    sceneLoadedQueue_.clear();
+    for (int idx : loaded) {
+      Walk(Pass::LevelLoaded, [idx](Component* c) {
+        if (!c->destroyed() && c->gameObject()->activeInHierarchy())
+          Guarded("OnLevelWasLoaded", c, [&] { c->OnLevelWasLoaded(idx); });
+      });
     }
   }
 
   RunStarts();
-  ForEachLive([](Component* c) { Guarded("Update", c, [&] { c->Update(); }); });
+  Walk(Pass::Update, [](Component* c) {
+    if (Live(c)) Guarded("Update", c, [&] { c->Update(); });
+  });
   ResumeRoutines(false);
-  ForEachLive([](Component* c) { Guarded("LateUpdate", c, [&] { c->LateUpdate(); }); });
-  ForEachLive([](Component* c) { Guarded("OnGUI", c, [&] { c->OnGUI(); }); });
+  Walk(Pass::LateUpdate, [](Component* c) {
+    if (Live(c)) Guarded("LateUpdate", c, [&] { c->LateUpdate(); });
+  });
+  Walk(Pass::OnGUI, [](Component* c) {
+    if (Live(c)) Guarded("OnGUI", c, [&] { c->OnGUI(); });
+  });
   ResumeRoutines(true);
   FreeDestroyed();
-  CompactComponents();
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& s) { return s->done; }),
-                  routines_.end());
+  std::erase_if(routines_, [](auto& s) { return s->done; });
   inFrame = false;
 }
 
@@ -494,11 +804,83 @@ void Runtime::StepSeconds(double seconds, float dt) {
 void Runtime::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && !c->destroyed_ && c->awoken_) Guarded("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); });
+  Walk(Pass::Quit, [](Component* c) {
+    if (!c->destroyed()) Guarded("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); });
+  });
+}
+
+// ---- copies ----
+
+namespace {
+// The file entry a component was made from: the n-th of its type on its object's entry.
+const ComponentDesc* SourceOf(const Component* c) {
+  const GameObject* o = c->gameObject();
+  const auto& desc = o->sourceDesc();
+  if (!desc || o->sourceIndex() < 0 || static_cast<size_t>(o->sourceIndex()) >= desc->objects.size())
+    return nullptr;
+  std::string_view type = c->typeName();
+  int nth = 0;
+  for (const Component* other : o->components()) {
+    if (other == c) break;
+    if (other->typeName() == type) ++nth;
   }
+  for (const auto& cd : desc->objects[static_cast<size_t>(o->sourceIndex())].components) {
+    if (cd.type == type && nth-- == 0) return &cd;
+  }
+  return nullptr;
+}
+}  // namespace
+
+GameObject* Runtime::CopyTree(const GameObject* original, GameObject* parent) {
+  CopyMap map;
+  std::vector<std::pair<const Component*, Component*>> pairs;
+  auto copy = [&](auto& self, const GameObject* from, GameObject* under) -> GameObject* {
+    GameObject* o = NewObject(from->name_, under, /*holdLifecycle=*/true);
+    map.objects[from] = o;
+    o->activeSelf_ = from->activeSelf_;
+    o->tag = from->tag;
+    o->layer = from->layer;
+    o->transform = from->transform;
+    o->SetSource(from->sourceDesc_, from->sourceIndex_);
+    for (Component* c : from->componentView_) {
+      std::unique_ptr<Component> made = c->copier_ ? c->copier_(*c) : nullptr;
+      if (!made) {
+        Log::Warning("Instantiate: the component " +
+                     std::string(c->typeName().empty() ? "(unregistered)" : c->typeName()) + " of " +
+                     from->Path() + " cannot be copied and is left out");
+        continue;
+      }
+      made->type_ = c->type_;
+      made->DescribeType(c->passMask_, c->copier_);
+      Component* raw = o->AddComponentInstance(std::move(made));
+      map.components[c] = raw;
+      pairs.emplace_back(c, raw);
+    }
+    for (const GameObject* ch : from->children_) self(self, ch, o);
+    return o;
+  };
+  GameObject* root = copy(copy, original, parent);
+  for (auto& [from, to] : pairs) {
+    to->enabled_ = from->enabled_;
+    const ComponentType* t = ComponentRegistry::Find(from->typeName());
+    if (!t) {
+      Log::Debug("Instantiate: " + from->gameObject()->Path() +
+                 " has a component of an unregistered type; the copy starts fresh");
+      continue;
+    }
+    // Setter fields keep no value to read back: they take the file's value again.
+    if (const ComponentDesc* d = SourceOf(from)) {
+      for (const auto& fd : d->fields) {
+        const auto* f = t->FindField(fd.name);
+        if (f && !f->copy) f->set(to, fd.value, nullptr);
+      }
+    }
+    // Member fields take their current value; references into the copied tree follow it.
+    for (const auto& f : t->fields) {
+      if (f.copy) f.copy(to, from, map);
+    }
+  }
+  return root;
 }
 
 // ---- Time ----

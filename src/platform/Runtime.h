@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -41,11 +42,20 @@ class Runtime {
   // Used by GameObject, Component and the scene loader.
   GameObject* NewObject(std::string name, GameObject* parent, bool holdLifecycle = false);
   void ReleaseLifecycle(GameObject* root);  ///< Runs awake/enable for a finished tree.
+  /// The same for several trees made together (a scene's roots): all are shown before any call.
+  void ReleaseLifecycle(const std::vector<GameObject*>& roots);
+  /// Re-reads whether each object is shown after its flag or parent changed: first every
+  /// object below is marked, then the enable/disable calls run depth first.
+  void UpdateShown(GameObject* const* tops, std::size_t count);
+  /// A copy of `original` as it is now, under `parent`, its lifecycle held (see ReleaseLifecycle).
+  GameObject* CopyTree(const GameObject* original, GameObject* parent);
   void RegisterComponent(GameObject* obj, Component* c);
   void OnActivated(GameObject* obj);
   void OnDeactivated(GameObject* obj);
   void OnComponentEnabled(Component* c, bool on);
   void DestroyDeferred(GameObject* obj);
+  /// Deferred destroy of every child of `holder`, detaching them in one step.
+  void DestroyChildrenOf(GameObject* holder);
   void DestroyNow(GameObject* obj);
   void DestroyComponent(Component* c);
   Coroutine Start(Component* owner, Routine r, std::string name);
@@ -54,7 +64,8 @@ class Runtime {
   void ResumeWaitersOf(RoutineState* finished);
   void QueueSceneLoaded(int buildIndex) { sceneLoadedQueue_.push_back(buildIndex); }
   void QueueInput(std::shared_ptr<InputEvent> e) { inputQueue_.push_back(std::move(e)); }
-  void AddFrameStartJob(std::function<void()> fn) { frameStartJobs_.push_back(std::move(fn)); }
+  /// Runs `fn` at the start of the next frame (never in the frame that asks).
+  void AddFrameStartJob(std::function<void()> fn) { frameStartJobs_.push_back({frameCount, std::move(fn)}); }
 
   // Scenes: 0 is the persistent scene; loaded scenes get new ids.
   int currentSceneId() const { return currentSceneId_; }
@@ -63,8 +74,10 @@ class Runtime {
   const std::vector<GameObject*>& roots() const { return roots_; }
   void AddRoot(GameObject* o);
   void RemoveRoot(GameObject* o);
-  /// Candidates for a global find by name, in creation order (live objects only).
-  const std::vector<GameObject*>* ObjectsNamed(const std::string& name) const;
+  /// Live objects of that name, in creation order.
+  std::vector<GameObject*> ObjectsNamed(std::string_view name) const;
+  /// Global find (see GameObject::Find).
+  GameObject* FindShown(std::string_view nameOrPath) const;
   void Rename(GameObject* o, const std::string& oldName);
   size_t liveObjectCount() const;
 
@@ -79,7 +92,12 @@ class Runtime {
   Runtime();
   void Wake(Component* c);
   void QueueStart(Component* c);
+  void Unqueue(Component* c);
   void Retire(Component* c);
+  void MarkShown(GameObject* o, bool parentShown, std::vector<GameObject*>& shown,
+                 std::vector<GameObject*>& hidden);
+  void MarkDestroyed(GameObject* top);
+  void MarkTreeDestroyed(GameObject* top);
   void RunFixedSteps();
   void RunStarts();
   void ResumeRoutines(bool endOfFrame);
@@ -89,25 +107,39 @@ class Runtime {
   void Free(GameObject* o);
   void RunDestroyCallbacks(GameObject* o);
   void Release(GameObject* o);
-  void CompactComponents();
+
+  // Pass lists: the components that implement a pass and may run it now, in creation order.
+  struct PassList {
+    std::vector<Component*> items;  // null where one left
+    std::vector<Component*> adds;   // joined before the next walk
+    std::size_t holes = 0;
+  };
+  bool Wants(const Component* c, int pass) const;
+  void Relist(Component* c);
+  void Enlist(int pass, Component* c);
+  void Delist(int pass, Component* c);
+  void Prepare(int pass);
   template <class F>
-  void ForEachLive(F&& fn);
+  void Walk(Pass pass, F&& fn);
 
   float defaultStep_ = 1.0f / 60.0f;
   bool quitRequested_ = false;
   long long nextCreation_ = 0;
   int currentSceneId_ = 1, lastSceneId_ = 1;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // creation order; null slots compacted per frame
-  bool componentsDirty_ = false;
-  std::vector<Component*> startQueue_;
+  PassList passes_[kPassCount];
+  std::vector<Component*> startQueue_;  // null where one left
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<GameObject*> releaseQueue_;  // destroyed at once inside a callback; freed at frame end
-  std::vector<Component*> componentDestroyQueue_;
+  std::vector<std::unique_ptr<Component>> componentDestroyQueue_;
   std::vector<int> sceneLoadedQueue_;
   std::vector<std::shared_ptr<InputEvent>> inputQueue_;
-  std::vector<std::function<void()>> frameStartJobs_;
+  struct FrameJob {
+    long long askedInFrame;
+    std::function<void()> fn;
+  };
+  std::vector<FrameJob> frameStartJobs_;
   std::vector<std::function<void(float)>> fixedHooks_;
   struct NameIndex;
   std::unique_ptr<NameIndex> names_;

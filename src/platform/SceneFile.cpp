@@ -278,20 +278,59 @@ std::optional<std::vector<GameObject*>> BuildObjects(
   return roots;
 }
 
-void ReleaseObjects(const std::vector<GameObject*>& roots) {
-  for (GameObject* r : roots) Runtime::Get().ReleaseLifecycle(r);
+void ReleaseObjects(const std::vector<GameObject*>& roots) { Runtime::Get().ReleaseLifecycle(roots); }
+
+namespace {
+// Parents before children, siblings in file order: the order of creation, starts and
+// per-frame calls, whatever order the file lists its objects in.
+struct FileTree {
+  std::vector<size_t> order;   // depth first
+  std::vector<long> parentOf;  // index of each object's parent, -1 for a root
+};
+FileTree DepthFirstOrder(const SceneDesc& desc) {
+  const size_t n = desc.objects.size();
+  FileTree t;
+  t.parentOf.assign(n, -1);
+  std::unordered_map<std::string, size_t> latest;  // a path's object listed last so far
+  std::vector<std::vector<size_t>> kids(n);
+  std::vector<size_t> roots;
+  for (size_t i = 0; i < n; ++i) {
+    const auto& o = desc.objects[i];
+    auto up = o.parentPath.empty() ? latest.end() : latest.find(o.parentPath);
+    if (up == latest.end()) {
+      roots.push_back(i);  // the parser refuses a parent listed later; a root if one slips by
+    } else {
+      t.parentOf[i] = static_cast<long>(up->second);
+      kids[up->second].push_back(i);
+    }
+    latest[o.path] = i;
+  }
+  t.order.reserve(n);
+  std::vector<size_t> stack(roots.rbegin(), roots.rend());
+  while (!stack.empty()) {
+    size_t i = stack.back();
+    stack.pop_back();
+    t.order.push_back(i);
+    stack.insert(stack.end(), kids[i].rbegin(), kids[i].rend());
+  }
+  return t;
 }
+}  // namespace
 
 std::optional<std::vector<GameObject*>> PrepareObjects(
     const std::shared_ptr<const SceneDesc>& descPtr, GameObject* parent, const std::string* rootName,
     const std::function<GameObject*(const ObjectPath&)>& outside) {
   const SceneDesc& desc = *descPtr;
   Runtime& rt = Runtime::Get();
-  int index = 0;
+  const FileTree tree = DepthFirstOrder(desc);
+  const std::vector<size_t>& order = tree.order;
   std::unordered_map<std::string, GameObject*> made;
   std::vector<GameObject*> roots;
-  for (const auto& o : desc.objects) {
-    GameObject* p = o.parentPath.empty() ? parent : made[o.parentPath];
+  std::vector<GameObject*> byIndex(desc.objects.size());
+  for (size_t index : order) {
+    const auto& o = desc.objects[index];
+    const long up = tree.parentOf[index];
+    GameObject* p = up < 0 ? parent : byIndex[static_cast<size_t>(up)];
     GameObject* obj = rt.NewObject(o.name, p, /*holdLifecycle=*/true);
     obj->SetActive(o.active);
     obj->tag = o.tag;
@@ -299,22 +338,24 @@ std::optional<std::vector<GameObject*>> PrepareObjects(
     obj->transform.localPosition = o.position;
     obj->transform.SetLocalEulerAngles(o.rotation);
     obj->transform.localScale = o.scale;
-    obj->SetSource(descPtr, index++);
-    if (o.parentPath.empty()) {
+    obj->SetSource(descPtr, static_cast<int>(index));
+    byIndex[index] = obj;
+    if (up < 0) {
       roots.push_back(obj);
       if (o.persistent && !parent) DontDestroyOnLoad(obj);
     }
-    made[o.path] = obj;
   }
+  for (size_t i = 0; i < desc.objects.size(); ++i)
+    made[desc.objects[i].path] = byIndex[i];  // later ones shadow
   PathResolver resolve = [&](const ObjectPath& ref) -> GameObject* {
     if (ref.outside) return outside ? outside(ref) : nullptr;
     auto it = made.find(ref.path);
     return it == made.end() ? nullptr : it->second;
   };
   std::string error;
-  for (size_t i = 0; i < desc.objects.size() && error.empty(); ++i) {
-    const auto& o = desc.objects[i];
-    GameObject* obj = made[o.path];
+  for (size_t i = 0; i < order.size() && error.empty(); ++i) {
+    const auto& o = desc.objects[order[i]];
+    GameObject* obj = byIndex[order[i]];
     for (const auto& c : o.components) {
       const ComponentType* t = ComponentRegistry::Find(c.type);
       if (!t) {

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
+#include "platform/Threads.h"
 
 #ifndef TW_DEFAULT_ASSETS_DIR
 #define TW_DEFAULT_ASSETS_DIR "assets"
@@ -71,10 +72,10 @@ void ApplySceneLoad(const std::string& name, const std::shared_ptr<const SceneDe
     op->isDone = true;
     return;
   }
-  // Everything of the old scene goes; persistent roots stay.
+  // Everything of the old scene goes, its calls before the new scene wakes; persistent roots stay.
   auto roots = rt.roots();
   for (GameObject* r : roots) {
-    if (!r->persistent() && r->sceneId() != newScene) Destroy(r);
+    if (!r->persistent() && r->sceneId() != newScene) DestroyImmediate(r);
   }
   ReleaseObjects(*made);
   SceneState& s = S();
@@ -102,6 +103,7 @@ Template SingleRooted(SceneDesc desc) {
 std::string Scenes::AssetsRoot() { return Settings::GetString("assets.dir", TW_DEFAULT_ASSETS_DIR); }
 
 AsyncHandle Scenes::LoadSceneAsync(const std::string& name) {
+  TW_MAIN_THREAD_ONLY("loading a scene");
   auto op = std::make_shared<AsyncOperation>();
   std::string path = AssetsRoot() + "/scenes/" + name + ".scene";
   if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
@@ -175,38 +177,14 @@ GameObject* Instantiate(const Template& tmpl, GameObject* parent, const std::opt
 }
 
 GameObject* Instantiate(const GameObject* original, GameObject* parent) {
-  if (!original || !original->sourceDesc() || original->sourceIndex() < 0) {
-    Log::Error("Instantiate: " + (original ? original->Path() : std::string("null")) +
-               " was not made from a file and cannot be copied");
+  if (!original || original->destroyed()) {
+    Log::Error("Instantiate: nothing to copy");
     return nullptr;
   }
-  const SceneDesc& src = *original->sourceDesc();
-  const auto& self = src.objects[static_cast<size_t>(original->sourceIndex())];
-  auto sub = std::make_shared<const SceneDesc>(SubtreeDesc(src, self.path));
-  // References outside the copy keep pointing at the original's objects: find the
-  // original file's root above it, then walk the path's rest from there.
-  const GameObject* fileRoot = original;
-  for (size_t i = 0; i < self.path.size(); ++i) {
-    if (self.path[i] == '/' && fileRoot->parent()) fileRoot = fileRoot->parent();
-  }
-  auto outside = [fileRoot](const ObjectPath& ref) -> GameObject* {
-    auto slash = ref.path.find('/');
-    std::string first = ref.path.substr(0, slash);
-    if (first != fileRoot->name()) {
-      // Another root of the same file.
-      for (GameObject* r : Runtime::Get().roots()) {
-        if (r->name() == first && r->sourceDesc() == fileRoot->sourceDesc())
-          return slash == std::string::npos ? r : r->Child(ref.path.substr(slash + 1));
-      }
-      return nullptr;
-    }
-    return slash == std::string::npos ? const_cast<GameObject*>(fileRoot) : fileRoot->Child(ref.path.substr(slash + 1));
-  };
-  std::string name = original->name() + "(Clone)";
-  auto made = BuildObjects(sub, parent, &name, outside);
-  if (!made || made->empty()) return nullptr;
-  GameObject* copy = made->front();
-  copy->transform = original->transform;
+  Runtime& rt = Runtime::Get();
+  GameObject* copy = rt.CopyTree(original, parent);
+  copy->SetName(original->name() + "(Clone)");
+  rt.ReleaseLifecycle(copy);
   return copy;
 }
 

@@ -30,7 +30,7 @@ struct ScreenValues {
 };
 
 struct ScreenState {
-  std::mutex mutex;
+  std::mutex mutex;  // guards loaded and values
   bool loaded = false;
   ScreenValues values;
 };

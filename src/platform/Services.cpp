@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 struct Registry {
-  std::mutex mutex;
+  std::mutex mutex;  // guards every service slot below
   std::shared_ptr<Prefs> prefs;
   std::shared_ptr<IDevice> device;
   std::shared_ptr<ISignIn> playGames;

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 struct Store {
-  std::mutex mutex;
+  std::mutex mutex;  // guards values
   std::map<std::string, std::string, std::less<>> values;
 };
 

@@ -1,11 +1,31 @@
 #include "platform/Threads.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "platform/Log.h"
 
 namespace engine {
+
+namespace {
+std::thread::id MainThreadId() {
+  static const std::thread::id id = std::this_thread::get_id();
+  return id;
+}
+// Static initialisation runs on the thread that starts the program: fix the id there.
+[[maybe_unused]] const bool gMainThreadKnown = (MainThreadId(), true);
+}  // namespace
+
+bool OnMainThread() { return std::this_thread::get_id() == MainThreadId(); }
+
+void FailOffMainThread(const char* what) {
+  const std::string line = std::string(what) + " is allowed on the main thread only";
+  Log::Error(line);
+  std::fprintf(stderr, "%s\n", line.c_str());  // the log may be captured or quiet
+  std::abort();
+}
 
 ThreadPool::ThreadPool(std::size_t workers) {
   if (workers == 0) workers = 1;
@@ -67,8 +87,8 @@ ThreadPool& ThreadPool::Shared() {
 
 namespace {
 struct MainQueueState {
-  std::mutex mutex;
-  std::deque<std::function<void()>> jobs;
+  std::mutex mutex;  // guards jobs
+  std::vector<std::function<void()>> jobs;
 };
 MainQueueState& MainQueue() {
   static MainQueueState s;
@@ -82,9 +102,10 @@ void MainThreadQueue::Post(std::function<void()> job) {
 }
 
 std::size_t MainThreadQueue::Drain() {
-  std::deque<std::function<void()>> batch;
+  std::vector<std::function<void()>> batch;  // empty: no allocation on a quiet frame
   {
     std::lock_guard lock(MainQueue().mutex);
+    if (MainQueue().jobs.empty()) return 0;
     batch.swap(MainQueue().jobs);
   }
   for (auto& job : batch) {

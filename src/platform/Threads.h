@@ -11,6 +11,19 @@
 
 namespace engine {
 
+/// Whether the caller runs on the main thread (the one that started the program).
+bool OnMainThread();
+/// Logs `what` and aborts when called off the main thread.
+void FailOffMainThread(const char* what);
+
+// Entry points that touch objects, scenes or routines run on the main thread only. The
+// check is a debug aid: release builds compile it away.
+#ifdef NDEBUG
+#define TW_MAIN_THREAD_ONLY(what) ((void)0)
+#else
+#define TW_MAIN_THREAD_ONLY(what) (::engine::OnMainThread() ? (void)0 : ::engine::FailOffMainThread(what))
+#endif
+
 class ThreadPool {
  public:
   explicit ThreadPool(std::size_t workers);
@@ -27,7 +40,7 @@ class ThreadPool {
 
  private:
   void Run();
-  std::mutex mutex_;
+  std::mutex mutex_;  // guards jobs_, busy_ and stopping_
   std::condition_variable wake_;
   std::condition_variable idle_;
   std::deque<std::function<void()>> jobs_;

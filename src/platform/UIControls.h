@@ -71,7 +71,10 @@ class UIToggle : public Component {
   static UIToggle* current();
 
   void Start() override;
-  void OnClick() override { SetValue(!value_); }
+  /// Clicks reach disabled handlers too: a disabled toggle ignores them.
+  void OnClick() override {
+    if (enabled()) SetValue(!value_);
+  }
 
  private:
   void ShowState();
@@ -138,8 +141,10 @@ class UIInput : public Component, public TextSource, public TextEntry {
   void EnterText(const std::string& text) override;
 
   void Awake() override;
-  /// A click starts editing; other click handlers on the field run as well.
-  void OnClick() override { SetSelected(true); }
+  /// A click starts editing (not while disabled); other click handlers on the field run as well.
+  void OnClick() override {
+    if (enabled()) SetSelected(true);
+  }
 
  private:
   void ShowText();
@@ -153,7 +158,7 @@ class UIButtonActivate : public Component {
   Weak<GameObject> target;
   bool state = true;
   void OnClick() override {
-    if (target) target->SetActive(state);
+    if (enabled() && target) target->SetActive(state);
   }
 };
 

@@ -42,6 +42,8 @@ class EventDelegate {
   bool SameAs(const EventDelegate& other) const;
   /// Runs the action; an exception is logged and ends this action only.
   void Execute() const;
+  /// The object a message action sends to (null for other actions).
+  GameObject* messageTarget() const { return kind_ == Kind::Message ? object_.get() : nullptr; }
 
   /// Adds `d` unless an action with its identity is there. Returns whether it was added.
   static bool Add(EventList& list, EventDelegate d);
@@ -63,6 +65,12 @@ class EventDelegate {
   std::string name_;
   std::function<void()> fn_;
 };
+
+/// A message action aimed into a copied tree is aimed at the copy.
+inline void RemapToCopy(EventDelegate& d, const CopyMap& m) {
+  auto it = m.objects.find(d.messageTarget());
+  if (d.messageTarget() && it != m.objects.end()) d = EventDelegate(it->second, d.name());
+}
 
 /// Scene-file form of an action: [@"path/to/target", "MessageName"].
 std::string Convert(const Value& v, const PathResolver& resolve, EventDelegate& out);

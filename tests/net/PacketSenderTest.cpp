@@ -9,6 +9,7 @@
 #include "net/NetworkManager.h"
 #include "net/PacketLog.h"
 #include "net/PacketSender.h"
+#include "platform/Log.h"
 #include "testpeers/ScriptedGameServer.h"
 
 using nettest::PumpUntil;
@@ -123,4 +124,23 @@ TEST(PacketLog, RedactsSecretValuesAndKeepsTheRest) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(PacketLog::Redact(c.in), c.out) << c.in;
+}
+
+TEST(PacketLog, CountsEveryMessageAndWritesLinesOnlyWhereTheyGo) {
+  SharedObject2::GetInstance()->ShowNetworkPacket = true;
+  engine::Log::SetConsoleEnabled(false);
+  const int sent = SharedObject2::sendcount;
+  const int received = SharedObject2::recvcount;
+  PacketLog::Sent(R"({"udid":"d-1"})");  // nowhere to go: counted, not written
+  PacketLog::Received(R"({"udid":"d-1"})");
+  {
+    engine::LogCapture log;
+    PacketLog::Sent(R"({"udid":"d-2"})");
+    PacketLog::Received(R"({"udid":"d-2"})");
+    EXPECT_EQ(log.Count("(+" + std::to_string(sent + 1) + ")Send : {\"udid\":\"***\"}"), 1);
+    EXPECT_EQ(log.Count("(-" + std::to_string(received + 1) + ")Recv : {\"udid\":\"***\"}"), 1);
+  }
+  EXPECT_EQ(SharedObject2::sendcount, sent + 2);
+  EXPECT_EQ(SharedObject2::recvcount, received + 2);
+  engine::Log::SetConsoleEnabled(true);
 }

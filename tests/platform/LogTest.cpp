@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -18,6 +19,34 @@ TEST(Log, CaptureSeesLinesFromAnyThreadWithTheirLevel) {
   EXPECT_EQ(cap.Count("worker"), 4);
   EXPECT_EQ(cap.Count(LogLevel::Error), 1);
   EXPECT_EQ(cap.Count(LogLevel::Debug), 0);
+}
+
+TEST(Log, EnabledTellsWhetherALineWouldGoAnywhere) {
+  struct Case {
+    bool console;
+    LogLevel consoleLevel;
+    bool capture;
+    LogLevel asked;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {false, LogLevel::Debug, false, LogLevel::Error, false},
+      {false, LogLevel::Debug, true, LogLevel::Debug, true},
+      {true, LogLevel::Warning, false, LogLevel::Debug, false},
+      {true, LogLevel::Warning, false, LogLevel::Warning, true},
+      {true, LogLevel::Debug, false, LogLevel::Debug, true},
+  };
+  for (const Case& c : cases) {
+    Log::SetConsoleEnabled(c.console);
+    Log::SetConsoleLevel(c.consoleLevel);
+    std::optional<LogCapture> cap;
+    if (c.capture) cap.emplace();
+    EXPECT_EQ(Log::Enabled(c.asked), c.enabled)
+        << "console " << c.console << " level " << static_cast<int>(c.consoleLevel) << " capture "
+        << c.capture;
+  }
+  Log::SetConsoleLevel(LogLevel::Warning);  // as the test set-up leaves it
+  Log::SetConsoleEnabled(true);
 }
 
 TEST(Settings, TypedReadsFallBackOnBadValues) {

@@ -282,6 +282,31 @@ TEST(ResourceLoaderOverASource, TypedLoadsWorkOverAnySourceOfBytes) {
   Runtime::Reset();
 }
 
+// A source that can tell whether it has an entry without reading it, as a folder can.
+class CountingSource : public MapSource {
+ public:
+  mutable int reads = 0;
+  std::optional<std::string> Read(const std::string& path, ResourceType type) const override {
+    ++reads;
+    return MapSource::Read(path, type);
+  }
+  bool Has(const std::string& path, ResourceType type) const override {
+    return entries.count({path, type}) > 0;
+  }
+};
+
+TEST(ResourceLoaderOverASource, ContainsThenLoadReadsTheEntryOnce) {
+  auto src = std::make_shared<CountingSource>();
+  src->entries[{"balance", ResourceType::Text}] = "<balance/>";
+  ResourceLoader loader(src);
+  ASSERT_TRUE(loader.Contains("balance", ResourceType::Text));
+  ASSERT_TRUE(loader.Load<TextAsset>("balance"));
+  EXPECT_EQ(src->reads, 1);
+  EXPECT_TRUE(loader.Contains("balance", ResourceType::Text));  // cached: the source is not asked
+  ASSERT_TRUE(loader.Load<TextAsset>("balance"));
+  EXPECT_EQ(src->reads, 1);
+}
+
 TEST(ResourceLoaderOverASource, AnOpenedArchiveServesTypedLoadsByEntryName) {
   Runtime::Reset();
   auto bytes = BuildArchive(

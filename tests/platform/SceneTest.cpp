@@ -93,7 +93,7 @@ TEST_F(SceneFiles, SceneLoadedReachesEveryComponentBeforeTheNewScenesStarts) {
   EXPECT_EQ(GameObject::Find("A"), nullptr);
   EXPECT_NE(std::find(gCalls.begin(), gCalls.end(), "b.OnDestroy"), gCalls.end());
   // Loading the scene again makes a second persistent root: removing duplicates is the singletons' job.
-  EXPECT_EQ(Runtime::Get().ObjectsNamed("Keeper")->size(), 2u);
+  EXPECT_EQ(Runtime::Get().ObjectsNamed("Keeper").size(), 2u);
 }
 
 TEST_F(SceneFiles, MalformedFilesNameFileAndLineAndKeepTheCurrentScene) {

@@ -205,6 +205,14 @@ TEST_F(CenterOnChildTest, SpringsTheNearestItemToTheCentreAlongXOnly) {
   EXPECT_EQ(view->transform.localPosition.y, 0);
 }
 
+TEST_F(CenterOnChildTest, ShowingTheListAgainRecentresOnTheItemsAsShown) {
+  view->SetActive(false);
+  scroll->MoveRelative({-130, 0, 0});  // Stage_Item2 now sits at x = -10
+  centred.clear();
+  view->SetActive(true);  // the on-enable sees its items shown
+  EXPECT_EQ(centred, (std::vector<std::string>{"Stage_Item2"}));
+}
+
 TEST_F(CenterOnChildTest, AfterADragItAimsWhereTheListCoasts) {
   GameObject* item = items->FindChild("Stage_Item2");
   Input::Press(item, true);
