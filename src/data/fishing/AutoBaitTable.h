@@ -2,6 +2,7 @@
 // The baits that allow auto fishing, with their auto-fishing rates, from "Bait_AutoList".
 // Appended to when it starts.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/util/FirstMatchIndex.h"
@@ -30,6 +31,7 @@ class AutoBaitTable : public engine::Component {
   static const std::vector<AutoBaitInfo>& AutoBaitlist() { return rows_.rows(); }
 
   static void ResetForTests() { rows_.Clear(); }
+  static void AddForTests(AutoBaitInfo row) { rows_.Add(std::move(row)); }
 
  private:
   static inline KeyedRows<AutoBaitInfo, engine::OptString> rows_{&AutoBaitInfo::ID};
