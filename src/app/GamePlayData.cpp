@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/JsonInput.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -87,8 +89,10 @@ std::string EncodeGamePlayData(const GamePlayData& data) {
 }
 
 GamePlayDataRead DecodeGamePlayData(std::string_view text) {
-  const Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded()) return {std::nullopt, "the text is not JSON"};
+  std::string error;
+  const std::optional<Json> parsed = engine::JsonInput::Parse<Json>(text, engine::JsonKind::Record, error);
+  if (!parsed) return {std::nullopt, "the text is not JSON (" + error + ")"};
+  const Json& j = *parsed;
   if (!j.is_object()) return {std::nullopt, "the text is not a JSON object"};
   GamePlayData d;
   for (std::string error : {ReadEnum(j, "localLanguage", kLocalLanguageCount, d.localLanguage),

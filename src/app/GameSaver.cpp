@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/JsonInput.h"
 #include "platform/Log.h"
 #include "platform/OptString.h"
 #include "platform/Services.h"
@@ -47,6 +48,12 @@ GamePlayData& GameSaver::Instance() {
 
 void GameSaver::Commit() {
   const std::string text = EncodeGamePlayData(Instance());
+  // A record that could not be read back is not stored: the one stored before stays readable.
+  if (std::string problem = engine::JsonInput::Problem(text, engine::JsonKind::Record); !problem.empty()) {
+    engine::Log::Error("GameSaver: the settings record is not stored (" + problem +
+                       "); the stored one is kept");
+    return;
+  }
   auto prefs = engine::Services::Preferences();
   prefs->SetString(GAMEPLAY_KEY, text);
   prefs->Save();

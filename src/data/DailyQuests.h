@@ -1,5 +1,6 @@
 #pragma once
 // The daily quests of "dailyquest", reloaded after every language change.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ class DailyQuests : public LocalTableSetter {
   void SetTabel() override;
 
   /// The first quest whose idx equals `quest_id`, or null.
-  static const QuestInfo* GetQuestInfo(const std::string& quest_id) { return Questlist.Find(quest_id); }
-  static const std::vector<QuestInfo>& GetQuestList() { return Questlist.rows(); }
+  static std::shared_ptr<const QuestInfo> GetQuestInfo(const std::string& quest_id) {
+    return Questlist.Find(quest_id);
+  }
+  static std::shared_ptr<const std::vector<QuestInfo>> GetQuestList() { return Questlist.rows(); }
 
   static void ResetForTests() { Questlist.Clear(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The experience each player level needs, from "experience_table"; loaded once.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ class ExpTable : public engine::Component {
   void Start() override;
   /// NeedExp of the row for level `lvl` + 1 (what the next level needs); "" when there is none.
   static std::string GetMaxExp(int lvl);
-  static const std::vector<ExpInfo>& Explist() { return rows_.rows(); }
+  static std::shared_ptr<const std::vector<ExpInfo>> Explist() { return rows_.rows(); }
 
   static void ResetForTests() { rows_.Clear(); }
 

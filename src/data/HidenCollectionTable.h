@@ -1,5 +1,6 @@
 #pragma once
 // The hidden fish collections, by the name in column 1 of "Hiden_Collection"; loaded once.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ class HidenCollectionTable : public engine::Component {
   static bool IsHidenCollection(const std::string& CollectionName) {
     return rows_.Find(CollectionName) != nullptr;
   }
-  static const std::vector<HidenCollectionData>& m_HidenCollectionList() { return rows_.rows(); }
+  static std::shared_ptr<const std::vector<HidenCollectionData>> m_HidenCollectionList() {
+    return rows_.rows();
+  }
 
   static void ResetForTests() { rows_.Clear(); }
 

@@ -23,8 +23,8 @@ namespace {
 // The named text member of the first row for `key`, or "".
 template <class Row>
 std::string TextOf(const KeyedRows<Row, OptString>& rows, const std::string& key, OptString Row::*member) {
-  const Row* row = rows.Find(key);
-  return row ? TextOrEmpty(row->*member) : std::string();
+  const auto row = rows.Find(key);
+  return row ? TextOrEmpty((*row).*member) : std::string();
 }
 
 void ReadLoadingFish(CSVReader& reader, const std::string& name, std::vector<LoadingFish>& out) {

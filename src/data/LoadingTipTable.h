@@ -1,5 +1,6 @@
 #pragma once
 // The loading-screen tips of "loading_tip"; loaded once, in the first language.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ class LoadingTipTable : public engine::Component {
   static std::string GetLoadingTip(const std::string& index);
   /// Number of rows read.
   static int GetLoadingTipSize() { return static_cast<int>(rows_.size()); }
-  static const std::vector<LoadingTipData>& LoadingTipList() { return rows_.rows(); }
+  static std::shared_ptr<const std::vector<LoadingTipData>> LoadingTipList() { return rows_.rows(); }
 
   static void ResetForTests() { rows_.Clear(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The store prices of the cash products, by product index, from "Price_Table"; loaded once.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ class LocalCashPrice : public engine::Component {
   static std::string GetiOSPrice(const std::string& cash);
   static std::string GetGooglePrice(const std::string& cash);
   static std::string GetNstorePrice(const std::string& cash);
-  static const std::vector<LocalCashInfo>& LocalCashlist() { return rows_.rows(); }
+  static std::shared_ptr<const std::vector<LocalCashInfo>> LocalCashlist() { return rows_.rows(); }
 
   static void ResetForTests() { rows_.Clear(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The icon of each package product, from "Item_Package"; loaded once.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ class ReadPackageItemIcon : public engine::Component {
   void Start() override;
   /// The icon of the first row for `packageProdID`; "" when none matches.
   static std::string GetPackageIconByPackageProdID(const std::string& packageProdID);
-  static const std::vector<PackageIconInfo>& m_PackageIconList() { return rows_.rows(); }
+  static std::shared_ptr<const std::vector<PackageIconInfo>> m_PackageIconList() { return rows_.rows(); }
 
   static void ResetForTests() { rows_.Clear(); }
 

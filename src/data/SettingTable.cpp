@@ -20,21 +20,21 @@ void SettingTable::Load() {
   }
 }
 
-const SettingData* SettingTable::Find(const std::string& name) const {
-  if (const SettingData* row = rows_.Find(name)) return row;
+std::shared_ptr<const SettingData> SettingTable::Find(const std::string& name) const {
+  if (auto row = rows_.Find(name)) return row;
   // Read every frame by some callers: say so once per name.
   if (reportedMissing_.insert(name).second) engine::Log::Warning("SettingTable: no setting \"" + name + "\"");
   return nullptr;
 }
 
 float SettingTable::GetValueBySettingName(const std::string& settingName) const {
-  const SettingData* row = Find(settingName);
+  const auto row = Find(settingName);
   if (!row) return 0;
   return engine::TryParseFloat(engine::TextOrEmpty(row->m_SettingValue)).value_or(0.0f);
 }
 
 int SettingTable::GetCastingRange(int i) const {
-  const SettingData* row = Find("CastingRange" + std::to_string(i));
+  const auto row = Find("CastingRange" + std::to_string(i));
   if (!row) return 0;
   return engine::TryParseInt32(engine::TextOrEmpty(row->m_SettingValue)).value_or(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's tuning constants: the "setting" table's name-value rows, looked up by name.
 // Loaded once, when the component starts, in the language current then.
+#include <memory>
 #include <set>
 #include <string>
 
@@ -36,10 +37,10 @@ class SettingTable : public engine::Component {
   /// Always 0: the wait-time member is never filled.
   float GetWaitTime(const std::string& settingName) const;
 
-  const std::vector<SettingData>& m_SettingDataList() const { return rows_.rows(); }
+  std::shared_ptr<const std::vector<SettingData>> m_SettingDataList() const { return rows_.rows(); }
 
  private:
-  const SettingData* Find(const std::string& name) const;
+  std::shared_ptr<const SettingData> Find(const std::string& name) const;
   KeyedRows<SettingData, engine::OptString> rows_{&SettingData::m_SettingName};
   mutable std::set<std::string, std::less<>> reportedMissing_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // The tutorial texts of "Tutorial", reloaded after every language change.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ class TutorialTextInfo : public LocalTableSetter {
   void SetTabel() override;
   /// The text of the first row whose index equals `textIndex`; "" when none does.
   std::string GetTutorialText(const std::string& textIndex) const;
-  const std::vector<TutorialData>& m_TutorialDataList() const { return rows_.rows(); }
+  std::shared_ptr<const std::vector<TutorialData>> m_TutorialDataList() const { return rows_.rows(); }
 
  private:
   KeyedRows<TutorialData, engine::OptString> rows_{&TutorialData::m_Index};

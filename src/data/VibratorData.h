@@ -1,5 +1,6 @@
 #pragma once
 // The vibration patterns of "VibInfo" by id. Every row is a pattern, the first one too.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ class VibratorData : public engine::Component {
 
   void Start() override;
   /// The first pattern whose id equals `index`, or null.
-  static const VibratorInfo* GetVibratorInfo(const std::string& index) { return rows_.Find(index); }
-  static const std::vector<VibratorInfo>& GetVibratorList() { return rows_.rows(); }
+  static std::shared_ptr<const VibratorInfo> GetVibratorInfo(const std::string& index) {
+    return rows_.Find(index);
+  }
+  static std::shared_ptr<const std::vector<VibratorInfo>> GetVibratorList() { return rows_.rows(); }
 
   static void ResetForTests() { rows_.Clear(); }
 

@@ -45,7 +45,8 @@ std::shared_ptr<cNetwork> NetworkManager::connect_game_server(
       std::erase(m_SocketList, n);
     } else {
       n->SetTimeOut(static_cast<int>(engine::Settings::GetInt("net.send_timeout_ms", 3000)));
-      n->SetReceiveTimeout(static_cast<int>(engine::Settings::GetInt("net.receive_timeout_ms", 3000)));
+      n->SetReceiveTimeout(static_cast<int>(
+          engine::Settings::GetInt("net.receive_timeout_ms", cNetwork::kDefaultReceiveTimeoutMs)));
     }
     if (connected) connected(*n, r);
   });
@@ -53,13 +54,33 @@ std::shared_ptr<cNetwork> NetworkManager::connect_game_server(
 }
 
 void NetworkManager::SendPacket(const std::string& sPacket) {
-  connect_game_server([text = sPacket](cNetwork& net, ConnectResult r) {
-    if (r == ConnectResult::NoConnection) return;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (!net.SendGamePacket(std::span(bytes, text.size()))) {
-      Log::Error("!!!!!!!!!!!!!!!!!!!!!!soket Error!!!!!");
-      return;
+  auto net = connect_game_server([this](cNetwork& n, ConnectResult r) {
+    for (QueuedSend& q : sends_) {
+      if (q.net.lock().get() == &n) q.result = r;
     }
-    PacketLog::Sent(text);
+    FlushSends();
   });
+  sends_.push_back({net, sPacket, std::nullopt});
+}
+
+void NetworkManager::FlushSends() {
+  while (!sends_.empty()) {
+    QueuedSend& q = sends_.front();
+    std::shared_ptr<cNetwork> net = q.net.lock();
+    if (net && !q.result) return;  // an earlier frame is still connecting: later ones wait
+    if (net && *q.result != ConnectResult::NoConnection) {
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(q.text.data());
+      if (net->SendGamePacket(std::span(bytes, q.text.size()))) {
+        PacketLog::Sent(q.text);
+      } else {
+        Log::Error("!!!!!!!!!!!!!!!!!!!!!!soket Error!!!!!");
+      }
+    }
+    sends_.pop_front();
+  }
+}
+
+void NetworkManager::DropFinished() {
+  std::erase_if(m_SocketList,
+                [](const std::shared_ptr<cNetwork>& n) { return !n || n->IsCompleted() || n->HasEnded(); });
 }

@@ -13,6 +13,8 @@
 #include "net/NetworkManager.h"
 #include "net/PacketLog.h"
 #include "net/WebNetRoutine.h"
+#include "platform/Files.h"
+#include "platform/JsonInput.h"
 #include "platform/Log.h"
 #include "platform/NetText.h"
 #include "platform/Scenes.h"
@@ -38,8 +40,11 @@ void ShowPopupCamera(const char* popup, bool active) {
 /// "server_close" ("true"/"false" in any case), else the status code the endpoint answers
 /// with (0 open, 3 open but a store update is due, anything else closed).
 std::optional<bool> ServerClosed(const std::string& body) {
-  const nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  std::string error;
+  const std::optional<nlohmann::json> parsed =
+      engine::JsonInput::Parse(body, engine::JsonKind::StatusAnswer, error);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const nlohmann::json& j = *parsed;
   if (auto it = j.find("server_close"); it != j.end()) {
     if (it->is_boolean()) return it->get<bool>();
     const std::string flag = it->is_string() ? engine::AsciiLower(it->get<std::string>()) : std::string();
@@ -52,6 +57,23 @@ std::optional<bool> ServerClosed(const std::string& body) {
     return code != "0" && code != "3";
   }
   return std::nullopt;
+}
+
+/// Whether the answer says the server is closed: its id is "server_close", or an object
+/// anywhere in it has a member of that name. Text values never count, so words a player typed
+/// (mail, notes, names) cannot raise the popup.
+bool SaysServerClosed(const nlohmann::json& value) {
+  if (value.is_object()) {
+    if (value.contains("server_close")) return true;
+    for (const auto& member : value) {
+      if (SaysServerClosed(member)) return true;
+    }
+  } else if (value.is_array()) {
+    for (const auto& item : value) {
+      if (SaysServerClosed(item)) return true;
+    }
+  }
+  return false;
 }
 
 bool HostComExists() { return GameObject::Find("HostCom") != nullptr; }
@@ -130,13 +152,13 @@ engine::Routine PacketAnalyzer_fishing::coCheckServerStatus() {
   WebNet web(GLOBAL::GetCheckServerStatusURL());
   co_await RunWebNet(web);
   if (!web.error.empty()) {
-    Log::Error("server status re-check failed: " + web.error + " " + web.text());
+    Log::Error("server status re-check failed: " + web.error + " " + engine::BoundedForLog(web.text()));
     co_return;
   }
   const std::string body = web.text();
   const std::optional<bool> closed = ServerClosed(body);
   if (!closed) {
-    Log::Error("server status re-check: no verdict in the answer: " + body);
+    Log::Error("server status re-check: no verdict in the answer: " + engine::BoundedForLog(body));
     co_return;
   }
   GLOBAL::isCloseServer = *closed;
@@ -168,14 +190,17 @@ void PacketAnalyzer_fishing::PacketListCheck() {
 }
 
 void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
-  const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
-  if (reply.is_discarded() || !reply.is_object()) {
-    Log::Error("Recv Error : not a JSON object: " + PacketLog::Redact(text));
+  std::string error;
+  std::optional<nlohmann::json> parsed = engine::JsonInput::Parse(text, engine::JsonKind::Answer, error);
+  if (parsed && !parsed->is_object()) error = "not a JSON object";
+  if (!error.empty()) {
+    Log::Error("Recv Error : " + error + ": " + engine::BoundedForLog(PacketLog::Redact(text)));
     return;
   }
+  const nlohmann::json& reply = *parsed;
   auto idIt = reply.find("res_id");
   if (idIt == reply.end() || !idIt->is_string()) {
-    Log::Error("Recv Error : no res_id: " + PacketLog::Redact(text));
+    Log::Error("Recv Error : no res_id: " + engine::BoundedForLog(PacketLog::Redact(text)));
     return;
   }
   const std::string resId = idIt->get<std::string>();
@@ -197,9 +222,9 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
                ")icurScene : " + std::to_string(engine::Scenes::activeBuildIndex()));
   }
   ++SharedObject2::recvcheck;
-  Log::Debug("TRX res_id:" + resId);
+  Log::Debug("TRX res_id:" + engine::BoundedForLog(resId));
 
-  if (text.find("server_close") != std::string::npos) {
+  if (resId == "server_close" || SaysServerClosed(reply)) {
     ShowPopupCamera("Popup_Server_Close", true);
     return;
   }
@@ -230,13 +255,7 @@ void PacketAnalyzer_fishing::RunRow(const DispatchRow& row, const PacketReply& r
   if (!row.logAfter.empty()) Log::Debug(row.logAfter);
 }
 
-void PacketAnalyzer_fishing::SocketListCheck() {
-  auto& sockets = NetworkManager::GetInstance()->m_SocketList;
-  for (size_t i = sockets.size(); i-- > 0;) {
-    if (sockets[i] && sockets[i]->IsCompleted())
-      sockets.erase(sockets.begin() + static_cast<std::ptrdiff_t>(i));
-  }
-}
+void PacketAnalyzer_fishing::SocketListCheck() { NetworkManager::GetInstance()->DropFinished(); }
 
 engine::Routine PacketAnalyzer_fishing::Delay() {
   co_await engine::WaitForSeconds(1.5);

@@ -37,7 +37,7 @@ class PacketAnalyzer_fishing : public engine::Component {
   /// One dispatch pass over the texts received so far, in order. A text that does not parse,
   /// has no "res_id" or whose handler fails is logged and skipped; the rest are still handled.
   void PacketListCheck();
-  /// Drops the connections whose answer has arrived.
+  /// Drops (and so closes) the connections whose answer has arrived or whose reception ended.
   void SocketListCheck();
   /// Asks the server-status endpoint whether the server is closed: closed shows the
   /// server-closed popup, open restarts the wait. A failed or unreadable answer is only logged.

@@ -2,21 +2,36 @@
 
 #include <array>
 #include <cctype>
+#include <new>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/state/SharedObject2.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace PacketLog {
 namespace {
 
-// Members whose values identify the player or prove a purchase.
-constexpr std::array<std::string_view, 6> kSecretKeys = {"push_token", "receipt",        "signature",
-                                                         "account_id", "friend_account", "udid"};
+// Members whose values identify the player or a device, or prove a purchase; compared in lower
+// case ("tid" is the store's order id in a purchase report).
+constexpr std::array<std::string_view, 25> kSecretKeys = {
+    "push_token", "pushkey",          "push_key",          "receipt",        "signature",
+    "account_id", "accountid",        "friend_account",    "udid",           "deviceid",
+    "device_id",  "purchasetoken",    "purchase_token",    "orderid",        "order_id",
+    "tid",        "developerpayload", "developer_payload", "payload",        "guest_id",
+    "guestid",    "platform_id",      "platformid",        "platform_token", "id_token"};
 constexpr std::string_view kMask = "***";
+// The packet log shows whole messages up to this length; longer ones are cut.
+constexpr std::size_t kPacketLogBytes = 4096;
+// Strings holding JSON that holds strings holding JSON...: this many levels are looked into.
+constexpr int kMaxInnerJson = 4;
 
 bool IsSecret(std::string_view key) {
+  std::string lower(key);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (auto k : kSecretKeys) {
-    if (k == key) return true;
+    if (k == lower) return true;
   }
   return false;
 }
@@ -102,9 +117,31 @@ std::size_t ValueEnd(std::string_view s, std::size_t i) {
   return j;
 }
 
+std::string RedactLevel(std::string_view text, int level);
+
+/// A string value that holds JSON text, with that text's secrets masked; nothing when it holds
+/// none (the value is then copied as it was).
+std::optional<std::string> RedactInner(std::string_view quoted, int level) {
+  if (level >= kMaxInnerJson || quoted.find_first_of("{[") == std::string_view::npos) return std::nullopt;
+  try {
+    nlohmann::json value = nlohmann::json::parse(quoted, nullptr, false);
+    if (!value.is_string()) return std::nullopt;
+    const std::string& inner = value.get_ref<const std::string&>();
+    std::string redacted = RedactLevel(inner, level + 1);
+    if (redacted == inner) return std::nullopt;
+    return nlohmann::json(redacted).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  } catch (const std::bad_alloc&) {
+    return std::string("\"") + std::string(kMask) + "\"";  // masked whole rather than shown unread
+  }
+}
+
 }  // namespace
 
-std::string Redact(std::string_view text) {
+std::string Redact(std::string_view text) { return RedactLevel(text, 0); }
+
+namespace {
+
+std::string RedactLevel(std::string_view text, int level) {
   std::string out;
   out.reserve(text.size());
   std::size_t i = 0;
@@ -118,9 +155,14 @@ std::string Redact(std::string_view text) {
       out.append(text.substr(i));
       break;
     }
-    out.append(text.substr(i, close + 1 - i));
     std::size_t colon = SkipSpace(text, close + 1);
     bool isKey = colon < text.size() && text[colon] == ':';
+    const std::string_view quoted = text.substr(i, close + 1 - i);
+    if (std::optional<std::string> inner = isKey ? std::nullopt : RedactInner(quoted, level)) {
+      out += *inner;
+    } else {
+      out.append(quoted);
+    }
     std::size_t next = close + 1;
     if (isKey && IsSecret(KeyName(text.substr(i + 1, close - i - 1)))) {
       std::size_t valueStart = SkipSpace(text, colon + 1);
@@ -138,6 +180,8 @@ std::string Redact(std::string_view text) {
   return out;
 }
 
+}  // namespace
+
 // The redaction and the line cost a pass over the text: only when the line goes somewhere.
 void Sent(std::string_view text) {
   if (!SharedObject2::GetInstance()->ShowNetworkPacket) return;
@@ -145,7 +189,8 @@ void Sent(std::string_view text) {
     ++SharedObject2::sendcount;
     return;
   }
-  engine::Log::Debug("(+" + std::to_string(SharedObject2::sendcount) + ")Send : " + Redact(text));
+  engine::Log::Debug("(+" + std::to_string(SharedObject2::sendcount) +
+                     ")Send : " + engine::BoundedForLog(Redact(text), kPacketLogBytes));
   ++SharedObject2::sendcount;
 }
 
@@ -153,7 +198,8 @@ void Received(std::string_view text) {
   if (!SharedObject2::GetInstance()->ShowNetworkPacket) return;
   int n = SharedObject2::recvcount.fetch_add(1);
   if (!engine::Log::Enabled(engine::LogLevel::Debug)) return;
-  engine::Log::Debug("(-" + std::to_string(n) + ")Recv : " + Redact(text));
+  engine::Log::Debug("(-" + std::to_string(n) +
+                     ")Recv : " + engine::BoundedForLog(Redact(text), kPacketLogBytes));
 }
 
 }  // namespace PacketLog

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "net/Utf8Text.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
@@ -270,6 +271,20 @@ bool WebNet::Begin() {
     phase_ = Phase::Done;
     return false;
   }
+  // Status and content addresses are fetched over TLS only, unless a setting allows plain http.
+  const bool allowHttp = engine::Settings::GetBool("web.allow_http", false);
+  if (lower.rfind("http://", 0) == 0) {
+    if (!allowHttp) {
+      error = "plain http is not allowed: " + engine::BoundedForLog(url);
+      engine::Log::Error("WebNet refused " + engine::BoundedForLog(url) + ": only https addresses are fetched");
+      phase_ = Phase::Done;
+      return false;
+    }
+    static std::once_flag warned;
+    std::call_once(warned, [] {
+      engine::Log::Warning("web.allow_http is set: addresses over plain http are fetched without encryption");
+    });
+  }
   LogStep("Download request");
   t_ = std::make_unique<Transfer>();
   t_->multi = curl_multi_init();
@@ -281,7 +296,7 @@ bool WebNet::Begin() {
   CURL* e = t_->easy;
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());
   curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, allowHttp ? "http,https" : "https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout));

@@ -101,6 +101,8 @@ bool cByteArrayRocks::IsEmptyLocate(std::span<const std::uint8_t> array,
 
 bool cByteArrayRocks::IsMatch(std::span<const std::uint8_t> array, int position,
                               std::span<const std::uint8_t> candidate) {
+  // memcmp must not see the null pointer an empty span may carry.
+  if (candidate.empty()) return true;
   if (position < 0 || static_cast<std::size_t>(position) > array.size()) return false;
   if (candidate.size() > array.size() - static_cast<std::size_t>(position)) return false;
   return std::memcmp(array.data() + position, candidate.data(), candidate.size()) == 0;

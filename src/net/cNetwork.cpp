@@ -32,6 +32,13 @@ std::size_t SettingBytes(std::string_view key, long long fallback) {
   return v > 0 ? static_cast<std::size_t>(v) : static_cast<std::size_t>(fallback);
 }
 
+// Sends of every connection run here one after the other, so frames leave in the order they
+// were handed over even when each has its own connection.
+engine::ThreadPool& SendQueue() {
+  static engine::ThreadPool queue(1);
+  return queue;
+}
+
 bool OsSupportsIPv6() {
   static const bool supported = [] {
     int s = socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -96,7 +103,8 @@ cNetwork::cNetwork(GameServerChoice target, std::shared_ptr<PacketList> packets)
       packets_(std::move(packets)),
       // Until the connection is up, both socket time-outs are the long connect time-out.
       sendTimeoutMs_(static_cast<int>(engine::Settings::GetInt("net.connect_timeout_ms", 100000))),
-      receiveTimeoutMs_(static_cast<int>(engine::Settings::GetInt("net.connect_timeout_ms", 100000))),
+      receiveTimeoutMs_(
+          static_cast<int>(engine::Settings::GetInt("net.receive_timeout_ms", kDefaultReceiveTimeoutMs))),
       maxBuffer_(SettingBytes("net.recv_buffer_max_bytes", 16 * 1024 * 1024)),
       maxMessage_(SettingBytes("net.message_max_bytes", 16 * 1024 * 1024)) {
   if (!packets_) packets_ = std::make_shared<PacketList>();
@@ -170,7 +178,6 @@ bool cNetwork::OpenSocket(int family) {
   int one = 1;
   setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   SetSocketTimeout(fd, SO_SNDTIMEO, sendTimeoutMs_);
-  SetSocketTimeout(fd, SO_RCVTIMEO, receiveTimeoutMs_);
   GameSocket = fd;
   return true;
 }
@@ -235,21 +242,26 @@ void cNetwork::Finish(ConnectResult result, std::function<void(ConnectResult)> d
 void cNetwork::StartReceive() {
   m_bReceiving = true;
   auto self = shared_from_this();
-  if (!reactor_->Watch(GameSocket, EPOLLIN, std::chrono::milliseconds(0),
+  const auto silence = std::chrono::milliseconds(std::max(1, receiveTimeoutMs_.load()));
+  if (!reactor_->Watch(GameSocket, EPOLLIN, silence,
                        [self](std::uint32_t events) { self->ReceiveGameComplete(events); })) {
     m_bReceiving = false;
   }
 }
 
-void cNetwork::ReceiveGameComplete(std::uint32_t /*events*/) {
+void cNetwork::ReceiveGameComplete(std::uint32_t events) {
   std::lock_guard lock(m_Lock);
   if (!m_bReceiving) return;
+  if (events == net::SocketReactor::kTimedOut) {
+    Log::Warning("TRX cNetwork: the game server sent nothing for " +
+                 std::to_string(receiveTimeoutMs_.load()) + " ms; disconnecting");
+    EndReception("");
+    return;
+  }
   ssize_t n = recv(GameSocket, recvBuffer.data(), recvBuffer.size(), MSG_DONTWAIT);
   if (n > 0) {
     if (!Reassemble(std::span(recvBuffer.data(), static_cast<std::size_t>(n)))) {
       EndReception("");
-      shutdown(GameSocket, SHUT_RDWR);
-      m_bConnected = false;
       return;
     }
     StartReceive();
@@ -264,16 +276,26 @@ void cNetwork::ReceiveGameComplete(std::uint32_t /*events*/) {
 
 void cNetwork::EndReception(const std::string& why) {
   m_bReceiving = false;
+  m_bEnded = true;
   if (reactor_ && GameSocket >= 0) reactor_->Forget(GameSocket);
+  // Nothing more can come: the peer sees the connection closed at once. The descriptor itself
+  // is closed with the object, so a send in flight never writes to a reused number.
+  if (GameSocket >= 0) shutdown(GameSocket, SHUT_RDWR);
+  m_bConnected = false;
   if (!why.empty()) Log::Debug("TRX cNetwork reception ended: " + why);
   if (!m_byTemp.empty()) {
     Log::Warning("TRX cNetwork dropped " + std::to_string(m_byTemp.size()) +
                  " bytes of an unfinished message when its connection ended");
     m_byTemp.clear();
-    m_TempMarks.clear();
+    candidates_.clear();
     m_bContinue = false;
     prevBufSize = 0;
   }
+}
+
+bool cNetwork::HasEnded() const {
+  std::lock_guard lock(m_Lock);
+  return m_bEnded;
 }
 
 bool cNetwork::IsReceiving() const {
@@ -301,7 +323,7 @@ bool cNetwork::SendGamePacket(std::span<const std::uint8_t> sendbuff) {
   };
   auto flight = std::make_shared<Flight>();
   auto self = shared_from_this();
-  engine::ThreadPool::Shared().Post([self, flight, frame = std::move(frame)] {
+  SendQueue().Post([self, flight, frame = std::move(frame)] {
     self->SendGameComplete(self->SendAll(frame));
     std::lock_guard l(flight->mutex);
     flight->done = true;
@@ -344,10 +366,7 @@ void cNetwork::SetTimeOut(int itime) {
   SetSocketTimeout(GameSocket, SO_SNDTIMEO, itime);
 }
 
-void cNetwork::SetReceiveTimeout(int itime) {
-  receiveTimeoutMs_ = itime;
-  SetSocketTimeout(GameSocket, SO_RCVTIMEO, itime);
-}
+void cNetwork::SetReceiveTimeout(int itime) { receiveTimeoutMs_ = itime; }
 
 int cNetwork::GetGameServer() const {
   std::lock_guard lock(m_Lock);
@@ -426,55 +445,63 @@ bool cNetwork::Reassemble(std::span<const std::uint8_t> chunk) {
   if (chunk.empty()) return true;
   const std::size_t old = m_byTemp.size();
   m_byTemp.insert(m_byTemp.end(), chunk.begin(), chunk.end());
+  if (candidates_.empty()) candidates_.push_back({0, 0});
 
-  // Matches wholly inside the carried bytes were found before; only those reaching into the
+  // Matches wholly inside the carried bytes were tried before; only those reaching into the
   // new chunk are new (a delimiter split across chunks is one of them).
   constexpr int kDelim = static_cast<int>(m_PacketPattern.size());
   const std::size_t from = old >= kDelim - 1u ? old - (kDelim - 1u) : 0;
-  std::vector<int> marks = m_TempMarks;
-  const std::size_t tried = marks.size();
+  std::vector<int> marks;
   for (int p : cByteArrayRocks::Locate(std::span(m_byTemp).subspan(from), m_PacketPattern)) {
     marks.push_back(p + static_cast<int>(from));
   }
 
-  if (marks.size() > tried) {
-    int start = 0;
-    // While the message at `start` was cut short at marks[joinedFrom], that match lay inside
-    // its body, and the following matches are tried as its end: a body may end in 0D 0A (the
-    // next match overlaps) or hold the delimiter's bytes anywhere.
-    std::size_t joinedFrom = tried > 0 ? 0 : marks.size();
-    for (std::size_t i = tried; i < marks.size(); ++i) {
-      if (marks[i] < start) continue;  // overlaps the delimiter just consumed
-      if (i > 0 && marks[i] < marks[i - 1] + kDelim && joinedFrom < marks.size()) {
-        Log::Debug("TRX *** cNetwork.RecevePacket(..) EDIT");
-      }
+  // Every place a message may start is a candidate: the first byte after the last message, and
+  // the byte after each match since. At each new match the candidates are tried in order: the
+  // earliest one that decodes is the message (a body may hold the delimiter's bytes, or end in
+  // 0D 0A so that the next match overlaps), and whatever lay before it is dropped. So a
+  // complete message is never held back behind bytes that cannot be decoded.
+  Drops drops;
+  int lastMark = -kDelim;
+  bool edited = false;
+  for (int mark : marks) {
+    if (mark < candidates_.front().at) continue;  // inside the delimiter just consumed
+    if (mark < lastMark + kDelim && candidates_.size() > 1) edited = true;
+    lastMark = mark;
+    bool delivered = false;
+    bool allBeforeDead = true;  // the candidate tried is then, in effect, the first
+    for (std::size_t k = 0; k < candidates_.size() && !delivered; ++k) {
+      Candidate& c = candidates_[k];
+      if (mark < c.at) continue;  // this match overlaps its start: not its end
       std::string why;
-      const Outcome outcome = TryPiece(start, marks[i], why);
+      const Outcome outcome = TryPiece(c.at, mark, why);
       if (outcome == Outcome::Message) {
-        start = marks[i] + kDelim;
-        joinedFrom = marks.size();
-        continue;
+        for (std::size_t j = 0; j < k; ++j) {
+          if (candidates_[j].tries >= 0) drops.Add(true, {});
+        }
+        candidates_.assign(1, {mark + kDelim, 0});
+        delivered = true;
+      } else if (outcome == Outcome::Truncated && c.tries + 1 < kMaxJoins) {
+        ++c.tries;  // it may go on past this match
+        allBeforeDead = false;
+      } else {
+        if (allBeforeDead) drops.Add(c.tries > 0 || outcome == Outcome::Truncated, why);
+        c.tries = -1;  // dead
       }
-      const bool joining = joinedFrom < marks.size();
-      if (outcome == Outcome::Truncated && (!joining || i - joinedFrom + 1 < kMaxJoins)) {
-        if (!joining) joinedFrom = i;
-        continue;  // try the next match, or wait for more bytes
-      }
-      if (!joining) {
-        Log::Warning("TRX cNetwork dropped a message that cannot be decoded: " + why);
-        start = marks[i] + kDelim;
-        continue;
-      }
-      // Joining across the match did not help: the message really ended there, cut short.
-      Log::Warning("TRX cNetwork dropped a truncated message");
-      start = marks[joinedFrom] + kDelim;
-      i = joinedFrom;
-      joinedFrom = marks.size();
     }
-    m_byTemp.erase(m_byTemp.begin(), m_byTemp.begin() + start);
-    m_TempMarks.clear();
-    for (std::size_t i = joinedFrom; i < marks.size(); ++i) m_TempMarks.push_back(marks[i] - start);
+    if (delivered) continue;
+    std::erase_if(candidates_, [](const Candidate& c) { return c.tries < 0; });
+    candidates_.push_back({mark + kDelim, 0});
   }
+  if (edited) Log::Debug("TRX *** cNetwork.RecevePacket(..) EDIT");
+  drops.Report();
+
+  const int start = candidates_.front().at;
+  if (start > 0) {
+    m_byTemp.erase(m_byTemp.begin(), m_byTemp.begin() + start);
+    for (Candidate& c : candidates_) c.at -= start;
+  }
+  if (m_byTemp.empty()) candidates_.clear();
 
   m_bContinue = !m_byTemp.empty();
   prevBufSize = static_cast<int>(m_byTemp.size());
@@ -484,4 +511,27 @@ bool cNetwork::Reassemble(std::span<const std::uint8_t> chunk) {
     return false;
   }
   return true;
+}
+
+void cNetwork::Drops::Add(bool wasTruncated, const std::string& why) {
+  if (wasTruncated) {
+    ++truncated;
+  } else {
+    ++damaged;
+    lastWhy = why;
+  }
+}
+
+void cNetwork::Drops::Report() const {
+  // One line per received chunk however many messages it held, so a flood of bad messages
+  // cannot flood the log.
+  if (damaged + truncated == 0) return;
+  if (damaged + truncated == 1) {
+    Log::Warning(damaged == 1 ? "TRX cNetwork dropped a message that cannot be decoded: " + lastWhy
+                              : std::string("TRX cNetwork dropped a truncated message"));
+    return;
+  }
+  Log::Warning("TRX cNetwork dropped " + std::to_string(damaged + truncated) + " messages of one chunk: " +
+               std::to_string(damaged) + " that cannot be decoded (the last: " + lastWhy + "), " +
+               std::to_string(truncated) + " truncated");
 }

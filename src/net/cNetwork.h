@@ -34,6 +34,9 @@ class cNetwork : public std::enable_shared_from_this<cNetwork> {
   static constexpr std::size_t kRecvBufferSize = 4096;
   /// Joins tried for one message whose body seemed to hold the delimiter.
   static constexpr int kMaxJoins = 8;
+  /// Silence allowed from the server once connected, unless "net.receive_timeout_ms" says
+  /// otherwise: as long as the client waits for a reply.
+  static constexpr int kDefaultReceiveTimeoutMs = 20000;
 
   /// A connection to `target` whose messages go to `packets`. Nothing is opened yet.
   cNetwork(GameServerChoice target, std::shared_ptr<PacketList> packets);
@@ -57,6 +60,8 @@ class cNetwork : public std::enable_shared_from_this<cNetwork> {
 
   /// Send time-out in ms (applies to the socket and to a send in flight).
   void SetTimeOut(int itime);
+  /// Receive time-out in ms: once connected, a peer that sends nothing for this long is cut
+  /// off (reception ends, the connection is shut down). Applies from the next wait on.
   void SetReceiveTimeout(int itime);
 
   /// True once a message has been taken from this connection's data since the last send.
@@ -69,6 +74,9 @@ class cNetwork : public std::enable_shared_from_this<cNetwork> {
   bool IsConnected() const { return m_bConnected; }
   /// False once reception has ended (closed by the server, an error, or disconnected).
   bool IsReceiving() const;
+  /// True once reception has ended after the connection was up: the socket is shut down and
+  /// the connection may be dropped.
+  bool HasEnded() const;
   ServerAddInfo Gameipep() const;
   /// Reassembly state, for inspection.
   bool Continuing() const;
@@ -88,6 +96,20 @@ class cNetwork : public std::enable_shared_from_this<cNetwork> {
   std::string SendAll(const std::vector<std::uint8_t>& frame) const;
   void SendGameComplete(const std::string& error);
 
+  /// Where a message may start in m_byTemp, and how many matches it has been cut short at.
+  struct Candidate {
+    int at = 0;
+    int tries = 0;
+  };
+  /// The messages one chunk made the connection drop, for its one log line.
+  struct Drops {
+    int damaged = 0;
+    int truncated = 0;
+    std::string lastWhy;
+    void Add(bool wasTruncated, const std::string& why);
+    void Report() const;
+  };
+
   bool Reassemble(std::span<const std::uint8_t> chunk);
   Outcome TryPiece(int start, int end, std::string& why);
   void Deliver(std::span<const std::uint8_t> decoded);
@@ -105,6 +127,7 @@ class cNetwork : public std::enable_shared_from_this<cNetwork> {
   std::atomic<bool> m_bConnected{false};
   bool m_bReceiving = false;
   bool m_bDropped = false;
+  bool m_bEnded = false;
   std::atomic<int> sendTimeoutMs_;
   std::atomic<int> receiveTimeoutMs_;
 
@@ -113,7 +136,7 @@ class cNetwork : public std::enable_shared_from_this<cNetwork> {
   bool m_bContinue = false;
   std::vector<std::uint8_t> m_byTemp;  // bytes of an unfinished message, carried to the next chunk
   int prevBufSize = 0;
-  std::vector<int> m_TempMarks;  // delimiter matches inside m_byTemp already tried as its end
+  std::vector<Candidate> candidates_;  // ascending; the first is where m_byTemp's message starts
   std::atomic<bool> m_bCompleted{false};
   std::size_t maxBuffer_;
   std::size_t maxMessage_;

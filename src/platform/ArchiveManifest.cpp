@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/AssetArchive.h"
+#include "platform/Files.h"
+#include "platform/JsonInput.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -18,10 +20,10 @@ std::optional<ArchiveManifest> Refuse(std::string_view what, std::string_view re
 // Why `name` and `hash` cannot be listed, or empty when they can.
 std::string EntryProblem(const std::vector<ManifestEntry>& entries, std::string_view name,
                          std::string_view hash) {
-  if (!IsPlainFileName(name)) return "\"" + std::string(name) + "\" is not a plain file name";
-  if (!IsContentHash(hash)) return "\"" + std::string(name) + "\" has a malformed hash";
+  if (!IsPlainFileName(name)) return "\"" + BoundedForLog(name) + "\" is not a plain file name";
+  if (!IsContentHash(hash)) return "\"" + BoundedForLog(name) + "\" has a malformed hash";
   for (const ManifestEntry& e : entries) {
-    if (e.name == name) return "\"" + std::string(name) + "\" is listed twice";
+    if (e.name == name) return "\"" + BoundedForLog(name) + "\" is listed twice";
   }
   return {};
 }
@@ -29,8 +31,12 @@ std::string EntryProblem(const std::vector<ManifestEntry>& entries, std::string_
 }  // namespace
 
 std::optional<ArchiveManifest> ArchiveManifest::Parse(std::string_view text, std::string_view what) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return Refuse(what, "not a JSON object");
+  std::string error;
+  std::optional<json> parsed = JsonInput::Parse(text, JsonKind::Manifest, error);
+  if (!parsed || !parsed->is_object()) {
+    return Refuse(what, "not a JSON object" + (error.empty() ? std::string() : " (" + error + ")"));
+  }
+  const json& j = *parsed;
   auto format = j.find("format");
   if (format == j.end() || !format->is_number_integer() || format->get<long long>() != 1) {
     return Refuse(what, "unknown format");
@@ -88,7 +94,7 @@ OptString ArchiveManifest::HashOf(std::string_view name) const {
 bool ArchiveManifest::Verify(std::string_view name, std::string_view bytes) const {
   OptString hash = HashOf(name);
   if (!hash) {
-    Log::Error("Archive " + std::string(name) + " is not in the manifest");
+    Log::Error("Archive " + BoundedForLog(name) + " is not in the manifest");
     return false;
   }
   return CheckContentHash(bytes, *hash, name);

@@ -1,5 +1,6 @@
 #include "platform/ArchiveZip.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <array>
@@ -7,6 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string_view>
+
+#include "platform/Files.h"
 
 namespace engine {
 namespace {
@@ -40,6 +44,10 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
 }
 
 ZipReader::ZipReader(std::string_view bytes, std::string& error) {
+  if (bytes.empty()) {
+    error = "the file is empty";
+    return;
+  }
   zip_error_t e;
   zip_error_init(&e);
   zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &e);
@@ -47,7 +55,11 @@ ZipReader::ZipReader(std::string_view bytes, std::string& error) {
     zip_ = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &e);
     if (!zip_) zip_source_free(src);
   }
-  if (!zip_) error = ErrorText(&e);
+  if (!zip_) {
+    // libzip itself refuses a file whose directory names one entry twice.
+    error = zip_error_code_zip(&e) == ZIP_ER_EXISTS ? "two entries have the same name"
+                                                    : "not a zip file: " + ErrorText(&e);
+  }
   zip_error_fini(&e);
 }
 
@@ -55,10 +67,18 @@ ZipReader::~ZipReader() {
   if (zip_) zip_discard(zip_);
 }
 
-std::optional<std::string> ZipReader::Read(const std::string& path, std::size_t& budget, std::string& error) {
+std::optional<std::string> ZipReader::Read(const std::string& path, std::size_t& budget, std::size_t maxEntry,
+                                           std::string& error) {
   zip_int64_t index = zip_name_locate(zip_, path.c_str(), ZIP_FL_ENC_UTF_8);
   if (index < 0) {
-    error = "no entry \"" + path + "\"";
+    error = "no entry \"" + BoundedForLog(path) + "\"";
+    return std::nullopt;
+  }
+  zip_uint8_t opsys = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(zip_, static_cast<zip_uint64_t>(index), 0, &opsys, &attributes) == 0 &&
+      opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK) {
+    error = "\"" + BoundedForLog(path) + "\" is a link";
     return std::nullopt;
   }
   zip_file_t* file = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
@@ -77,6 +97,11 @@ std::optional<std::string> ZipReader::Read(const std::string& path, std::size_t&
       return std::nullopt;
     }
     if (n == 0) break;
+    if (out.size() + static_cast<std::size_t>(n) > maxEntry) {
+      error = "\"" + BoundedForLog(path) + "\" unpacks to more than the entry size limit";
+      zip_fclose(file);
+      return std::nullopt;
+    }
     if (static_cast<std::size_t>(n) > budget) {
       error = "\"" + path + "\" unpacks to more than the archive size limit";
       zip_fclose(file);

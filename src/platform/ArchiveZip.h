@@ -18,7 +18,8 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
 /// A zip file read from bytes that the caller keeps alive while the reader lives.
 class ZipReader {
  public:
-  /// On failure ok() is false and `error` says why.
+  /// On failure ok() is false and `error` says why (an empty file, two entries of one name and
+  /// bytes that are no zip file each say so).
   ZipReader(std::string_view bytes, std::string& error);
   ~ZipReader();
   ZipReader(const ZipReader&) = delete;
@@ -26,8 +27,10 @@ class ZipReader {
 
   bool ok() const { return zip_ != nullptr; }
   /// The unpacked bytes of entry `path` (exact, case-sensitive name), checked against its CRC.
-  /// `budget` is what may still be unpacked in total; it shrinks by the entry's size.
-  std::optional<std::string> Read(const std::string& path, std::size_t& budget, std::string& error);
+  /// `budget` is what may still be unpacked in total; it shrinks by the entry's size, each time
+  /// the entry is read. An entry longer than `maxEntry`, or stored as a link, is refused.
+  std::optional<std::string> Read(const std::string& path, std::size_t& budget, std::size_t maxEntry,
+                                  std::string& error);
 
  private:
   zip* zip_ = nullptr;

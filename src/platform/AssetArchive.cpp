@@ -10,7 +10,10 @@
 #include <utility>
 
 #include "platform/ArchiveZip.h"
+#include "platform/Files.h"
+#include "platform/JsonInput.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 
 namespace engine {
 namespace {
@@ -36,6 +39,12 @@ std::nullptr_t Refuse(std::string_view label, std::string_view reason) {
 const std::string* StringField(const json& object, const char* key) {
   auto it = object.find(key);
   return it != object.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
+}
+
+// A cap from its setting, never above the built-in one.
+std::size_t LimitSetting(std::string_view key, std::size_t builtIn) {
+  const long long v = Settings::GetInt(key, static_cast<long long>(builtIn));
+  return v > 0 && static_cast<unsigned long long>(v) < builtIn ? static_cast<std::size_t>(v) : builtIn;
 }
 
 struct IndexEntry {
@@ -64,22 +73,28 @@ std::optional<IndexEntry> ReadIndexEntry(const json& item, bool withPath, std::s
   }
   std::optional<AssetKind> k = kind ? AssetKindFromName(*kind) : std::nullopt;
   if (!k) {
-    error = "\"" + *name + "\" has an unknown kind";
+    error = "\"" + BoundedForLog(*name) + "\" has an unknown kind";
     return std::nullopt;
   }
   if (withPath && (!path || path->empty())) {
-    error = "\"" + *name + "\" has no path";
+    error = "\"" + BoundedForLog(*name) + "\" has no path";
+    return std::nullopt;
+  }
+  if (withPath && !IsPlainRelativePath(*path)) {
+    error = "\"" + BoundedForLog(*name) + "\" has a path that is not a plain relative name: \"" +
+            BoundedForLog(*path) + "\"";
     return std::nullopt;
   }
   return IndexEntry{*name, *k, path ? *path : std::string()};
 }
 
 std::optional<Index> ParseIndex(std::string_view text, std::string& error) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    error = "index.json is not a JSON object";
+  std::optional<json> parsed = JsonInput::Parse(text, JsonKind::ArchiveIndex, error);
+  if (!parsed || !parsed->is_object()) {
+    error = "index.json is not a JSON object" + (error.empty() ? std::string() : " (" + error + ")");
     return std::nullopt;
   }
+  const json& j = *parsed;
   auto format = j.find("format");
   if (format == j.end() || !format->is_number_integer() || format->get<long long>() != 1) {
     error = "index.json has an unknown format";
@@ -96,7 +111,8 @@ std::optional<Index> ParseIndex(std::string_view text, std::string& error) {
     std::optional<IndexEntry> e = ReadIndexEntry(item, true, error);
     if (!e) return std::nullopt;
     if (!seen.emplace(e->kind, e->name).second) {
-      error = "index.json lists the " + std::string(AssetKindName(e->kind)) + " \"" + e->name + "\" twice";
+      error = "index.json lists the " + std::string(AssetKindName(e->kind)) + " \"" + BoundedForLog(e->name) +
+              "\" twice";
       return std::nullopt;
     }
     index.entries.push_back(std::move(*e));
@@ -105,7 +121,7 @@ std::optional<Index> ParseIndex(std::string_view text, std::string& error) {
     std::optional<IndexEntry> m = ReadIndexEntry(*main, false, error);
     if (!m) return std::nullopt;
     if (!seen.count({m->kind, m->name})) {
-      error = "the main asset \"" + m->name + "\" is not listed";
+      error = "the main asset \"" + BoundedForLog(m->name) + "\" is not listed";
       return std::nullopt;
     }
     index.main = std::make_pair(m->name, m->kind);
@@ -164,6 +180,18 @@ bool IsPlainFileName(std::string_view name) {
   return true;
 }
 
+bool IsPlainRelativePath(std::string_view path) {
+  if (path.empty() || path.size() > 1024) return false;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t slash = path.find('/', start);
+    const std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (!IsPlainFileName(part)) return false;
+    if (slash == std::string_view::npos) return true;
+    start = slash + 1;
+  }
+}
+
 bool CheckContentHash(std::string_view bytes, std::string_view expected, std::string_view what) {
   std::string actual = ContentHash(bytes);
   if (actual == expected) return true;
@@ -197,17 +225,19 @@ std::unique_ptr<AssetArchive> AssetArchive::OpenMemory(std::string_view bytes, s
   }
   std::string error;
   ZipReader zip(bytes, error);
-  if (!zip.ok()) return Refuse(label, "not a zip file: " + error);
+  if (!zip.ok()) return Refuse(label, error);
 
-  std::size_t budget = kMaxArchiveBytes;
-  std::optional<std::string> indexText = zip.Read("index.json", budget, error);
+  std::size_t budget = LimitSetting("archive.max_unpacked_bytes", kMaxArchiveBytes);
+  const std::size_t maxEntry = LimitSetting("archive.max_entry_bytes", kMaxArchiveEntryBytes);
+  std::optional<std::string> indexText =
+      zip.Read("index.json", budget, JsonInput::MaxBytes(JsonKind::ArchiveIndex), error);
   if (!indexText) return Refuse(label, error);
   std::optional<Index> index = ParseIndex(*indexText, error);
   if (!index) return Refuse(label, error);
 
   std::unique_ptr<AssetArchive> archive(new AssetArchive(std::string(label)));
   for (IndexEntry& e : index->entries) {
-    std::optional<std::string> content = zip.Read(e.path, budget, error);
+    std::optional<std::string> content = zip.Read(e.path, budget, maxEntry, error);
     if (!content) return Refuse(label, error);
     auto asset = std::make_shared<const Asset>(std::move(e.name), e.kind, std::move(*content));
     if (index->main && index->main->first == asset->name() && index->main->second == asset->kind()) {
@@ -249,8 +279,12 @@ std::optional<std::vector<SpriteInfo>> ParseAtlas(std::string_view text, std::st
     Log::Error("Bad atlas " + std::string(what) + ": " + std::string(reason));
     return std::nullopt;
   };
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
+  std::string error;
+  std::optional<json> parsed = JsonInput::Parse(text, JsonKind::Atlas, error);
+  if (!parsed || !parsed->is_object()) {
+    return fail("not a JSON object" + (error.empty() ? std::string() : " (" + error + ")"));
+  }
+  const json& j = *parsed;
   auto sprites = j.find("sprites");
   if (sprites == j.end() || !sprites->is_array()) return fail("no sprite list");
   std::vector<SpriteInfo> out;
@@ -258,13 +292,14 @@ std::optional<std::vector<SpriteInfo>> ParseAtlas(std::string_view text, std::st
   for (const json& s : *sprites) {
     const std::string* name = s.is_object() ? StringField(s, "name") : nullptr;
     if (!name || name->empty()) return fail("a sprite has no name");
-    if (!seen.insert(*name).second) return fail("the sprite \"" + *name + "\" is listed twice");
+    if (!seen.insert(*name).second)
+      return fail("the sprite \"" + BoundedForLog(*name) + "\" is listed twice");
     SpriteInfo sprite{*name};
     for (auto [key, field] : {std::pair{"width", &sprite.width}, std::pair{"height", &sprite.height}}) {
       auto v = s.find(key);
       if (v == s.end()) continue;  // a size may be left out: 0
       if (!v->is_number_integer() || v->get<long long>() < 0 || v->get<long long>() > INT_MAX) {
-        return fail("the sprite \"" + *name + "\" has no valid " + key);
+        return fail("the sprite \"" + BoundedForLog(*name) + "\" has no valid " + key);
       }
       *field = static_cast<int>(v->get<long long>());
     }

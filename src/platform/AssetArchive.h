@@ -68,7 +68,14 @@ bool IsPlainFileName(std::string_view name);
 bool CheckContentHash(std::string_view bytes, std::string_view expected, std::string_view what);
 
 /// Largest archive, and largest total of unpacked content, that is opened (damaged sizes stop here).
+/// Every index entry counts, also two that name one stored entry. The settings
+/// "archive.max_unpacked_bytes" and "archive.max_entry_bytes" may lower the two unpacked caps.
 inline constexpr std::size_t kMaxArchiveBytes = std::size_t{256} << 20;
+/// Largest unpacked size of one entry.
+inline constexpr std::size_t kMaxArchiveEntryBytes = std::size_t{64} << 20;
+/// Whether `path` names a stored entry plainly: relative, its parts separated by '/', none empty,
+/// "." or "..", no backslash or control byte.
+bool IsPlainRelativePath(std::string_view path);
 
 /// An opened archive. Main thread only.
 class AssetArchive {

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,6 +30,14 @@ std::string PrintableForLog(std::string_view text) {
     }
   }
   return out;
+}
+
+std::string BoundedForLog(std::string_view text, std::size_t max) {
+  if (text.size() <= max) return PrintableForLog(text);
+  std::size_t cut = max;
+  // Back up over continuation bytes so the cut falls between two characters.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return PrintableForLog(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 namespace {
@@ -65,7 +74,8 @@ std::optional<fs::path> WriteTemporary(const fs::path& path, std::string_view by
   if (!folder.empty() && !Files::CreateFolder(folder)) return std::nullopt;
   fs::path temp = path;
   temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  // What the client writes (preferences, ids, downloads) is its user's alone.
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
     Log::Error("cannot create " + temp.string() + ": " + ErrnoText(errno));
     return std::nullopt;
@@ -109,7 +119,17 @@ fs::path Files::ApplicationDataPath() {
 
 bool Files::CreateFolder(const fs::path& folder) {
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  // Each missing folder is made for its user only; folders that exist are left as they are.
+  fs::path made;
+  for (const fs::path& part : folder) {
+    made /= part;
+    std::error_code probe;
+    if (made.empty() || fs::is_directory(made, probe)) continue;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+      ec = std::error_code(errno, std::generic_category());
+      break;
+    }
+  }
   if (ec || !fs::is_directory(folder, ec)) {
     Log::Error("cannot create folder " + folder.string() + (ec ? ": " + ec.message() : ""));
     return false;
@@ -176,7 +196,7 @@ bool Files::IsPlainFileName(std::string_view name) {
 std::optional<fs::path> Files::InFolder(const fs::path& folder, std::string_view name,
                                         std::string_view what) {
   if (!IsPlainFileName(name)) {
-    Log::Warning("refused " + std::string(what) + " name \"" + PrintableForLog(name) +
+    Log::Warning("refused " + std::string(what) + " name \"" + BoundedForLog(name) +
                  "\": not a plain file name");
     return std::nullopt;
   }

@@ -2,6 +2,7 @@
 // The two data folders and the few file operations the client needs. Every write that
 // replaces a file goes through a temporary file and a rename, so a crash never leaves
 // half a file behind.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,11 @@ namespace engine {
 
 /// `text` with control characters written as \\xNN, so outside input cannot break log lines.
 std::string PrintableForLog(std::string_view text);
+/// Longest stretch of outside text one log line quotes.
+inline constexpr std::size_t kLogQuoteBytes = 300;
+/// PrintableForLog of at most the first `max` bytes of `text` (never cutting a UTF-8 sequence),
+/// followed by "... (N bytes)" when it was cut, so a huge outside text cannot flood the log.
+std::string BoundedForLog(std::string_view text, std::size_t max = kLogQuoteBytes);
 
 class Files {
  public:
@@ -25,9 +31,11 @@ class Files {
   /// Setting "app.folder_name", default "tidewake".
   static std::string AppFolderName();
 
-  /// Creates the folder and its parents. Returns false (and logs) when it cannot.
+  /// Creates the folder and its parents, each readable by its user only (0700). Returns false
+  /// (and logs) when it cannot.
   static bool CreateFolder(const std::filesystem::path& folder);
-  /// Replaces `path` with `bytes` atomically, creating the parent folder when missing.
+  /// Replaces `path` with `bytes` atomically, creating the parent folder when missing. The file
+  /// is readable by its user only (0600).
   /// Returns false (and logs) on failure; the old file is then untouched.
   static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
   /// Like WriteAtomic, but only when `path` does not exist yet; two writers racing for the

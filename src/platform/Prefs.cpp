@@ -1,5 +1,6 @@
 #include "platform/Prefs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -7,8 +8,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/Files.h"
+#include "platform/JsonInput.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
@@ -22,6 +26,7 @@ using nlohmann::json;
 constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
 constexpr const char* kString = "string";
+constexpr const char* kAsideMark = ".damaged-";
 
 template <class T>
 const char* TypeName() {
@@ -58,7 +63,14 @@ fs::path Prefs::DefaultFolder() {
 }
 
 void Prefs::Load() {
+  RemoveStaleTemporaries();
   std::error_code ec;
+  if (fs::is_directory(file_, ec)) {
+    Log::Error("preferences path " + file_.string() +
+               " is a folder, not a file; starting empty and saving nothing until it is removed");
+    saveBlocked_ = true;
+    return;
+  }
   if (!fs::exists(file_, ec)) {
     Log::Debug("no preferences file at " + file_.string() + "; starting empty");
     return;
@@ -74,61 +86,104 @@ void Prefs::Load() {
   }
   std::string problem;
   if (!Parse(text.str(), problem)) {
-    values_.clear();
     SetAside(problem);
+    // The keys that could be read stay, and are written back at the next save.
+    if (!values_.empty()) unsaved_ = true;
+  }
+}
+
+void Prefs::RemoveStaleTemporaries() {
+  // A save killed half-way leaves its temporary file beside the preferences file.
+  const std::string prefix = file_.filename().string() + ".tmp.";
+  std::error_code ec;
+  for (fs::directory_iterator it(file_.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || !it->is_regular_file(ec)) continue;
+    std::error_code removed;
+    if (fs::remove(it->path(), removed)) {
+      Log::Warning("removed " + it->path().string() + ", left by a save that did not finish");
+    }
   }
 }
 
 bool Prefs::Parse(const std::string& text, std::string& problem) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    problem = "not valid JSON";
-    return false;
-  }
+  std::optional<json> parsed = JsonInput::Parse(text, JsonKind::Preferences, problem);
+  if (!parsed) return false;
+  const json& doc = *parsed;
   if (!doc.is_object()) {
     problem = "not a JSON object";
     return false;
   }
+  // A damaged entry costs only itself.
+  int damaged = 0;
   for (auto& [key, entry] : doc.items()) {
-    problem = "entry \"" + key + "\" is not a typed value";
-    if (!entry.is_object() || entry.size() != 1) return false;
-    auto first = entry.begin();
-    const std::string& type = first.key();
-    const json& v = first.value();
-    if (type == kInt && v.is_number_integer()) {
-      auto n = v.get<long long>();
-      if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
-      values_[key] = static_cast<int>(n);
-    } else if (type == kFloat && v.is_number()) {
-      double d = v.get<double>();
-      if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-      values_[key] = static_cast<float>(d);
-    } else if (type == kString && v.is_string()) {
-      values_[key] = v.get<std::string>();
-    } else {
-      return false;
+    if (!ParseEntry(key, entry)) {
+      if (damaged++ == 0) problem = "entry \"" + BoundedForLog(key) + "\" is not a typed value";
     }
+  }
+  if (damaged > 1) problem += " (and " + std::to_string(damaged - 1) + " more)";
+  return damaged == 0;
+}
+
+bool Prefs::ParseEntry(const std::string& key, const json& entry) {
+  if (!entry.is_object() || entry.size() != 1) return false;
+  auto first = entry.begin();
+  const std::string& type = first.key();
+  const json& v = first.value();
+  if (type == kInt && v.is_number_integer()) {
+    auto n = v.get<long long>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
+    values_[key] = static_cast<int>(n);
+  } else if (type == kFloat && v.is_number()) {
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    values_[key] = static_cast<float>(d);
+  } else if (type == kString && v.is_string()) {
+    values_[key] = v.get<std::string>();
+  } else {
+    return false;
   }
   return true;
 }
 
 void Prefs::SetAside(const std::string& problem) {
   fs::path aside = file_;
-  aside += ".damaged-" + Timestamp();
+  aside += kAsideMark + Timestamp();
   for (int n = 2; Files::Exists(aside); ++n) {
     aside = file_;
-    aside += ".damaged-" + Timestamp() + "-" + std::to_string(n);
+    aside += kAsideMark + Timestamp() + "-" + std::to_string(n);
   }
   std::error_code ec;
   fs::rename(file_, aside, ec);
   if (ec) {
     Log::Error("preferences file " + file_.string() + " is damaged (" + problem +
-               ") and cannot be set aside (" + ec.message() + "); starting empty without saving");
+               ") and cannot be set aside (" + ec.message() + "); starting without saving");
     saveBlocked_ = true;
     return;
   }
   Log::Error("preferences file " + file_.string() + " is damaged (" + problem + "); kept as " +
-             aside.string() + "; starting empty");
+             aside.string() + "; " + (values_.empty() ? "starting empty" : "the readable entries are kept"));
+  PruneSetAside();
+}
+
+void Prefs::PruneSetAside() {
+  // Only the newest few copies are kept, so a file damaged at every start cannot fill the disk.
+  const std::string prefix = file_.filename().string() + kAsideMark;
+  std::vector<std::pair<fs::file_time_type, fs::path>> copies;
+  std::error_code ec;
+  for (fs::directory_iterator it(file_.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
+    std::error_code timeError;
+    copies.emplace_back(fs::last_write_time(it->path(), timeError), it->path());
+  }
+  if (copies.size() <= kKeptSetAside) return;
+  std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second.filename() > b.second.filename();
+  });
+  for (std::size_t i = kKeptSetAside; i < copies.size(); ++i) {
+    std::error_code removed;
+    fs::remove(copies[i].second, removed);
+  }
 }
 
 template <class T>

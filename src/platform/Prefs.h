@@ -1,8 +1,10 @@
 #pragma once
 // The key-value preferences store: an int, a float or a text per key, kept in memory and
 // written to one JSON file on Save(). Main thread only.
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,10 +24,14 @@ struct PrefRead {
 class Prefs {
  public:
   static constexpr const char* kFileName = "prefs.json";
+  /// Set-aside copies of damaged files kept beside the file.
+  static constexpr std::size_t kKeptSetAside = 3;
 
-  /// Loads `folder`/prefs.json. A missing file gives an empty store; a damaged one is renamed
-  /// aside (logged) and the store starts empty. A file that exists but cannot be read is
-  /// left alone: the store starts empty and refuses to save over it.
+  /// Loads `folder`/prefs.json. A missing file gives an empty store. A damaged one is renamed
+  /// aside (logged; the newest kKeptSetAside such copies are kept) and the store keeps the
+  /// entries that could be read. A file that exists but cannot be read, or a folder in its
+  /// place, is left alone: the store starts empty and refuses to save over it. Temporary files
+  /// of a save that did not finish are removed.
   explicit Prefs(std::filesystem::path folder);
   /// Setting "prefs.folder"; default: the persistent-data folder.
   static std::filesystem::path DefaultFolder();
@@ -62,7 +68,10 @@ class Prefs {
   using Value = std::variant<int, float, std::string>;
   void Load();
   bool Parse(const std::string& text, std::string& problem);
+  bool ParseEntry(const std::string& key, const nlohmann::json& entry);
   void SetAside(const std::string& problem);
+  void PruneSetAside();
+  void RemoveStaleTemporaries();
   template <class T>
   PrefRead<T> ReadAs(std::string_view key, T fallback) const;
   template <class T>

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/JsonInput.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -71,8 +72,13 @@ class Descriptor {
       doc_ = json::object();
       return;
     }
-    doc_ = json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-    if (doc_.is_discarded() || !doc_.is_object()) error_ = "not a JSON object";
+    std::string error;
+    std::optional<json> parsed = JsonInput::Parse(bytes, JsonKind::Descriptor, error);
+    if (parsed && parsed->is_object()) {
+      doc_ = std::move(*parsed);
+    } else {
+      error_ = "not a JSON object" + (error.empty() ? std::string() : " (" + error + ")");
+    }
   }
   const std::string& error() const { return error_; }
   bool ok() const { return error_.empty(); }

@@ -136,6 +136,19 @@ TEST(GamePlayDataText, DamagedTextsAreRefusedWithAReason) {
   }
 }
 
+TEST(GamePlayDataText, HostileTextsAreRefusedBeforeAnyTreeIsBuilt) {
+  for (const std::string& text :
+       {std::string(100000, '['), R"({"accountID":")" + std::string(100000, 'a') + "\"}",
+        R"({"accountID":)" + std::string(65, '[') + std::string(65, ']') + "}"}) {
+    const GamePlayDataRead read = DecodeGamePlayData(text);
+    EXPECT_FALSE(read.data);
+    EXPECT_TRUE(read.error.find("nested deeper than 64") != std::string::npos ||
+                read.error.find("more than the") != std::string::npos)
+        << read.error;
+    EXPECT_LT(read.error.size(), 200u);
+  }
+}
+
 TEST_F(GameSaverTest, FirstStartReadsDefaultsAndAChangeStoresTheWholeRecord) {
   EXPECT_EQ(GameSaver::localLanguage(), LOCAL_LANGUAGE::DEFAULT);
   EXPECT_EQ(GameSaver::platform(), PLATFORM::GUEST);
@@ -245,4 +258,16 @@ TEST_F(GameSaverTest, TheRecordIsReadOnceAndLanguageConfigIsNeverStored) {
   prefs_->DeleteKey(GameSaver::GAMEPLAY_KEY);
   GameSaver::LanguageConfig = LanguageConfigurationScheme::MANUAL;
   EXPECT_FALSE(prefs_->HasKey(GameSaver::GAMEPLAY_KEY));
+}
+
+TEST_F(GameSaverTest, ARecordTooLargeToReadBackIsNotStored) {
+  GameSaver::accountID("a-1");
+  const std::string stored = StoredText();
+  LogCapture log;
+  // Each bad byte becomes three in the stored text: under the bound here, past it once stored.
+  GameSaver::deviceID(std::string(30000, '\xFF'));
+  EXPECT_EQ(log.Count(LogLevel::Error, "settings record is not stored"), 1);
+  EXPECT_EQ(StoredText(), stored);
+  GameSaver::ResetForTests();
+  EXPECT_EQ(GameSaver::accountID(), "a-1");
 }

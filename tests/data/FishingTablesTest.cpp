@@ -58,9 +58,9 @@ TEST_F(FishingTables, TheGlobalTableIsReadOneFrameAfterItStarts) {
   EXPECT_EQ(GlobalTable::GetFishStateValueByType("Extra"), OptString("3"));
   CSVReader headerOnly;
   headerOnly.parse("name,value", false);
-  const std::size_t rows = GlobalTable::m_GlobalTableList().size();
+  const std::size_t rows = GlobalTable::m_GlobalTableList()->size();
   GlobalTable::AppendRows(headerOnly);
-  EXPECT_EQ(GlobalTable::m_GlobalTableList().size(), rows);
+  EXPECT_EQ(GlobalTable::m_GlobalTableList()->size(), rows);
 }
 
 TEST_F(FishingTables, LevelTuningMatchesTheLevelsDecimalText) {
@@ -114,10 +114,10 @@ TEST_F(FishingTables, TablesThatDoNotEmptyFirstAppendWhenLoadedAgain) {
     Manager()->AddComponent<AquaFishMoveParse>();  // reads when created
     Start<BundleFishRotate>();
   }
-  EXPECT_EQ(AutoBaitTable::AutoBaitlist().size(), 4u);  // each load also keeps the empty last line
+  EXPECT_EQ(AutoBaitTable::AutoBaitlist()->size(), 4u);  // each load also keeps the empty last line
   EXPECT_EQ(AutoBaitTable::GetReelSpeed("bait_002"), "1.2");
   EXPECT_EQ(AutoBaitTable::GetReelSpeed("bait_001"), "");
-  EXPECT_EQ(LevBasicState::m_LevBasicStateInfoList().size(), 2u);
+  EXPECT_EQ(LevBasicState::m_LevBasicStateInfoList()->size(), 2u);
   EXPECT_EQ(AquaIconTable::GetAquaIcon("aqua_001"), "Icon_aqua_001");
   EXPECT_EQ(AquaIconTable::GetAquaIcon("aqua_002"), "");
   EXPECT_EQ(AquaBackTable::AquaBacklist.size(), 4u);

@@ -54,9 +54,9 @@ TEST_F(GameTables, SettingsAreReadByNameWithTheFirstRowWinning) {
   EXPECT_FLOAT_EQ(s->GetValueBySettingName("Broken"), 0);
   EXPECT_FLOAT_EQ(s->GetValueBySettingName("Empty"), 0);
   EXPECT_FLOAT_EQ(s->GetWaitTime("Loading_Time"), 0);
-  EXPECT_EQ(s->m_SettingDataList().size(), 8u);  // the row after the final line break too
-  EXPECT_FALSE(s->m_SettingDataList().back().m_SettingName);
-  EXPECT_FALSE(s->m_SettingDataList().front().m_LoadingSpeed);
+  EXPECT_EQ(s->m_SettingDataList()->size(), 8u);  // the row after the final line break too
+  EXPECT_FALSE(s->m_SettingDataList()->back().m_SettingName);
+  EXPECT_FALSE(s->m_SettingDataList()->front().m_LoadingSpeed);
 
   log.Clear();
   for (int frame = 0; frame < 3; ++frame) EXPECT_FLOAT_EQ(s->GetValueBySettingName("Missing"), 0);
@@ -77,7 +77,7 @@ TEST_F(GameTables, DailyQuestBriefingsGetLineBreaksAndShortRowsLeaveAbsentMember
            "d2,Short\n"
            "d1,Duplicate\n");
   Start<DailyQuests>();
-  const QuestInfo* q = DailyQuests::GetQuestInfo("d1");
+  const auto q = DailyQuests::GetQuestInfo("d1");
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->name, OptString("Morning"));
   EXPECT_EQ(q->BC, OptString("Hello\nthere"));
@@ -85,14 +85,14 @@ TEST_F(GameTables, DailyQuestBriefingsGetLineBreaksAndShortRowsLeaveAbsentMember
   EXPECT_EQ(q->condition_icon, OptString("icon_fish"));
   EXPECT_FALSE(q->AC);  // not a column of this table
 
-  const QuestInfo* shortRow = DailyQuests::GetQuestInfo("d2");
+  const auto shortRow = DailyQuests::GetQuestInfo("d2");
   ASSERT_NE(shortRow, nullptr);
   EXPECT_EQ(shortRow->name, OptString("Short"));
   EXPECT_FALSE(shortRow->BC);
   EXPECT_FALSE(shortRow->skip_price);
   EXPECT_EQ(DailyQuests::GetQuestInfo("d9"), nullptr);
   EXPECT_EQ(DailyQuests::GetQuestInfo(""), nullptr);  // the empty last row has no key
-  EXPECT_EQ(DailyQuests::GetQuestList().size(), 4u);
+  EXPECT_EQ(DailyQuests::GetQuestList()->size(), 4u);
 }
 
 TEST_F(GameTables, ALanguageChangeReloadsOnlyTheLanguageTablesWithoutDuplicates) {
@@ -108,12 +108,17 @@ TEST_F(GameTables, ALanguageChangeReloadsOnlyTheLanguageTablesWithoutDuplicates)
   Step();
   ASSERT_EQ(LocalTableList::Active().size(), 2u);
 
+  // What was handed out before the reload stays valid and unchanged.
+  const auto kept = DailyQuests::GetQuestInfo("d1");
+  const auto keptList = DailyQuests::GetQuestList();
   LocalHelper::langIDX = RESOURCE_IDX::DOC_KR;
   LocalTableList::Active().SetLocalTabel();
+  EXPECT_EQ(kept->name, OptString("Morning Catch"));
+  EXPECT_EQ(keptList->at(0).name, OptString("Morning Catch"));
   EXPECT_EQ(DailyQuests::GetQuestInfo("d1")->name, OptString("아침 낚시"));
-  EXPECT_EQ(DailyQuests::GetQuestList().size(), 2u);
+  EXPECT_EQ(DailyQuests::GetQuestList()->size(), 2u);
   EXPECT_EQ(tutorial->GetTutorialText("18"), "눌러서 던지세요");
-  EXPECT_EQ(tutorial->m_TutorialDataList().size(), 2u);
+  EXPECT_EQ(tutorial->m_TutorialDataList()->size(), 2u);
   EXPECT_EQ(LoadingTipTable::GetLoadingTip("1"), "Keep the tension low");
 }
 
@@ -157,9 +162,9 @@ TEST_F(GameTables, KeyedLookupsAnswerTheFirstMatchOrTheirDefault) {
 TEST_F(GameTables, EveryVibrationRowIsAPatternTheHeaderToo) {
   WriteDoc("en", "VibInfo.csv", "index,vibe,rest,cnt\n0,80,40,1\n1,200,100,2\n");
   Start<VibratorData>();
-  ASSERT_EQ(VibratorData::GetVibratorList().size(), 4u);
-  EXPECT_EQ(VibratorData::GetVibratorList()[0].m_VibratorIndex, OptString("index"));
-  const VibratorInfo* v = VibratorData::GetVibratorInfo("1");
+  ASSERT_EQ(VibratorData::GetVibratorList()->size(), 4u);
+  EXPECT_EQ((*VibratorData::GetVibratorList())[0].m_VibratorIndex, OptString("index"));
+  const auto v = VibratorData::GetVibratorInfo("1");
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->m_VibratorTime, OptString("200"));
   EXPECT_EQ(v->m_VibratorRestTime, OptString("100"));

@@ -139,14 +139,60 @@ TEST_F(DispatcherTest, UnboundRowWarnsOnceAndActsLikeAnUnknownId) {
   EXPECT_FALSE(Shown("Popup_Basic/Camera"));
 }
 
-TEST_F(DispatcherTest, ServerCloseAnywhereShowsTheClosedPopupInsteadOfTheHandler) {
+TEST_F(DispatcherTest, ServerCloseMemberAnywhereShowsTheClosedPopupInsteadOfTheHandler) {
+  Recorder equip;
+  equip.BindTo("RecvMyEquipOK");
+  for (const char* text : {R"({"res_id":"equip_info_ok","note":{"server_close":"1"}})",
+                           R"({"res_id":"equip_info_ok","list":[{"a":1},{"server_close":true}]})",
+                           R"({"res_id":"equip_info_ok","server_close":"Y"})"}) {
+    equip.ids.clear();
+    Obj("Popup_Server_Close/Camera")->SetActive(false);
+    Pending({"equip_info"});
+    Receive({text});
+    EXPECT_TRUE(equip.ids.empty()) << text;
+    EXPECT_TRUE(Shown("Popup_Server_Close/Camera")) << text;
+    EXPECT_TRUE(PendingIds().empty()) << text;
+  }
+  Obj("Popup_Server_Close/Camera")->SetActive(false);
+  Receive({R"({"res_id":"server_close"})"});
+  EXPECT_TRUE(Shown("Popup_Server_Close/Camera"));
+}
+
+TEST_F(DispatcherTest, DeepOrHugeAnswersAreRefusedWithOneBoundedLine) {
+  Recorder equip;
+  equip.BindTo("RecvMyEquipOK");
+  auto nested = [](int depth) {
+    return R"({"res_id":"equip_info_ok","x":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') +
+           "}";
+  };
+  struct Case {
+    std::string text;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {std::string(16 << 20, '['), "more than the"},
+      {std::string(1 << 20, '['), "nested deeper than 64"},
+      {nested(65), "nested deeper than 64"},
+      {R"({"res_id":"equip_info_ok","pad":")" + std::string(9 << 20, 'a') + "\"}", "more than the"},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    Receive({c.text});
+    EXPECT_EQ(log.Count(LogLevel::Error, c.logged), 1);
+    for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), 1000u);
+  }
+  EXPECT_TRUE(equip.ids.empty());
+  Receive({nested(64)});
+  EXPECT_EQ(equip.ids, std::vector<std::string>{"equip_info_ok"});
+}
+
+TEST_F(DispatcherTest, ServerCloseTypedByAPlayerIsOnlyText) {
   Recorder equip;
   equip.BindTo("RecvMyEquipOK");
   Pending({"equip_info"});
-  Receive({R"({"res_id":"equip_info_ok","note":{"why":"server_close"}})"});
-  EXPECT_TRUE(equip.ids.empty());
-  EXPECT_TRUE(Shown("Popup_Server_Close/Camera"));
-  EXPECT_TRUE(PendingIds().empty());
+  Receive({R"({"res_id":"equip_info_ok","note":{"why":"server_close"},"mail":["server_close now"]})"});
+  EXPECT_EQ(equip.ids, std::vector<std::string>{"equip_info_ok"});
+  EXPECT_FALSE(Shown("Popup_Server_Close/Camera"));
 }
 
 TEST_F(DispatcherTest, RowLogsAndStepsRunAroundTheHandlerInOrder) {

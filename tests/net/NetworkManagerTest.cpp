@@ -256,3 +256,57 @@ TEST_F(Transport, DisconnectEndsReception) {
   EXPECT_EQ(net->GetGameServer(), -1);
   EXPECT_FALSE(net->SendGamePacket(nettest::AsBytes(std::string("{}"))));
 }
+
+TEST_F(Transport, FramesLeaveInCallOrder) {
+  ScriptedGameServer server;
+  Use(server);
+  SharedObject2::GetInstance()->ShowNetworkPacket = true;
+  LogCapture log;
+  std::vector<std::string> texts;
+  for (int i = 0; i < 6; ++i) {
+    texts.push_back(R"({"category":"Fnd","req_id":"r)" + std::to_string(i) + "\"}");
+    manager.SendPacket(texts.back());
+  }
+  Receive(texts.size());
+  std::vector<std::string> order;
+  for (const auto& line : log.Lines()) {
+    if (auto at = line.text.find(")Send : "); at != std::string::npos)
+      order.push_back(line.text.substr(at + 8));
+  }
+  EXPECT_EQ(order, texts);
+}
+
+TEST_F(Transport, ConnectionEndedWithoutAnAnswerIsClosedAtOnce) {
+  ScriptedGameServer server;
+  server.Script("gone", Reply{});
+  server.Script("ok", Answer(kAnswer));
+  Use(server);
+  manager.SendPacket(R"({"category":"Fnd","req_id":"gone"})");
+  std::weak_ptr<cNetwork> ended = manager.m_SocketList.at(0);
+  ASSERT_TRUE(PumpUntil([&] { return ended.lock()->HasEnded(); }));
+  EXPECT_FALSE(ended.lock()->IsCompleted());
+  manager.DropFinished();
+  EXPECT_TRUE(manager.m_SocketList.empty());
+  // Nothing else keeps it: its socket is closed with it.
+  EXPECT_TRUE(PumpUntil([&] { return ended.expired(); }));
+  // Connections still waiting for their answer stay.
+  server.Script("wait", Reply{Frame(kAnswer), {}, 300});
+  manager.SendPacket(R"({"category":"Fnd","req_id":"wait"})");
+  ASSERT_TRUE(PumpUntil([&] { return manager.m_SocketList.at(0)->IsConnected(); }));
+  manager.DropFinished();
+  EXPECT_EQ(manager.m_SocketList.size(), 1u);
+}
+
+TEST_F(Transport, SilentPeerIsCutAfterTheReceiveTimeOut) {
+  ScopedSetting silence("net.receive_timeout_ms", "150");
+  ScriptedGameServer server;
+  server.Script("hold", Reply{"", {}, 0, 0, false});
+  Use(server);
+  LogCapture log;
+  manager.SendPacket(R"({"category":"Fnd","req_id":"hold"})");
+  ASSERT_TRUE(WaitForLog(log, "sent nothing for 150 ms; disconnecting"));
+  auto net = manager.m_SocketList.at(0);
+  EXPECT_TRUE(net->HasEnded());
+  EXPECT_FALSE(net->IsReceiving());
+  EXPECT_FALSE(net->IsConnected());
+}

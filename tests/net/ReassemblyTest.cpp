@@ -280,3 +280,59 @@ TEST_F(Reassembly, ReceivedTextsAreLoggedWithTheirNumberAndSecretsMasked) {
   // The dispatcher still gets the whole text.
   EXPECT_EQ(Taken()[0], R"({"res_id":"login_ok","account_id":"A-123"})");
 }
+
+namespace {
+
+/// The start of a real stream of a large text, cut before any delimiter match: a decoder reads
+/// on through whatever follows it and asks for more.
+std::string StreamStart() {
+  std::uint32_t seed = 7;
+  std::string text;
+  for (int i = 0; i < 300000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    text += static_cast<char>('a' + (seed >> 24) % 26);
+  }
+  std::string frame = Frame(text);
+  return frame.substr(0, std::min<std::size_t>(2000, frame.find("\r\n\r\n")));
+}
+
+}  // namespace
+
+TEST_F(Reassembly, GarbageThatStartsLikeAStreamNeverHoldsBackTheNextFrame) {
+  const std::string garbage = StreamStart() + "\r\n\r\n";
+  const std::size_t first = Frame(Text(1)).size();
+  for (const auto& cuts : std::vector<std::vector<std::size_t>>{{},
+                                                                {first + garbage.size()},
+                                                                {first + garbage.size() + 7},
+                                                                Every(100, first + garbage.size() + 80)}) {
+    auto net = Connection();
+    LogCapture log;
+    Feed(*net, Frame(Text(1)) + garbage + Frame(Text(2)), cuts);
+    // The good frame is out at once, not after more frames or lost when the connection closes.
+    EXPECT_EQ(Taken(), (std::vector<std::string>{Text(1), Text(2)})) << testing::PrintToString(cuts);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "truncated"), 1);
+    EXPECT_FALSE(net->Continuing());
+  }
+}
+
+TEST_F(Reassembly, FloodOfBadMessagesLogsOneSummaryPerChunk) {
+  auto net = Connection();
+  std::string flood;
+  for (int i = 0; i < 800; ++i) flood += "junk\r\n\r\n";
+  flood += Frame(Text(1));
+  LogCapture log;
+  Feed(*net, flood, Every(cNetwork::kRecvBufferSize, flood.size()));
+  EXPECT_EQ(Taken(), std::vector<std::string>{Text(1)});
+  const int chunks =
+      static_cast<int>((flood.size() + cNetwork::kRecvBufferSize - 1) / cNetwork::kRecvBufferSize);
+  EXPECT_LE(log.Count(LogLevel::Warning), chunks);
+  EXPECT_GE(log.Count(LogLevel::Warning, "messages of one chunk"), 1);
+}
+
+TEST(ByteSearch, EmptyCandidateMatchesAndFindsNothing) {
+  const std::vector<std::uint8_t> bytes = {1, 2, 3};
+  EXPECT_TRUE(cByteArrayRocks::IsMatch(bytes, 1, {}));
+  EXPECT_TRUE(cByteArrayRocks::IsMatch({}, 0, {}));
+  EXPECT_TRUE(cByteArrayRocks::Locate(bytes, {}).empty());
+  EXPECT_FALSE(cByteArrayRocks::IsMatch({}, 0, bytes));
+}

@@ -108,22 +108,30 @@ TEST_F(ReplyTimeOut, FiresAtTwentySecondsWithThePopupAndOneRecheck) {
 TEST_F(ReplyTimeOut, RecheckOutcomes) {
   enum Outcome { Open, Closed, NoVerdict };
   struct Case {
-    const char* body;
+    std::string body;
     int code;
     Outcome outcome;
   };
   const std::vector<Case> cases = {
-      {R"({"server_close":"false"})", 200, Open},      {R"({"server_close":"False"})", 200, Open},
-      {R"({"server_close":"true"})", 200, Closed},     {R"({"code":0,"ip":"127.0.0.1"})", 200, Open},
-      {R"({"code":3,"store":"x"})", 200, Open},        {R"({"code":1})", 200, Closed},
-      {R"({"server_close":"maybe"})", 200, NoVerdict}, {"not json", 200, NoVerdict},
-      {R"({"ip":"127.0.0.1"})", 200, NoVerdict},       {"", 404, NoVerdict},
+      {R"({"server_close":"false"})", 200, Open},
+      {R"({"server_close":"False"})", 200, Open},
+      {R"({"server_close":"true"})", 200, Closed},
+      {R"({"code":0,"ip":"127.0.0.1"})", 200, Open},
+      {R"({"code":3,"store":"x"})", 200, Open},
+      {R"({"code":1})", 200, Closed},
+      {R"({"server_close":"maybe"})", 200, NoVerdict},
+      {"not json", 200, NoVerdict},
+      {R"({"ip":"127.0.0.1"})", 200, NoVerdict},
+      {"", 404, NoVerdict},
+      // Hostile answers: refused before parsing, quoted only in part.
+      {R"({"ip":")" + std::string(100000, 'a') + "\"}", 200, NoVerdict},
+      {std::string(5000, '[') + R"({"server_close":"true"})", 200, NoVerdict},
   };
   Pending({"equip_info"});
   SharedObject2* so = SharedObject2::GetInstance();
   size_t before = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.body);
+    SCOPED_TRACE(c.body.substr(0, 60));
     GLOBAL::isCloseServer = false;
     Obj(kNetError)->SetActive(false);
     Obj(kServerClose)->SetActive(false);
@@ -156,6 +164,7 @@ TEST_F(ReplyTimeOut, RecheckOutcomes) {
         EXPECT_TRUE(Shown(kNetError));
         EXPECT_FALSE(Shown(kServerClose));
         EXPECT_EQ(log.Count(engine::LogLevel::Error, "server status re-check"), 1);
+        for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), 1000u);
         // Still timed out: the popup stays, and no new re-check until the wait starts again.
         engine::Runtime::Get().StepFrames(5, 0.5f);
         EXPECT_EQ(Rechecks(), before);
@@ -208,6 +217,8 @@ TEST_F(ReplyTimeOut, ResendSendsEveryPendingRequestAgainAndKeepsThem) {
   ASSERT_TRUE(Shown(kNetError));
   ASSERT_TRUE(StepUntil([this] { return game.Received().size() >= 3; }));
 
+  SharedObject2::GetInstance()->ShowNetworkPacket = true;
+  LogCapture sent;
   Click("Popup_NetError/Camera/Anchor/popup_a-1/bt2");
   EXPECT_FALSE(Shown(kNetError));  // the button closes its popup
   SharedObject2* so = SharedObject2::GetInstance();
@@ -215,6 +226,14 @@ TEST_F(ReplyTimeOut, ResendSendsEveryPendingRequestAgainAndKeepsThem) {
   EXPECT_LT(so->m_PacketWaitTime, 1.0f);
   EXPECT_TRUE(StepUntil([] { return Shown("LoadingCircle/Camera"); }));  // the indicator is armed again
   ASSERT_TRUE(StepUntil([this] { return game.Received().size() >= 6; }));
+  // The frames leave in list order. The server serves each connection on its own thread, so
+  // its arrival order cannot show that; the client's send log can.
+  std::vector<std::string> order;
+  for (const auto& line : sent.Lines()) {
+    if (auto at = line.text.find(")Send : "); at != std::string::npos)
+      order.push_back(line.text.substr(at + 8));
+  }
+  EXPECT_EQ(order, texts);
   const std::vector<std::string> received = game.Received();
   std::vector<std::string> again(received.begin() + 3, received.end());
   std::sort(again.begin(), again.end());

@@ -286,3 +286,23 @@ TEST(WebNetCert, SettingsWithoutFilesLoadNothing) {
   WebNet::SetCert({});
   EXPECT_FALSE(WebNet::cert.has_value());
 }
+
+TEST(WebNetScheme, PlainHttpOnlyWhenASettingAllowsIt) {
+  {
+    engine::LogCapture log;
+    WebNet web("http://127.0.0.1:1/status");
+    RunToEnd(web);
+    EXPECT_NE(web.error.find("plain http is not allowed"), std::string::npos) << web.error;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "only https addresses are fetched"), 1);
+  }
+  {
+    ScopedSetting allow("web.allow_http", "true");
+    engine::LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+      WebNet web("http://127.0.0.1:1/status");
+      RunToEnd(web);
+      EXPECT_EQ(web.error.find("plain http is not allowed"), std::string::npos) << web.error;
+    }
+    EXPECT_LE(log.Count(engine::LogLevel::Warning, "without encryption"), 1);
+  }
+}

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <zip.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "platform/ArchiveManifest.h"
@@ -9,6 +12,7 @@
 #include "platform/AssetArchive.h"
 #include "platform/AssetArchiveWriter.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "support/TestEnv.h"
 
 using namespace engine;
@@ -202,7 +206,7 @@ TEST(AssetArchive, DamagedArchivesAreRefusedWithALogLine) {
     const char* reason;
   };
   const std::vector<Case> cases = {
-      {"empty", "", "no entry \"index.json\""},
+      {"empty", "", "the file is empty"},
       {"truncated", good.substr(0, good.size() / 2), "not a zip file"},
       {"tail cut", good.substr(0, good.size() - 1), "not a zip file"},
       {"garbage", NoiseBytes(500, 3), "not a zip file"},
@@ -447,4 +451,112 @@ TEST(Twkpack, FailsWithoutWritingOnBadInput) {
   EXPECT_EQ(RunTool("pack " + Q(dir.path() / "src")).status, 2);
   EXPECT_EQ(RunTool("pack a b --main nokind").status, 2);
   EXPECT_EQ(RunTool("").status, 2);
+}
+
+namespace {
+
+std::string IndexFor(const std::vector<std::string>& paths) {
+  std::string list;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (i) list += ",";
+    list += R"({"name":"a)" + std::to_string(i) + R"(","kind":"text","path":)" +
+            nlohmann::json(paths[i]).dump() + "}";
+  }
+  return R"({"format":1,"assets":[)" + list + "]}";
+}
+
+/// Sets a setting for the scope.
+struct ScopedLimit {
+  std::string key;
+  ScopedLimit(std::string k, std::size_t v) : key(std::move(k)) { Settings::Set(key, std::to_string(v)); }
+  ~ScopedLimit() { Settings::Unset(key); }
+};
+
+}  // namespace
+
+TEST(AssetArchive, EntryPathsMustBePlainRelativeNames) {
+  for (const char* path : {"../x", "/etc/passwd", "t/../../x", "t//a", "t\\a", "./t/a", "t/", "t/.."}) {
+    LogCapture cap;
+    EXPECT_FALSE(AssetArchive::OpenMemory(Zip({{"index.json", IndexFor({path})}, {"t/a", "x"}}), "paths"))
+        << path;
+    EXPECT_TRUE(cap.Contains("not a plain relative name")) << path;
+  }
+  EXPECT_TRUE(IsPlainRelativePath("text/balance.xml"));
+}
+
+TEST(AssetArchive, LinkEntriesAreRefused) {
+  std::string bytes = Zip({{"index.json", IndexFor({"t/a"})}, {"t/a", "/etc/passwd"}});
+  // Mark the stored entry as a symbolic link, as a Unix zip tool would.
+  zip_error_t e;
+  zip_error_init(&e);
+  zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &e);
+  zip_source_keep(src);
+  zip_t* z = zip_open_from_source(src, 0, &e);
+  ASSERT_NE(z, nullptr);
+  zip_int64_t i = zip_name_locate(z, "t/a", 0);
+  ASSERT_EQ(zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX,
+                                             static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16),
+            0);
+  ASSERT_EQ(zip_close(z), 0);
+  ASSERT_EQ(zip_source_open(src), 0);
+  zip_source_seek(src, 0, SEEK_END);
+  std::string linked(static_cast<std::size_t>(zip_source_tell(src)), '\0');
+  zip_source_seek(src, 0, SEEK_SET);
+  zip_source_read(src, linked.data(), linked.size());
+  zip_source_close(src);
+  zip_source_free(src);
+  zip_error_fini(&e);
+  LogCapture cap;
+  EXPECT_FALSE(AssetArchive::OpenMemory(linked, "link"));
+  EXPECT_TRUE(cap.Contains("\"t/a\" is a link"));
+}
+
+TEST(AssetArchive, TwoStoredEntriesOfOneNameAreRefused) {
+  std::string bytes = Zip({{"index.json", IndexFor({"t/a"})}, {"t/a", "one"}, {"t/b", "two"}});
+  // Rename the second entry in both of its headers.
+  for (std::size_t at = bytes.find("t/b"); at != std::string::npos; at = bytes.find("t/b", at))
+    bytes[at + 2] = 'a';
+  LogCapture cap;
+  EXPECT_FALSE(AssetArchive::OpenMemory(bytes, "twice"));
+  EXPECT_EQ(cap.Count(LogLevel::Error, "Asset archive refused (twice)"), 1);
+  EXPECT_TRUE(cap.Contains("two entries have the same name")) << cap.Lines().at(0).text;
+}
+
+TEST(AssetArchive, UnpackedSizeIsCappedPerEntryAndInTotal) {
+  ScopedLimit entry("archive.max_entry_bytes", 1 << 20);
+  ScopedLimit total("archive.max_unpacked_bytes", 3 << 20);
+  const std::string big((1 << 20) + 1, 'z');
+  const std::string part(900 << 10, 'z');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"entry", Zip({{"index.json", IndexFor({"t/a"})}, {"t/a", big}}), "more than the entry size limit"},
+      // Four index entries naming one stored entry unpack it four times.
+      {"total", Zip({{"index.json", IndexFor({"t/a", "t/a", "t/a", "t/a"})}, {"t/a", part}}),
+       "more than the archive size limit"},
+      {"index", Zip({{"index.json", std::string(2 << 20, ' ')}}), "more than the entry size limit"},
+      {"deep index", Zip({{"index.json", std::string(60000, '[')}}), "nested deeper than 64"},
+  };
+  for (const Case& c : cases) {
+    LogCapture cap;
+    EXPECT_FALSE(AssetArchive::OpenMemory(c.bytes, c.what)) << c.what;
+    EXPECT_EQ(cap.Count(LogLevel::Error, "Asset archive refused"), 1) << c.what;
+    EXPECT_TRUE(cap.Contains(c.reason)) << c.what << ": " << (cap.Lines().empty() ? "" : cap.Lines()[0].text);
+  }
+  EXPECT_TRUE(AssetArchive::OpenMemory(Zip({{"index.json", IndexFor({"t/a", "t/a", "t/a"})}, {"t/a", part}}),
+                                       "fits"));
+}
+
+TEST(AssetArchive, DeepOrHugeAtlasesAndManifestsAreRefused) {
+  LogCapture cap;
+  EXPECT_FALSE(ParseAtlas(std::string(100, '[') + std::string(100, ']'), "deep"));
+  EXPECT_TRUE(cap.Contains("nested deeper than 64"));
+  EXPECT_FALSE(ArchiveManifest::Parse(
+      R"({"format":1,"archives":)" + std::string(70, '[') + std::string(70, ']') + "}", "deep"));
+  EXPECT_EQ(cap.Count(LogLevel::Error, "nested deeper than 64"), 2);
+  EXPECT_FALSE(ParseAtlas(R"({"sprites":[)" + std::string(5 << 20, ' ') + "]}", "huge"));
+  EXPECT_TRUE(cap.Contains("more than the"));
 }

@@ -124,7 +124,6 @@ TEST_F(PrefsTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
       "{\"agree\": {\"int\": 4294967296}}",
       "{\"agree\": {\"int\": 1, \"float\": 1}}",
       "{\"agree\": {\"bool\": true}}",
-      "{\"ok\": {\"int\": 1}, \"bad\": {\"string\": 5}}",
   };
   for (const char* text : damaged) {
     SCOPED_TRACE(text);
@@ -184,4 +183,85 @@ TEST_F(PrefsTest, NonFiniteFloatIsRefused) {
   EXPECT_EQ(p.GetFloat("v"), 1.5f);
   EXPECT_FALSE(p.HasKey("w"));
   EXPECT_TRUE(p.Save());
+}
+
+TEST_F(PrefsTest, OneDamagedEntryCostsOnlyThatEntry) {
+  const std::string text =
+      R"({"ok": {"int": 1}, "bad": {"string": 5}, "name": {"string": "x"}, "worse": [1], "vol": {"float": 0.5}})";
+  testenv::WriteFile(dir.path() / "prefs.json", text);
+  LogCapture cap;
+  Prefs p(dir.path());
+  EXPECT_EQ(p.GetInt("ok"), 1);
+  EXPECT_EQ(p.GetString("name"), "x");
+  EXPECT_FLOAT_EQ(p.GetFloat("vol"), 0.5f);
+  EXPECT_FALSE(p.HasKey("bad"));
+  EXPECT_FALSE(p.HasKey("worse"));
+  EXPECT_EQ(cap.Count(LogLevel::Error, "damaged"), 1);
+  EXPECT_TRUE(cap.Contains("and 1 more"));
+  // The whole file is still kept aside; the readable keys are written back at the next save.
+  EXPECT_TRUE(p.HasUnsavedChanges());
+  ASSERT_TRUE(p.Save());
+  Prefs again(dir.path());
+  EXPECT_EQ(again.GetInt("ok"), 1);
+  EXPECT_FALSE(again.HasKey("bad"));
+  EXPECT_EQ(FileNames(dir.path()).size(), 2u);
+}
+
+TEST_F(PrefsTest, HostileFilesAreSetAsideBeforeAnyTreeIsBuilt) {
+  for (const std::string& text :
+       {std::string(200000, '['), "{\"a\": {\"string\": \"" + std::string(5 << 20, 'x') + "\"}}"}) {
+    testenv::TempDir d;
+    testenv::WriteFile(d.path() / "prefs.json", text);
+    LogCapture cap;
+    Prefs p(d.path());
+    EXPECT_FALSE(p.HasKey("a"));
+    EXPECT_EQ(cap.Count(LogLevel::Error, "damaged"), 1);
+    EXPECT_TRUE(cap.Contains("nested deeper than 64") || cap.Contains("more than the"));
+  }
+}
+
+TEST_F(PrefsTest, StaleTemporaryFilesAreRemovedAtOpen) {
+  testenv::WriteFile(dir.path() / "prefs.json", R"({"a": {"int": 2}})");
+  testenv::WriteFile(dir.path() / "prefs.json.tmp.999.0", "half a save");
+  testenv::WriteFile(dir.path() / "prefs.json.tmp.1000.3", "");
+  testenv::WriteFile(dir.path() / "other.tmp.1", "not ours");
+  LogCapture cap;
+  Prefs p(dir.path());
+  EXPECT_EQ(p.GetInt("a"), 2);
+  EXPECT_EQ(FileNames(dir.path()), (std::set<std::string>{"other.tmp.1", "prefs.json"}));
+  EXPECT_EQ(cap.Count(LogLevel::Warning, "did not finish"), 2);
+}
+
+TEST_F(PrefsTest, SetAsideCopiesAreCapped) {
+  for (int i = 0; i < 6; ++i) {
+    testenv::WriteFile(dir.path() / "prefs.json", "{broken " + std::to_string(i));
+    Prefs p(dir.path());
+  }
+  std::set<std::string> names = FileNames(dir.path());
+  EXPECT_EQ(names.size(), Prefs::kKeptSetAside);
+  // The newest copy is among those kept.
+  bool newest = false;
+  for (const auto& n : names) newest = newest || testenv::ReadFile(dir.path() / n) == "{broken 5";
+  EXPECT_TRUE(newest);
+}
+
+TEST_F(PrefsTest, FileAndNewFoldersAreTheUsersOnly) {
+  Prefs p(dir.path() / "a" / "b");
+  p.SetInt("n", 1);
+  ASSERT_TRUE(p.Save());
+  auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+  EXPECT_EQ(mode(p.FilePath()), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(mode(dir.path() / "a"), fs::perms::owner_all);
+  EXPECT_EQ(mode(dir.path() / "a" / "b"), fs::perms::owner_all);
+}
+
+TEST_F(PrefsTest, FolderInPlaceOfTheFileHasItsOwnMessage) {
+  fs::create_directories(dir.path() / "prefs.json");
+  LogCapture cap;
+  Prefs p(dir.path());
+  EXPECT_EQ(cap.Count(LogLevel::Error, "is a folder, not a file"), 1);
+  EXPECT_FALSE(cap.Contains("damaged"));
+  p.SetInt("n", 1);
+  EXPECT_FALSE(p.Save());
+  EXPECT_TRUE(fs::is_directory(dir.path() / "prefs.json"));
 }

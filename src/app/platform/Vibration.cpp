@@ -1,5 +1,7 @@
 #include "app/platform/Vibration.h"
 
+#include <memory>
+
 #include "app/platform/AndroidComBase.h"
 #include "core/state/SharedObject2.h"
 #include "data/VibratorData.h"
@@ -12,8 +14,8 @@ using engine::TextOrEmpty;
 namespace {
 
 // The pattern and the bridge, or null when either is missing.
-const VibratorInfo* Pattern(const std::string& index, AndroidComBase*& host) {
-  const VibratorInfo* info = VibratorData::GetVibratorInfo(index);
+std::shared_ptr<const VibratorInfo> Pattern(const std::string& index, AndroidComBase*& host) {
+  auto info = VibratorData::GetVibratorInfo(index);
   if (!info) return nullptr;
   host = AndroidComBase::Find();
   return host ? info : nullptr;
@@ -23,7 +25,7 @@ const VibratorInfo* Pattern(const std::string& index, AndroidComBase*& host) {
 
 void Vibration::SetVibrator(const std::string& index) {
   AndroidComBase* host = nullptr;
-  const VibratorInfo* info = Pattern(index, host);
+  const auto info = Pattern(index, host);
   if (!info) return;
   const std::string& time = TextOrEmpty(info->m_VibratorTime);
   const std::string& rest = TextOrEmpty(info->m_VibratorRestTime);
@@ -34,7 +36,7 @@ void Vibration::SetVibrator(const std::string& index) {
 
 void Vibration::SetForceVibrator(const std::string& index) {
   AndroidComBase* host = nullptr;
-  if (const VibratorInfo* info = Pattern(index, host)) {
+  if (const auto info = Pattern(index, host)) {
     host->StartForceVibrator(TextOrEmpty(info->m_VibratorTime), TextOrEmpty(info->m_VibratorRestTime),
                              TextOrEmpty(info->m_VibratorCnt));
   }
@@ -45,7 +47,7 @@ bool Vibration::CalculateVibTime(const std::string& index) {
   if (!so->m_StateVib) return true;
   if (so->m_FishStateChange) {
     // An unknown pattern, or one whose length is no number, lasts no time.
-    const VibratorInfo* info = VibratorData::GetVibratorInfo(index);
+    const auto info = VibratorData::GetVibratorInfo(index);
     const float ms = info ? engine::TryParseFloat(TextOrEmpty(info->m_VibratorTime)).value_or(0.0f) : 0.0f;
     so->m_VibTimeTemp = ms / 1000.0f;
     so->m_FishStateChange = false;

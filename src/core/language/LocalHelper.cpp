@@ -105,7 +105,7 @@ LangTable::LangUI LocalHelper::GetLangUI(const std::string& key) {
   std::string trimmed = engine::Trim(key);
   const Tables& t = TheTables();
   if (t.ui) {
-    if (const LangTable::LangUI* row = t.ui->Find(trimmed)) return *row;
+    if (const auto row = t.ui->Find(trimmed)) return *row;
   }
   engine::Log::Warning("Not found UI : " + trimmed);
   LangTable::LangUI missing;
@@ -117,7 +117,7 @@ LangTable::LangUI LocalHelper::GetLangUI(const std::string& key) {
 LangTable::LangSystem LocalHelper::GetLangServer(const std::string& key) {
   const Tables& t = TheTables();
   if (t.server) {
-    if (const LangTable::LangSystem* row = t.server->Find(key)) return *row;
+    if (const auto row = t.server->Find(key)) return *row;
   }
   engine::Log::Warning("Not found server text : " + key);
   LangTable::LangSystem missing;
@@ -132,24 +132,24 @@ std::string LocalHelper::LocalString(const std::string& key) {
     auto asset = engine::Resources::Load<engine::TextAsset>(kName);
     t.local = Rows<LangTable::LangLocal>(kName, asset ? asset->text : std::string());
   }
-  if (const LangTable::LangLocal* row = t.local->Find(key)) return LocalText(*row, SavedLanguage::Get());
+  if (const auto row = t.local->Find(key)) return LocalText(*row, SavedLanguage::Get());
   engine::Log::Warning("Not found local text : " + key);
   return {};
 }
 
-const std::vector<LangTable::LangUI>* LocalHelper::tableLangUI() {
+std::shared_ptr<const std::vector<LangTable::LangUI>> LocalHelper::tableLangUI() {
   const Tables& t = TheTables();
-  return t.ui ? &t.ui->rows() : nullptr;
+  return t.ui ? t.ui->rows() : nullptr;
 }
 
-const std::vector<LangTable::LangSystem>* LocalHelper::tableLangServer() {
+std::shared_ptr<const std::vector<LangTable::LangSystem>> LocalHelper::tableLangServer() {
   const Tables& t = TheTables();
-  return t.server ? &t.server->rows() : nullptr;
+  return t.server ? t.server->rows() : nullptr;
 }
 
-const std::vector<LangTable::LangLocal>* LocalHelper::tableLocal() {
+std::shared_ptr<const std::vector<LangTable::LangLocal>> LocalHelper::tableLocal() {
   const Tables& t = TheTables();
-  return t.local ? &t.local->rows() : nullptr;
+  return t.local ? t.local->rows() : nullptr;
 }
 
 void LocalHelper::ResetForTests() {

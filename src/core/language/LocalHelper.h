@@ -1,6 +1,7 @@
 #pragma once
 // Keyed texts: the UI and server-text tables of the current language, read from its document
 // folder, and the built-in table that carries every language side by side. Main thread only.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,9 @@ class LocalHelper : public LocalInitializer {
 
   /// The loaded rows, in document order; null before the first Init (the built-in table: before
   /// the first LocalString).
-  static const std::vector<LangTable::LangUI>* tableLangUI();
-  static const std::vector<LangTable::LangSystem>* tableLangServer();
-  static const std::vector<LangTable::LangLocal>* tableLocal();
+  static std::shared_ptr<const std::vector<LangTable::LangUI>> tableLangUI();
+  static std::shared_ptr<const std::vector<LangTable::LangSystem>> tableLangServer();
+  static std::shared_ptr<const std::vector<LangTable::LangLocal>> tableLocal();
 
   /// No tables, English, the English folder.
   static void ResetForTests();

@@ -3,6 +3,7 @@
 // rows would, without the scan.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,31 +43,39 @@ class FirstMatchIndex {
   std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> first_;
 };
 
-/// Rows in file order with the first-match index over one key member.
+/// Rows in file order with the first-match index over one key member. What it hands out shares
+/// ownership of the rows it was taken from, so it stays valid (and unchanged) when the table is
+/// read again, after a language change for example.
 template <class Row, class Key>
 class KeyedRows {
  public:
+  using Ref = std::shared_ptr<const Row>;
+  using List = std::shared_ptr<const std::vector<Row>>;
+
   explicit KeyedRows(Key Row::*key) : key_(key) {}
 
   void Add(Row row) {
-    index_.Add(row.*key_, rows_.size());
-    rows_.push_back(std::move(row));
+    // Rows already handed out keep the list they came from.
+    if (rows_.use_count() > 1) rows_ = std::make_shared<std::vector<Row>>(*rows_);
+    index_.Add(row.*key_, rows_->size());
+    rows_->push_back(std::move(row));
   }
   void Clear() {
-    rows_.clear();
+    rows_ = std::make_shared<std::vector<Row>>();
     index_.Clear();
   }
   /// The first row whose key equals `key` exactly, or null.
   template <class K>
-  const Row* Find(const K& key) const {
+  Ref Find(const K& key) const {
     auto at = index_.Find(key);
-    return at ? &rows_[*at] : nullptr;
+    return at ? Ref(rows_, &(*rows_)[*at]) : nullptr;
   }
-  const std::vector<Row>& rows() const { return rows_; }
-  std::size_t size() const { return rows_.size(); }
+  /// Every row, as read so far.
+  List rows() const { return rows_; }
+  std::size_t size() const { return rows_->size(); }
 
  private:
   Key Row::*key_;
-  std::vector<Row> rows_;
+  std::shared_ptr<std::vector<Row>> rows_ = std::make_shared<std::vector<Row>>();
   FirstMatchIndex index_;
 };

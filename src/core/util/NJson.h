@@ -15,6 +15,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/JsonInput.h"
 #include "platform/OptStringJson.h"
 
 #define NJSON_RECORD(Type, ...)                                                               \
@@ -49,7 +50,14 @@ class NJson {
   template <class T>
   static std::optional<T> Decode(std::string_view text) {
     try {
-      return nlohmann::ordered_json::parse(text).template get<T>();
+      std::string error;
+      std::optional<nlohmann::ordered_json> j =
+          engine::JsonInput::Parse<nlohmann::ordered_json>(text, engine::JsonKind::Table, error);
+      if (!j) {
+        Fail("Decode", error.c_str());
+        return std::nullopt;
+      }
+      return j->template get<T>();
     } catch (const std::exception& e) {
       Fail("Decode", e.what());
       return std::nullopt;

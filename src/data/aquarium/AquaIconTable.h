@@ -1,5 +1,6 @@
 #pragma once
 // The icon of each aquarium, from "aqualium_Icon"; appended to when it starts.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ class AquaIconTable : public engine::Component {
   void Start() override;
   /// m_AquaIcon of the first row for `aquaID`; "" when none.
   static std::string GetAquaIcon(const std::string& aquaID);
-  static const std::vector<AquaIconData>& AquaList() { return rows_.rows(); }
+  static std::shared_ptr<const std::vector<AquaIconData>> AquaList() { return rows_.rows(); }
 
   static void ResetForTests() { rows_.Clear(); }
 

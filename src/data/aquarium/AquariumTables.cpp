@@ -23,6 +23,6 @@ void AquaIconTable::Start() {
 }
 
 std::string AquaIconTable::GetAquaIcon(const std::string& aquaID) {
-  const AquaIconData* row = rows_.Find(aquaID);
+  const auto row = rows_.Find(aquaID);
   return row ? engine::TextOrEmpty(row->m_AquaIcon) : std::string();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The baits that allow auto fishing, with their auto-fishing rates, from "Bait_AutoList".
 // Appended to when it starts.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +29,7 @@ class AutoBaitTable : public engine::Component {
   /// Auto_Speed of the first row for bait `idx`; "" when none.
   static std::string GetReelSpeed(const std::string& idx);
   /// A bait allows auto fishing only when it is listed here.
-  static const std::vector<AutoBaitInfo>& AutoBaitlist() { return rows_.rows(); }
+  static std::shared_ptr<const std::vector<AutoBaitInfo>> AutoBaitlist() { return rows_.rows(); }
 
   static void ResetForTests() { rows_.Clear(); }
   static void AddForTests(AutoBaitInfo row) { rows_.Add(std::move(row)); }

@@ -18,7 +18,7 @@ namespace {
 
 template <class Rows>
 int ProbabilityOf(const Rows& rows, const std::string& itemID) {
-  const auto* row = rows.Find(itemID);
+  const auto row = rows.Find(itemID);
   return row ? engine::TryParseInt32(TextOrEmpty(row->m_Probability)).value_or(0) : 0;
 }
 
@@ -46,7 +46,7 @@ void GlobalTable::AppendRows(const CSVReader& table) {
 }
 
 OptString GlobalTable::GetFishStateValueByType(const std::string& type) {
-  const GlobalTableData* row = rows_.Find(type);
+  const auto row = rows_.Find(type);
   return row ? row->m_FishStateValue : std::nullopt;
 }
 
@@ -57,8 +57,8 @@ void LevBasicState::Start() {
 }
 
 OptString LevBasicState::Get(int lev, OptString LEVBASICSTATEINFO::*member) {
-  const LEVBASICSTATEINFO* row = rows_.Find(std::to_string(lev));
-  return row ? row->*member : std::nullopt;
+  const auto row = rows_.Find(std::to_string(lev));
+  return row ? (*row).*member : std::nullopt;
 }
 
 OptString LevBasicState::GetTensionRecovery(int lev) {
@@ -88,7 +88,7 @@ void AutoBaitTable::Start() {
 }
 
 std::string AutoBaitTable::GetReelSpeed(const std::string& idx) {
-  const AutoBaitInfo* row = rows_.Find(idx);
+  const auto row = rows_.Find(idx);
   return row ? TextOrEmpty(row->Auto_Speed) : std::string();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The fight's global tuning values from "Global_Table", by name. Read one frame after the
 // component starts, so lookups in the first frame find nothing.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ class GlobalTable : public engine::Component {
   static void AppendRows(const CSVReader& table);
   /// The value of the first row named exactly `type`, or none.
   static engine::OptString GetFishStateValueByType(const std::string& type);
-  static const std::vector<GlobalTableData>& m_GlobalTableList() { return rows_.rows(); }
+  static std::shared_ptr<const std::vector<GlobalTableData>> m_GlobalTableList() { return rows_.rows(); }
 
   static void ResetForTests() { rows_.Clear(); }
 

@@ -25,7 +25,9 @@ class LevBasicState : public engine::Component {
   static engine::OptString GetTensionGrow(int lev);
   static engine::OptString GetReelingSpeed(int lev);
   static engine::OptString GetTensionMax(int lev);
-  static const std::vector<LEVBASICSTATEINFO>& m_LevBasicStateInfoList() { return rows_.rows(); }
+  static std::shared_ptr<const std::vector<LEVBASICSTATEINFO>> m_LevBasicStateInfoList() {
+    return rows_.rows();
+  }
 
   static void ResetForTests() { rows_.Clear(); }
 

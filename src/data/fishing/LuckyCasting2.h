@@ -1,5 +1,6 @@
 #pragma once
 // The lucky-cast chance of each ground bait from "Lucky_Casting2"; loaded anew when it starts.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ class LuckyCasting2 : public engine::Component {
   void Start() override;
   /// The chance in percent of the first row for `itemID`; 0 when none or not a whole number.
   static int GetLuckyProbabilityByItemID(const std::string& itemID);
-  static const std::vector<LuckyCastingData2>& m_LuckyCastingList2() { return rows_.rows(); }
+  static std::shared_ptr<const std::vector<LuckyCastingData2>> m_LuckyCastingList2() { return rows_.rows(); }
 
   static void ResetForTests() { rows_.Clear(); }
 

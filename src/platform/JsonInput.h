@@ -1,0 +1,56 @@
+#pragma once
+// The one way JSON from outside (server answers, archives, preferences, stored records, data
+// files) becomes a tree. Depth and size are checked on the raw text first, so a hostile text is
+// refused before any tree node is allocated; an allocation failure while parsing is a refusal too.
+#include <cstddef>
+#include <exception>
+#include <new>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Where a JSON text comes from; each kind has its own size limit.
+enum class JsonKind {
+  Answer,
+  StatusAnswer,
+  ArchiveIndex,
+  Manifest,
+  Atlas,
+  Preferences,
+  Record,
+  Descriptor,
+  Table
+};
+
+class JsonInput {
+ public:
+  /// Deepest nesting of arrays and objects accepted.
+  static constexpr int kMaxDepth = 64;
+  /// Largest text accepted for the kind, in bytes.
+  static std::size_t MaxBytes(JsonKind kind);
+  /// "" when `text` is within the kind's bounds, else why not (no tree is built).
+  static std::string Problem(std::string_view text, JsonKind kind);
+
+  /// The parsed text, or nothing and `error` set: the bound it breaks, "not valid JSON", or
+  /// "out of memory". Logs nothing: the caller writes its one line, naming the input.
+  template <class Json = nlohmann::json>
+  static std::optional<Json> Parse(std::string_view text, JsonKind kind, std::string& error) {
+    error = Problem(text, kind);
+    if (!error.empty()) return std::nullopt;
+    try {
+      Json j = Json::parse(text, nullptr, false);
+      if (!j.is_discarded()) return j;
+      error = "not valid JSON";
+    } catch (const std::bad_alloc&) {
+      error = "out of memory";
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    return std::nullopt;
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Arbitrary text as an answer from the game server, dispatched inside the real "SceneManager"
+// scene with every subsystem installed, then one frame run for what the handlers started.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/language/LocalHelper.h"
+#include "core/resources/ResourceMgrEx.h"
+#include "core/resources/ResourcePathConverter.h"
+#include "core/state/SharedObject2.h"
+#include "main/ClientRoot.h"
+#include "net/NetworkManager.h"
+#include "net/PacketAnalyzer_fishing.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Scenes.h"
+#include "platform/Settings.h"
+
+namespace {
+
+PacketAnalyzer_fishing* Start() {
+  engine::Log::SetConsoleEnabled(false);
+  engine::Settings::Set("paths.persistent_data", "/tmp/tw-fuzz-dispatch");
+  engine::Settings::Set("prefs.folder", "/tmp/tw-fuzz-dispatch/prefs");
+  SharedObject2::GetInstance()->ShowNetworkPacket = false;
+  InstallClient();
+  for (int i = 0; i < kResourceIdxCount; ++i) {
+    const auto idx = static_cast<RESOURCE_IDX>(i);
+    ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
+  }
+  LocalHelper::Init(LOCAL_LANGUAGE::EN);
+  auto op = engine::Scenes::LoadSceneAsync("SceneManager");
+  for (int i = 0; i < 10 && !op->isDone; ++i) engine::Runtime::Get().StepFrames(1);
+  if (!op->succeeded) __builtin_trap();
+  engine::Runtime::Get().StepFrames(1);
+  engine::GameObject* host = engine::GameObject::Find("SceneManager/PacketAnalyzer");
+  auto* analyzer = host ? host->GetComponent<PacketAnalyzer_fishing>() : nullptr;
+  if (!analyzer) __builtin_trap();
+  return analyzer;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static PacketAnalyzer_fishing* const analyzer = Start();
+  // No request waits, so no reply time-out or server-status check starts.
+  SharedObject2::GetInstance()->m_SendPacketList.clear();
+  NetworkManager::GetInstance()->m_PacketList->Add(std::string(reinterpret_cast<const char*>(data), size));
+  engine::Runtime::Get().StepFrames(1);  // the analyzer's frame dispatches it
+  (void)analyzer;
+  return 0;
+}
