@@ -59,7 +59,8 @@ SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 void MaskOnOff(bool) { kitui::WarnOnce("supply report: no mask helper yet"); }
 
 bool IsAutoBait(const engine::OptString& baitID) {
-  for (const AutoBaitInfo& row : AutoBaitTable::AutoBaitlist()) {
+  const auto rows = AutoBaitTable::AutoBaitlist();
+  for (const AutoBaitInfo& row : *rows) {
     if (row.ID == baitID) return true;
   }
   return false;
