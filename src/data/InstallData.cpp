@@ -1,9 +1,13 @@
 #include "data/InstallData.h"
 
+#include <memory>
+
+#include "core/interfaces/Subsystems.h"
 #include "data/BanWordList.h"
 #include "data/CConvertKorean.h"
 #include "data/DailyQuests.h"
 #include "data/ExpTable.h"
+#include "data/GameDataSubsystem.h"
 #include "data/HidenCollectionTable.h"
 #include "data/LoadingFishInfo.h"
 #include "data/LoadingTipTable.h"
@@ -44,12 +48,7 @@ void RegisterFishingTables() {
   ComponentRegistry::Register<AquaIconTable>("AquaIconTable");
 }
 
-}  // namespace
-
-void InstallData() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+void RegisterComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<CConvertKorean>("CConvertKorean");
   ComponentRegistry::Register<SettingTable>("SettingTable");
@@ -68,4 +67,13 @@ void InstallData() {
       .Field("bait", &LoadingFishInfo::bait)
       .Field("desc", &LoadingFishInfo::desc);
   RegisterFishingTables();
+}
+
+}  // namespace
+
+void InstallData() {
+  static bool registered = false;
+  if (!registered) RegisterComponents();
+  registered = true;
+  Subsystems::Install<IGameData>(std::make_unique<GameDataSubsystem>());
 }

@@ -41,7 +41,9 @@ auto CallIfSet(const std::function<F>& fn, Args&&... args) {
 struct FakeGameData final : IGameData {
   using Interface = IGameData;
   std::function<void()> loadFishInfoXml;
+  std::function<std::string(int)> fishFileName;
   void LoadFishInfoXml() override { CallIfSet(loadFishInfoXml); }
+  std::string FishFileName(int fishIndex) override { return CallIfSet(fishFileName, fishIndex); }
 };
 
 struct FakeApp final : IApp {
@@ -59,6 +61,11 @@ struct FakeApp final : IApp {
   void PlayEffectSound(int index) override { CallIfSet(playEffectSound, index); }
   LOCAL_LANGUAGE SavedLanguage() override { return savedLanguage; }
   void SetSavedLanguage(LOCAL_LANGUAGE language) override { savedLanguage = language; }
+  std::function<void(const std::string&, const std::string&, int, int)> setCoroutineFuntion;
+  void SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName, int mapIndex,
+                           int catchcount) override {
+    CallIfSet(setCoroutineFuntion, functionCtg, fileName, mapIndex, catchcount);
+  }
 };
 
 struct FakeCharacter final : ICharacter {
