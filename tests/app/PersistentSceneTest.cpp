@@ -48,6 +48,7 @@ class PersistentScene : public testenv::ResourceTest {
     GlobalTable::ResetForTests();
     ReelSpoolSoundTable::ResetForTests();
     LocalHelper::ResetForTests();
+    Subsystems::Reset();  // InstallData fills the game-data slot on every call
     ResourceTest::TearDown();
   }
   bool Load(const std::string& scene) {

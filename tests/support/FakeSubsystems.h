@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/interfaces/IApp.h"
+#include "core/interfaces/IAquarium.h"
 #include "core/interfaces/ICharacter.h"
 #include "core/interfaces/IFight.h"
 #include "core/interfaces/IFishingSession.h"
@@ -82,25 +83,46 @@ struct FakeCharacter final : ICharacter {
   CharacterBasicInfo BasicInfo() override { return basicInfo; }
 };
 
-struct FakeFight final : IFight {
-  using Interface = IFight;
-  eFightingFishState fishState = eFightingFishState::eFightingFishState_Normal;
-  eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
-};
-
-/// The fishing scene's controller: `calls` records the redraw and cast operations in order.
 struct FakeFishingSession final : IFishingSession {
   using Interface = IFishingSession;
   std::function<bool()> netErrorStageReset;
-  std::vector<std::string> calls;
+  std::function<void(int, int, engine::GameObject&)> setStageFish;
+  std::function<void(int, const std::string&, const std::string&, engine::GameObject&)> setStageIndexBook;
+  std::function<void(engine::GameObject&)> attachFloatAnimation;
   bool NetErrorStageReset() override { return CallIfSet(netErrorStageReset); }
+  void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) override {
+    CallIfSet(setStageFish, mapIndex, listIndex, fish);
+  }
+  void SetStageIndexBook(int collectionIndex, const std::string& fishID, const std::string& collected,
+                         engine::GameObject& fish) override {
+    CallIfSet(setStageIndexBook, collectionIndex, fishID, collected, fish);
+  }
+  void AttachFloatAnimation(engine::GameObject& floatObject) override {
+    CallIfSet(attachFloatAnimation, floatObject);
+  }
+  /// The redraw and cast operations, in order.
+  std::vector<std::string> calls;
   void SetInventory(bool autoBtnCheck) override {
     calls.push_back(autoBtnCheck ? "SetInventory(true)" : "SetInventory(false)");
   }
   void SetCastingEffect() override { calls.push_back("SetCastingEffect"); }
   void SetStartTension() override { calls.push_back("SetStartTension"); }
   void ResetAutoFishingUI() override { calls.push_back("ResetAutoFishingUI"); }
-  void CloseFishPopup(const std::string& popUpType) override { calls.push_back("CloseFishPopup(" + popUpType + ")"); }
+  void CloseFishPopup(const std::string& popUpType) override {
+    calls.push_back("CloseFishPopup(" + popUpType + ")");
+  }
+};
+
+struct FakeFight final : IFight {
+  using Interface = IFight;
+  std::function<void(engine::GameObject&)> setLandingFishX;
+  std::function<void(engine::GameObject&)> setReleaseFish;
+  std::function<void(engine::GameObject&)> setLandingFish;
+  void SetLandingFishX(engine::GameObject& fish) override { CallIfSet(setLandingFishX, fish); }
+  void SetReleaseFish(engine::GameObject& fish) override { CallIfSet(setReleaseFish, fish); }
+  void SetLandingFish(engine::GameObject& fish) override { CallIfSet(setLandingFish, fish); }
+  eFightingFishState fishState = eFightingFishState::eFightingFishState_Normal;
+  eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
 };
 
 /// The my-info screen: `calls` records its redraws and the skill names it is given.
@@ -112,6 +134,19 @@ struct FakeInventory final : IInventory {
   void SetWornSkillName(const std::string& category, const std::string& itemID) override {
     calls.push_back("SetWornSkillName(" + category + "," + itemID + ")");
   }
+};
+
+struct FakeAquarium final : IAquarium {
+  using Interface = IAquarium;
+  std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&,
+                     int)>
+      setAquaFish;
+  std::function<engine::GameObject*(bool)> fishInfoPanel;
+  void SetAquaFish(engine::GameObject& fish, int index, const std::string& seq, const std::string& height,
+                   const std::string& fileName, int pattern) override {
+    CallIfSet(setAquaFish, fish, index, seq, height, fileName, pattern);
+  }
+  engine::GameObject* FishInfoPanel(bool mission) override { return CallIfSet(fishInfoPanel, mission); }
 };
 
 struct FakeShop final : IShop {
@@ -135,9 +170,19 @@ struct FakeProgress final : IProgress {
   using Interface = IProgress;
   std::function<void(bool)> showLevelPopUp;
   std::function<void(const std::string&, engine::GameObject&)> showTutorial;
-  void ShowLevelPopUp(bool landing) override { CallIfSet(showLevelPopUp, landing); }
   void ShowTutorial(const std::string& tutorialIndex, engine::GameObject& tutorialObj) override {
     CallIfSet(showTutorial, tutorialIndex, tutorialObj);
+  }
+  std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&)>
+      setIndexBookFish;
+  std::function<void(const std::string&, engine::GameObject&)> setIndexBookDetailFish;
+  void ShowLevelPopUp(bool landing) override { CallIfSet(showLevelPopUp, landing); }
+  void SetIndexBookFish(engine::GameObject& fish, int index, const std::string& fileName,
+                        const std::string& collected, const std::string& fishID) override {
+    CallIfSet(setIndexBookFish, fish, index, fileName, collected, fishID);
+  }
+  void SetIndexBookDetailFish(const std::string& fileName, engine::GameObject& fish) override {
+    CallIfSet(setIndexBookDetailFish, fileName, fish);
   }
 };
 

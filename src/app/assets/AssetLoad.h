@@ -6,10 +6,14 @@
 // Routine timing: every routine's first step runs inside the request. "Character", "Xml" and
 // "Popup" do their work there and then yield once; every other routine yields first, so its
 // work happens on a later frame.
+#include <deque>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
+#include "app/assets/FishLoadQueues.h"
+#include "app/assets/FishLoadRecords.h"
 #include "data/CSVReader.h"
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
@@ -77,4 +81,40 @@ class AssetLoad : public engine::Component {
   static inline std::string prevPants;
 
   // Load queues.
+  std::deque<AssetLoadCollectionFishData> m_CollectionObjDataList;
+  std::deque<AquaFishData> m_AquaFishDataList;
+  std::deque<StageFishData> m_StageFishList;
+  std::deque<StageIndexFishData> m_StageIndexFishList;
+  std::vector<IndexBookFishData> m_IndexBookFishDataList;
+  std::vector<AquaFishAniData> m_AquaFishObjList;
+  int m_AquaMissingCount = 0;  ///< aquarium fish of the current batch whose model was missing
+
+  void SetCollectionFishData(const std::string& fishName, const std::string& collected,
+                             const std::string& fishID) {
+    FishLoadQueues::SetCollectionFishData(*this, fishName, collected, fishID);
+  }
+  void SetAquaFishData(const std::string& fishFileName, const std::string& fishSeq,
+                       const std::string& fishHeight, int aquaPatten) {
+    FishLoadQueues::SetAquaFishData(*this, fishFileName, fishSeq, fishHeight, aquaPatten);
+  }
+  void SetStageFishData(int mapNum, int listIndex, const std::string& fishFileName) {
+    FishLoadQueues::SetStageFishData(*this, mapNum, listIndex, fishFileName);
+  }
+  void SetStageFishIndexData(const std::string& collected, const std::string& fishID, int collectionIndex) {
+    FishLoadQueues::SetStageFishIndexData(*this, collected, fishID, collectionIndex);
+  }
+  void LoadCollectionFishList() { StartCoroutine(CheckCollectionList()); }
+  void LoadAquaFishList() { StartCoroutine(CheckAquaFishList()); }
+  void LoadStageFishList() { StartCoroutine(CheckStageFishList()); }
+  void LoadStageIndexBookFishList() { StartCoroutine(CheckStageIndexBookList()); }
+  engine::Routine CheckCollectionList() {
+    return FishLoadQueues::Drain(*this, FishLoadQueues::Queue::Collection);
+  }
+  engine::Routine CheckAquaFishList() {
+    return FishLoadQueues::Drain(*this, FishLoadQueues::Queue::Aquarium);
+  }
+  engine::Routine CheckStageFishList() { return FishLoadQueues::Drain(*this, FishLoadQueues::Queue::Stage); }
+  engine::Routine CheckStageIndexBookList() {
+    return FishLoadQueues::Drain(*this, FishLoadQueues::Queue::StageIndexBook);
+  }
 };

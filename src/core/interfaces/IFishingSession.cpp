@@ -14,7 +14,18 @@ class StandInForFishingSession final : public IFishingSession {
   void SetCastingEffect() override { Subsystems::LogUnboundCall("IFishingSession.SetCastingEffect"); }
   void SetStartTension() override { Subsystems::LogUnboundCall("IFishingSession.SetStartTension"); }
   void ResetAutoFishingUI() override { Subsystems::LogUnboundCall("IFishingSession.ResetAutoFishingUI"); }
-  void CloseFishPopup(const std::string&) override { Subsystems::LogUnboundCall("IFishingSession.CloseFishPopup"); }
+  void CloseFishPopup(const std::string&) override {
+    Subsystems::LogUnboundCall("IFishingSession.CloseFishPopup");
+  }
+  void SetStageFish(int, int, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.SetStageFish");
+  }
+  void SetStageIndexBook(int, const std::string&, const std::string&, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.SetStageIndexBook");
+  }
+  void AttachFloatAnimation(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.AttachFloatAnimation");
+  }
 };
 
 }  // namespace

@@ -10,6 +10,13 @@ class StandInForProgress final : public IProgress {
   void ShowTutorial(const std::string&, engine::GameObject&) override {
     Subsystems::LogUnboundCall("IProgress.ShowTutorial");
   }
+  void SetIndexBookFish(engine::GameObject&, int, const std::string&, const std::string&,
+                        const std::string&) override {
+    Subsystems::LogUnboundCall("IProgress.SetIndexBookFish");
+  }
+  void SetIndexBookDetailFish(const std::string&, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IProgress.SetIndexBookDetailFish");
+  }
 };
 
 }  // namespace

@@ -3,9 +3,7 @@
 // Installed in Subsystems by that subsystem; changed only by it.
 #include <string>
 
-namespace engine {
-class GameObject;
-}
+#include "platform/GameObject.h"
 
 class IProgress {
  public:
@@ -17,6 +15,12 @@ class IProgress {
   /// Makes `tutorialIndex` the current tutorial text and writes it into the label of `tutorialObj`.
   /// Nothing when unavailable.
   virtual void ShowTutorial(const std::string& tutorialIndex, engine::GameObject& tutorialObj) = 0;
+  /// Places a loaded fish in cell `index` of the collection book ("IndexBookSetFish"). Nothing
+  /// when unavailable.
+  virtual void SetIndexBookFish(engine::GameObject& fish, int index, const std::string& fileName,
+                                const std::string& collected, const std::string& fishID) = 0;
+  /// Places a loaded fish in the collection book's detail view. Nothing when unavailable.
+  virtual void SetIndexBookDetailFish(const std::string& fileName, engine::GameObject& fish) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IProgress& StandIn();
