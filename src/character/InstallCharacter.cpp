@@ -65,7 +65,8 @@ void InstallCharacter() {
   Subsystems::Install<ICharacter>(std::make_unique<CharacterSubsystem>());
   DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
   DispatchTable::Bind("RecvMyEquipOK", [](const PacketReply& r) { RecvMyEquipOK(r.json, r.AskingScene()); });
-  DispatchTable::Bind("RecvSupplyInfoOK", [](const PacketReply& r) { RecvSupplyInfoOK(r.json, r.AskingScene()); });
+  DispatchTable::Bind("RecvSupplyInfoOK",
+                      [](const PacketReply& r) { RecvSupplyInfoOK(r.json, r.AskingScene()); });
 }
 
 void ResetCharacterState() {

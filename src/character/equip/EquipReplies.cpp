@@ -159,7 +159,8 @@ void ContinueCast(Answer answer) {
     Log::Debug(std::string("=============================> SharedObject2.GetInstance().NetErrorCasting : ") +
                TrueFalse(so->NetErrorCasting));
   if (so->NetErrorCasting) {
-    Log::Debug(std::string("SharedObject2.GetInstance().g_FishingNotAuto = ") + TrueFalse(so->g_FishingNotAuto));
+    Log::Debug(std::string("SharedObject2.GetInstance().g_FishingNotAuto = ") +
+               TrueFalse(so->g_FishingNotAuto));
     if (so->g_FishingNotAuto) {
       CharacterPackets::SendMyEquipSupplyInfo(eScene::SCENE_DEFAULT);
     } else if (GameObject::Find("Ingame")) {

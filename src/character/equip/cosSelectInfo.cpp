@@ -9,11 +9,11 @@ void cosSelectInfo::Init() {
 
 void cosSelectInfo::Reset() {
   Init();
-  for (std::string* s : {&HairEnchantLv, &m_HairGrade, &m_HairGrowth, &m_HairGrowOrEnch, &m_HairMaxGrow,
-                         &UpperEnchantLv, &m_UpperGrade, &m_UpperGrowth, &m_UpperGrowOrEnch, &m_UpperMaxGrow,
-                         &PantsEnchantLv, &m_PantsGrade, &m_PantsGrowth, &m_PantsGrowOrEnch, &m_PantsMaxGrowth,
-                         &AccessoryEnchantLv, &m_AccessoryGrade, &m_AccessoryGrowth, &m_AccessoryGrowOrEnch,
-                         &m_AccessoryMaxGrow})
+  for (std::string* s : {&HairEnchantLv,     &m_HairGrade,       &m_HairGrowth,          &m_HairGrowOrEnch,
+                         &m_HairMaxGrow,     &UpperEnchantLv,    &m_UpperGrade,          &m_UpperGrowth,
+                         &m_UpperGrowOrEnch, &m_UpperMaxGrow,    &PantsEnchantLv,        &m_PantsGrade,
+                         &m_PantsGrowth,     &m_PantsGrowOrEnch, &m_PantsMaxGrowth,      &AccessoryEnchantLv,
+                         &m_AccessoryGrade,  &m_AccessoryGrowth, &m_AccessoryGrowOrEnch, &m_AccessoryMaxGrow})
     s->clear();
   inven = {};
 }

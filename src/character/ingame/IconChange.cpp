@@ -85,5 +85,6 @@ void IconChange() {
   }
   if (row->kind == Kind::Supply) SetLabel(inventory->*slot->slash, so.SelectItemQty);
   GameObject* icon = (inventory->*slot->icon).get();
-  if (auto* sprite = icon ? icon->GetComponent<engine::UISprite>() : nullptr) sprite->spriteName = so.SelectItemIcon;
+  if (auto* sprite = icon ? icon->GetComponent<engine::UISprite>() : nullptr)
+    sprite->spriteName = so.SelectItemIcon;
 }

@@ -11,16 +11,17 @@ class Inventory : public engine::Component {
   using Ref = engine::Weak<engine::GameObject>;
 
   Ref accessary, bait, Float, Gbait, gut, hair, pants, rod, upper, upskill, sideskill, downskill;
-  Ref accessaryCount, baitCount, FloatCount, GbaitCount, gutCount, hairCount, pantsCount, rodCount, upperCount,
-      upskillCount, sideskillCount, downskillCount;
-  Ref accessarySlash, baitSlash, FloatSlash, GbaitSlash, gutSlash, hairSlash, pantsSlash, rodSlash, upperSlash,
-      upskillSlash, sideskillSlash, downskillSlash;
+  Ref accessaryCount, baitCount, FloatCount, GbaitCount, gutCount, hairCount, pantsCount, rodCount,
+      upperCount, upskillCount, sideskillCount, downskillCount;
+  Ref accessarySlash, baitSlash, FloatSlash, GbaitSlash, gutSlash, hairSlash, pantsSlash, rodSlash,
+      upperSlash, upskillSlash, sideskillSlash, downskillSlash;
   Ref accessaryMaxCount, baitMaxCount, FloatMaxCount, GbaitMaxCount, gutMaxCount, hairMaxCount, pantsMaxCount,
       rodMaxCount, upperMaxCount, upskillMaxCount, sideskillMaxCount, downskillMaxCount;
 
   /// One slot's four widgets, by the slot's name.
   struct Slot {
-    std::string_view name;  ///< "rod", "gut", ...: the icon field; the others add "Count", "Slash", "MaxCount"
+    std::string_view
+        name;  ///< "rod", "gut", ...: the icon field; the others add "Count", "Slash", "MaxCount"
     Ref Inventory::*icon;
     Ref Inventory::*count;
     Ref Inventory::*slash;

@@ -17,9 +17,10 @@ engine::GameObject* LoadedStageGround() {
     return nullptr;
   }
   const int stage = data->m_iSelectedStage;
-  if (stage < 1 || stage > static_cast<int>(map->m_TimeStageInfo.size()) || !map->m_TimeStageInfo[stage - 1]) {
-    engine::Log::Warning("stage ground: stage " + std::to_string(stage) + " is not in the stage list of map " +
-                         std::to_string(data->m_iMapID));
+  if (stage < 1 || stage > static_cast<int>(map->m_TimeStageInfo.size()) ||
+      !map->m_TimeStageInfo[stage - 1]) {
+    engine::Log::Warning("stage ground: stage " + std::to_string(stage) +
+                         " is not in the stage list of map " + std::to_string(data->m_iMapID));
     return nullptr;
   }
   const engine::OptString& ground = map->m_TimeStageInfo[stage - 1]->m_sGroundName;

@@ -48,7 +48,9 @@ void CharacterPackets::SendSkillInfo() { PacketSender::Send(Request("skill_info"
 
 void CharacterPackets::SendMyEquipInfo(eScene scene) { PacketSender::SendFor(scene, Request("equip_info")); }
 
-void CharacterPackets::SendMyEquipSupplyInfo(eScene sendScene) { PacketSender::SendFor(sendScene, Request("supply_info")); }
+void CharacterPackets::SendMyEquipSupplyInfo(eScene sendScene) {
+  PacketSender::SendFor(sendScene, Request("supply_info"));
+}
 
 void CharacterPackets::SendMyItemInfo(const std::string& itemCategory, const std::string& bEquip,
                                       const std::string& hairAcc) {

@@ -49,7 +49,7 @@ struct Report {
 Report ReadReport(const nlohmann::json& block) {
   constexpr std::string_view what = "supply_info";
   auto text = [&](std::string_view key) { return kitblock::Text(block, key, what); };
-  return Report{text("line_id"),  text("line_grade"), text("line_qty"),   text("bait_id"),   text("bait_grade"),
+  return Report{text("line_id"),  text("line_grade"), text("line_qty"),   text("bait_id"), text("bait_grade"),
                 text("bait_qty"), text("chum_id"),    text("chum_grade"), text("chum_qty")};
 }
 
@@ -103,7 +103,8 @@ void SnapshotBait(Answer answer) {
   }
   if (so.currentAuto) {
     so.SavedBaitQty = TextOrEmpty(F::m_BaitQty);
-    if (answer == Answer::Single && GameObject::Find("Ingame")) Subsystems::Get<IFishingSession>().ResetAutoFishingUI();
+    if (answer == Answer::Single && GameObject::Find("Ingame"))
+      Subsystems::Get<IFishingSession>().ResetAutoFishingUI();
   }
 }
 
@@ -163,7 +164,8 @@ void TutorialSteps() {
     if (GameObject* tip = camera ? Part(*camera, "Anchor/TutorialTip/Panel_Tip/Label_tip") : nullptr)
       Subsystems::Get<IProgress>().ShowTutorial("77", *tip);
   }
-  if (so.g_SuperRaidGuide && GameObject::Find("Ingame")) show("Camera/Anchor/guide_Superraid/guide_Superraid3", false);
+  if (so.g_SuperRaidGuide && GameObject::Find("Ingame"))
+    show("Camera/Anchor/guide_Superraid/guide_Superraid3", false);
   if (so.g_SuperRaidGuide && so.g_SuperRaidGuideCasting1) {
     show("Camera/Anchor/guide_casting1", true);
     so.g_SuperRaidGuideCasting1 = false;

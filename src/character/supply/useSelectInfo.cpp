@@ -1,8 +1,9 @@
 #include "character/supply/useSelectInfo.h"
 
 void useSelectInfo::init() {
-  for (std::string* s : {&mLineName, &mLineSeq, &mLineDur, &mLineMaxDur, &mBaitName, &mBaitSeq, &mBaitDur,
-                         &mBaitMaxDur, &mGBaitName, &mGBaitSeq, &mGBaitDur, &mGBaitMaxDur, &mPanelTempName, &mTempSeq})
+  for (std::string* s :
+       {&mLineName, &mLineSeq, &mLineDur, &mLineMaxDur, &mBaitName, &mBaitSeq, &mBaitDur, &mBaitMaxDur,
+        &mGBaitName, &mGBaitSeq, &mGBaitDur, &mGBaitMaxDur, &mPanelTempName, &mTempSeq})
     s->clear();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,8 @@ TEST_F(WornEquipment, ABlockWithAMissingMemberChangesNothing) {
 
 TEST_F(WornEquipment, TheCombinedBlockKeepsTheSynthesisLevelsOfTheLastEquipmentAnswer) {
   Receive(EquipAnswer(EquipBlock({{"rod_synth_lvl", "2"}, {"bob_synth_lvl", "3"}})));
-  nlohmann::json block = EquipBlock({{"rod_synth_lvl", "7"}, {"bob_synth_lvl", "8"}, {"rod_id", "combined_rod"}});
+  nlohmann::json block =
+      EquipBlock({{"rod_synth_lvl", "7"}, {"bob_synth_lvl", "8"}, {"rod_id", "combined_rod"}});
   block.erase("rod_synth_lvl");  // not read at all by the combined block
   engine::LogCapture log;
   SharedObject2::GetInstance()->SendScene = S::SCENE_CASTING_OK;
@@ -77,7 +79,8 @@ TEST_F(WornEquipment, TheCombinedBlockKeepsTheSynthesisLevelsOfTheLastEquipmentA
   EXPECT_EQ(equipSelectInfo::mRodID, "combined_rod");
   EXPECT_EQ(equipSelectInfo::m_RodSynthLv, "2");
   EXPECT_EQ(equipSelectInfo::m_FloatSynthLv, "3");
-  EXPECT_TRUE(log.Contains("=============================> SharedObject2.GetInstance().NetErrorCasting : False"));
+  EXPECT_TRUE(
+      log.Contains("=============================> SharedObject2.GetInstance().NetErrorCasting : False"));
 }
 
 // The screen that asked is redrawn even when other requests were sent in between.
@@ -114,11 +117,13 @@ struct CastCase {
   bool notAuto;
   bool failAni;
   bool ingame;
-  std::vector<std::string> sent;      // "<req_id>@<scene>"
-  std::vector<std::string> fishing;   // calls on the fishing scene
+  std::vector<std::string> sent;     // "<req_id>@<scene>"
+  std::vector<std::string> fishing;  // calls on the fishing scene
   bool netErrorAfter, notAutoAfter, failAniAfter, setParts;
   eScene slotAfter;
 };
+
+void PrintTo(const CastCase& c, std::ostream* os) { *os << c.name; }
 
 class CastRoad : public KitTest, public ::testing::WithParamInterface<CastCase> {};
 
@@ -143,24 +148,20 @@ TEST_P(CastRoad, EquipmentAnswer) {
 const std::vector<std::string> kNone;
 const std::vector<std::string> kCast = {"SetCastingEffect", "SetStartTension"};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, CastRoad,
     ::testing::Values(
-        CastCase{"CastWaiting", S::SCENE_CASTING_OK, false, false, false, true, {"supply_info@16"}, kNone, false,
-                 false, false, false, S::SCENE_CASTING_START},
-        CastCase{"ResumedNotAuto", S::SCENE_CASTING_OK, true, true, false, true, {"supply_info@0"}, kNone, false,
-                 true, false, false, S::SCENE_DEFAULT},
-        CastCase{"ResumedAuto", S::SCENE_CASTING_OK, true, false, false, true, {}, kCast, false, false, false,
-                 false, S::SCENE_DEFAULT},
-        CastCase{"ResumedAutoOutsideTheFishingScene", S::SCENE_CASTING_OK, true, false, false, false, {}, kNone,
-                 false, false, false, false, S::SCENE_DEFAULT},
-        CastCase{"CastWinsOverAFailedCatch", S::SCENE_CASTING_OK, false, false, true, true, {"supply_info@16"},
-                 kNone, false, false, true, false, S::SCENE_CASTING_START},
-        CastCase{"FailedCatch", S::SCENE_DEFAULT, false, false, true, true, {}, kNone, false, false, false, false,
-                 S::SCENE_DEFAULT},
-        CastCase{"NoCast", S::SCENE_DEFAULT, true, true, false, true, {}, kNone, true, true, false, true,
-                 S::SCENE_DEFAULT}),
+        //       name                                 slot                 netErr notAuto failAni ingame sent               fishing netErr' notAuto' failAni' parts  slot'
+        CastCase{"CastWaiting",                       S::SCENE_CASTING_OK, false, false,  false,  true,  {"supply_info@16"}, kNone,  false,  false,   false,   false, S::SCENE_CASTING_START},
+        CastCase{"ResumedNotAuto",                    S::SCENE_CASTING_OK, true,  true,   false,  true,  {"supply_info@0"},  kNone,  false,  true,    false,   false, S::SCENE_DEFAULT},
+        CastCase{"ResumedAuto",                       S::SCENE_CASTING_OK, true,  false,  false,  true,  {},                 kCast,  false,  false,   false,   false, S::SCENE_DEFAULT},
+        CastCase{"ResumedAutoOutsideTheFishingScene", S::SCENE_CASTING_OK, true,  false,  false,  false, {},                 kNone,  false,  false,   false,   false, S::SCENE_DEFAULT},
+        CastCase{"CastWinsOverAFailedCatch",          S::SCENE_CASTING_OK, false, false,  true,   true,  {"supply_info@16"}, kNone,  false,  false,   true,    false, S::SCENE_CASTING_START},
+        CastCase{"FailedCatch",                       S::SCENE_DEFAULT,    false, false,  true,   true,  {},                 kNone,  false,  false,   false,   false, S::SCENE_DEFAULT},
+        CastCase{"NoCast",                            S::SCENE_DEFAULT,    true,  true,   false,  true,  {},                 kNone,  true,   true,    false,   true,  S::SCENE_DEFAULT}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(WornEquipment, AFailedCatchKeepsThePartsOnlyForOneAnswer) {
   SharedObject2* so = SharedObject2::GetInstance();
@@ -184,8 +185,8 @@ TEST_F(WornEquipment, TheCastIsPlayedWhenTheSupplyReportTheRoadAskedForArrives) 
   ASSERT_EQ(Pending(), std::vector<std::string>{"supply_info@16"});
   CharacterPackets::SendMainInfo(S::SCENE_IN_GAME);
   Receive(SupplyAnswer(SupplyBlock()));
-  EXPECT_EQ(fishing->calls, (std::vector<std::string>{"CloseFishPopup(SupplyEmpty)", "SetCastingEffect",
-                                                      "SetStartTension"}));
+  EXPECT_EQ(fishing->calls,
+            (std::vector<std::string>{"CloseFishPopup(SupplyEmpty)", "SetCastingEffect", "SetStartTension"}));
 }
 
 }  // namespace

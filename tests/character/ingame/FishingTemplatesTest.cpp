@@ -48,14 +48,16 @@ TEST_F(FishingTemplates, TheItemPopupTheGroundBaitModelAndTheGuidesHaveThePathsT
   ASSERT_NE(Copy("Gbait"), nullptr);
   GameObject* model = GameObject::FindWithTag("Gbait");
   ASSERT_NE(model, nullptr);
-  for (const char* c : {"Gbait_c", "Gbait_b", "Gbait_a", "Gbait_high", "GbaitStar"}) EXPECT_TRUE(model->Child(c)) << c;
+  for (const char* c : {"Gbait_c", "Gbait_b", "Gbait_a", "Gbait_high", "GbaitStar"})
+    EXPECT_TRUE(model->Child(c)) << c;
 
   GameObject* tutorial = Copy("Tutorial");
   ASSERT_NE(tutorial, nullptr);
   for (const char* p :
-       {"Camera/Anchor/guide_Autofishing/guide_Autofishing4", "Camera/Anchor_Left/guide_Autofishing/guide_Autofishing1",
-        "Camera/Anchor/guide_Gbait/guide_Gbait3", "Camera/Anchor/guide_Superraid/guide_Superraid3",
-        "Camera/Anchor/guide_casting1", "Camera/Anchor/popup_alarm", "Camera/Anchor/popup_alarm/range",
+       {"Camera/Anchor/guide_Autofishing/guide_Autofishing4",
+        "Camera/Anchor_Left/guide_Autofishing/guide_Autofishing1", "Camera/Anchor/guide_Gbait/guide_Gbait3",
+        "Camera/Anchor/guide_Superraid/guide_Superraid3", "Camera/Anchor/guide_casting1",
+        "Camera/Anchor/popup_alarm", "Camera/Anchor/popup_alarm/range",
         "Camera/Anchor/popup_alarm/tension_high", "Camera/Anchor/popup_alarm/tension_low"})
     EXPECT_TRUE(tutorial->Child(p)) << p;
   GameObject* box = Copy("Tutorial_TextBox");

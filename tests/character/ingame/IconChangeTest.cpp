@@ -36,7 +36,8 @@ class IconRefresh : public chartest::KitTest {
       if (auto* s = o->GetComponent<engine::UISprite>()) return s->spriteName;
       return o->GetComponent<engine::UILabel>()->text;
     };
-    return text(slot) + "|" + text(slot + "Count") + "|" + text(slot + "Slash") + "|" + text(slot + "MaxCount");
+    return text(slot) + "|" + text(slot + "Count") + "|" + text(slot + "Slash") + "|" +
+           text(slot + "MaxCount");
   }
 };
 
@@ -75,7 +76,8 @@ TEST_F(IconRefresh, EachCategoryWritesItsHolderAndShowsItsSlot) {
       EXPECT_EQ(*c.holder, "picked");
       EXPECT_TRUE(inventory->calls.empty());
     } else {
-      EXPECT_EQ(inventory->calls, std::vector<std::string>{"SetWornSkillName(" + std::string(c.ctg) + ",picked)"});
+      EXPECT_EQ(inventory->calls,
+                std::vector<std::string>{"SetWornSkillName(" + std::string(c.ctg) + ",picked)"});
     }
     EXPECT_EQ(SlotState(c.slot), c.shown);
     EXPECT_EQ(equipSelectInfo::mFloatSeq, "seq_kept");

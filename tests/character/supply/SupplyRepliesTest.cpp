@@ -96,11 +96,11 @@ TEST_F(WornSupplies, GroundBaitTrackingOverASequenceOfReports) {
     bool emptyFlag;
   };
   const std::vector<Step> steps = {
-      {"", "", "NoChum", true, false},    // same as the start value: nothing moves
-      {"G1", "G1", "G1", false, false},   // first ground bait of the process
-      {"G1", "G1", "G1", false, false},   // unchanged
-      {"G2", "G2", "G1", false, false},   // changed
-      {"", "", "G2", false, true},        // ran out
+      {"", "", "NoChum", true, false},   // same as the start value: nothing moves
+      {"G1", "G1", "G1", false, false},  // first ground bait of the process
+      {"G1", "G1", "G1", false, false},  // unchanged
+      {"G2", "G2", "G1", false, false},  // changed
+      {"", "", "G2", false, true},       // ran out
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.chum);
@@ -212,10 +212,11 @@ TEST_F(WornSupplies, TheTwinsDiffer) {
   so().currentAuto = true;
   so().g_CurTutorialIndex = "6";
   so().RecvLastBait = true;
-  const nlohmann::json block = SupplyBlock({{"bait_id", "B0002_2_bait_1"}, {"bait_qty", "3"}, {"chum_id", "G5"}});
+  const nlohmann::json block =
+      SupplyBlock({{"bait_id", "B0002_2_bait_1"}, {"bait_qty", "3"}, {"chum_id", "G5"}});
 
   RecvSupplyInfoCommendOK(block, S::SCENE_DEFAULT);
-  EXPECT_TRUE(so().RecvLastBait);           // never cleared by the combined block
+  EXPECT_TRUE(so().RecvLastBait);  // never cleared by the combined block
   EXPECT_EQ(so().SavedBaitQty, "3");
   EXPECT_EQ(so().g_GBaitEffectID, "G5");
   EXPECT_EQ(Pending(), std::vector<std::string>{"myitem_equip_supply@26"});  // swapped at step "6"
@@ -266,8 +267,8 @@ TEST_F(WornSupplies, AWaitingCastIsPlayedOnlyInTheFishingScene) {
   EXPECT_FALSE(so().g_FishingNotAuto);
   fishing->calls.clear();
   Receive(SupplyAnswer(SupplyBlock()));
-  EXPECT_EQ(fishing->calls, (std::vector<std::string>{"CloseFishPopup(SupplyEmpty)", "SetCastingEffect",
-                                                      "SetStartTension"}));
+  EXPECT_EQ(fishing->calls,
+            (std::vector<std::string>{"CloseFishPopup(SupplyEmpty)", "SetCastingEffect", "SetStartTension"}));
 }
 
 TEST_F(WornSupplies, TheTutorialGuidesThatWaitForAReport) {
