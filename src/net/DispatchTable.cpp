@@ -12,7 +12,6 @@ using P = FailurePopup;
 
 // Owners: 3 the dispatcher itself, 4 start-up and login, 5 character and equipment, 6 fishing
 // session, 9 item upgrades, 10 shops, 11 aquariums, 12 friends and mail, 13 quests and raids.
-// Reactions of the dispatcher that lean on one feature are bound by that feature.
 constexpr DispatchRow kRows[] = {
     // Answers that only drop their pending record.
     {.id = "guest_to_kakao_ok"},
@@ -23,33 +22,33 @@ constexpr DispatchRow kRows[] = {
     {.id = "friend_aquarium_casting_ok"},
 
     // The dispatcher's own reactions.
-    {.id = "guest_to_kakao_fail", .handler = "guest_to_kakao_fail", .owner = 4},
+    {.id = "guest_to_kakao_fail", .handler = "guest_to_kakao_fail"},
     {.id = "friend_kakao_fail", .handler = "friend_kakao_fail"},
     {.id = "follow_friend_ok", .handler = "RecvFollowFriendOK", .owner = 12, .after = "follow_friend_ok"},
     {.id = "giveup_nibble_ok", .handler = "giveup_nibble_ok"},
     {.id = "super_raid_join_fail", .handler = "super_raid_join_fail"},
-    {.id = "super_raid_deal_ok", .handler = "super_raid_deal_ok", .owner = 6},
+    {.id = "super_raid_deal_ok", .handler = "super_raid_deal_ok"},
     {.id = "server_property_ok", .handler = "server_property_ok"},
-    {.id = "myitem_unequip_ok", .handler = "myitem_unequip_ok", .owner = 5},
+    {.id = "myitem_unequip_ok", .handler = "myitem_unequip_ok", .arg = "false"},
     {.id = "myitem_info_ok", .handler = "myitem_info_ok"},
-    {.id = "myitem_sell_ok", .handler = "myitem_sell_ok", .owner = 8},
-    {.id = "myitem_sell_supply_ok", .handler = "myitem_sell_ok", .owner = 8},
-    {.id = "myitem_slot_purchase_ok", .handler = "myitem_slot_purchase_ok", .owner = 8},
-    {.id = "myitem_repair_ok", .handler = "myitem_repair_ok", .owner = 8},
-    {.id = "mail_note_read_ok", .handler = "mail_note_read_ok", .owner = 12},
-    {.id = "mail_note_delete_ok", .handler = "mail_note_read_ok", .owner = 12},
+    {.id = "myitem_sell_ok", .handler = "myitem_sell_ok"},
+    {.id = "myitem_sell_supply_ok", .handler = "myitem_sell_ok"},
+    {.id = "myitem_slot_purchase_ok", .handler = "myitem_slot_purchase_ok"},
+    {.id = "myitem_repair_ok", .handler = "myitem_repair_ok"},
+    {.id = "mail_note_read_ok", .handler = "mail_note_read_ok"},
+    {.id = "mail_note_delete_ok", .handler = "mail_note_read_ok"},
     {.id = "myitem_repair_all_equpied_cost_fail", .handler = "myitem_repair_all_equpied_cost_fail"},
-    {.id = "casting_fail", .handler = "casting_fail", .owner = 6},
-    {.id = "super_raid_casting_fail", .handler = "casting_fail", .owner = 6},
-    {.id = "collection_reward_ok", .handler = "collection_reward_ok", .owner = 13},
-    {.id = "mail_gift_earn_ok", .handler = "mail_gift_earn_ok", .owner = 12},
+    {.id = "casting_fail", .handler = "casting_fail"},
+    {.id = "super_raid_casting_fail", .handler = "casting_fail"},
+    {.id = "collection_reward_ok", .handler = "collection_reward_ok"},
+    {.id = "mail_gift_earn_ok", .handler = "mail_gift_earn_ok"},
     {.id = "mail_note_send_ok", .handler = "mail_note_send_ok"},
     {.id = "retry_fail", .handler = "retry_fail", .popup = P::ShopErrorCode},
     {.id = "gacha_exec_fail", .handler = "gacha_exec_fail", .popup = P::ShopErrorCode},
-    {.id = "mail_gift_earn_fail", .handler = "mail_gift_earn_fail", .owner = 12},
+    {.id = "mail_gift_earn_fail", .handler = "mail_gift_earn_fail"},
     {.id = "prod_pruchase_fail", .handler = "prod_pruchase_fail", .popup = P::ShopErrorCode},
-    {.id = "tutorial_item_create_ok", .handler = "tutorial_item_create_ok", .owner = 13},
-    {.id = "tutorial_item_create_fail", .handler = "tutorial_item_create_fail", .owner = 13},
+    {.id = "tutorial_item_create_ok", .handler = "tutorial_item_create_ok"},
+    {.id = "tutorial_item_create_fail", .handler = "tutorial_item_create_fail"},
     {.id = "enter_stage_fail", .handler = "enter_stage_fail"},
     {.id = "iap_ready_ok",
      .handler = "RecvPurchaseReady",
@@ -236,6 +235,7 @@ constexpr std::string_view kCalledNames[] = {
     "RecvSynthItemDetailInfoOK",  // myitem_info_ok during synthesis
     "RecvTransItemDetailInfoOK",  // myitem_info_ok during transcendence
     "EnterRaidStage",             // enter_stage_fail while a raid starts: the sunny stage entry
+    "CastingFail",                // casting_fail and super_raid_casting_fail, fishing session
 };
 
 std::map<std::string, ReplyHandler, std::less<>>& Bound() {

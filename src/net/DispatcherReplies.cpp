@@ -1,6 +1,7 @@
 // The failure popups and the answers the dispatcher handles by itself.
 #include <string>
 
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/ICharacter.h"
 #include "core/interfaces/ISocial.h"
 #include "core/interfaces/Subsystems.h"
@@ -41,16 +42,6 @@ void SetPopupAfter(GameObject& popupBasic, const std::string& resId) {
   auto* after = panel.GetComponent<PopupAfter>();
   if (!after) throw sceneobj::MissingSceneObject("no PopupAfter on " + panel.Path());
   after->res_id = resId;
-}
-
-/// The generic popup with numbered text `number` (the second generic popup is hidden first).
-void ShowNumberedPopup(const std::string& number) {
-  if (GameObject* second = GameObject::Find("Popup_Basic_2/Camera")) second->SetActive(false);
-  GameObject* popup = GameObject::Find("Popup_Basic");
-  if (!popup) return;
-  PopupBasic& basic = BasicPopup(*popup);
-  sceneobj::SetActive(basic.CameraObj, "PopupBasic.CameraObj", true);
-  sceneobj::SetLabel(basic.txt, "PopupBasic.txt", CConvertKorean::GetText(number));
 }
 
 void ShowAskExchange(const char* textNumber, const char* popupType) {
@@ -122,7 +113,7 @@ void PacketAnalyzer_fishing::ShopErrorCode(const nlohmann::json& reply) {
 void PacketAnalyzer_fishing::BindOwnHandlers() {
   // Account and friends.
   Bind("friend_kakao_fail", [](const PacketReply&) {
-    ShowNumberedPopup("136");
+    GlobalFunc::LocalLanguagePopup("136");
     sceneobj::SetActive("UI Root (2D)", "Camera/Anchor/Panel/Friends_Loading", false);
     sceneobj::SetActive("UI Root (2D)", "Camera/Anchor/Panel/TitleButton", true);
   });
@@ -188,7 +179,8 @@ void PacketAnalyzer_fishing::BindOwnHandlers() {
         break;
     }
   });
-  Bind("myitem_repair_all_equpied_cost_fail", [](const PacketReply&) { ShowNumberedPopup("83"); });
+  Bind("myitem_repair_all_equpied_cost_fail",
+       [](const PacketReply&) { GlobalFunc::LocalLanguagePopup("83"); });
 
   // Mail.
   Bind("mail_note_send_ok", [](const PacketReply& r) {

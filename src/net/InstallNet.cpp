@@ -2,6 +2,7 @@
 
 #include "net/NetworkErrPopup.h"
 #include "net/PacketAnalyzer_fishing.h"
+#include "net/replies/InlineReplies.h"
 #include "platform/ComponentRegistry.h"
 
 void InstallNet() {
@@ -12,4 +13,5 @@ void InstallNet() {
     engine::ComponentRegistry::Register<NetworkErrPopup>("NetworkErrPopup");
   }
   PacketAnalyzer_fishing::BindOwnHandlers();
+  BindInlineReplies();
 }

@@ -8,6 +8,7 @@
 
 #include "net/DispatchTable.h"
 #include "net/PacketAnalyzer_fishing.h"
+#include "net/replies/InlineReplies.h"
 #include "platform/Log.h"
 
 namespace {
@@ -243,11 +244,24 @@ const std::set<std::string> kBoundAtStartUp = {
     "iap_done_fail",
 };
 
+// The dispatcher's reactions around the higher subsystems' screens, bound with the rest.
+const std::set<std::string> kInlineReplies = {
+    "guest_to_kakao_fail",     "super_raid_deal_ok",
+    "myitem_unequip_ok",       "myitem_sell_ok",
+    "myitem_sell_supply_ok",   "myitem_slot_purchase_ok",
+    "myitem_repair_ok",        "mail_note_read_ok",
+    "mail_note_delete_ok",     "casting_fail",
+    "super_raid_casting_fail", "collection_reward_ok",
+    "mail_gift_earn_ok",       "mail_gift_earn_fail",
+    "tutorial_item_create_ok", "tutorial_item_create_fail",
+};
+
 class DispatchTableTest : public testing::Test {
  protected:
   void SetUp() override {
     DispatchTable::UnbindAll();
     PacketAnalyzer_fishing::BindOwnHandlers();
+    BindInlineReplies();
   }
   void TearDown() override { DispatchTable::UnbindAll(); }
 };
@@ -273,7 +287,9 @@ TEST_F(DispatchTableTest, BoundRowsAtStartUp) {
     // The dispatcher binds what it owns, and nothing of the features.
     EXPECT_EQ(DispatchTable::IsRowBound(row), row.owner == 3) << row.id;
   }
-  EXPECT_EQ(bound, kBoundAtStartUp);
+  std::set<std::string> expected = kBoundAtStartUp;
+  expected.insert(kInlineReplies.begin(), kInlineReplies.end());
+  EXPECT_EQ(bound, expected);
   // The steps it owns are bound too, though their rows wait for a feature's handler.
   for (const char* step : {"ClearGuestLogin", "follow_friend_ok", "iap_ready_ok", "iap_done_ok"}) {
     EXPECT_TRUE(DispatchTable::IsBound(step)) << step;
@@ -331,6 +347,8 @@ TEST_F(DispatchTableTest, RowsCarryTheirSpecialRules) {
   }
   EXPECT_EQ(DispatchTable::Find("myitem_unequip_supply_ok")->arg, "true");
   EXPECT_EQ(DispatchTable::Find("myitem_equip_supply_ok")->arg, "false");
+  // Outside the my-info screen the unequip answer runs the supply handler with unEquip false.
+  EXPECT_EQ(DispatchTable::Find("myitem_unequip_ok")->arg, "false");
   // Failures of these requests have no row: nothing is shown for them.
   for (const char* id : {"equip_info_fail", "super_raid_invite_ok", "super_raid_invite_fail",
                          "super_raid_init_ok", "super_raid_init_fail", "Equip_info_ok", "equip_info_ok "}) {

@@ -121,6 +121,24 @@ class DispatcherTest : public testenv::EngineTest {
     return true;
   }
 
+  /// Makes the objects of `path` that do not exist yet, each with a label at the end; returns the last.
+  static engine::GameObject* Make(const std::string& path, bool active = true) {
+    engine::GameObject* at = nullptr;
+    size_t start = 0;
+    for (;;) {
+      const size_t slash = path.find('/', start);
+      const std::string name =
+          path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+      engine::GameObject* next = at ? at->FindChild(name) : engine::GameObject::Find(name);
+      if (!next) next = engine::GameObject::Create(name, at);
+      at = next;
+      if (slash == std::string::npos) break;
+      start = slash + 1;
+    }
+    if (!at->GetComponent<engine::UILabel>()) at->AddComponent<engine::UILabel>();
+    at->SetActive(active);
+    return at;
+  }
   static engine::GameObject* Obj(const std::string& path) {
     const auto slash = path.find('/');
     engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));

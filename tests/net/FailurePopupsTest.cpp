@@ -16,24 +16,6 @@ namespace {
 
 class FailurePopups : public DispatcherTest {
  protected:
-  /// Makes the objects of `path` that do not exist yet, each with a label at the end; returns the last.
-  static GameObject* Make(const std::string& path, bool active = true) {
-    GameObject* at = nullptr;
-    size_t start = 0;
-    for (;;) {
-      const size_t slash = path.find('/', start);
-      const std::string name =
-          path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-      GameObject* next = at ? at->FindChild(name) : GameObject::Find(name);
-      if (!next) next = GameObject::Create(name, at);
-      at = next;
-      if (slash == std::string::npos) break;
-      start = slash + 1;
-    }
-    if (!at->GetComponent<engine::UILabel>()) at->AddComponent<engine::UILabel>();
-    at->SetActive(active);
-    return at;
-  }
   static std::string ResId() {
     return Obj("Popup_Basic/Camera/Anchor/popup_a-1")->GetComponent<PopupAfter>()->res_id;
   }

@@ -12,6 +12,7 @@
 #include "character/supply/FishingSupplyInfo.h"
 #include "character/supply/useSelectInfo.h"
 #include "character/ui/Widgets.h"
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IInventory.h"
 #include "core/interfaces/IProgress.h"
@@ -54,9 +55,6 @@ Report ReadReport(const nlohmann::json& block) {
 }
 
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
-
-// Until the shared scene helpers arrive: the fishing scene's background mask.
-void MaskOnOff(bool) { kitui::WarnOnce("supply report: no mask helper yet"); }
 
 bool IsAutoBait(const engine::OptString& baitID) {
   const auto rows = AutoBaitTable::AutoBaitlist();
@@ -154,7 +152,7 @@ void TutorialSteps() {
       Show(Part(*camera, "Anchor/TutorialTip/Panel_char/Sprite_Chunhyang"), false);
       Show(Part(*camera, "Anchor/TutorialTip/Panel_char/Sprite_Laban"), true);
       camera->SetActive(true);
-      MaskOnOff(camera->activeSelf());
+      GlobalFunc::MaskOnOff(camera->activeSelf());
     }
     if (GameObject::Find("Ingame")) {
       for (const char* path : {"Camera/Anchor/popup_alarm/range", "Camera/Anchor/popup_alarm/tension_high",

@@ -17,6 +17,10 @@ class StandInForFishingSession final : public IFishingSession {
   void CloseFishPopup(const std::string&) override {
     Subsystems::LogUnboundCall("IFishingSession.CloseFishPopup");
   }
+  void CatchFail() override { Subsystems::LogUnboundCall("IFishingSession.CatchFail"); }
+  void ResetIngame() override { Subsystems::LogUnboundCall("IFishingSession.ResetIngame"); }
+  void ShowRepairPopup() override { Subsystems::LogUnboundCall("IFishingSession.ShowRepairPopup"); }
+  void SetGameState(eIngameState) override { Subsystems::LogUnboundCall("IFishingSession.SetGameState"); }
   void SetStageFish(int, int, engine::GameObject&) override {
     Subsystems::LogUnboundCall("IFishingSession.SetStageFish");
   }

@@ -11,6 +11,9 @@ class StandInForInventory final : public IInventory {
   void SetWornSkillName(const std::string&, const std::string&) override {
     Subsystems::LogUnboundCall("IInventory.SetWornSkillName");
   }
+  void SellMyItem() override { Subsystems::LogUnboundCall("IInventory.SellMyItem"); }
+  void BuyInventory() override { Subsystems::LogUnboundCall("IInventory.BuyInventory"); }
+  void RepairOk() override { Subsystems::LogUnboundCall("IInventory.RepairOk"); }
 };
 
 }  // namespace

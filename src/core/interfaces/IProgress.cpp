@@ -10,6 +10,11 @@ class StandInForProgress final : public IProgress {
   void ShowTutorial(const std::string&, engine::GameObject&) override {
     Subsystems::LogUnboundCall("IProgress.ShowTutorial");
   }
+  void StartTutorial(const std::string&) override { Subsystems::LogUnboundCall("IProgress.StartTutorial"); }
+  void SendIndexBook() override { Subsystems::LogUnboundCall("IProgress.SendIndexBook"); }
+  void PlayAnimationIndexBookFish() override {
+    Subsystems::LogUnboundCall("IProgress.PlayAnimationIndexBookFish");
+  }
   void SetIndexBookFish(engine::GameObject&, int, const std::string&, const std::string&,
                         const std::string&) override {
     Subsystems::LogUnboundCall("IProgress.SetIndexBookFish");
