@@ -20,7 +20,7 @@
 #include "character/supply/SupplyReplies.h"
 #include "character/supply/useSelectInfo.h"
 #include "core/interfaces/Subsystems.h"
-#include "net/DispatchTable.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {

@@ -26,8 +26,12 @@
 #include "core/display/ShowLodingTip.h"
 #include "core/display/StringEnterTest.h"
 #include "core/display/TouchSkill.h"
+#include "core/interfaces/Subsystems.h"
 #include "core/language/ImageLocaleTranslator.h"
+#include "core/language/LocalHelper.h"
+#include "core/language/LocalTableList.h"
 #include "core/language/Panel_LanguageSelect.h"
+#include "core/language/SavedLanguage.h"
 #include "core/language/UILabelTranslator.h"
 #include "core/options/ReadSetting.h"
 #include "core/options/SaveOption.h"
@@ -41,8 +45,13 @@
 #include "core/popups/PopupUiPosition.h"
 #include "core/popups/SetBackBtnPopup.h"
 #include "core/popups/ShowBackBtnObj.h"
+#include "core/resources/AssetBundleManager.h"
+#include "core/resources/ResourceMgrEx.h"
 #include "core/sound/ActiveSound.h"
 #include "core/sound/SoundScript.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/GameDataObject.h"
+#include "core/state/SharedObject2.h"
 #include "core/ui/ClickTimer.h"
 #include "core/ui/Command.h"
 #include "core/ui/Fx_RenderQueue.h"
@@ -211,4 +220,17 @@ void InstallCore() {
   RegisterDisplayComponents();
   RegisterWidgetExtensions();
   RegisterSoundAndOptionComponents();
+}
+
+void ResetCoreState() {
+  Subsystems::Reset();
+  SharedObject2::ResetForTests();
+  GameDataObject::ResetForTests();
+  GLOBAL::ResetForTests();
+  LocalHelper::ResetForTests();
+  LocalTableList::ResetForTests();
+  SavedLanguage::ResetForTests();
+  ResourceMgrEx::Instance().ResetForTests();
+  AssetBundleManager::ResetForTests();
+  User::ResetForTests();
 }

@@ -1,7 +1,7 @@
 #include "data/GameDataSubsystem.h"
 
 #include "data/CConvertKorean.h"
-#include "data/LoadingTipTable.h"
+#include "data/tables/LoadingTipTable.h"
 #include "data/items/CTotalLoad.h"
 #include "data/xml/XmlDatabase.h"
 

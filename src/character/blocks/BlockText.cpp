@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "net/DispatchTable.h"
+#include "net/dispatch/DispatchTable.h"
 
 namespace kitblock {
 

@@ -12,7 +12,7 @@
 #include "core/records/CMyItemDetailInfo.h"
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
-#include "net/PacketAnalyzer_fishing.h"
+#include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"

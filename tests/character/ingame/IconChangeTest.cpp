@@ -6,6 +6,7 @@
 #include "character/KitFixture.h"
 #include "character/equip/cosSelectInfo.h"
 #include "character/equip/equipSelectInfo.h"
+#include "character/InstallCharacter.h"
 #include "character/ingame/IconChange.h"
 #include "character/ingame/Inventory.h"
 #include "character/supply/useSelectInfo.h"
