@@ -1,7 +1,7 @@
 #pragma once
 // The character layer with the higher screens as recording fakes, and a fishing scene made of
 // the templates the kit handlers look into: "Ingame", "Main Camera", the worn-item panel, the
-// ground-bait model and the tutorial overlays.
+// ground-bait model (the tutorial overlays come with the persistent scene).
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -75,8 +75,6 @@ class KitTest : public CharacterTest {
     if (withMainCamera) engine::GameObject::Create("Main Camera");
     FromTemplate("2D/Prefebs/PanelItem", "PanelItem");
     FromTemplate("2D/Prefebs/Gbait", "Gbait");
-    FromTemplate("2D/Prefebs/Tutorial", "Tutorial");
-    FromTemplate("2D/Prefebs/Tutorial_TextBox", "Tutorial_TextBox");
   }
 
   /// The 66 members of a worn-equipment block: every part's fields named "<prefix><suffix>"

@@ -17,6 +17,13 @@ class StandInForFishingSession final : public IFishingSession {
   void CloseFishPopup(const std::string&) override {
     Subsystems::LogUnboundCall("IFishingSession.CloseFishPopup");
   }
+  eIngameState GameState() override {
+    Subsystems::LogUnboundCall("IFishingSession.GameState");
+    return eIngameState::eIngameState_Ready;
+  }
+  void SendSellFish(const std::string&) override {
+    Subsystems::LogUnboundCall("IFishingSession.SendSellFish");
+  }
   void CatchFail() override { Subsystems::LogUnboundCall("IFishingSession.CatchFail"); }
   void ResetIngame() override { Subsystems::LogUnboundCall("IFishingSession.ResetIngame"); }
   void ShowRepairPopup() override { Subsystems::LogUnboundCall("IFishingSession.ShowRepairPopup"); }

@@ -25,6 +25,10 @@ class IFishingSession {
   virtual void ResetAutoFishingUI() = 0;
   /// Closes the fishing scene's popup of that kind ("SupplyEmpty", "ExtandInven"). Nothing when unavailable.
   virtual void CloseFishPopup(const std::string& popUpType) = 0;
+  /// The fishing scene's phase; eIngameState_Ready when unavailable.
+  virtual eIngameState GameState() = 0;
+  /// Sells the landed fish `fishSeq`. Nothing when unavailable.
+  virtual void SendSellFish(const std::string& fishSeq) = 0;
   /// Ends a cast that cannot go on (the fishing scene's CatchFail). Nothing when unavailable.
   virtual void CatchFail() = 0;
   /// Resets the fishing scene's objects and display. Nothing when unavailable.

@@ -10,6 +10,7 @@ class StandInForProgress final : public IProgress {
   void ShowTutorial(const std::string&, engine::GameObject&) override {
     Subsystems::LogUnboundCall("IProgress.ShowTutorial");
   }
+  void CheckCompQuest() override { Subsystems::LogUnboundCall("IProgress.CheckCompQuest"); }
   void StartTutorial(const std::string&) override { Subsystems::LogUnboundCall("IProgress.StartTutorial"); }
   void SendIndexBook() override { Subsystems::LogUnboundCall("IProgress.SendIndexBook"); }
   void PlayAnimationIndexBookFish() override {

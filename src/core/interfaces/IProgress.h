@@ -15,6 +15,9 @@ class IProgress {
   /// Makes `tutorialIndex` the current tutorial text and writes it into the label of `tutorialObj`.
   /// Nothing when unavailable.
   virtual void ShowTutorial(const std::string& tutorialIndex, engine::GameObject& tutorialObj) = 0;
+  /// Per frame: shows the first queued quest completion when no completion popup is open.
+  /// Nothing when unavailable.
+  virtual void CheckCompQuest() = 0;
   /// Offers the fishing scene's guided tutorial `tutorialIndex`. Nothing when unavailable.
   virtual void StartTutorial(const std::string& tutorialIndex) = 0;
   /// Asks for the collection book's list. Nothing when unavailable.

@@ -37,7 +37,7 @@ TEST_F(FishingTemplates, TheWornItemPanelHoldsEveryWidgetByItsName) {
   }
 }
 
-TEST_F(FishingTemplates, TheItemPopupTheGroundBaitModelAndTheGuidesHaveThePathsTheKitUses) {
+TEST_F(FishingTemplates, TheItemPopupTheGroundBaitModelAndTheTutorialOverlaysHaveThePathsTheKitUses) {
   GameObject* list = Copy("InvenList");
   ASSERT_NE(list, nullptr);
   auto* refs = list->GetComponent<InvenList>();
@@ -51,7 +51,8 @@ TEST_F(FishingTemplates, TheItemPopupTheGroundBaitModelAndTheGuidesHaveThePathsT
   for (const char* c : {"Gbait_c", "Gbait_b", "Gbait_a", "Gbait_high", "GbaitStar"})
     EXPECT_TRUE(model->Child(c)) << c;
 
-  GameObject* tutorial = Copy("Tutorial");
+  // The tutorial overlays are persistent objects of "SceneManager".
+  GameObject* tutorial = GameObject::Find("Tutorial");
   ASSERT_NE(tutorial, nullptr);
   for (const char* p :
        {"Camera/Anchor/guide_Autofishing/guide_Autofishing4",
@@ -60,7 +61,7 @@ TEST_F(FishingTemplates, TheItemPopupTheGroundBaitModelAndTheGuidesHaveThePathsT
         "Camera/Anchor/popup_alarm", "Camera/Anchor/popup_alarm/range",
         "Camera/Anchor/popup_alarm/tension_high", "Camera/Anchor/popup_alarm/tension_low"})
     EXPECT_TRUE(tutorial->Child(p)) << p;
-  GameObject* box = Copy("Tutorial_TextBox");
+  GameObject* box = GameObject::Find("Tutorial_TextBox");
   ASSERT_NE(box, nullptr);
   for (const char* p : {"Camera/Anchor/TutorialTip/Panel_char/Sprite_Chunhyang",
                         "Camera/Anchor/TutorialTip/Panel_char/Sprite_Laban"})

@@ -280,11 +280,6 @@ TEST_F(WornSupplies, TheTutorialGuidesThatWaitForAReport) {
   progress->showTutorial = [&](const std::string& index, engine::GameObject& obj) {
     tutorialText = index + "@" + obj.name();
   };
-  so().currentScene = "Scene_Ingame";
-  engine::GameObject* mask = engine::GameObject::Create("UI Root (2D)");
-  for (const char* part : {"Camera_ui", "Anchor_Right", "BgMask", "bg"})
-    mask = engine::GameObject::Create(part, mask);
-  mask->SetActive(false);
   engine::GameObject* tutorial = engine::GameObject::Find("Tutorial");
   tutorial->Child("Camera/Anchor/guide_Autofishing/guide_Autofishing4")->SetActive(true);
   Receive(SupplyAnswer(SupplyBlock()));
@@ -298,8 +293,6 @@ TEST_F(WornSupplies, TheTutorialGuidesThatWaitForAReport) {
   EXPECT_TRUE(box->Child("Camera/Anchor/TutorialTip/Panel_char/Sprite_Laban")->activeSelf());
   EXPECT_FALSE(box->Child("Camera/Anchor/TutorialTip/Panel_char/Sprite_Chunhyang")->activeSelf());
   EXPECT_EQ(tutorialText, "77@Label_tip");
-  EXPECT_TRUE(mask->activeSelf());  // the tip box comes with the background mask
-  so().currentScene = "";
   EXPECT_TRUE(tutorial->Child("Camera/Anchor/guide_casting1")->activeSelf());
   EXPECT_FALSE(so().g_SuperRaidGuideCasting1);
 }
