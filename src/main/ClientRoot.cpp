@@ -43,9 +43,7 @@ constexpr std::string_view kStillToCome[] = {
     "RecvCreateCharacter",
     // Character, equipment and supplies (5).
     "RecvIngameCommends",
-    "RecvMyEquipOK",
     "RecvBasicInfoOK",
-    "RecvSupplyInfoOK",
     "RecvMyitemlistOK",
     "RecvItemEquipOK",
     "RecvMyItemSupplyInfoOK",

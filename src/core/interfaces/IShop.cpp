@@ -10,6 +10,8 @@ class StandInForShop final : public IShop {
   void SendDirectBuyInfo(const std::string&) override {
     Subsystems::LogUnboundCall("IShop.SendDirectBuyInfo");
   }
+  void SetEquipPenal() override { Subsystems::LogUnboundCall("IShop.SetEquipPenal"); }
+  void SetSupplyItemPenal() override { Subsystems::LogUnboundCall("IShop.SetSupplyItemPenal"); }
 };
 
 }  // namespace
