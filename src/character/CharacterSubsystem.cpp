@@ -1,5 +1,6 @@
 #include "character/CharacterSubsystem.h"
 
+#include "character/basic/CharacterInfoEx.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/stats/CCharacterStatusInfo.h"
 
@@ -11,5 +12,7 @@ void CharacterSubsystem::SendInventoryInfo(eScene scene, const std::string& ctg)
 
 void CharacterSubsystem::InitRevisionPenal() { CCharacterStatusInfo::InitRevisionPenal(); }
 
-// The character information arrives with the basic-information answer, not built yet.
-CharacterBasicInfo CharacterSubsystem::BasicInfo() { return ICharacter::StandIn().BasicInfo(); }
+CharacterBasicInfo CharacterSubsystem::BasicInfo() {
+  const CharacterInfoEx* info = CharacterInfoEx::Find();
+  return info ? info->Basic() : CharacterBasicInfo{};
+}

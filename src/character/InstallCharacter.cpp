@@ -3,6 +3,11 @@
 #include <memory>
 
 #include "character/CharacterSubsystem.h"
+#include "character/animation/AniEvent.h"
+#include "character/animation/CharacterIdle.h"
+#include "character/animation/cCharacterAnimation.h"
+#include "character/basic/BasicInfoReplies.h"
+#include "character/basic/CharacterInfoEx.h"
 #include "character/legacy/MyInfoRecvItemList.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
@@ -24,6 +29,11 @@ void RegisterComponents() {
       .Field("_stathelp", &StatHelpShow::_stathelp);
   ComponentRegistry::Register<StatHelpClose>("StatHelpClose");
   ComponentRegistry::Register<MyInfoRecvItemList>("MyInfoRecvItemList");
+  ComponentRegistry::Register<CharacterInfoEx>("CharacterInfoEx");
+  ComponentRegistry::Register<cCharacterAnimation>("cCharacterAnimation");
+  ComponentRegistry::Register<CharacterIdle>("CharacterIdle");
+  ComponentRegistry::Register<CharacterIdle2>("CharacterIdle2");
+  ComponentRegistry::Register<AniEvent>("AniEvent");
 }
 
 }  // namespace
@@ -32,4 +42,6 @@ void InstallCharacter() {
   RegisterComponents();
   Subsystems::Install<ICharacter>(std::make_unique<CharacterSubsystem>());
   DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
+  DispatchTable::Bind("RecvBasicInfoOK", [](const PacketReply& r) { RecvBasicInfoOK(r.json); });
+  DispatchTable::Bind("RecvIngameCommends", [](const PacketReply& r) { RecvIngameCommends(r.json); });
 }

@@ -9,6 +9,8 @@ class IShop {
 
   /// Asks for the level-up shop's products. Nothing when unavailable.
   virtual void SendLevShop() = 0;
+  /// Redraws the lucky machine's user panel ("LuckData"). Nothing when unavailable.
+  virtual void SetUserInfoData() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IShop& StandIn();
