@@ -5,15 +5,18 @@
 #include "character/CharacterSubsystem.h"
 #include "character/animation/AniEvent.h"
 #include "character/animation/CharacterIdle.h"
+#include "character/animation/CharacterIdle2.h"
 #include "character/animation/cCharacterAnimation.h"
 #include "character/basic/BasicInfoReplies.h"
 #include "character/basic/CharacterInfoEx.h"
 #include "character/legacy/MyInfoRecvItemList.h"
+#include "character/model/cCharacter.h"
+#include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
 #include "character/stats/StatReplies.h"
 #include "core/interfaces/Subsystems.h"
-#include "net/DispatchTable.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {
@@ -44,4 +47,10 @@ void InstallCharacter() {
   DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
   DispatchTable::Bind("RecvBasicInfoOK", [](const PacketReply& r) { RecvBasicInfoOK(r.json); });
   DispatchTable::Bind("RecvIngameCommends", [](const PacketReply& r) { RecvIngameCommends(r.json); });
+}
+
+void ResetCharacterState() {
+  CCharacterStatusInfo::Reset();
+  MyInfoRecvItemList::Reset();
+  cCharacter::ResetForTests();
 }

@@ -38,6 +38,7 @@ class FishingSceneTest : public testenv::ResourceTest {
     moves.clear();
     RegisterBuiltinFolders();
     SharedObject2::GetInstance()->SetResourceScheme(ResourceManagementScheme::RESOURCES);
+    SharedObject2::GetInstance()->bCatchfailWait = false;
     InstallClient(3);
     app = &testenv::InstallFake<testenv::FakeApp>();
     session = &testenv::InstallFake<testenv::FakeFishingSession>();
@@ -72,38 +73,7 @@ class FishingSceneTest : public testenv::ResourceTest {
     ResetState();
     ResourceTest::TearDown();
   }
-  static void ResetState() {
-    UninstallClient();
-    XmlDatabase::ResetForTests();
-    CCharacterStatusInfo::Reset();
-    cCharacter::ResetForTests();
-    GameDataObject::GetInstance()->m_MyCharacter.reset();
-    GameDataObject::GetInstance()->m_stCreateCharacterInfo = {};
-    SharedObject2* so = SharedObject2::GetInstance();
-    so->CharacterGender.clear();
-    so->SendScene = eScene::SCENE_DEFAULT;
-    so->NextScene.clear();
-    so->bCatchfailWait = false;
-    so->g_Retry = false;
-    so->BigTension = false;
-    so->g_GBaitEffectID.clear();
-    so->g_NiceCasting = so->g_LuckCasting = so->g_CasttingFalse = false;
-    so->g_UseGBait = so->g_UseBait = so->g_StageBait = so->g_LastGBaitFlage = false;
-    so->g_UseGBaitID.clear();
-    so->g_UseBaitID.clear();
-    so->g_UseGBaitGrade.clear();
-    so->g_UseBaitGrade.clear();
-    so->g_SkillAniPlaying = false;
-    so->g_FishLanding = so->g_ReflashMoney = so->g_MainInfoIngameDone = false;
-    so->g_SuperRaidGuideAppear = so->g_RaidAlarmFlage = so->g_TuturialStopFlage = false;
-    so->g_TutorialNum = "0";
-    so->g_CurrGoldValue.clear();
-    so->g_CurrCashValue.clear();
-    so->useList.clear();
-    so->baitList.clear();
-    so->HashTableUse.clear();
-    so->HashTableBait.clear();
-  }
+  static void ResetState() { ResetClientState(); }
 
   /// The player's character of `gender` placed and initialised on a model from its template.
   std::shared_ptr<cCharacter> StandCharacter(const std::string& gender) {

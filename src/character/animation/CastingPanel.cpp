@@ -3,6 +3,7 @@
 #include <string>
 
 #include "character/ui/Widgets.h"
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/state/SharedObject2.h"
 #include "platform/NetNumber.h"
 #include "platform/UIWidgets.h"
@@ -58,7 +59,7 @@ void Fill(GameObject& panel, const std::array<engine::Vector3, 3>& rowPositions)
     Show(Part(panel, "2_Gbait/Gbait"), true);
     if (gbait) gbait->transform.localPosition = rowPositions[next];
     SetSprite(Part(panel, "2_Gbait/Gbait/ItemGbait"), IconOf(so->useList, so->HashTableUse, so->g_UseGBaitID));
-    SetSprite(Part(panel, "2_Gbait/Gbait/Icon_grade"), kitui::GradeIcon(so->g_UseGBaitGrade));
+    SetSprite(Part(panel, "2_Gbait/Gbait/Icon_grade"), GlobalFunc::GetGradeIconByGrade(so->g_UseGBaitGrade));
     ++next;
   }
   if (so->g_UseBait) {
@@ -66,7 +67,7 @@ void Fill(GameObject& panel, const std::array<engine::Vector3, 3>& rowPositions)
     Show(Part(panel, row), true);
     if (bait) bait->transform.localPosition = rowPositions[next];
     SetSprite(Part(panel, row + "/ItemBait"), IconOf(so->baitList, so->HashTableBait, so->g_UseBaitID));
-    SetSprite(Part(panel, row + "/Icon_grade"), kitui::GradeIcon(so->g_UseBaitGrade));
+    SetSprite(Part(panel, row + "/Icon_grade"), GlobalFunc::GetGradeIconByGrade(so->g_UseBaitGrade));
   }
   so->g_NiceCasting = false;
   so->g_LuckCasting = false;

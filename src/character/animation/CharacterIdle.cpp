@@ -4,7 +4,6 @@
 #include "core/state/SharedObject2.h"
 #include "data/xml/XmlDatabase.h"
 #include "platform/Animation.h"
-#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
@@ -48,23 +47,4 @@ void CharacterIdle::Update() {
     bIdleStart = false;
     PlayAnimation(engine::Random::Range(1, 3));
   }
-}
-
-void CharacterIdle2::Awake() {
-  auto* player = GetComponent<engine::Animation>();
-  if (!player) {
-    engine::Log::Warning("CharacterIdle2: \"" + name() + "\" has no animation player; one is added");
-    player = gameObject()->AddComponent<engine::Animation>();
-    player->playAutomatically = false;
-  }
-  CharacterClips::Register(*player, SharedObject2::GetInstance()->CharacterGender != "M");
-}
-
-void CharacterIdle2::Start() {
-  const int pose = 8;
-  if (!XmlDatabase::GetInstance()->GetAnimationInfo(pose)) return;
-  m_iPlayIndex = pose;
-  const std::string name = ClipName(pose);
-  if (auto* player = GetComponent<engine::Animation>()) player->Play(name);
-  NextAnimationCheck(pose, name);
 }

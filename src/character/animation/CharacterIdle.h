@@ -25,11 +25,3 @@ class CharacterIdle : public engine::Component {
   /// The record's clip name for the player's gender; "" without a record.
   static std::string ClipName(int iAniIndex);
 };
-
-/// A character model that registers the player's clips itself and holds pose 8 once.
-class CharacterIdle2 : public CharacterIdle {
- public:
-  void Awake() override;
-  void Start() override;
-  void Update() override {}
-};

@@ -13,6 +13,7 @@
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/options/UserData.h"
 #include "core/state/SharedObject2.h"
 #include "platform/GameObject.h"
@@ -73,8 +74,8 @@ void ApplyBasicInfo(const nlohmann::json& charInfo, From from) {
     info->m_MaxExp = text("max_exp");
     info->lvl = text("lvl");
     info->char_id = text("char_id");
-    info->gold = UserData::LetMoneyTYPE(text("gold"));
-    info->cash = UserData::LetMoneyTYPE(text("cash"));
+    info->gold = GlobalFunc::LetMoneyTYPE(text("gold"));
+    info->cash = GlobalFunc::LetMoneyTYPE(text("cash"));
   }
   so->CharacterGender = text("sex");
 

@@ -2,6 +2,7 @@
 
 #include "character/basic/CombinedBlocks.h"
 #include "character/ui/Widgets.h"
+#include "core/globalfunc/GlobalFunc.h"
 #include "platform/GameObject.h"
 
 namespace SuperRaidGuide {
@@ -16,7 +17,7 @@ void Show(const char* tutorialIndex, bool switchSprites) {
     kitui::Show(kitui::Part(*camera, "Anchor/TutorialTip/Panel_char/Sprite_Laban"), true);
   }
   camera->SetActive(true);
-  kitui::MaskOnOff(camera->activeSelf());
+  GlobalFunc::MaskOnOff(camera->activeSelf());
   if (GameObject::Find("Ingame")) {
     if (GameObject* tutorial = GameObject::Find("Tutorial")) {
       for (const char* path : {"Camera/Anchor/popup_alarm/range", "Camera/Anchor/popup_alarm/tension_high",

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "core/state/SharedObject2.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/UIWidgets.h"
@@ -31,20 +30,6 @@ void SetText(engine::GameObject* obj, const std::string& text) {
 
 void Show(engine::GameObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
-}
-
-void MaskOnOff(bool isOn) {
-  if (SharedObject2::GetInstance()->currentScene != "Scene_Ingame") return;
-  engine::GameObject* ui = engine::GameObject::Find("UI Root (2D)");
-  if (engine::GameObject* mask = ui ? ui->Child("Camera_ui/Anchor_Right/BgMask/bg") : nullptr) mask->SetActive(isOn);
-}
-
-std::string GradeIcon(std::string_view grade) {
-  if (grade == "0") return "itembox_normal";
-  if (grade == "1") return "itembox_legend";
-  if (grade == "2") return "itembox_rare";
-  if (grade == "3") return "itembox_unique";
-  return "itembox_empty";
 }
 
 }  // namespace kitui

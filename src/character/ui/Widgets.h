@@ -16,10 +16,6 @@ engine::GameObject* Part(engine::GameObject& root, const std::string& path);
 void SetText(engine::GameObject* obj, const std::string& text);
 /// Shows or hides the object; a null object is skipped.
 void Show(engine::GameObject* obj, bool shown);
-/// Shows or hides the fishing scene's background mask; elsewhere nothing.
-void MaskOnOff(bool isOn);
-/// The item-box frame sprite of an item grade ("0" to "3"); "itembox_empty" for any other.
-std::string GradeIcon(std::string_view grade);
 /// One warning per distinct text for the whole run.
 void WarnOnce(std::string_view text);
 

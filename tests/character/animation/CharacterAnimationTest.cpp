@@ -4,6 +4,7 @@
 #include "character/animation/AniEvent.h"
 #include "character/animation/CharacterClips.h"
 #include "character/animation/CharacterIdle.h"
+#include "character/animation/CharacterIdle2.h"
 
 namespace chartest {
 namespace {
