@@ -12,6 +12,7 @@
 #include "character/basic/CharacterInfoEx.h"
 #include "character/model/cCharacter.h"
 #include "character/stats/CCharacterStatusInfo.h"
+#include "core/resources/ResourceFixture.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "data/xml/XmlDatabase.h"
@@ -23,7 +24,6 @@
 #include "platform/Scenes.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
-#include "core/resources/ResourceFixture.h"
 #include "support/FakeSubsystems.h"
 
 namespace chartest {
@@ -62,8 +62,8 @@ class FishingSceneTest : public testenv::ResourceTest {
     ingame = engine::GameObject::Create("Ingame");
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     engine::GameObject::Create("CharPos", camera)->SetPosition({1, 2, 3});
-    for (const char* field : {"m_MainCamera", "man_paddle", "woman_paddle", "gbait_effect", "m_A2020_3_Gbait_1",
-                              "m_A2060_3_Gbait_5"}) {
+    for (const char* field : {"m_MainCamera", "man_paddle", "woman_paddle", "gbait_effect",
+                              "m_A2020_3_Gbait_1", "m_A2060_3_Gbait_5"}) {
       ingameFields.emplace_back(field, engine::GameObject::Create(field, ingame));
     }
     panel = CastingPanelObjects();

@@ -145,7 +145,9 @@ struct FakeFishingSession final : IFishingSession {
   std::function<void()> checkNextQuest;
   std::function<std::shared_ptr<cFloat>(int)> createFloat;
   std::function<void(engine::GameObject&)> resetWaitTime;
-  engine::GameObject* IngameObject(const std::string& field) override { return CallIfSet(ingameObject, field); }
+  engine::GameObject* IngameObject(const std::string& field) override {
+    return CallIfSet(ingameObject, field);
+  }
   bool IsCharacterIdleTouch() override { return characterIdleTouch; }
   bool IsStartLanding() override { return startLanding; }
   void SetQuestIcon() override { CallIfSet(setQuestIcon); }

@@ -58,7 +58,8 @@ void Fill(GameObject& panel, const std::array<engine::Vector3, 3>& rowPositions)
   if (so->g_UseGBait) {
     Show(Part(panel, "2_Gbait/Gbait"), true);
     if (gbait) gbait->transform.localPosition = rowPositions[next];
-    SetSprite(Part(panel, "2_Gbait/Gbait/ItemGbait"), IconOf(so->useList, so->HashTableUse, so->g_UseGBaitID));
+    SetSprite(Part(panel, "2_Gbait/Gbait/ItemGbait"),
+              IconOf(so->useList, so->HashTableUse, so->g_UseGBaitID));
     SetSprite(Part(panel, "2_Gbait/Gbait/Icon_grade"), GlobalFunc::GetGradeIconByGrade(so->g_UseGBaitGrade));
     ++next;
   }

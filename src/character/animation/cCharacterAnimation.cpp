@@ -62,7 +62,8 @@ void cCharacterAnimation::Awake() {
   if (!model) model = gameObject();
   auto* player = model->GetComponent<engine::Animation>();
   if (!player) {
-    engine::Log::Warning("cCharacterAnimation: \"" + model->name() + "\" has no animation player; one is added");
+    engine::Log::Warning("cCharacterAnimation: \"" + model->name() +
+                         "\" has no animation player; one is added");
     player = model->AddComponent<engine::Animation>();
     player->playAutomatically = false;
   }

@@ -8,12 +8,12 @@
 #include "character/basic/SuperRaidGuide.h"
 #include "character/stats/StatReplies.h"
 #include "character/ui/Widgets.h"
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/IFight.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
-#include "core/globalfunc/GlobalFunc.h"
 #include "core/options/UserData.h"
 #include "core/state/SharedObject2.h"
 #include "platform/GameObject.h"
@@ -35,7 +35,8 @@ bool CompleteCharInfo(const nlohmann::json& charInfo) {
   for (const char* key : kCharInfoKeys) {
     auto it = charInfo.find(key);
     if (it == charInfo.end() || !it->is_string()) {
-      engine::Log::Warning(std::string("basic info: \"char_info\" has no text \"") + key + "\"; nothing applied");
+      engine::Log::Warning(std::string("basic info: \"char_info\" has no text \"") + key +
+                           "\"; nothing applied");
       return false;
     }
   }
@@ -144,7 +145,9 @@ void RecvBasicInfoOK(const nlohmann::json& res) {
   ApplyBasicInfo(*it, From::BasicAnswer);
 }
 
-void RecvBasicInfoCommendOK(const nlohmann::json& charInfo) { ApplyBasicInfo(charInfo, From::CombinedAnswer); }
+void RecvBasicInfoCommendOK(const nlohmann::json& charInfo) {
+  ApplyBasicInfo(charInfo, From::CombinedAnswer);
+}
 
 void RecvIngameCommends(const nlohmann::json& res) {
   engine::Log::Debug("RecvIngameCommends");

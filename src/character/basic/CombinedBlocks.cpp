@@ -8,9 +8,13 @@
 // The worn supply and equipment holders are not part of this build yet: the steps only say so.
 namespace CombinedBlocks {
 
-void RecvSupplyInfoCommendOK(const nlohmann::json&) { engine::Log::Debug("combined answer: supply block not applied"); }
+void RecvSupplyInfoCommendOK(const nlohmann::json&) {
+  engine::Log::Debug("combined answer: supply block not applied");
+}
 
-void RecvMyEquipCommendOK(const nlohmann::json&) { engine::Log::Debug("combined answer: equipment block not applied"); }
+void RecvMyEquipCommendOK(const nlohmann::json&) {
+  engine::Log::Debug("combined answer: equipment block not applied");
+}
 
 void ShowTutorial(const char*, engine::GameObject&) { kitui::WarnOnce("tutorial text: not shown"); }
 

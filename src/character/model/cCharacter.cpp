@@ -31,7 +31,8 @@ void cCharacter::Initialize() {
   const std::string& gender = SharedObject2::GetInstance()->CharacterGender;
   const bool male = gender != "F";
 
-  if (GameObject* camera = Subsystems::Get<IFishingSession>().IngameObject("m_MainCamera")) camera->SetActive(true);
+  if (GameObject* camera = Subsystems::Get<IFishingSession>().IngameObject("m_MainCamera"))
+    camera->SetActive(true);
   GameObject* mainCamera = GameObject::Find("Main Camera");
   GameObject* charPos = mainCamera ? mainCamera->FindChild("CharPos") : nullptr;
 
@@ -42,7 +43,8 @@ void cCharacter::Initialize() {
   m_stCharacterInfo.m_sCharacterID = chosen.m_sCharacterID;
   m_stCharacterInfo.m_iLevel = chosen.m_iLevel;
   m_stCharacterInfo.m_iExp = chosen.m_iExp;
-  m_stCharacterInfo.m_iAttack = engine::TryParseFloat(engine::TextOrEmpty(CCharacterStatusInfo::Total.Atk)).value_or(0);
+  m_stCharacterInfo.m_iAttack =
+      engine::TryParseFloat(engine::TextOrEmpty(CCharacterStatusInfo::Total.Atk)).value_or(0);
 
   const char* modelName = gender == "M" ? "base_m" : gender == "F" ? "base_w" : nullptr;
   if (!modelName) {

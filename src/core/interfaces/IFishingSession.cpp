@@ -41,7 +41,9 @@ class StandInForFishingSession final : public IFishingSession {
     Subsystems::LogUnboundCall("IFishingSession.CreateFloat");
     return nullptr;
   }
-  void ResetWaitTime(engine::GameObject&) override { Subsystems::LogUnboundCall("IFishingSession.ResetWaitTime"); }
+  void ResetWaitTime(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.ResetWaitTime");
+  }
 };
 
 }  // namespace

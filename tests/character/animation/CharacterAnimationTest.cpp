@@ -61,7 +61,8 @@ TEST_F(CharacterModel, CrossFadesByIndex) {
   };
   auto character = StandCharacter("M");
   const float dt = 1.0f / 60;
-  for (const Case c : {Case{1, 0}, Case{5, 0}, Case{28, 1.1f}, Case{12, 0.5f}, Case{33, 0.5f}, Case{9, 0.5f}}) {
+  for (const Case c :
+       {Case{1, 0}, Case{5, 0}, Case{28, 1.1f}, Case{12, 0.5f}, Case{33, 0.5f}, Case{9, 0.5f}}) {
     SCOPED_TRACE(c.index);
     character->PlayAnimation(26);  // an immediate switch, so the next clip starts from nothing
     Step();
@@ -318,7 +319,8 @@ TEST_F(CharacterModel, SceneIdlersFollowTheirOwnGenderChoice) {
   EXPECT_EQ(idle->m_iPlayIndex, 0);
   StepSeconds(7.1);
   ASSERT_TRUE(idle->m_iPlayIndex == 1 || idle->m_iPlayIndex == 2) << idle->m_iPlayIndex;
-  StepSeconds(player->GetState(idle->m_iPlayIndex == 1 ? "woman_idle_stretch" : "woman_idle_look")->length() - 1.5);
+  StepSeconds(player->GetState(idle->m_iPlayIndex == 1 ? "woman_idle_stretch" : "woman_idle_look")->length() -
+              1.5);
   EXPECT_EQ(idle->m_iPlayIndex, 0);
 
   SharedObject2::GetInstance()->CharacterGender = "M";
