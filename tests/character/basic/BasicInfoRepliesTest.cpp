@@ -16,10 +16,12 @@ using nlohmann::json;
 class BasicInfo : public FishingSceneTest {
  protected:
   static json CharInfo(const std::string& sex = "M", const std::string& gold = "1234567") {
-    return {{"exp", "40"}, {"max_exp", "100"}, {"sex", sex},   {"lvl", "7"},
-            {"char_id", "hero"}, {"gold", gold},  {"cash", "2500"}, {"active_yn", "Y"}};
+    return {{"exp", "40"},       {"max_exp", "100"}, {"sex", sex},     {"lvl", "7"},
+            {"char_id", "hero"}, {"gold", gold},     {"cash", "2500"}, {"active_yn", "Y"}};
   }
-  static json Answer(const json& charInfo = CharInfo()) { return {{"res_id", "basic_info_ok"}, {"char_info", charInfo}}; }
+  static json Answer(const json& charInfo = CharInfo()) {
+    return {{"res_id", "basic_info_ok"}, {"char_info", charInfo}};
+  }
   static json Combined(const json& charInfo = CharInfo()) {
     json stat = json::object();
     for (const StatKey& k : StatKeys()) stat[std::string(k.key)] = "3";
@@ -65,8 +67,9 @@ TEST_F(BasicInfo, BranchesByTheAskingScreen) {
     eScene scene;
     bool luckPanel, questIcon, moved;
   };
-  for (const Case c : {Case{eScene::SCENE_LUCK, true, false, false}, Case{eScene::SCENE_CHAR_CREATE, false, true, true},
-                       Case{eScene::SCENE_DEFAULT, false, true, false}}) {
+  for (const Case c :
+       {Case{eScene::SCENE_LUCK, true, false, false}, Case{eScene::SCENE_CHAR_CREATE, false, true, true},
+        Case{eScene::SCENE_DEFAULT, false, true, false}}) {
     SCOPED_TRACE(static_cast<int>(c.scene));
     TearDown();
     SetUp();
@@ -190,11 +193,13 @@ TEST_F(BasicInfo, ACombinedAnswerMissingABlockSkipsOnlyThatBlock) {
 
 TEST_F(BasicInfo, TheCastingGuideFollowsTheTutorialStepAfterACombinedAnswer) {
   engine::GameObject* guide = engine::GameObject::Create(
-      "guide_casting1", engine::GameObject::Create(
-                            "Anchor", engine::GameObject::Create("Camera", engine::GameObject::Create("Tutorial"))));
+      "guide_casting1",
+      engine::GameObject::Create(
+          "Anchor", engine::GameObject::Create("Camera", engine::GameObject::Create("Tutorial"))));
   SharedObject2* so = SharedObject2::GetInstance();
   so->g_TuturialStopFlage = true;
-  for (const auto& [step, shown] : std::vector<std::pair<std::string, bool>>{{"2", true}, {"3", false}, {"2", true}}) {
+  for (const auto& [step, shown] :
+       std::vector<std::pair<std::string, bool>>{{"2", true}, {"3", false}, {"2", true}}) {
     so->g_TutorialNum = step;
     RecvIngameCommends(Combined());
     EXPECT_EQ(guide->activeSelf(), shown) << step;
