@@ -2,7 +2,7 @@
 
 CharacterInfoEx* CharacterInfoEx::Find() {
   engine::GameObject* manager = engine::GameObject::Find("SceneManager");
-  return manager ? manager->GetComponent<CharacterInfoEx>() : nullptr;
+  return manager ? manager->GetOrAddComponent<CharacterInfoEx>() : nullptr;
 }
 
 CharacterBasicInfo CharacterInfoEx::Basic() const {

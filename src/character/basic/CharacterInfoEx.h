@@ -27,7 +27,8 @@ class CharacterInfoEx : public engine::Component {
   bool leftSoldOut = false;
   bool rightSoldOut = false;
 
-  /// The component on "SceneManager", or null when that object (or the component) is absent.
+  /// The component on "SceneManager" (added there on first use, so the persistent scene file stays
+  /// loadable by the layers below), or null when that object is absent.
   static CharacterInfoEx* Find();
   /// The values as texts, unset ones empty.
   CharacterBasicInfo Basic() const;
