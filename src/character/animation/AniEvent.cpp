@@ -2,9 +2,11 @@
 
 #include "app/platform/AndroidComBase.h"
 #include "character/animation/CastingPanel.h"
-#include "character/basic/CombinedBlocks.h"
 #include "character/basic/SuperRaidGuide.h"
+#include "character/supply/FishingSupplyInfo.h"
+#include "character/supply/useSelectInfo.h"
 #include "core/interfaces/IApp.h"
+#include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "platform/Log.h"
@@ -51,5 +53,10 @@ void AniEvent::ShowCastingEffect() {
     return;
   }
   CastingPanel::Fill(*panel, CastingPanel::kRowPositions);
-  if (so->g_LastGBaitFlage) CombinedBlocks::DropUsedUpGroundBait();
+  // The last ground bait went with this cast: it leaves the worn kit and its slot.
+  if (so->g_LastGBaitFlage && FishingSupplyInfo::m_ChumQty == "") {
+    useSelectInfo::mGBaitName = "";
+    Subsystems::Get<IFishingSession>().SetInventory(true);
+    so->g_LastGBaitFlage = false;
+  }
 }

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "character/basic/CharacterInfoEx.h"
-#include "character/basic/CombinedBlocks.h"
 #include "character/basic/SuperRaidGuide.h"
+#include "character/equip/EquipReplies.h"
+#include "character/equip/ItemCount.h"
 #include "character/stats/StatReplies.h"
+#include "character/supply/SupplyReplies.h"
 #include "character/ui/Widgets.h"
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IApp.h"
@@ -87,6 +89,7 @@ void ApplyBasicInfo(const nlohmann::json& charInfo, From from) {
 
   SwitchGenderModel(so->CharacterGender);
   if (!combined) engine::Log::Debug("basic info: gender " + so->CharacterGender);
+  ItemCount::GetInstance();
 
   if (so->SendScene == eScene::SCENE_LUCK) {
     if (GameObject::Find("LuckData")) Subsystems::Get<IShop>().SetUserInfoData();
@@ -149,11 +152,11 @@ void RecvBasicInfoCommendOK(const nlohmann::json& charInfo) {
   ApplyBasicInfo(charInfo, From::CombinedAnswer);
 }
 
-void RecvIngameCommends(const nlohmann::json& res) {
+void RecvIngameCommends(const nlohmann::json& res, eScene asked) {
   engine::Log::Debug("RecvIngameCommends");
   if (const auto* b = Block(res, "stat_info", "stat_info")) RecvStatInfoCommendOK(*b);
-  if (const auto* b = Block(res, "supply_info", "supply_info")) CombinedBlocks::RecvSupplyInfoCommendOK(*b);
-  if (const auto* b = Block(res, "equip_info", "equip_info")) CombinedBlocks::RecvMyEquipCommendOK(*b);
+  if (const auto* b = Block(res, "supply_info", "supply_info")) RecvSupplyInfoCommendOK(*b, asked);
+  if (const auto* b = Block(res, "equip_info", "equip_info")) RecvMyEquipCommendOK(*b, asked);
   if (const auto* b = Block(res, "basic_info", "char_info")) RecvBasicInfoCommendOK(*b);
 
   SharedObject2* so = SharedObject2::GetInstance();

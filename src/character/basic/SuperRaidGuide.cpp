@@ -1,8 +1,9 @@
 #include "character/basic/SuperRaidGuide.h"
 
-#include "character/basic/CombinedBlocks.h"
 #include "character/ui/Widgets.h"
 #include "core/globalfunc/GlobalFunc.h"
+#include "core/interfaces/IProgress.h"
+#include "core/interfaces/Subsystems.h"
 #include "platform/GameObject.h"
 
 namespace SuperRaidGuide {
@@ -27,7 +28,7 @@ void Show(const char* tutorialIndex, bool switchSprites) {
     }
   }
   if (GameObject* tip = kitui::Part(*camera, "Anchor/TutorialTip/Panel_Tip/Label_tip")) {
-    CombinedBlocks::ShowTutorial(tutorialIndex, *tip);
+    Subsystems::Get<IProgress>().ShowTutorial(tutorialIndex, *tip);
   }
 }
 

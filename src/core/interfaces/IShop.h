@@ -11,6 +11,10 @@ class IShop {
   virtual void SendLevShop() = 0;
   /// Redraws the lucky machine's user panel ("LuckData"). Nothing when unavailable.
   virtual void SetUserInfoData() = 0;
+  /// Redraws the shop's worn equipment and costume slots. Nothing when unavailable.
+  virtual void SetEquipPenal() = 0;
+  /// Redraws the shop's worn supply slots. Nothing when unavailable.
+  virtual void SetSupplyItemPenal() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IShop& StandIn();

@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "character/FishingSceneFixture.h"
+#include "character/KitFixture.h"
 #include "character/basic/BasicInfoReplies.h"
+#include "character/equip/equipSelectInfo.h"
 #include "character/stats/StatBlock.h"
+#include "character/supply/FishingSupplyInfo.h"
 #include "core/interfaces/ICharacter.h"
 #include "platform/Log.h"
 
@@ -12,6 +15,12 @@ namespace chartest {
 namespace {
 
 using nlohmann::json;
+
+// The kit fixture's block builders.
+struct KitBlocks : KitTest {
+  using KitTest::EquipBlock;
+  using KitTest::SupplyBlock;
+};
 
 class BasicInfo : public FishingSceneTest {
  protected:
@@ -25,10 +34,11 @@ class BasicInfo : public FishingSceneTest {
   static json Combined(const json& charInfo = CharInfo()) {
     json stat = json::object();
     for (const StatKey& k : StatKeys()) stat[std::string(k.key)] = "3";
-    return {{"stat_info", {{"stat_info", stat}}},
-            {"supply_info", {{"supply_info", json::object()}}},
-            {"equip_info", {{"equip_info", json::object()}}},
-            {"basic_info", {{"char_info", charInfo}}}};
+    return {
+        {"stat_info", {{"stat_info", stat}}},
+        {"supply_info", {{"supply_info", KitBlocks::SupplyBlock({{"line_id", "L1"}, {"line_qty", "-1"}})}}},
+        {"equip_info", {{"equip_info", KitBlocks::EquipBlock()}}},
+        {"basic_info", {{"char_info", charInfo}}}};
   }
   CharacterInfoEx& Info() { return *CharacterInfoEx::Find(); }
 };
@@ -99,7 +109,7 @@ TEST_F(BasicInfo, TheResultScreenTakesTheNewExperienceAfterALanding) {
   RecvBasicInfoOK(Answer());
   SharedObject2::GetInstance()->g_FishLanding = true;
   RecvBasicInfoOK(Answer());
-  RecvIngameCommends(Combined());
+  RecvIngameCommends(Combined(), eScene::SCENE_IN_GAME);
   EXPECT_EQ(filled, 1);
   ingame->SetActive(false);
   RecvBasicInfoOK(Answer());
@@ -154,27 +164,17 @@ TEST_F(BasicInfo, TheSuperRaidGuideShowsOnce) {
 }
 
 TEST_F(BasicInfo, TheCombinedAnswerAppliesItsBlocksInOrderForTheFishingScene) {
-  engine::LogCapture log;
-  bool statFirst = false;
-  std::vector<std::string> before;
+  bool kitFirst = false;
   session->setQuestIcon = [&] {
-    statFirst = CCharacterStatusInfo::Total.Atk == "3";
-    for (const auto& line : log.Lines()) before.push_back(line.text);
+    kitFirst = CCharacterStatusInfo::Total.Atk == "3" && FishingSupplyInfo::m_LineID == "L1" &&
+               equipSelectInfo::mRodID == "rod_id";
   };
   engine::GameObject* labels = engine::GameObject::Create("Panel_userdata", panel->parent());
   engine::GameObject::Create("Label_gold", labels)->AddComponent<engine::UILabel>();
   engine::GameObject::Create("Label_cash", labels)->AddComponent<engine::UILabel>();
   SharedObject2::GetInstance()->SendScene = eScene::SCENE_CHAR_CREATE;
-  RecvIngameCommends(Combined());
-  EXPECT_TRUE(statFirst);
-  auto at = [&](const std::string& needle) {
-    for (std::size_t i = 0; i < before.size(); ++i)
-      if (before[i].find(needle) != std::string::npos) return static_cast<int>(i);
-    return -1;
-  };
-  EXPECT_LT(at("RecvIngameCommends"), at("supply block"));
-  EXPECT_LT(at("supply block"), at("equipment block"));
-  EXPECT_LT(at("equipment block"), at("recv Basic info Send Scene"));
+  RecvIngameCommends(Combined(), eScene::SCENE_IN_GAME);
+  EXPECT_TRUE(kitFirst);
   EXPECT_EQ(SharedObject2::GetInstance()->SendScene, eScene::SCENE_IN_GAME);
   EXPECT_TRUE(moves.empty());
   EXPECT_TRUE(SharedObject2::GetInstance()->g_MainInfoIngameDone);
@@ -186,7 +186,7 @@ TEST_F(BasicInfo, ACombinedAnswerMissingABlockSkipsOnlyThatBlock) {
   json res = Combined(CharInfo("F"));
   res.erase("stat_info");
   engine::LogCapture log;
-  RecvIngameCommends(res);
+  RecvIngameCommends(res, eScene::SCENE_IN_GAME);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "stat_info/stat_info"), 1);
   EXPECT_EQ(SharedObject2::GetInstance()->CharacterGender, "F");
 }
@@ -201,12 +201,12 @@ TEST_F(BasicInfo, TheCastingGuideFollowsTheTutorialStepAfterACombinedAnswer) {
   for (const auto& [step, shown] :
        std::vector<std::pair<std::string, bool>>{{"2", true}, {"3", false}, {"2", true}}) {
     so->g_TutorialNum = step;
-    RecvIngameCommends(Combined());
+    RecvIngameCommends(Combined(), eScene::SCENE_IN_GAME);
     EXPECT_EQ(guide->activeSelf(), shown) << step;
   }
   so->g_TuturialStopFlage = false;
   so->g_TutorialNum = "3";
-  RecvIngameCommends(Combined());
+  RecvIngameCommends(Combined(), eScene::SCENE_IN_GAME);
   EXPECT_TRUE(guide->activeSelf());
 }
 
