@@ -7,6 +7,7 @@ namespace {
 class StandInForShop final : public IShop {
  public:
   void SendLevShop() override { Subsystems::LogUnboundCall("IShop.SendLevShop"); }
+  void SetUserInfoData() override { Subsystems::LogUnboundCall("IShop.SetUserInfoData"); }
   void SetEquipPenal() override { Subsystems::LogUnboundCall("IShop.SetEquipPenal"); }
   void SetSupplyItemPenal() override { Subsystems::LogUnboundCall("IShop.SetSupplyItemPenal"); }
 };
