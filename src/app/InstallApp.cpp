@@ -3,6 +3,11 @@
 #include <memory>
 
 #include "app/AppSubsystem.h"
+#include "app/launcher/Launcher.h"
+#include "app/launcher/OnAppQuit.h"
+#include "app/launcher/OnMoveToStore.h"
+#include "app/launcher/OnWifiRecomend.h"
+#include "app/launcher/WebNetTest.h"
 #include "app/platform/AndroidComBase.h"
 #include "app/platform/ForceVib.h"
 #include "app/platform/NGCM.h"
@@ -19,6 +24,20 @@ void RegisterAppComponents() {
   ComponentRegistry::Register<NGCM>("NGCM");
   ComponentRegistry::Register<NPluginController>("NPluginController").Field("NGCM", &NPluginController::NGCM);
   ComponentRegistry::Register<ForceVib>("ForceVib").Field("vibID", &ForceVib::vibID);
+  ComponentRegistry::Register<Launcher>("Launcher")
+      .Field("clean_cache", &Launcher::clean_cache)
+      .Field("clean_playerprefs", &Launcher::clean_playerprefs)
+      .Field("_JoinServer", &Launcher::_JoinServer)
+      .Field("progressBar", &Launcher::progressBar)
+      .Field("updateNumber", &Launcher::updateNumber)
+      .Field("resourceScheme", &Launcher::resourceScheme)
+      .Field("languageConfigBy", &Launcher::languageConfigBy)
+      .Field("languageOnManual", &Launcher::languageOnManual)
+      .Field("checkExtraConditionForSceneLoad", &Launcher::checkExtraConditionForSceneLoad);
+  ComponentRegistry::Register<OnWifiRecomend>("OnWifiRecomend");
+  ComponentRegistry::Register<OnMoveToStore>("OnMoveToStore");
+  ComponentRegistry::Register<OnAppQuit>("OnAppQuit");
+  ComponentRegistry::Register<WebNetTest>("WebNetTest");
 }
 
 void InstallApp() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/state/GLOBAL.h"
 #include "net/PacketLog.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -13,12 +14,24 @@ NetworkManager* NetworkManager::GetInstance() {
   return &instance;
 }
 
-NetworkManager::NetworkManager() : source_(&NetworkManager::GameServerFromSettings) {}
+NetworkManager::NetworkManager() : source_(&NetworkManager::GameServerFromStatus) {}
 
 NetworkManager::~NetworkManager() = default;
 
 void NetworkManager::SetGameServerSource(GameServerSource source) {
-  source_ = source ? std::move(source) : GameServerSource(&NetworkManager::GameServerFromSettings);
+  source_ = source ? std::move(source) : GameServerSource(&NetworkManager::GameServerFromStatus);
+}
+
+GameServerChoice NetworkManager::GameServerFromStatus() {
+  GameServerChoice c;
+  c.testServer = GLOBAL::enum_JoinServer == eJOINSERVER::TestServer;
+  if (!GLOBAL::ServerInfo) {
+    Log::Error("no game-server address: the server-status check has not found the server open");
+    return c;
+  }
+  c.address = c.testServer ? GLOBAL::ServerInfo->TestServerIP : GLOBAL::ServerInfo->RealServerIP;
+  c.port = c.testServer ? GLOBAL::ServerInfo->TestServerPort : GLOBAL::ServerInfo->RealServerPort;
+  return c;
 }
 
 GameServerChoice NetworkManager::GameServerFromSettings() {
