@@ -1,8 +1,11 @@
 #include "app/AppSubsystem.h"
 
 #include "app/GameSaver.h"
+#include "app/assets/AssetLoad.h"
 #include "app/platform/NPluginController.h"
 #include "app/platform/Vibration.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
 
 void AppSubsystem::MoveLoadingScene(bool loading) { IApp::StandIn().MoveLoadingScene(loading); }
 
@@ -17,3 +20,14 @@ void AppSubsystem::PlayEffectSound(int index) { IApp::StandIn().PlayEffectSound(
 LOCAL_LANGUAGE AppSubsystem::SavedLanguage() { return GameSaver::localLanguage(); }
 
 void AppSubsystem::SetSavedLanguage(LOCAL_LANGUAGE language) { GameSaver::localLanguage(language); }
+
+void AppSubsystem::SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName,
+                                       int mapIndex, int catchcount) {
+  AssetLoad* loader = AssetLoad::Find();
+  if (!loader) {
+    engine::Log::Error("AssetLoad: no asset loader on \"SceneManager\"; " + functionCtg + " " + fileName +
+                       " is not loaded");
+    return;
+  }
+  loader->SetCoroutineFuntion(functionCtg, fileName, mapIndex, catchcount);
+}

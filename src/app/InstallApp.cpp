@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "app/AppSubsystem.h"
+#include "app/assets/AssetLoad.h"
+#include "app/assets/LoadMainStageGround.h"
+#include "app/assets/PlayAssetBundleAnimation.h"
 #include "app/launcher/Launcher.h"
 #include "app/launcher/OnAppQuit.h"
 #include "app/launcher/OnMoveToStore.h"
@@ -20,6 +23,11 @@ void RegisterAppComponents() {
   if (done) return;
   done = true;
   using engine::ComponentRegistry;
+  ComponentRegistry::Register<AssetLoad>("AssetLoad");
+  ComponentRegistry::Register<LoadMainStageGround>("LoadMainStageGround")
+      .Field("stagename", &LoadMainStageGround::stagename);
+  ComponentRegistry::Register<PlayAssetBundleAnimation>("PlayAssetBundleAnimation")
+      .Field("_actorname", &PlayAssetBundleAnimation::_actorname);
   ComponentRegistry::Register<AndroidComBase>("AndroidComBase");
   ComponentRegistry::Register<NGCM>("NGCM");
   ComponentRegistry::Register<NPluginController>("NPluginController").Field("NGCM", &NPluginController::NGCM);

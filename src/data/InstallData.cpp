@@ -1,9 +1,13 @@
 #include "data/InstallData.h"
 
+#include <memory>
+
+#include "core/interfaces/Subsystems.h"
 #include "data/BanWordList.h"
 #include "data/CConvertKorean.h"
 #include "data/DailyQuests.h"
 #include "data/ExpTable.h"
+#include "data/GameDataSubsystem.h"
 #include "data/HidenCollectionTable.h"
 #include "data/LoadingFishInfo.h"
 #include "data/LoadingTipTable.h"
@@ -16,6 +20,11 @@
 #include "data/aquarium/AquaBackTable.h"
 #include "data/aquarium/AquaFishMoveParse.h"
 #include "data/aquarium/AquaIconTable.h"
+#include "data/fish/AnimationList.h"
+#include "data/fish/FishGrowthTable.h"
+#include "data/fish/FishMovePatten.h"
+#include "data/fish/FishSizeTable.h"
+#include "data/fish/FishTypeHelp.h"
 #include "data/fishing/AutoBaitTable.h"
 #include "data/fishing/BundleFishRotate.h"
 #include "data/fishing/GlobalTable.h"
@@ -24,6 +33,12 @@
 #include "data/fishing/LuckyCasting.h"
 #include "data/fishing/LuckyCasting2.h"
 #include "data/fishing/ReelSpoolSoundTable.h"
+#include "data/items/CCostumeLoad.h"
+#include "data/items/CFishingLoad.h"
+#include "data/items/CSkillLoad.h"
+#include "data/items/CTotalLoad.h"
+#include "data/items/CUseLoad.h"
+#include "data/items/LoadProdItemData.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {
@@ -44,12 +59,7 @@ void RegisterFishingTables() {
   ComponentRegistry::Register<AquaIconTable>("AquaIconTable");
 }
 
-}  // namespace
-
-void InstallData() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+void RegisterComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<CConvertKorean>("CConvertKorean");
   ComponentRegistry::Register<SettingTable>("SettingTable");
@@ -67,5 +77,29 @@ void InstallData() {
       .Field("place", &LoadingFishInfo::place)
       .Field("bait", &LoadingFishInfo::bait)
       .Field("desc", &LoadingFishInfo::desc);
+  // Item tables.
+  ComponentRegistry::Register<CFishingLoad>("CFishingLoad");
+  ComponentRegistry::Register<CUseLoad>("CUseLoad");
+  ComponentRegistry::Register<CCostumeLoad>("CCostumeLoad");
+  ComponentRegistry::Register<CSkillLoad>("CSkillLoad");
+  ComponentRegistry::Register<LoadProdItemData>("LoadProdItemData");
+  ComponentRegistry::Register<CTotalLoad>("CTotalLoad");
+  // Fish tables.
+  ComponentRegistry::Register<FishAddLifeTable>("FishAddLifeTable");
+  ComponentRegistry::Register<FishAddStrengthTable>("FishAddStrengthTable");
+  ComponentRegistry::Register<FishMoveMentTable>("FishMoveMentTable");
+  ComponentRegistry::Register<FishMovePatten>("FishMovePatten");
+  ComponentRegistry::Register<FishSizeTable>("FishSizeTable");
+  ComponentRegistry::Register<FishTypeHelp>("FishTypeHelp");
+  ComponentRegistry::Register<AnimationList>("AnimationList");
   RegisterFishingTables();
+}
+
+}  // namespace
+
+void InstallData() {
+  static bool registered = false;
+  if (!registered) RegisterComponents();
+  registered = true;
+  Subsystems::Install<IGameData>(std::make_unique<GameDataSubsystem>());
 }

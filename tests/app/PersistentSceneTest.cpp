@@ -6,6 +6,7 @@
 #include "app/platform/AndroidComBase.h"
 #include "app/platform/NPluginController.h"
 #include "core/InstallCore.h"
+#include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/options/ReadSetting.h"
 #include "core/options/UserData.h"
@@ -42,10 +43,12 @@ class PersistentScene : public testenv::ResourceTest {
   void TearDown() override {
     engine::Runtime::Reset();
     DispatchTable::UnbindAll();
+    Subsystems::Reset();
     SkillTable::ResetForTests();
     GlobalTable::ResetForTests();
     ReelSpoolSoundTable::ResetForTests();
     LocalHelper::ResetForTests();
+    Subsystems::Reset();  // InstallData fills the game-data slot on every call
     ResourceTest::TearDown();
   }
   bool Load(const std::string& scene) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/state/GLOBAL.h"
+#include "core/state/GameDataObject.h"
 #include "data/BanWordList.h"
 #include "data/CConvertKorean.h"
 #include "data/DailyQuests.h"
@@ -18,7 +20,10 @@
 #include "data/TableFixture.h"
 #include "data/TutorialTextInfo.h"
 #include "data/VibratorData.h"
+#include "data/xml/XmlDatabase.h"
+#include "data/xml/XmlDocument.h"
 #include "platform/Log.h"
+#include "support/FakeSubsystems.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -179,6 +184,108 @@ TEST_F(SampleData, EveryLanguageHasTheTextsTheCodeAsksFor) {
         EXPECT_TRUE(Mentions(text, w.englishWord)) << w.key << ": " << text;
       }
     }
+  }
+}
+
+// The XML game documents: the fish the code names, and for every record the models, clips and
+// patterns it points at.
+constexpr Wanted kFishFiles[] = {
+    {"f225_11_04", "asset loader: a fish placed with the other orientation", ""},
+    {"f109_08_06", "session state: the tutorial fish", ""},
+};
+
+struct LoadedDocuments {
+  std::set<int> fishIndices;
+  std::set<std::string> fishNames;
+  std::set<std::string> stageNames;
+  int maps = 0;
+};
+
+class SampleDocuments : public SampleData {
+ protected:
+  LoadedDocuments LoadDocuments(LOCAL_LANGUAGE language) {
+    XmlDatabase::ResetForTests();
+    LocalHelper::ResetForTests();
+    Subsystems::Reset();
+    LocalHelper::Init(language);
+    auto& app = testenv::InstallFake<testenv::FakeApp>();
+    std::vector<std::string> asked;
+    app.setCoroutineFuntion = [&](const std::string& ctg, const std::string& file, int map, int count) {
+      asked.push_back(ctg + " " + file + " " + std::to_string(map) + " " + std::to_string(count));
+      // What the asset loader's XML routine does with it.
+      auto doc =
+          xmldoc::Parse(GLOBAL::GetBundleDocumentsData(file, ResourceManagementScheme::RESOURCES).text, file);
+      if (doc) XmlDatabase::GetInstance()->ChildDebugGameDataElement(doc->document_element());
+    };
+    LogCapture log;
+    XmlDatabase& db = *XmlDatabase::GetInstance();
+    db.InitXmlData();
+    EXPECT_EQ(asked, std::vector<std::string>{"Xml balance -1 0"});
+
+    for (const Wanted& w : kFishFiles)
+      EXPECT_NE(db.GetFishInfoByFishID(w.key), nullptr) << w.key << " (" << w.usedBy << ")";
+    LoadedDocuments out;
+    for (const auto& [index, fish] : db.m_XmlFishInfoList) {
+      SCOPED_TRACE(engine::TextOrEmpty(fish->m_sFileName));
+      out.fishIndices.insert(index);
+      out.fishNames.insert(engine::TextOrEmpty(fish->m_sKName));
+      EXPECT_TRUE(fish->m_FishType == "2" || fish->m_FishType == "3" || fish->m_FishType == "4");
+      EXPECT_NE(db.GetXmlFishPattern(fish->m_iPattern - 1), nullptr);
+      EXPECT_LT(fish->m_fMinLength, fish->m_fMaxLength);
+      EXPECT_LT(fish->m_fMinWeight, fish->m_fMaxWeight);
+    }
+    for (const auto& [index, animation] : db.m_XmlAnimationList) {
+      EXPECT_NE(db.GetAnimationOjbect(eAniType::eAniType_Male, index), nullptr) << index;
+      EXPECT_NE(db.GetAnimationOjbect(eAniType::eAniType_Female, index), nullptr) << index;
+    }
+    for (const auto& [index, sound] : db.m_XmlSoundList) {
+      EXPECT_NE(db.GetSoundClip(index).m_AudioClip, nullptr) << index;
+    }
+    EXPECT_NE(db.GetFloatInfo("float_01"), nullptr);
+    for (const auto& map : db.m_XmlStageList) {
+      ++out.maps;
+      for (const auto& stage : map->m_TimeStageInfo) {
+        if (!stage) continue;
+        SCOPED_TRACE(engine::TextOrEmpty(stage->m_sEnName));
+        out.stageNames.insert(engine::TextOrEmpty(stage->m_sKrName));
+        EXPECT_NE(db.GetFishInfo(stage->m_iTargetBossFishIndex), nullptr);
+        EXPECT_TRUE(stage->m_stSun.skyBox && stage->m_stRain.skyBox && stage->m_stSnow.skyBox);
+        for (const engine::OptString& model : {stage->m_sBackImageName, stage->m_sGroundName}) {
+          engine::GameObject* made = GLOBAL::GetBundlePrefabData(eABRES::Stage, engine::TextOrEmpty(model),
+                                                                 ResourceManagementScheme::RESOURCES);
+          EXPECT_NE(made, nullptr) << engine::TextOrEmpty(model);
+          if (made && model == stage->m_sGroundName) {
+            EXPECT_NE(made->FindChild("Gbait_point"), nullptr) << "the ground bait's point";
+          }
+          if (made) engine::DestroyImmediate(made);
+        }
+      }
+    }
+    const GameDataObject& g = *GameDataObject::GetInstance();
+    EXPECT_GT(db.m_XmlCatchWaitTime.m_fCatchWaitTime_max, db.m_XmlCatchWaitTime.m_fCatchWaitTime_min);
+    EXPECT_GT(g.m_TensionMaxValue, g.m_TensionMinValue);
+    EXPECT_GT(g.m_PerpectHoldRealTime, 0);
+    EXPECT_GT(g.m_FishNormalRecovery, 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    for (const auto& line : log.Lines()) {
+      if (line.level != LogLevel::Debug) ADD_FAILURE() << line.text;
+    }
+    return out;
+  }
+};
+
+TEST_F(SampleDocuments, EveryLanguageHasTheSameRecordsInItsOwnWords) {
+  const LoadedDocuments en = LoadDocuments(LOCAL_LANGUAGE::EN);
+  EXPECT_EQ(en.maps, 2);
+  EXPECT_GE(en.fishIndices.size(), 6u);
+  for (LOCAL_LANGUAGE language : {LOCAL_LANGUAGE::KR, LOCAL_LANGUAGE::CN, LOCAL_LANGUAGE::JP}) {
+    SCOPED_TRACE(EnumName(language));
+    const LoadedDocuments other = LoadDocuments(language);
+    EXPECT_EQ(other.fishIndices, en.fishIndices);
+    EXPECT_EQ(other.maps, en.maps);
+    for (const std::string& name : other.fishNames) EXPECT_EQ(en.fishNames.count(name), 0u) << name;
+    for (const std::string& name : other.stageNames) EXPECT_EQ(en.stageNames.count(name), 0u) << name;
   }
 }
 

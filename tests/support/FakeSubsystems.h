@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/interfaces/IApp.h"
+#include "core/interfaces/IAquarium.h"
 #include "core/interfaces/ICharacter.h"
 #include "core/interfaces/IFight.h"
 #include "core/interfaces/IFishingSession.h"
@@ -39,7 +40,9 @@ auto CallIfSet(const std::function<F>& fn, Args&&... args) {
 struct FakeGameData final : IGameData {
   using Interface = IGameData;
   std::function<void()> loadFishInfoXml;
+  std::function<std::string(int)> fishFileName;
   void LoadFishInfoXml() override { CallIfSet(loadFishInfoXml); }
+  std::string FishFileName(int fishIndex) override { return CallIfSet(fishFileName, fishIndex); }
 };
 
 struct FakeApp final : IApp {
@@ -57,6 +60,11 @@ struct FakeApp final : IApp {
   void PlayEffectSound(int index) override { CallIfSet(playEffectSound, index); }
   LOCAL_LANGUAGE SavedLanguage() override { return savedLanguage; }
   void SetSavedLanguage(LOCAL_LANGUAGE language) override { savedLanguage = language; }
+  std::function<void(const std::string&, const std::string&, int, int)> setCoroutineFuntion;
+  void SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName, int mapIndex,
+                           int catchcount) override {
+    CallIfSet(setCoroutineFuntion, functionCtg, fileName, mapIndex, catchcount);
+  }
 };
 
 struct FakeCharacter final : ICharacter {
@@ -73,16 +81,48 @@ struct FakeCharacter final : ICharacter {
   CharacterBasicInfo BasicInfo() override { return basicInfo; }
 };
 
+struct FakeFishingSession final : IFishingSession {
+  using Interface = IFishingSession;
+  std::function<bool()> netErrorStageReset;
+  std::function<void(int, int, engine::GameObject&)> setStageFish;
+  std::function<void(int, const std::string&, const std::string&, engine::GameObject&)> setStageIndexBook;
+  std::function<void(engine::GameObject&)> attachFloatAnimation;
+  bool NetErrorStageReset() override { return CallIfSet(netErrorStageReset); }
+  void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) override {
+    CallIfSet(setStageFish, mapIndex, listIndex, fish);
+  }
+  void SetStageIndexBook(int collectionIndex, const std::string& fishID, const std::string& collected,
+                         engine::GameObject& fish) override {
+    CallIfSet(setStageIndexBook, collectionIndex, fishID, collected, fish);
+  }
+  void AttachFloatAnimation(engine::GameObject& floatObject) override {
+    CallIfSet(attachFloatAnimation, floatObject);
+  }
+};
+
 struct FakeFight final : IFight {
   using Interface = IFight;
+  std::function<void(engine::GameObject&)> setLandingFishX;
+  std::function<void(engine::GameObject&)> setReleaseFish;
+  std::function<void(engine::GameObject&)> setLandingFish;
+  void SetLandingFishX(engine::GameObject& fish) override { CallIfSet(setLandingFishX, fish); }
+  void SetReleaseFish(engine::GameObject& fish) override { CallIfSet(setReleaseFish, fish); }
+  void SetLandingFish(engine::GameObject& fish) override { CallIfSet(setLandingFish, fish); }
   eFightingFishState fishState = eFightingFishState::eFightingFishState_Normal;
   eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
 };
 
-struct FakeFishingSession final : IFishingSession {
-  using Interface = IFishingSession;
-  std::function<bool()> netErrorStageReset;
-  bool NetErrorStageReset() override { return CallIfSet(netErrorStageReset); }
+struct FakeAquarium final : IAquarium {
+  using Interface = IAquarium;
+  std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&,
+                     int)>
+      setAquaFish;
+  std::function<engine::GameObject*(bool)> fishInfoPanel;
+  void SetAquaFish(engine::GameObject& fish, int index, const std::string& seq, const std::string& height,
+                   const std::string& fileName, int pattern) override {
+    CallIfSet(setAquaFish, fish, index, seq, height, fileName, pattern);
+  }
+  engine::GameObject* FishInfoPanel(bool mission) override { return CallIfSet(fishInfoPanel, mission); }
 };
 
 struct FakeShop final : IShop {
@@ -102,7 +142,17 @@ struct FakeSocial final : ISocial {
 struct FakeProgress final : IProgress {
   using Interface = IProgress;
   std::function<void(bool)> showLevelPopUp;
+  std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&)>
+      setIndexBookFish;
+  std::function<void(const std::string&, engine::GameObject&)> setIndexBookDetailFish;
   void ShowLevelPopUp(bool landing) override { CallIfSet(showLevelPopUp, landing); }
+  void SetIndexBookFish(engine::GameObject& fish, int index, const std::string& fileName,
+                        const std::string& collected, const std::string& fishID) override {
+    CallIfSet(setIndexBookFish, fish, index, fileName, collected, fishID);
+  }
+  void SetIndexBookDetailFish(const std::string& fileName, engine::GameObject& fish) override {
+    CallIfSet(setIndexBookDetailFish, fileName, fish);
+  }
 };
 
 }  // namespace testenv

@@ -16,6 +16,9 @@ class StandInForApp final : public IApp {
     return LOCAL_LANGUAGE::DEFAULT;
   }
   void SetSavedLanguage(LOCAL_LANGUAGE) override { Subsystems::LogUnboundCall("IApp.SetSavedLanguage"); }
+  void SetCoroutineFuntion(const std::string&, const std::string&, int, int) override {
+    Subsystems::LogUnboundCall("IApp.SetCoroutineFuntion");
+  }
 };
 
 }  // namespace

@@ -27,6 +27,10 @@ class IApp {
   virtual LOCAL_LANGUAGE SavedLanguage() = 0;
   /// Stores the display language (and saves the settings). Nothing when unavailable.
   virtual void SetSavedLanguage(LOCAL_LANGUAGE language) = 0;
+  /// Asks the asset loader on "SceneManager" to load `fileName` of the category `functionCtg`
+  /// ("Xml", "Stageground", ...). Nothing when unavailable.
+  virtual void SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName, int mapIndex,
+                                   int catchcount) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IApp& StandIn();

@@ -6,6 +6,14 @@ namespace {
 
 class StandInForAquarium final : public IAquarium {
  public:
+  void SetAquaFish(engine::GameObject&, int, const std::string&, const std::string&, const std::string&,
+                   int) override {
+    Subsystems::LogUnboundCall("IAquarium.SetAquaFish");
+  }
+  engine::GameObject* FishInfoPanel(bool) override {
+    Subsystems::LogUnboundCall("IAquarium.FishInfoPanel");
+    return nullptr;
+  }
 };
 
 }  // namespace

@@ -6,6 +6,9 @@ namespace {
 
 class StandInForFight final : public IFight {
  public:
+  void SetLandingFishX(engine::GameObject&) override { Subsystems::LogUnboundCall("IFight.SetLandingFishX"); }
+  void SetReleaseFish(engine::GameObject&) override { Subsystems::LogUnboundCall("IFight.SetReleaseFish"); }
+  void SetLandingFish(engine::GameObject&) override { Subsystems::LogUnboundCall("IFight.SetLandingFish"); }
   eFightingFishState GetFishState(engine::GameObject&) override {
     Subsystems::LogUnboundCall("IFight.GetFishState");
     return eFightingFishState::eFightingFishState_Normal;

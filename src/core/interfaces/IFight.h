@@ -2,16 +2,20 @@
 // What the lower layers may ask of the fishing fight, landing and results (subsystem 7).
 // Installed in Subsystems by that subsystem; changed only by it.
 #include "core/records/eFightingFishState.h"
-
-namespace engine {
-class GameObject;
-}
+#include "platform/GameObject.h"
 
 class IFight {
  public:
   static constexpr const char* kName = "IFight";
   virtual ~IFight() = default;
 
+  /// Hands a fish model to the failed-landing screen ("landing_ani_1"). Nothing when unavailable.
+  virtual void SetLandingFishX(engine::GameObject& fish) = 0;
+  /// Hands a fish model to the release screen ("Ingame/Release"). Nothing when unavailable.
+  virtual void SetReleaseFish(engine::GameObject& fish) = 0;
+  /// Gives the landed fish's model to the fish on the line, when there is one. Nothing when
+  /// unavailable.
+  virtual void SetLandingFish(engine::GameObject& fish) = 0;
   /// The state of the fighting-fish component on `fightingFish`; eFightingFishState_Normal when
   /// unavailable.
   virtual eFightingFishState GetFishState(engine::GameObject& fightingFish) = 0;

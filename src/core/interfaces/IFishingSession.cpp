@@ -10,6 +10,15 @@ class StandInForFishingSession final : public IFishingSession {
     Subsystems::LogUnboundCall("IFishingSession.NetErrorStageReset");
     return false;
   }
+  void SetStageFish(int, int, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.SetStageFish");
+  }
+  void SetStageIndexBook(int, const std::string&, const std::string&, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.SetStageIndexBook");
+  }
+  void AttachFloatAnimation(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.AttachFloatAnimation");
+  }
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // What the lower layers may ask of the fishing session (subsystem 6).
 // Installed in Subsystems by that subsystem; changed only by it.
+#include <string>
+
+#include "platform/GameObject.h"
 
 class IFishingSession {
  public:
@@ -10,6 +13,16 @@ class IFishingSession {
   /// The fishing scene's share of the network-error clean-up during automatic fishing; false when the
   /// stage asks for nothing more, and when unavailable.
   virtual bool NetErrorStageReset() = 0;
+  /// Places a loaded boss fish in slot `listIndex` of map `mapIndex` of the stage panel ("Stage").
+  /// Nothing when unavailable.
+  virtual void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) = 0;
+  /// Places a loaded fish in cell `collectionIndex` of the stage's collection book ("Stage").
+  /// Nothing when unavailable.
+  virtual void SetStageIndexBook(int collectionIndex, const std::string& fishID, const std::string& collected,
+                                 engine::GameObject& fish) = 0;
+  /// Gives a new float its animation and, in the fishing scene, puts it at the casting target
+  /// with its first animation playing. Nothing when unavailable.
+  virtual void AttachFloatAnimation(engine::GameObject& floatObject) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFishingSession& StandIn();

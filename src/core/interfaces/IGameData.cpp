@@ -7,6 +7,10 @@ namespace {
 class StandInForGameData final : public IGameData {
  public:
   void LoadFishInfoXml() override { Subsystems::LogUnboundCall("IGameData.LoadFishInfoXml"); }
+  std::string FishFileName(int) override {
+    Subsystems::LogUnboundCall("IGameData.FishFileName");
+    return {};
+  }
 };
 
 }  // namespace

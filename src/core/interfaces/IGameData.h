@@ -10,6 +10,9 @@ class IGameData {
 
   /// Reads the fish document again, in the current language. Nothing when unavailable.
   virtual void LoadFishInfoXml() = 0;
+  /// The model file name of the fish whose index is `fishIndex`; "" when no fish has it, and when
+  /// unavailable.
+  virtual std::string FishFileName(int fishIndex) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IGameData& StandIn();

@@ -7,6 +7,13 @@ namespace {
 class StandInForProgress final : public IProgress {
  public:
   void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
+  void SetIndexBookFish(engine::GameObject&, int, const std::string&, const std::string&,
+                        const std::string&) override {
+    Subsystems::LogUnboundCall("IProgress.SetIndexBookFish");
+  }
+  void SetIndexBookDetailFish(const std::string&, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IProgress.SetIndexBookDetailFish");
+  }
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // What the lower layers may ask of quests, tutorial, attendance, collection and raids (subsystem 13).
 // Installed in Subsystems by that subsystem; changed only by it.
+#include <string>
+
+#include "platform/GameObject.h"
 
 class IProgress {
  public:
@@ -9,6 +12,12 @@ class IProgress {
 
   /// Opens the level-up popup (`landing`: over the catch result). Nothing when unavailable.
   virtual void ShowLevelPopUp(bool landing) = 0;
+  /// Places a loaded fish in cell `index` of the collection book ("IndexBookSetFish"). Nothing
+  /// when unavailable.
+  virtual void SetIndexBookFish(engine::GameObject& fish, int index, const std::string& fileName,
+                                const std::string& collected, const std::string& fishID) = 0;
+  /// Places a loaded fish in the collection book's detail view. Nothing when unavailable.
+  virtual void SetIndexBookDetailFish(const std::string& fileName, engine::GameObject& fish) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IProgress& StandIn();

@@ -31,7 +31,7 @@
 #include "platform/OptString.h"
 
 // Records and components of later subsystems, held by reference.
-class cFishInfo;
+struct cFishInfo;
 class CheckFishingState;
 class GiftBtn;
 class KakaoFriendData;
@@ -136,6 +136,7 @@ class SharedObject2 {
   float m_ViewPortY = 0;
   engine::Weak<engine::GameObject> SelectGrid;
   engine::Weak<engine::GameObject> obj_directBuyAtlas;
+  bool directBuyAtlasDone = false;  ///< the atlas request has ended, found or not: stop waiting
 
   // Options and push preferences.
   bool m_EffectSoundMute = true;

@@ -1,0 +1,99 @@
+#include "data/xml/XmlDocument.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/NetNumber.h"
+
+using engine::Log;
+
+namespace xmldoc {
+
+std::unique_ptr<pugi::xml_document> Parse(std::string_view text, std::string_view docName) {
+  if (text.empty()) return nullptr;
+  auto doc = std::make_unique<pugi::xml_document>();
+  const pugi::xml_parse_result result =
+      doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!result) {
+    Log::Error("XmlDatabase: " + std::string(docName) + " is not well-formed (" + result.description() +
+               " at byte " + std::to_string(result.offset) + "); nothing is read from it");
+    return nullptr;
+  }
+  if (!doc->document_element()) {
+    Log::Error("XmlDatabase: " + std::string(docName) + " has no root element; nothing is read from it");
+    return nullptr;
+  }
+  return doc;
+}
+
+Attributes::Attributes(pugi::xml_node element, std::string_view docName, int wanted)
+    : element_(element), doc_(docName) {
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+    values_.push_back(a.value());
+  if (size() < wanted) {
+    Log::Warning("XmlDatabase: " + std::string(doc_) + " element " + element.name() + " has " +
+                 std::to_string(size()) + " of its " + std::to_string(wanted) +
+                 " attributes; the missing ones keep their defaults");
+  }
+}
+
+engine::OptString Attributes::Text(int pos) const {
+  if (pos < 0 || pos >= size()) return std::nullopt;
+  return std::string(values_[pos]);
+}
+
+void Attributes::Read(int pos, engine::OptString& out) const {
+  if (pos >= 0 && pos < size()) out = std::string(values_[pos]);
+}
+
+void Attributes::Read(int pos, int& out) const {
+  if (pos < 0 || pos >= size()) return;
+  if (const auto v = engine::TryParseInt32(values_[pos])) {
+    out = *v;
+  } else {
+    NotANumber(pos);
+  }
+}
+
+void Attributes::Read(int pos, float& out) const {
+  if (pos < 0 || pos >= size()) return;
+  if (const auto v = engine::TryParseFloat(values_[pos])) {
+    out = *v;
+  } else {
+    NotANumber(pos);
+  }
+}
+
+void Attributes::Read(int pos, bool& out) const {
+  if (pos >= 0 && pos < size()) out = std::string_view(values_[pos]) == "1";
+}
+
+std::optional<int> Attributes::WholeAt(int pos) const {
+  if (pos < 0 || pos >= size()) return std::nullopt;
+  const auto v = engine::TryParseDouble(values_[pos]);
+  // A whole number that does not fit an int is as unusable as no number.
+  if (!v || !std::isfinite(*v) || std::trunc(*v) < std::numeric_limits<int>::min() ||
+      std::trunc(*v) > std::numeric_limits<int>::max()) {
+    NotANumber(pos);
+    return std::nullopt;
+  }
+  return static_cast<int>(std::trunc(*v));
+}
+
+void Attributes::ReadWhole(int pos, int& out) const {
+  if (const auto v = WholeAt(pos)) out = *v;
+}
+
+void Attributes::ReadWhole(int pos, float& out) const {
+  if (const auto v = WholeAt(pos)) out = static_cast<float>(*v);
+}
+
+void Attributes::NotANumber(int pos) const {
+  Log::Warning("XmlDatabase: " + std::string(doc_) + " element " + element_.name() + " attribute " +
+               std::to_string(pos) + " \"" + engine::PrintableForLog(values_[pos]) +
+               "\" is not a number; the field keeps its value");
+}
+
+}  // namespace xmldoc
