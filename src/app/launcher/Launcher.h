@@ -48,7 +48,7 @@ class Launcher : public engine::Component {
   bool clean_cache = false;
   bool clean_playerprefs = false;
   eJOINSERVER _JoinServer = eJOINSERVER::RealServer;
-  engine::Weak<engine::UIProgressBar> progressBar;
+  engine::Weak<engine::UISlider> progressBar;
   engine::Weak<engine::UILabel> updateNumber;
   ResourceManagementScheme resourceScheme = ResourceManagementScheme::RESOURCES;
   LanguageConfigurationScheme languageConfigBy = LanguageConfigurationScheme::MANUAL;
