@@ -34,16 +34,6 @@ GameServerChoice NetworkManager::GameServerFromStatus() {
   return c;
 }
 
-GameServerChoice NetworkManager::GameServerFromSettings() {
-  using engine::Settings;
-  GameServerChoice c;
-  c.testServer = Settings::GetString("net.join_server", "real") == "test";
-  const char* prefix = c.testServer ? "net.test_server_" : "net.real_server_";
-  c.address = Settings::GetString(std::string(prefix) + "ip", "");
-  c.port = static_cast<int>(Settings::GetInt(std::string(prefix) + "port", 0));
-  return c;
-}
-
 std::shared_ptr<cNetwork> NetworkManager::connect_game_server(
     std::function<void(cNetwork&, ConnectResult)> connected) {
   auto net = std::make_shared<cNetwork>(source_(), m_PacketList);

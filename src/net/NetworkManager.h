@@ -42,9 +42,6 @@ class NetworkManager {
   /// GLOBAL.ServerInfo as the server-status check filled it, the real or the test server by
   /// GLOBAL.enum_JoinServer. No address (logged) before a check said the server is open.
   static GameServerChoice GameServerFromStatus();
-  /// "net.join_server" ("real" or "test") picks "net.real_server_ip"/"net.real_server_port" or
-  /// "net.test_server_ip"/"net.test_server_port". No address is set by default.
-  static GameServerChoice GameServerFromSettings();
 
   /// Connections opened and not yet dropped by the dispatcher (main thread only).
   std::vector<std::shared_ptr<cNetwork>> m_SocketList;

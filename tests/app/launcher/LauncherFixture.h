@@ -67,22 +67,14 @@ class LauncherTest : public testenv::ResourceTest {
  protected:
   static constexpr const char* kFolder = "/cdn/android/";
 
-  static void SetUpTestSuite() {
-    dir_ = new testenv::TempDir();
-    pki_ = new testpeers::TestPki(testpeers::TestPki::Generate(dir_->path()));
-  }
-  static void TearDownTestSuite() {
-    delete pki_;
-    delete dir_;
-  }
-
   void SetUp() override {
     ResourceTest::SetUp();
-    server = std::make_unique<HttpsTestServer>(pki_->serverCert, pki_->serverKey, pki_->caCert);
+    const testpeers::TestPki& pki = testpeers::TestPki::Shared();
+    server = std::make_unique<HttpsTestServer>(pki.serverCert, pki.serverKey, pki.caCert);
     ASSERT_TRUE(server->ready());
-    engine::Settings::Set("web.ca_file", pki_->caCert);
-    engine::Settings::Set("web.client_cert", pki_->clientCert);
-    engine::Settings::Set("web.client_key", pki_->clientKey);
+    engine::Settings::Set("web.ca_file", pki.caCert);
+    engine::Settings::Set("web.client_cert", pki.clientCert);
+    engine::Settings::Set("web.client_key", pki.clientKey);
     engine::Settings::Set("server.status_url", server->Url() + "/");
     device = std::make_shared<engine::FakeDevice>();
     engine::Services::SetDevice(device);
@@ -154,10 +146,6 @@ class LauncherTest : public testenv::ResourceTest {
 
   std::unique_ptr<HttpsTestServer> server;
   std::shared_ptr<engine::FakeDevice> device;
-
- private:
-  static inline testenv::TempDir* dir_ = nullptr;
-  static inline testpeers::TestPki* pki_ = nullptr;
 };
 
 }  // namespace launchertest
