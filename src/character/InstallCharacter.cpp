@@ -4,11 +4,12 @@
 
 #include "character/CharacterSubsystem.h"
 #include "character/legacy/MyInfoRecvItemList.h"
+#include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
 #include "character/stats/StatReplies.h"
 #include "core/interfaces/Subsystems.h"
-#include "net/DispatchTable.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {
@@ -32,4 +33,9 @@ void InstallCharacter() {
   RegisterComponents();
   Subsystems::Install<ICharacter>(std::make_unique<CharacterSubsystem>());
   DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
+}
+
+void ResetCharacterState() {
+  CCharacterStatusInfo::Reset();
+  MyInfoRecvItemList::Reset();
 }

@@ -15,9 +15,9 @@
 #include "core/state/ClientVersion.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
-#include "net/SceneLookup.h"
-#include "net/WebNet.h"
-#include "net/WebNetRoutine.h"
+#include "net/dispatch/SceneLookup.h"
+#include "net/web/WebNet.h"
+#include "net/web/WebNetRoutine.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -120,6 +120,7 @@ engine::Routine Launcher::StartUp() {
     co_return;
   }
 
+  if (luncherTip) luncherTip->LoadRandomFish();
   const bool split = IsDataSplit(engine::Services::Device()->AppVersion());
   Log::Debug("Version : " + ClientVersion::Current().ToString() + " , IsDataSplit " +
              (split ? "True" : "False"));
@@ -135,6 +136,7 @@ engine::Routine Launcher::StartUp() {
     SetBar(1);
     SetLabel("100%");
   }
+  if (luncherTip) luncherTip->EnteringMsg();
   co_await engine::EndOfFrame();
   LocalHelper::Init(GameSaver::localLanguage());
   co_await engine::EndOfFrame();

@@ -14,6 +14,7 @@
 
 #include "app/GameSaver.h"
 #include "app/launcher/ArchiveUpdate.h"
+#include "app/loading/LuncherTip.h"
 #include "core/language/LOCAL_LANGUAGE.h"
 #include "core/resources/ResourceManagementScheme.h"
 #include "core/state/GlobalEnums.h"
@@ -50,6 +51,7 @@ class Launcher : public engine::Component {
   eJOINSERVER _JoinServer = eJOINSERVER::RealServer;
   engine::Weak<engine::UISlider> progressBar;
   engine::Weak<engine::UILabel> updateNumber;
+  engine::Weak<LuncherTip> luncherTip;
   ResourceManagementScheme resourceScheme = ResourceManagementScheme::RESOURCES;
   LanguageConfigurationScheme languageConfigBy = LanguageConfigurationScheme::MANUAL;
   LOCAL_LANGUAGE languageOnManual = LOCAL_LANGUAGE::KR;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/WebNetRoutine.h"
+#include "net/web/WebNetRoutine.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 

@@ -2,7 +2,7 @@
 // A diagnostic component: downloads the page named by "web.test_page" and logs its progress.
 #include <memory>
 
-#include "net/WebNet.h"
+#include "net/web/WebNet.h"
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
 

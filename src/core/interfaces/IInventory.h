@@ -7,7 +7,12 @@ class IInventory {
   static constexpr const char* kName = "IInventory";
   virtual ~IInventory() = default;
 
-  // No operation is called from below yet.
+  /// The my-info screen's step after an item sale. Nothing when unavailable.
+  virtual void SellMyItem() = 0;
+  /// The my-info screen's step after an inventory-slot purchase. Nothing when unavailable.
+  virtual void BuyInventory() = 0;
+  /// The my-info screen's step after a repair. Nothing when unavailable.
+  virtual void RepairOk() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IInventory& StandIn();

@@ -7,6 +7,12 @@ namespace {
 class StandInForProgress final : public IProgress {
  public:
   void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
+  void CheckCompQuest() override { Subsystems::LogUnboundCall("IProgress.CheckCompQuest"); }
+  void StartTutorial(const std::string&) override { Subsystems::LogUnboundCall("IProgress.StartTutorial"); }
+  void SendIndexBook() override { Subsystems::LogUnboundCall("IProgress.SendIndexBook"); }
+  void PlayAnimationIndexBookFish() override {
+    Subsystems::LogUnboundCall("IProgress.PlayAnimationIndexBookFish");
+  }
   void SetIndexBookFish(engine::GameObject&, int, const std::string&, const std::string&,
                         const std::string&) override {
     Subsystems::LogUnboundCall("IProgress.SetIndexBookFish");

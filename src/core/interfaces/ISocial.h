@@ -14,6 +14,10 @@ class ISocial {
   /// On the profile screen's friend data under `friendInfoManager`: back to "not a friend" and its
   /// button. Nothing when unavailable.
   virtual void ResetFriendship(engine::GameObject& friendInfoManager) = 0;
+  /// Asks for the note mail. Nothing when unavailable.
+  virtual void SendMailNoteList() = 0;
+  /// Asks for the gift mail. Nothing when unavailable.
+  virtual void SendMailGiftList() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static ISocial& StandIn();

@@ -20,7 +20,7 @@
 #include "core/resources/ResourceFixture.h"
 #include "core/state/GLOBAL.h"
 #include "main/ClientRoot.h"
-#include "net/WebNet.h"
+#include "net/web/WebNet.h"
 #include "platform/AssetArchiveWriter.h"
 #include "platform/Device.h"
 #include "platform/Prefs.h"

@@ -6,7 +6,7 @@
 #include "app/launcher/LauncherFixture.h"
 #include "app/launcher/ServerStatus.h"
 #include "core/resources/AssetBundleManager.h"
-#include "net/NetworkManager.h"
+#include "net/transport/NetworkManager.h"
 #include "platform/Log.h"
 #include "platform/UIWidgets.h"
 
