@@ -10,6 +10,7 @@
 #include "app/backkey/BackBtnPress.h"
 #include "app/scenes/SceneManager.h"
 #include "core/language/LocalHelper.h"
+#include "core/language/LocalTableList.h"
 #include "core/language/LocalTableSetter.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/state/SharedObject2.h"
@@ -19,17 +20,16 @@
 #include "platform/Runtime.h"
 #include "platform/Scenes.h"
 #include "platform/Time.h"
-#include "support/EngineTest.h"
+#include "support/ClientTest.h"
 #include "support/FakeSubsystems.h"
 #include "support/PersistentScene.h"
 
 namespace apptest {
 
-class SceneTest : public testenv::EngineTest {
+class SceneTest : public testenv::ClientTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    FreshSession();
+    ClientTest::SetUp();
     InstallClient(4);
     character = &testenv::InstallFake<testenv::FakeCharacter>();
     fishing = &testenv::InstallFake<testenv::FakeFishingSession>();
@@ -41,22 +41,7 @@ class SceneTest : public testenv::EngineTest {
     // Past the back key's guard and the click debounce of the start.
     engine::Runtime::Get().StepSeconds(1.1);
   }
-  void TearDown() override {
-    engine::Runtime::Reset();
-    LocalTableList::ResetForTests();
-    UninstallClient();
-    LocalHelper::ResetForTests();
-    ResourceMgrEx::Instance().resourceBundle.clear();
-    FreshSession();
-    EngineTest::TearDown();
-  }
 
-  /// Every field of the session state back to its start value.
-  static void FreshSession() {
-    SharedObject2* so = SharedObject2::GetInstance();
-    std::destroy_at(so);
-    std::construct_at(so);
-  }
   static SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
   /// Steps until `scene` has arrived and been recorded (at most 2 s of frames).

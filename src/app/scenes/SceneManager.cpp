@@ -12,7 +12,7 @@
 #include "core/interfaces/IProgress.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
-#include "data/LoadingFishInfo.h"
+#include "data/tables/LoadingFishInfo.h"
 #include "data/xml/XmlDatabase.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"

@@ -4,6 +4,7 @@
 // registry of the language-dependent tables and an on-screen log.
 #include <string>
 
+#include "core/language/LocalTableList.h"
 #include "core/language/LocalTableSetter.h"
 #include "platform/GameObject.h"
 
