@@ -59,6 +59,8 @@ class LauncherRoad : public LauncherTest {
     engine::Driver driver(out);
     const int rc = driver.Run(*steps, file);
     EXPECT_EQ(rc, 0) << out.str();
+    EXPECT_EQ(engine::Scenes::activeSceneName(), "Scene_Title");
+    EXPECT_NE(out.str().find("screen: SceneManager"), std::string::npos) << out.str();
     return rc;
   }
 };
