@@ -4,6 +4,12 @@
 #include <string>
 
 #include "character/CharacterSubsystem.h"
+#include "character/animation/AniEvent.h"
+#include "character/animation/CharacterIdle.h"
+#include "character/animation/CharacterIdle2.h"
+#include "character/animation/cCharacterAnimation.h"
+#include "character/basic/BasicInfoReplies.h"
+#include "character/basic/CharacterInfoEx.h"
 #include "character/equip/EquipReplies.h"
 #include "character/equip/ItemCount.h"
 #include "character/equip/cosSelectInfo.h"
@@ -12,6 +18,7 @@
 #include "character/ingame/InvenList.h"
 #include "character/ingame/Inventory.h"
 #include "character/legacy/MyInfoRecvItemList.h"
+#include "character/model/cCharacter.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
@@ -36,6 +43,11 @@ void RegisterComponents() {
       .Field("_stathelp", &StatHelpShow::_stathelp);
   ComponentRegistry::Register<StatHelpClose>("StatHelpClose");
   ComponentRegistry::Register<MyInfoRecvItemList>("MyInfoRecvItemList");
+  ComponentRegistry::Register<CharacterInfoEx>("CharacterInfoEx");
+  ComponentRegistry::Register<cCharacterAnimation>("cCharacterAnimation");
+  ComponentRegistry::Register<CharacterIdle>("CharacterIdle");
+  ComponentRegistry::Register<CharacterIdle2>("CharacterIdle2");
+  ComponentRegistry::Register<AniEvent>("AniEvent");
   ComponentRegistry::Register<InvenItemComp>("InvenItemComp")
       .Field("Ctg", &InvenItemComp::Ctg)
       .Field("Seq", &InvenItemComp::Seq)
@@ -64,6 +76,9 @@ void InstallCharacter() {
   RegisterComponents();
   Subsystems::Install<ICharacter>(std::make_unique<CharacterSubsystem>());
   DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
+  DispatchTable::Bind("RecvBasicInfoOK", [](const PacketReply& r) { RecvBasicInfoOK(r.json); });
+  DispatchTable::Bind("RecvIngameCommends",
+                      [](const PacketReply& r) { RecvIngameCommends(r.json, r.AskingScene()); });
   DispatchTable::Bind("RecvMyEquipOK", [](const PacketReply& r) { RecvMyEquipOK(r.json, r.AskingScene()); });
   DispatchTable::Bind("RecvSupplyInfoOK",
                       [](const PacketReply& r) { RecvSupplyInfoOK(r.json, r.AskingScene()); });
@@ -72,6 +87,7 @@ void InstallCharacter() {
 void ResetCharacterState() {
   CCharacterStatusInfo::Reset();
   MyInfoRecvItemList::Reset();
+  cCharacter::ResetForTests();
   equipSelectInfo::Reset();
   cosSelectInfo::Reset();
   ItemCount::Reset();

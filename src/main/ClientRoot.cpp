@@ -42,8 +42,6 @@ constexpr std::string_view kStillToCome[] = {
     "RecvSignupOk",
     "RecvCreateCharacter",
     // Character, equipment and supplies (5).
-    "RecvIngameCommends",
-    "RecvBasicInfoOK",
     "RecvMyitemlistOK",
     "RecvItemEquipOK",
     "RecvMyItemSupplyInfoOK",

@@ -147,6 +147,22 @@ struct FakeFishingSession final : IFishingSession {
   void AttachFloatAnimation(engine::GameObject& floatObject) override {
     CallIfSet(attachFloatAnimation, floatObject);
   }
+  std::function<engine::GameObject*(const std::string&)> ingameObject;
+  bool characterIdleTouch = false;
+  bool startLanding = false;
+  std::function<void()> setQuestIcon;
+  std::function<void()> checkNextQuest;
+  std::function<std::shared_ptr<cFloat>(int)> createFloat;
+  std::function<void(engine::GameObject&)> resetWaitTime;
+  engine::GameObject* IngameObject(const std::string& field) override {
+    return CallIfSet(ingameObject, field);
+  }
+  bool IsCharacterIdleTouch() override { return characterIdleTouch; }
+  bool IsStartLanding() override { return startLanding; }
+  void SetQuestIcon() override { CallIfSet(setQuestIcon); }
+  void CheckNextQuest() override { CallIfSet(checkNextQuest); }
+  std::shared_ptr<cFloat> CreateFloat(int iIndex) override { return CallIfSet(createFloat, iIndex); }
+  void ResetWaitTime(engine::GameObject& floatObject) override { CallIfSet(resetWaitTime, floatObject); }
   /// The redraw and cast operations, in order.
   std::vector<std::string> calls;
   void SetInventory(bool autoBtnCheck) override {
@@ -170,6 +186,8 @@ struct FakeFight final : IFight {
   void SetLandingFish(engine::GameObject& fish) override { CallIfSet(setLandingFish, fish); }
   eFightingFishState fishState = eFightingFishState::eFightingFishState_Normal;
   eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
+  std::function<void()> showResultExp;
+  void ShowResultExp() override { CallIfSet(showResultExp); }
 };
 
 /// The my-info screen: `calls` records its redraws and the skill names it is given.
@@ -211,6 +229,8 @@ struct FakeShop final : IShop {
   void SendLevShop() override { CallIfSet(sendLevShop); }
   std::function<void(const std::string&)> sendDirectBuyInfo;
   void SendDirectBuyInfo(const std::string& store) override { CallIfSet(sendDirectBuyInfo, store); }
+  std::function<void()> setUserInfoData;
+  void SetUserInfoData() override { CallIfSet(setUserInfoData); }
   void SetEquipPenal() override { calls.push_back("SetEquipPenal"); }
   void SetSupplyItemPenal() override { calls.push_back("SetSupplyItemPenal"); }
 };

@@ -10,6 +10,7 @@ class StandInForShop final : public IShop {
   void SendDirectBuyInfo(const std::string&) override {
     Subsystems::LogUnboundCall("IShop.SendDirectBuyInfo");
   }
+  void SetUserInfoData() override { Subsystems::LogUnboundCall("IShop.SetUserInfoData"); }
   void SetEquipPenal() override { Subsystems::LogUnboundCall("IShop.SetEquipPenal"); }
   void SetSupplyItemPenal() override { Subsystems::LogUnboundCall("IShop.SetSupplyItemPenal"); }
 };
