@@ -138,18 +138,28 @@ void CreateCharacterInvoke::OnClick() {
   if (!screen || !enabled()) return;
   using T = Trigger;
   switch (static_cast<T>(trigger)) {
-    case T::OnClickedCreateMaleBtn: screen->OnClickedCreateMaleBtn(); break;
-    case T::OnClickedCreateFemaleBtn: screen->OnClickedCreateFemaleBtn(); break;
+    case T::OnClickedCreateMaleBtn:
+      screen->OnClickedCreateMaleBtn();
+      break;
+    case T::OnClickedCreateFemaleBtn:
+      screen->OnClickedCreateFemaleBtn();
+      break;
     case T::OnClickedConfirmMaleBtn:
       screen->OnClickedConfirmMaleBtn();
       SharedObject2::GetInstance()->IsCharacterCreate = true;
       break;
-    case T::OnClickedCreateMaleCancelBtn: screen->OnClickedMaleCancelBtn(); break;
+    case T::OnClickedCreateMaleCancelBtn:
+      screen->OnClickedMaleCancelBtn();
+      break;
     case T::OnClickedConfirmFemaleBtn:
       screen->OnClickedConfirmFemaleBtn();
       SharedObject2::GetInstance()->IsCharacterCreate = true;
       break;
-    case T::OnClickedCreateFemaleCancelBtn: screen->OnClickedFemaleCancelBtn(); break;
-    default: Log::Warning("CreateCharacterInvoke: unknown trigger " + std::to_string(trigger)); break;
+    case T::OnClickedCreateFemaleCancelBtn:
+      screen->OnClickedFemaleCancelBtn();
+      break;
+    default:
+      Log::Warning("CreateCharacterInvoke: unknown trigger " + std::to_string(trigger));
+      break;
   }
 }

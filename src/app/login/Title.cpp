@@ -137,16 +137,16 @@ void Title::onClick_TitleButton() {
   if (_check_delayTime()) return;
   switch (GameSaver::platform()) {
     case PLATFORM::GOOLGE:
-      NPluginController::Instance()->Login([self = engine::Weak<Title>(this)](bool ok, const std::string& id,
-                                                                           const std::string& token) {
-        if (Title* t = self.get()) t->onGoogle_Authenticated(ok, id, token);
-      });
+      NPluginController::Instance()->Login(
+          [self = engine::Weak<Title>(this)](bool ok, const std::string& id, const std::string& token) {
+            if (Title* t = self.get()) t->onGoogle_Authenticated(ok, id, token);
+          });
       break;
     case PLATFORM::APPLE:
-      NPluginController::Instance()->Login([self = engine::Weak<Title>(this)](bool ok, const std::string& id,
-                                                                           const std::string& token) {
-        if (Title* t = self.get()) t->onIOS_Authenticated(ok, id, token);
-      });
+      NPluginController::Instance()->Login(
+          [self = engine::Weak<Title>(this)](bool ok, const std::string& id, const std::string& token) {
+            if (Title* t = self.get()) t->onIOS_Authenticated(ok, id, token);
+          });
       break;
     default:
       SendLoginFromTitle();
@@ -154,7 +154,8 @@ void Title::onClick_TitleButton() {
   }
 }
 
-void Title::onGoogle_Authenticated(bool success, const std::string& google_userId, const std::string& push_token) {
+void Title::onGoogle_Authenticated(bool success, const std::string& google_userId,
+                                   const std::string& push_token) {
   if (!success) {
     Log::Debug("Google Login is Fail!!!!!!!!!!!!!!!!!!!!!!!!");
     GLOBAL::HideAndroidIndicator();

@@ -9,6 +9,9 @@
 #include "core/interfaces/IGameData.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
+#include "platform/Log.h"
+#include "platform/UIControls.h"
+#include "platform/UIEvents.h"
 #include "platform/UIWidgets.h"
 
 using engine::GameObject;
@@ -24,17 +27,25 @@ void SetText(const engine::Weak<GameObject>& object, int key) {
 
 }  // namespace
 
-UITems::UITems() {
-  // The panel's buttons name these in the scene.
-  RegisterMessage("OnLeftPrev", [this](const engine::Value&) { OnLeftPrev(); });
-  RegisterMessage("OnLeftNext", [this](const engine::Value&) { OnLeftNext(); });
-  RegisterMessage("OnRightPrev", [this](const engine::Value&) { OnRightPrev(); });
-  RegisterMessage("OnRightNext", [this](const engine::Value&) { OnRightNext(); });
-  RegisterMessage("OnLeftAgreePrivacyClick", [this](const engine::Value&) { OnLeftAgreePrivacyClick(); });
-  RegisterMessage("OnRightAgreePrivacyClick", [this](const engine::Value&) { OnRightAgreePrivacyClick(); });
-}
-
 void UITems::Start() {
+  // The panel's own buttons, by their names under it.
+  const std::pair<const char*, void (UITems::*)()> buttons[] = {
+      {"Button_LeftPrev", &UITems::OnLeftPrev},
+      {"Button_LeftNext", &UITems::OnLeftNext},
+      {"Button_RightPrev", &UITems::OnRightPrev},
+      {"Button_RightNext", &UITems::OnRightNext},
+      {"Button_LeftAgree", &UITems::OnLeftAgreePrivacyClick},
+      {"Button_RightAgree", &UITems::OnRightAgreePrivacyClick},
+  };
+  for (const auto& [name, method] : buttons) {
+    GameObject* child = gameObject()->Child(name);
+    auto* button = child ? child->GetComponent<engine::UIButton>() : nullptr;
+    if (!button) {
+      engine::Log::Warning(std::string("UITems: no button ") + name);
+      continue;
+    }
+    engine::EventDelegate::Add(button->onClick, engine::EventDelegate(this, name, method));
+  }
   for (const auto* mark : {&_leftCheckSprite, &_RidhtCheckSprite}) {
     if (GameObject* o = mark->get()) o->SetActive(false);
   }

@@ -15,7 +15,6 @@ class UITems : public ButtonManager {
   int LIndex = kLeftFirst;
   int RIndex = kRightFirst;
 
-  UITems();
   void Start() override;
   void OnLeftPrev();
   void OnLeftNext();

@@ -93,17 +93,18 @@ void Auth_Behaviour::StartLogin() {
     return;
   }
   FBManager::Instance().InitPlayService();
-  Services::PlayGames()->Authenticate([self = engine::Weak<Auth_Behaviour>(this)](bool ok, const std::string& name) {
-    Auth_Behaviour* me = self.get();
-    if (!me) return;
-    Log::Debug(std::string("AuthenService ") + (ok ? "True" : "False") + ":" + name);
-    if (ok) {
-      me->authUserId = Services::PlayGames()->UserId();
-      me->_LoginEventQueue.push_back(LoginEvent{engine::Time::time(), 0});
-    } else {
-      me->isForcedQuit = true;
-    }
-  });
+  Services::PlayGames()->Authenticate(
+      [self = engine::Weak<Auth_Behaviour>(this)](bool ok, const std::string& name) {
+        Auth_Behaviour* me = self.get();
+        if (!me) return;
+        Log::Debug(std::string("AuthenService ") + (ok ? "True" : "False") + ":" + name);
+        if (ok) {
+          me->authUserId = Services::PlayGames()->UserId();
+          me->_LoginEventQueue.push_back(LoginEvent{engine::Time::time(), 0});
+        } else {
+          me->isForcedQuit = true;
+        }
+      });
 }
 
 void Auth_Behaviour::ProgressAuth(bool success, const std::string& userId, const std::string& pushToken) {
@@ -167,8 +168,8 @@ void Auth_Behaviour::Update() {
     const double elapsed = engine::Time::time() - event.time;
     if ((event.nState == 0 || event.nState == 2 || event.nState == 3) && elapsed > globalDelayedTime) {
       event.nState = completeState;
-      Log::Debug("Delay state removed : " + std::to_string(elapsed) + " current state : " +
-                 std::to_string(event.nState));
+      Log::Debug("Delay state removed : " + std::to_string(elapsed) +
+                 " current state : " + std::to_string(event.nState));
     }
     if (event.nState != completeState) return;
     _LoginEventQueue.pop_front();

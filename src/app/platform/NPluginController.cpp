@@ -27,7 +27,8 @@ void NPluginController::Initialize() {
 void NPluginController::Login(Auth_Behaviour::Result loginAction) {
   Auth_Behaviour* auth = auth_Behaviour.get();
   if (!auth) return;
-  auth->OnProgressAuth = [action = std::move(loginAction)](bool ok, const std::string& id, const std::string& token) {
+  auth->OnProgressAuth = [action = std::move(loginAction)](bool ok, const std::string& id,
+                                                           const std::string& token) {
     if (action) action(ok, id, token);
   };
   auth->StartLogin();

@@ -11,7 +11,7 @@
 
 class NPluginController : public SingletonWithMono<NPluginController> {
  public:
-  engine::Weak<::NGCM> NGCM;                     ///< the vibrator bridge
+  engine::Weak<::NGCM> NGCM;                    ///< the vibrator bridge
   engine::Weak<Auth_Behaviour> auth_Behaviour;  ///< the sign-in sequence
 
   void Initialize();

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/GameSaver.h"
+#include "app/SceneFixture.h"
 #include "app/login/CreateCharacter.h"
 #include "app/login/Title.h"
 #include "app/login/UITems.h"
 #include "app/platform/Auth_Behaviour.h"
-#include "app/SceneFixture.h"
 #include "core/state/GameDataObject.h"
 #include "data/tables/BanWordList.h"
 #include "net/transport/NetworkManager.h"
@@ -45,8 +45,9 @@ class SignIn : public apptest::SceneTest {
     Services::SetPlayGames(playGames);
     Services::SetAuth(auth);
     Services::SetPush(push);
-    NetworkManager::GetInstance()->SetGameServerSource(
-        [h = server.host(), p = server.port()] { return GameServerChoice{h, p, false}; });
+    NetworkManager::GetInstance()->SetGameServerSource([h = server.host(), p = server.port()] {
+      return GameServerChoice{h, p, false};
+    });
     // The character subsystem's "basic_info" answer after a sign-up leads to the main menu.
     character->sendMainInfo = [this](eScene scene) {
       mainInfoScenes.push_back(scene);
@@ -120,7 +121,8 @@ class SignIn : public apptest::SceneTest {
 
 TEST_F(SignIn, FirstStartGoesThroughTermsGuestAndCharacterCreationToTheMainMenu) {
   server.Script("guest_check", Answer(R"({"category":"Fnd","res_id":"guest_check_fail"})"));
-  server.Script("signup", Answer(R"({"category":"Fnd","res_id":"signup_ok","char_id":"Reef","account_id":"acc-77"})"));
+  server.Script("signup",
+                Answer(R"({"category":"Fnd","res_id":"signup_ok","char_id":"Reef","account_id":"acc-77"})"));
   OpenTitle();
   EXPECT_EQ(GameSaver::deviceID(), "fake-device-id");
 
@@ -170,8 +172,10 @@ TEST_F(SignIn, FirstStartGoesThroughTermsGuestAndCharacterCreationToTheMainMenu)
 TEST_F(SignIn, AReturningGuestLogsInWithTheAccountTheServerKnowsForTheDevice) {
   engine::Services::Preferences()->SetInt("agree", 1);
   GameSaver::accountID("acc-77");  // a guest: the Google and guest buttons come back
-  server.Script("guest_check", Answer(R"({"category":"Fnd","res_id":"guest_check_ok","account_id":"acc-77"})"));
-  server.Script("login", Answer(R"({"category":"Fnd","res_id":"login_ok","char_id":"Reef","curr_tutorial_id":"0"})"));
+  server.Script("guest_check",
+                Answer(R"({"category":"Fnd","res_id":"guest_check_ok","account_id":"acc-77"})"));
+  server.Script("login",
+                Answer(R"({"category":"Fnd","res_id":"login_ok","char_id":"Reef","curr_tutorial_id":"0"})"));
   OpenTitle();
   EXPECT_FALSE(TitleShown("Panel_Terms"));
   EXPECT_FALSE(TitleShown("Button_Touch"));
@@ -194,7 +198,8 @@ TEST_F(SignIn, AReturningGooglePlayerTouchesToStartAndLogsInWithItsOwnAccount) {
   GameSaver::platform(PLATFORM::GOOLGE);
   GameSaver::accountID("fake-player-id");
   push->token = "push-123";
-  server.Script("login", Answer(R"({"category":"Fnd","res_id":"login_ok","char_id":"Reef","curr_tutorial_id":"2"})"));
+  server.Script("login",
+                Answer(R"({"category":"Fnd","res_id":"login_ok","char_id":"Reef","curr_tutorial_id":"2"})"));
   OpenTitle();
   EXPECT_TRUE(TitleShown("Button_Touch"));
   EXPECT_FALSE(TitleShown("Button_Google"));
@@ -215,8 +220,13 @@ TEST_F(SignIn, AnotherGoogleAccountThanTheRememberedOneSendsNoLogin) {
   push->token = "push-123";
   OpenTitle();
   Click(std::string(kAnchor) + "Button_Touch");
-  EXPECT_TRUE(Until([] { return Shown("Popup_AuthError/Camera"); }) || Request("login").is_null());
-  EXPECT_TRUE(Request("login").is_null());
+  ASSERT_TRUE(Until([] { return Shown("Popup_AuthError/Camera"); }));
+  EXPECT_TRUE(server.Received().empty());
+  // Its button signs out, forgets the account and goes back to the title.
+  Click("Popup_AuthError/Camera/Anchor/popup_a-1/bt1");
+  EXPECT_TRUE(ArriveAt("Scene_Title"));
+  EXPECT_EQ(GameSaver::accountID(), "");
+  EXPECT_TRUE(Session().g_LogOut);
 }
 
 // A Google player whose "login" is refused with `code`.
@@ -226,11 +236,12 @@ class LoginFailure : public SignIn {
     engine::Services::Preferences()->SetInt("agree", 1);
     GameSaver::platform(PLATFORM::GOOLGE);
     GameSaver::accountID("fake-player-id");
+    push->token = "push-123";
     server.Script("login", Answer(R"({"category":"Fnd","res_id":"login_fail","code":")" + code + "\"}"));
     OpenTitle();
     Click(std::string(kAnchor) + "Button_Touch");
-    ASSERT_TRUE(Until([&] { return !Request("login").is_null() && Session().m_SendPacketList.empty(); }));
-    Step(3);
+    ASSERT_TRUE(Received("login"));
+    ASSERT_TRUE(Until([] { return Session().IsSceneMove || Shown("Popup_Basic/Camera"); }));
   }
 };
 
@@ -264,11 +275,11 @@ TEST_F(SignIn, ANicknameBreakingARuleIsRefusedBeforeAnythingIsSent) {
     std::string name;
     const char* popup;
   };
-  for (const Case& c : {Case{"", "44"}, Case{"ninechars", "142"}, Case{"\xF0\x9F\x90\x9F\xF0\x9F\x90\x9F"
-                                                                       "abcde",
-                                                                       "142"},
-                        Case{prompt, "44"}, Case{"bigsharky", "142"}, Case{"asharkb", "119"},
-                        Case{"shark", "119"}}) {
+  for (const Case& c : {Case{"", "44"}, Case{"ninechars", "142"},
+                        Case{"\xF0\x9F\x90\x9F\xF0\x9F\x90\x9F"
+                             "abcde",
+                             "142"},
+                        Case{"bigsharky", "142"}, Case{"asharkb", "119"}, Case{"shark", "119"}}) {
     SCOPED_TRACE(c.name);
     Show("Popup_Basic/Camera", false);
     Click(std::string(kAnchor) + "Button_Male");
@@ -281,7 +292,13 @@ TEST_F(SignIn, ANicknameBreakingARuleIsRefusedBeforeAnythingIsSent) {
   EXPECT_TRUE(server.Received().empty());
   // Eight units pass the length rule, counted in UTF-16 units.
   EXPECT_EQ(CheckNickname("eightchr", prompt, {"shark"}), NicknameRefusal::None);
-  EXPECT_EQ(CheckNickname("\xF0\x9F\x90\x9F\xF0\x9F\x90\x9F" "abcd", prompt, {}), NicknameRefusal::None);
+  EXPECT_EQ(CheckNickname("\xF0\x9F\x90\x9F\xF0\x9F\x90\x9F"
+                          "abcd",
+                          prompt, {}),
+            NicknameRefusal::None);
+  // The prompt is refused as it is; the English prompt is already too long to get there.
+  EXPECT_EQ(CheckNickname("Name", "Name", {}), NicknameRefusal::Prompt);
+  EXPECT_EQ(CheckNickname(prompt, prompt, {}), NicknameRefusal::TooLong);
   EXPECT_EQ(Utf16Length("\xEC\x95\x88\xEB\x85\x95"), 2u);
 }
 
