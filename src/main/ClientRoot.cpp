@@ -40,9 +40,7 @@ constexpr std::string_view kStillToCome[] = {
     "RecvMainSceneInfoOk",
     // Character, equipment and supplies (5).
     "RecvIngameCommends",
-    "RecvMyEquipOK",
     "RecvBasicInfoOK",
-    "RecvSupplyInfoOK",
     "RecvMyitemlistOK",
     "RecvItemEquipOK",
     "RecvMyItemSupplyInfoOK",

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/IAquarium.h"
@@ -146,6 +147,17 @@ struct FakeFishingSession final : IFishingSession {
   void AttachFloatAnimation(engine::GameObject& floatObject) override {
     CallIfSet(attachFloatAnimation, floatObject);
   }
+  /// The redraw and cast operations, in order.
+  std::vector<std::string> calls;
+  void SetInventory(bool autoBtnCheck) override {
+    calls.push_back(autoBtnCheck ? "SetInventory(true)" : "SetInventory(false)");
+  }
+  void SetCastingEffect() override { calls.push_back("SetCastingEffect"); }
+  void SetStartTension() override { calls.push_back("SetStartTension"); }
+  void ResetAutoFishingUI() override { calls.push_back("ResetAutoFishingUI"); }
+  void CloseFishPopup(const std::string& popUpType) override {
+    calls.push_back("CloseFishPopup(" + popUpType + ")");
+  }
 };
 
 struct FakeFight final : IFight {
@@ -160,6 +172,7 @@ struct FakeFight final : IFight {
   eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
 };
 
+/// The my-info screen: `calls` records its redraws and the skill names it is given.
 struct FakeInventory final : IInventory {
   using Interface = IInventory;
   std::function<void()> sellMyItem;
@@ -168,6 +181,12 @@ struct FakeInventory final : IInventory {
   void SellMyItem() override { CallIfSet(sellMyItem); }
   void BuyInventory() override { CallIfSet(buyInventory); }
   void RepairOk() override { CallIfSet(repairOk); }
+  std::vector<std::string> calls;
+  void SetMyItemEquip() override { calls.push_back("SetMyItemEquip"); }
+  void SetMyItemSupply() override { calls.push_back("SetMyItemSupply"); }
+  void SetWornSkillName(const std::string& category, const std::string& itemID) override {
+    calls.push_back("SetWornSkillName(" + category + "," + itemID + ")");
+  }
 };
 
 struct FakeAquarium final : IAquarium {
@@ -188,7 +207,10 @@ struct FakeAquarium final : IAquarium {
 struct FakeShop final : IShop {
   using Interface = IShop;
   std::function<void()> sendLevShop;
+  std::vector<std::string> calls;  ///< the worn-slot redraws, in order
   void SendLevShop() override { CallIfSet(sendLevShop); }
+  void SetEquipPenal() override { calls.push_back("SetEquipPenal"); }
+  void SetSupplyItemPenal() override { calls.push_back("SetSupplyItemPenal"); }
 };
 
 struct FakeSocial final : ISocial {
@@ -206,6 +228,10 @@ struct FakeSocial final : ISocial {
 struct FakeProgress final : IProgress {
   using Interface = IProgress;
   std::function<void(bool)> showLevelPopUp;
+  std::function<void(const std::string&, engine::GameObject&)> showTutorial;
+  void ShowTutorial(const std::string& tutorialIndex, engine::GameObject& tutorialObj) override {
+    CallIfSet(showTutorial, tutorialIndex, tutorialObj);
+  }
   std::function<void(const std::string&)> startTutorial;
   std::function<void()> sendIndexBook;
   std::function<void()> playAnimationIndexBookFish;

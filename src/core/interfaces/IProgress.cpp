@@ -7,6 +7,9 @@ namespace {
 class StandInForProgress final : public IProgress {
  public:
   void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
+  void ShowTutorial(const std::string&, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IProgress.ShowTutorial");
+  }
   void CheckCompQuest() override { Subsystems::LogUnboundCall("IProgress.CheckCompQuest"); }
   void StartTutorial(const std::string&) override { Subsystems::LogUnboundCall("IProgress.StartTutorial"); }
   void SendIndexBook() override { Subsystems::LogUnboundCall("IProgress.SendIndexBook"); }

@@ -7,6 +7,8 @@ namespace {
 class StandInForShop final : public IShop {
  public:
   void SendLevShop() override { Subsystems::LogUnboundCall("IShop.SendLevShop"); }
+  void SetEquipPenal() override { Subsystems::LogUnboundCall("IShop.SetEquipPenal"); }
+  void SetSupplyItemPenal() override { Subsystems::LogUnboundCall("IShop.SetSupplyItemPenal"); }
 };
 
 }  // namespace
