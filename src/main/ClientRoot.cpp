@@ -35,12 +35,6 @@ constexpr SubsystemEntry kSubsystems[] = {
 // one of them takes it off this list.
 constexpr std::string_view kStillToCome[] = {
     // Start-up, login and scene changes (4).
-    "RecvLoginOk",
-    "RecvLoginFail",
-    "RecvGuestCheckOK",
-    "RecvGuestCheckFail",
-    "RecvSignupOk",
-    "RecvCreateCharacter",
     "RecvSecedeOK",
     "RecvConfigInfo",
     "RecvMainSceneInfoOk",
