@@ -3,7 +3,14 @@
 #include <memory>
 
 #include "character/CharacterSubsystem.h"
+#include "character/detail/ClickMyEquipItemDetail.h"
+#include "character/detail/MyItemDetailReplies.h"
+#include "character/detail/MySupplyItemDetailInfo.h"
+#include "character/detail/ShowMyItemDetailInfo.h"
+#include "character/inventory/InventoryCapacity.h"
 #include "character/legacy/MyInfoRecvItemList.h"
+#include "character/lists/ListReplies.h"
+#include "character/lists/MyItemdataSetting.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
 #include "character/stats/StatReplies.h"
@@ -24,6 +31,20 @@ void RegisterComponents() {
       .Field("_stathelp", &StatHelpShow::_stathelp);
   ComponentRegistry::Register<StatHelpClose>("StatHelpClose");
   ComponentRegistry::Register<MyInfoRecvItemList>("MyInfoRecvItemList");
+  ComponentRegistry::Register<MyItemdataSetting>("MyItemdataSetting");
+  ComponentRegistry::Register<ClickMyEquipItemDetail>("ClickMyEquipItemDetail")
+      .Field("m_SlotName", &ClickMyEquipItemDetail::m_SlotName)
+      .Field("m_ItemName", &ClickMyEquipItemDetail::m_ItemName)
+      .Field("m_ItemSeqNum", &ClickMyEquipItemDetail::m_ItemSeqNum);
+  ComponentRegistry::Register<ShowMyItemDetailInfo>("ShowMyItemDetailInfo")
+      .Field("m_ItemLevPenal", &ShowMyItemDetailInfo::m_ItemLevPenal)
+      .Field("m_ItemNamePenal", &ShowMyItemDetailInfo::m_ItemNamePenal)
+      .Field("m_ItemGradePenal", &ShowMyItemDetailInfo::m_ItemGradePenal)
+      .Field("m_ItemNowDur", &ShowMyItemDetailInfo::m_ItemNowDur)
+      .Field("m_ItemMaxDur", &ShowMyItemDetailInfo::m_ItemMaxDur)
+      .Field("m_ItemDurSlash", &ShowMyItemDetailInfo::m_ItemDurSlash)
+      .Field("m_ItemIconImg", &ShowMyItemDetailInfo::m_ItemIconImg)
+      .Field("m_PanelPopupEq", &ShowMyItemDetailInfo::m_PanelPopupEq);
 }
 
 }  // namespace
@@ -32,4 +53,13 @@ void InstallCharacter() {
   RegisterComponents();
   Subsystems::Install<ICharacter>(std::make_unique<CharacterSubsystem>());
   DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
+  DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.json); });
+  DispatchTable::Bind("RecvMyItemSupplyInfoOK", [](const PacketReply& r) { RecvMyItemSupplyInfoOK(r.json); });
+  DispatchTable::Bind("RecvCouponListOK", [](const PacketReply& r) { RecvCouponListOK(r.json); });
+  DispatchTable::Bind("RecvInventoryInfoOK",
+                      [](const PacketReply& r) { InventoryCapacity::RecvInventoryInfoOK(r.json); });
+  DispatchTable::Bind("RecvMyitemDetailInfoOK", [](const PacketReply& r) { RecvMyitemDetailInfoOK(r.json); });
+  DispatchTable::Bind("RecvMySupplyItemDetailInfoOK", [](const PacketReply& r) {
+    MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(r.json);
+  });
 }

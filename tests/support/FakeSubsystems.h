@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/IAquarium.h"
@@ -14,6 +15,7 @@
 #include "core/interfaces/IFight.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IGameData.h"
+#include "core/interfaces/IInventory.h"
 #include "core/interfaces/IProgress.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/ISocial.h"
@@ -98,6 +100,10 @@ struct FakeFishingSession final : IFishingSession {
   void AttachFloatAnimation(engine::GameObject& floatObject) override {
     CallIfSet(attachFloatAnimation, floatObject);
   }
+  std::function<void()> startCasting;
+  std::function<void(const std::string&)> stopTutorial;
+  void StartCasting() override { CallIfSet(startCasting); }
+  void StopTutorial(const std::string& tutorialIndex) override { CallIfSet(stopTutorial, tutorialIndex); }
 };
 
 struct FakeFight final : IFight {
@@ -129,6 +135,10 @@ struct FakeShop final : IShop {
   using Interface = IShop;
   std::function<void()> sendLevShop;
   void SendLevShop() override { CallIfSet(sendLevShop); }
+  std::function<void()> myEquipItemDetailInfo;
+  std::string selectCtg;
+  void MyEquipItemDetailInfo() override { CallIfSet(myEquipItemDetailInfo); }
+  std::string SelectCtg() override { return selectCtg; }
 };
 
 struct FakeSocial final : ISocial {
@@ -137,6 +147,13 @@ struct FakeSocial final : ISocial {
   void ResetFriendship(engine::GameObject& friendInfoManager) override {
     CallIfSet(resetFriendship, friendInfoManager);
   }
+  std::function<void(const std::string&, const std::string&, const std::string&)> setMailNoInvenPopup;
+  std::function<void(const std::string&)> sendMailItemGet;
+  void SetMailNoInvenPopup(const std::string& ctg, const std::string& nextPrice,
+                           const std::string& nextCurrency) override {
+    CallIfSet(setMailNoInvenPopup, ctg, nextPrice, nextCurrency);
+  }
+  void SendMailItemGet(const std::string& seq) override { CallIfSet(sendMailItemGet, seq); }
 };
 
 struct FakeProgress final : IProgress {
@@ -153,6 +170,46 @@ struct FakeProgress final : IProgress {
   void SetIndexBookDetailFish(const std::string& fileName, engine::GameObject& fish) override {
     CallIfSet(setIndexBookDetailFish, fileName, fish);
   }
+  std::function<void(const std::string&, const std::string&)> sendTutorialComplete;
+  std::function<void(const std::string&)> sendTutorialItemCreate;
+  void SendTutorialComplete(const std::string& type, const std::string& tutorialIndex) override {
+    CallIfSet(sendTutorialComplete, type, tutorialIndex);
+  }
+  void SendTutorialItemCreate(const std::string& tutorialIndex) override {
+    CallIfSet(sendTutorialItemCreate, tutorialIndex);
+  }
+};
+
+/// Records the my-info and fishing-scene redraws by name, in call order.
+struct FakeInventory final : IInventory {
+  using Interface = IInventory;
+  std::vector<std::string> calls;
+  std::string selectedCategory;
+  bool equipNoEquip = true;
+  CurSlotInfo lastSlot;
+  NextSlotData lastNext;
+  void ResetItemTap() override { calls.push_back("ResetItemTap"); }
+  void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) override {
+    calls.push_back("CreateItemPenal");
+    lastSlot = emptySlot;
+    lastNext = nextSlot;
+  }
+  void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) override {
+    calls.push_back("CreateSupplyItem");
+    lastSlot = emptySlot;
+    lastNext = nextSlot;
+  }
+  void CreateCuponItem() override { calls.push_back("CreateCuponItem"); }
+  void CreateIngameItemPenal(engine::GameObject&) override { calls.push_back("CreateIngameItemPenal"); }
+  void CreateIngameSupplyPenal(engine::GameObject&) override { calls.push_back("CreateIngameSupplyPenal"); }
+  std::string SelectedCategory() override { return selectedCategory; }
+  void SetSelectedCategory(const std::string& category) override { selectedCategory = category; }
+  void SetEquipNoEquip(bool fromGrid) override { equipNoEquip = fromGrid; }
+  void ShowEquipDetail() override { calls.push_back("ShowEquipDetail"); }
+  void ShowCosDetail() override { calls.push_back("ShowCosDetail"); }
+  void ShowSkillDetail() override { calls.push_back("ShowSkillDetail"); }
+  void ShowUseDetail() override { calls.push_back("ShowUseDetail"); }
+  void StatusDiaplay(engine::GameObject&) override { calls.push_back("StatusDiaplay"); }
 };
 
 }  // namespace testenv

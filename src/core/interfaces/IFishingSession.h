@@ -24,6 +24,11 @@ class IFishingSession {
   /// with its first animation playing. Nothing when unavailable.
   virtual void AttachFloatAnimation(engine::GameObject& floatObject) = 0;
 
+  /// Starts the cast again after an inventory check found room. Nothing when unavailable.
+  virtual void StartCasting() = 0;
+  /// Ends tutorial `tutorialIndex` in the fishing scene ("4" only). Nothing when unavailable.
+  virtual void StopTutorial(const std::string& tutorialIndex) = 0;
+
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFishingSession& StandIn();
 };

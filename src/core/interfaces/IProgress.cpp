@@ -6,6 +6,12 @@ namespace {
 
 class StandInForProgress final : public IProgress {
  public:
+  void SendTutorialComplete(const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("IProgress.SendTutorialComplete");
+  }
+  void SendTutorialItemCreate(const std::string&) override {
+    Subsystems::LogUnboundCall("IProgress.SendTutorialItemCreate");
+  }
   void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
   void SetIndexBookFish(engine::GameObject&, int, const std::string&, const std::string&,
                         const std::string&) override {
