@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppSubsystem.h"
+#include "app/GameSaver.h"
 #include "app/assets/AssetLoad.h"
 #include "app/assets/LoadMainStageGround.h"
 #include "app/assets/PlayAssetBundleAnimation.h"
@@ -32,4 +33,9 @@ void RegisterAppComponents() {
 void InstallApp() {
   RegisterAppComponents();
   Subsystems::Install<IApp>(std::make_unique<AppSubsystem>());
+}
+
+void ResetAppState() {
+  GameSaver::ResetForTests();
+  AssetLoad::ResetForTests();
 }

@@ -1,5 +1,6 @@
 #include "character/CharacterSubsystem.h"
 
+#include "character/legacy/MyInfoRecvItemList.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/stats/CCharacterStatusInfo.h"
 
@@ -11,5 +12,31 @@ void CharacterSubsystem::SendInventoryInfo(eScene scene, const std::string& ctg)
 
 void CharacterSubsystem::InitRevisionPenal() { CCharacterStatusInfo::InitRevisionPenal(); }
 
+void CharacterSubsystem::SendMyEquipInfo(eScene scene) { CharacterPackets::SendMyEquipInfo(scene); }
+
+void CharacterSubsystem::SendStatInfo() { CharacterPackets::SendStatInfo(); }
+
+void CharacterSubsystem::SendMyItemInfo(const std::string& itemCategory, const std::string& bEquip,
+                                        const std::string& hairAcc) {
+  CharacterPackets::SendMyItemInfo(itemCategory, bEquip, hairAcc);
+}
+
+void CharacterSubsystem::SendMyItemSupplyInfo(const std::string& bEquip) {
+  CharacterPackets::SendMyItemSupplyInfo(bEquip);
+}
+
+void CharacterSubsystem::SendCouponList(const std::string& couponName) {
+  CharacterPackets::SendCouponList(couponName);
+}
+
+void CharacterSubsystem::SendMyItemDetailInfo(const std::string& issueSeq, eScene scene,
+                                              const std::string& selectItemSlot) {
+  CharacterPackets::SendMyItemDetailInfo(issueSeq, scene, selectItemSlot);
+}
+
+// The worn-part holders are not built yet.
+std::string CharacterSubsystem::WornPartId(BodyPart part) { return ICharacter::StandIn().WornPartId(part); }
+
+void CharacterSubsystem::ClearRecvItemList() { MyInfoRecvItemList::LMyInfoRecvItemList.clear(); }
 // The character information arrives with the basic-information answer, not built yet.
 CharacterBasicInfo CharacterSubsystem::BasicInfo() { return ICharacter::StandIn().BasicInfo(); }

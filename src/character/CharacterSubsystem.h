@@ -7,5 +7,15 @@ class CharacterSubsystem final : public ICharacter {
   void SendMainInfo(eScene scene) override;
   void SendInventoryInfo(eScene scene, const std::string& ctg) override;
   void InitRevisionPenal() override;
+  void SendMyEquipInfo(eScene scene) override;
+  void SendStatInfo() override;
+  void SendMyItemInfo(const std::string& itemCategory, const std::string& bEquip,
+                      const std::string& hairAcc) override;
+  void SendMyItemSupplyInfo(const std::string& bEquip) override;
+  void SendCouponList(const std::string& couponName) override;
+  void SendMyItemDetailInfo(const std::string& issueSeq, eScene scene,
+                            const std::string& selectItemSlot) override;
+  std::string WornPartId(BodyPart part) override;
+  void ClearRecvItemList() override;
   CharacterBasicInfo BasicInfo() override;
 };

@@ -11,11 +11,12 @@
 #include "character/legacy/MyInfoRecvItemList.h"
 #include "character/lists/ListReplies.h"
 #include "character/lists/MyItemdataSetting.h"
+#include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
 #include "character/stats/StatReplies.h"
 #include "core/interfaces/Subsystems.h"
-#include "net/DispatchTable.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {
@@ -62,4 +63,9 @@ void InstallCharacter() {
   DispatchTable::Bind("RecvMySupplyItemDetailInfoOK", [](const PacketReply& r) {
     MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(r.json);
   });
+}
+
+void ResetCharacterState() {
+  CCharacterStatusInfo::Reset();
+  MyInfoRecvItemList::Reset();
 }

@@ -1,7 +1,37 @@
 #include "core/InstallCore.h"
 
+#include <string>
+
+#include "core/display/AlarmPause.h"
+#include "core/display/ChildOptimize.h"
+#include "core/display/ClickCustomer.h"
+#include "core/display/ClickMyInfo.h"
+#include "core/display/ClickPenalExit.h"
+#include "core/display/DelayComponentActive.h"
+#include "core/display/DeviceCover.h"
+#include "core/display/DragLuncherFish.h"
+#include "core/display/Effect.h"
+#include "core/display/EventComponentActive.h"
+#include "core/display/EventIosMask.h"
+#include "core/display/IosMask.h"
+#include "core/display/LevelUpStageCheck.h"
+#include "core/display/NotiCount.h"
+#include "core/display/NotiEvent.h"
+#include "core/display/NotiValue.h"
+#include "core/display/Refresh.h"
+#include "core/display/ResetAni.h"
+#include "core/display/ResetCameraRect.h"
+#include "core/display/SceneLog.h"
+#include "core/display/ScrollViewResetPosition.h"
+#include "core/display/ShowLodingTip.h"
+#include "core/display/StringEnterTest.h"
+#include "core/display/TouchSkill.h"
+#include "core/interfaces/Subsystems.h"
 #include "core/language/ImageLocaleTranslator.h"
+#include "core/language/LocalHelper.h"
+#include "core/language/LocalTableList.h"
 #include "core/language/Panel_LanguageSelect.h"
+#include "core/language/SavedLanguage.h"
 #include "core/language/UILabelTranslator.h"
 #include "core/options/ReadSetting.h"
 #include "core/options/SaveOption.h"
@@ -15,12 +45,26 @@
 #include "core/popups/PopupUiPosition.h"
 #include "core/popups/SetBackBtnPopup.h"
 #include "core/popups/ShowBackBtnObj.h"
+#include "core/resources/AssetBundleManager.h"
+#include "core/resources/ResourceMgrEx.h"
 #include "core/sound/ActiveSound.h"
 #include "core/sound/SoundScript.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/GameDataObject.h"
+#include "core/state/SharedObject2.h"
 #include "core/ui/ClickTimer.h"
 #include "core/ui/Command.h"
 #include "core/ui/Fx_RenderQueue.h"
 #include "core/ui/MoneyComma.h"
+#include "core/ui/NewItemPenalData.h"
+#include "core/widgets/ChangeBtnImg.h"
+#include "core/widgets/SkyboxPanner.h"
+#include "core/widgets/UIAnimationSprite.h"
+#include "core/widgets/UICenterOnChildEx.h"
+#include "core/widgets/UICritical.h"
+#include "core/widgets/UIDamage.h"
+#include "core/widgets/UISpriteAnimationEx.h"
+#include "core/widgets/cFade.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {
@@ -60,6 +104,83 @@ void RegisterPopupComponents() {
       .Field("m_HeightValue", &PopupUiPosition::m_HeightValue);
 }
 
+void RegisterDisplayComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<DelayComponentActive>("DelayComponentActive")
+      .Field("DelayTime", &DelayComponentActive::DelayTime);
+  ComponentRegistry::Register<EventComponentActive>("EventComponentActive")
+      .Field("DelayTime", &EventComponentActive::DelayTime);
+  ComponentRegistry::Register<DeviceCover>("DeviceCover");
+  ComponentRegistry::Register<IosMask>("IosMask").Field("mask", &IosMask::mask);
+  ComponentRegistry::Register<EventIosMask>("EventIosMask");
+  ComponentRegistry::Register<DragLuncherFish>("DragLuncherFish")
+      .Field("m_FishOriRotY", &DragLuncherFish::m_FishOriRotY)
+      .Field("m_FishOriRotZ", &DragLuncherFish::m_FishOriRotZ);
+  ComponentRegistry::Register<Effect>("Effect")
+      .Field("bgeffect_fog", &Effect::bgeffect_fog)
+      .Field("bgeffect_gull", &Effect::bgeffect_gull)
+      .Field("bgeffect_ship", &Effect::bgeffect_ship)
+      .Field("bgeffect_lighthouse", &Effect::bgeffect_lighthouse)
+      .Field("breaker", &Effect::breaker)
+      .Field("waterwave", &Effect::waterwave)
+      .Field("waterwave_landing", &Effect::waterwave_landing)
+      .Field("effect_normalcasting1", &Effect::effect_normalcasting1)
+      .Field("effect_normalcasting2", &Effect::effect_normalcasting2);
+  ComponentRegistry::Register<AlarmPause>("AlarmPause");
+  ComponentRegistry::Register<ClickCustomer>("ClickCustomer");
+  ComponentRegistry::Register<ClickMyInfo>("ClickMyInfo");
+  ComponentRegistry::Register<ClickPenalExit>("ClickPenalExit");
+  ComponentRegistry::Register<ChildOptimize>("ChildOptimize").Field("Parent", &ChildOptimize::Parent);
+  ComponentRegistry::Register<LevelUpStageCheck>("LevelUpStageCheck");
+  ComponentRegistry::Register<StringEnterTest>("StringEnterTest").Field("label", &StringEnterTest::label);
+  ComponentRegistry::Register<TouchSkill>("TouchSkill");
+  ComponentRegistry::Register<Refresh>("Refresh").Field("RefreshtPanel", &Refresh::RefreshtPanel);
+  ComponentRegistry::Register<ResetAni>("ResetAni");
+  ComponentRegistry::Register<ResetCameraRect>("ResetCameraRect")
+      .Field("isActive", &ResetCameraRect::isActive);
+  ComponentRegistry::Register<ScrollViewResetPosition>("ScrollViewResetPosition");
+  ComponentRegistry::Register<SceneLog>("SceneLog").Field("show", &SceneLog::show);
+  ComponentRegistry::Register<NotiCount>("NotiCount")
+      .Field("unreadcount", &NotiCount::unreadcount)
+      .Field("questcount", &NotiCount::questcount)
+      .Field("friendReqcount", &NotiCount::friendReqcount)
+      .Field("AquaFishfull", &NotiCount::AquaFishfull)
+      .Field("AquaGoldFull", &NotiCount::AquaGoldFull);
+  ComponentRegistry::Register<NotiEvent>("NotiEvent");
+  ComponentRegistry::Register<NotiValue>("NotiValue")
+      .Field("Title", &NotiValue::Title)
+      .Field("UserInfo", &NotiValue::UserInfo)
+      .Field("Msg", &NotiValue::Msg)
+      .Field("ChangeValue1", &NotiValue::ChangeValue1);
+  ComponentRegistry::Register<ShowLodingTip>("ShowLodingTip")
+      .Field("m_LoadingTipPenal", &ShowLodingTip::m_LoadingTipPenal);
+}
+
+/// The scene-file fields both sprite animations share.
+template <class T>
+engine::ComponentTypeBuilder<T> AnimationFields(engine::ComponentTypeBuilder<T> builder) {
+  return builder.Field("mFPS", static_cast<int T::*>(&T::mFPS))
+      .Field("mPrefix", static_cast<std::string T::*>(&T::mPrefix))
+      .Field("mLoop", static_cast<bool T::*>(&T::mLoop));
+}
+
+void RegisterWidgetExtensions() {
+  using engine::ComponentRegistry;
+  AnimationFields(ComponentRegistry::Register<UIAnimationSprite>("UIAnimationSprite"))
+      .Field("mSnap", &UIAnimationSprite::mSnap);
+  AnimationFields(ComponentRegistry::Register<UISpriteAnimationEx>("UISpriteAnimationEx"));
+  ComponentRegistry::Register<UICenterOnChildEx>("UICenterOnChildEx")
+      .Field("startidx", &UICenterOnChildEx::startidx);
+  ComponentRegistry::Register<ChangeBtnImg>("ChangeBtnImg");
+  ComponentRegistry::Register<cFade>("cFade").Field("fadeSpeed", &cFade::fadeSpeed);
+  ComponentRegistry::Register<UICritical>("UICritical");
+  ComponentRegistry::Register<UIDamage>("UIDamage");
+  ComponentRegistry::Register<SkyboxPanner>("SkyboxPanner")
+      .Field("speedMultiplier", &SkyboxPanner::speedMultiplier);
+  ComponentRegistry::Register<NewItemPenalData>("NewItemPenalData")
+      .Field("m_NewItemNamePenal", &NewItemPenalData::m_NewItemNamePenal);
+}
+
 void RegisterSoundAndOptionComponents() {
   using engine::ComponentRegistry;
   auto sound = ComponentRegistry::Register<SoundScript>("SoundScript");
@@ -96,5 +217,20 @@ void InstallCore() {
       .Field("width", &ImageLocaleTranslator::width)
       .Field("height", &ImageLocaleTranslator::height);
   RegisterPopupComponents();
+  RegisterDisplayComponents();
+  RegisterWidgetExtensions();
   RegisterSoundAndOptionComponents();
+}
+
+void ResetCoreState() {
+  Subsystems::Reset();
+  SharedObject2::ResetForTests();
+  GameDataObject::ResetForTests();
+  GLOBAL::ResetForTests();
+  LocalHelper::ResetForTests();
+  LocalTableList::ResetForTests();
+  SavedLanguage::ResetForTests();
+  ResourceMgrEx::Instance().ResetForTests();
+  AssetBundleManager::ResetForTests();
+  User::ResetForTests();
 }

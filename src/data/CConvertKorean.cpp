@@ -1,6 +1,6 @@
 #include "data/CConvertKorean.h"
 
-#include "data/GameTable.h"
+#include "data/csv/GameTable.h"
 #include "platform/Log.h"
 
 void CConvertKorean::SetTabel() {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "core/language/LocalTableSetter.h"
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 
 class CConvertKorean : public LocalTableSetter {
  public:
@@ -13,6 +13,8 @@ class CConvertKorean : public LocalTableSetter {
 
   /// Number (decimal, no leading zeros) to text; shared by the whole process.
   static inline std::unordered_map<std::string, std::string> KoreaHashTable;
+  /// Empties the text table (tests).
+  static void ResetForTests() { KoreaHashTable.clear(); }
 
   /// Empties the table and fills it from "Language" of the current language; the two
   /// characters backslash-n in a cell become a line break.

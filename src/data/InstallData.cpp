@@ -3,20 +3,8 @@
 #include <memory>
 
 #include "core/interfaces/Subsystems.h"
-#include "data/BanWordList.h"
 #include "data/CConvertKorean.h"
-#include "data/DailyQuests.h"
-#include "data/ExpTable.h"
 #include "data/GameDataSubsystem.h"
-#include "data/HidenCollectionTable.h"
-#include "data/LoadingFishInfo.h"
-#include "data/LoadingTipTable.h"
-#include "data/LocalCashPrice.h"
-#include "data/ReadPackageItemIcon.h"
-#include "data/SettingTable.h"
-#include "data/SkillTable.h"
-#include "data/TutorialTextInfo.h"
-#include "data/VibratorData.h"
 #include "data/aquarium/AquaBackTable.h"
 #include "data/aquarium/AquaFishMoveParse.h"
 #include "data/aquarium/AquaIconTable.h"
@@ -39,6 +27,19 @@
 #include "data/items/CTotalLoad.h"
 #include "data/items/CUseLoad.h"
 #include "data/items/LoadProdItemData.h"
+#include "data/tables/BanWordList.h"
+#include "data/tables/DailyQuests.h"
+#include "data/tables/ExpTable.h"
+#include "data/tables/HidenCollectionTable.h"
+#include "data/tables/LoadingFishInfo.h"
+#include "data/tables/LoadingTipTable.h"
+#include "data/tables/LocalCashPrice.h"
+#include "data/tables/ReadPackageItemIcon.h"
+#include "data/tables/SettingTable.h"
+#include "data/tables/SkillTable.h"
+#include "data/tables/TutorialTextInfo.h"
+#include "data/tables/VibratorData.h"
+#include "data/xml/XmlDatabase.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {
@@ -102,4 +103,36 @@ void InstallData() {
   if (!registered) RegisterComponents();
   registered = true;
   Subsystems::Install<IGameData>(std::make_unique<GameDataSubsystem>());
+}
+
+void ResetDataState() {
+  CConvertKorean::ResetForTests();
+  DailyQuests::ResetForTests();
+  ExpTable::ResetForTests();
+  LoadingTipTable::ResetForTests();
+  LocalCashPrice::ResetForTests();
+  ReadPackageItemIcon::ResetForTests();
+  HidenCollectionTable::ResetForTests();
+  BanWordList::ResetForTests();
+  VibratorData::ResetForTests();
+  LoadingFishInfo::ResetForTests();
+  SkillTable::ResetForTests();
+  GlobalTable::ResetForTests();
+  LevBasicState::ResetForTests();
+  LuckyCasting::ResetForTests();
+  LuckyCasting2::ResetForTests();
+  AutoBaitTable::ResetForTests();
+  ReelSpoolSoundTable::ResetForTests();
+  BundleFishRotate::ResetForTests();
+  AquaBackTable::ResetForTests();
+  AquaFishMoveParse::ResetForTests();
+  AquaIconTable::ResetForTests();
+  XmlDatabase::ResetForTests();
+  LoadProdItemData::ResetForTests();
+  FishSizeTable::ResetForTests();
+  FishTypeHelp::ResetForTests();
+  FishAddLifeTable::ResetForTests();
+  FishAddStrengthTable::ResetForTests();
+  FishMoveMentTable::ResetForTests();
+  FishMovePatten::ResetForTests();
 }

@@ -1,5 +1,7 @@
 #include "main/ClientRoot.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "app/InstallApp.h"
@@ -7,12 +9,62 @@
 #include "core/InstallCore.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/InstallData.h"
-#include "net/DispatchTable.h"
 #include "net/InstallNet.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 
 namespace {
+
+struct SubsystemEntry {
+  int number;
+  void (*install)();
+  void (*reset)();
+};
+
+// Every subsystem the client has, lowest first.
+constexpr SubsystemEntry kSubsystems[] = {
+    {1, InstallCore, ResetCoreState},
+    {2, InstallData, ResetDataState},
+    {3, InstallNet, ResetNetState},
+    {4, InstallApp, ResetAppState},
+    {5, InstallCharacter, ResetCharacterState},
+};
+
+// Handlers of installed subsystems whose screens are still to be built. A subsystem that binds
+// one of them takes it off this list.
+constexpr std::string_view kStillToCome[] = {
+    // Start-up, login and scene changes (4).
+    "RecvLoginOk",
+    "RecvLoginFail",
+    "RecvGuestCheckOK",
+    "RecvGuestCheckFail",
+    "RecvSignupOk",
+    "RecvCreateCharacter",
+    "RecvSecedeOK",
+    "RecvConfigInfo",
+    "RecvMainSceneInfoOk",
+    // Character, equipment and supplies (5).
+    "RecvIngameCommends",
+    "RecvMyEquipOK",
+    "RecvBasicInfoOK",
+    "RecvSupplyInfoOK",
+    "RecvMyitemlistOK",
+    "RecvItemEquipOK",
+    "RecvMyItemSupplyInfoOK",
+    "RecvMySupplyItemDetailInfoOK",
+    "RecvCouponListOK",
+    "RecvItemSupplyEquipOK",
+    "RecvFastSupplyItemInfo",
+    "NoRecvSupplyItem",
+    "RecvInventoryInfoOK",
+    "RecvAllRepairItem",
+};
+
+std::vector<int>& Installed() {
+  static std::vector<int> installed;
+  return installed;
+}
 
 void LogUnbound() {
   for (std::string_view name : Subsystems::Unbound())
@@ -28,11 +80,12 @@ void LogUnbound() {
 
 void InstallClient(int upTo) {
   engine::RegisterBuiltinComponents();
-  if (upTo >= 1) InstallCore();
-  if (upTo >= 2) InstallData();
-  if (upTo >= 3) InstallNet();
-  if (upTo >= 4) InstallApp();
-  if (upTo >= 5) InstallCharacter();
+  for (const SubsystemEntry& s : kSubsystems) {
+    if (s.number > upTo) break;
+    s.install();
+    if (std::find(Installed().begin(), Installed().end(), s.number) == Installed().end())
+      Installed().push_back(s.number);
+  }
   // The persistent scene names these whatever layers a test installs.
   RegisterAppComponents();
   LogUnbound();
@@ -41,4 +94,14 @@ void InstallClient(int upTo) {
 void UninstallClient() {
   Subsystems::Reset();
   DispatchTable::UnbindAll();
+  Installed().clear();
 }
+
+void ResetClientState() {
+  UninstallClient();
+  for (auto it = std::rbegin(kSubsystems); it != std::rend(kSubsystems); ++it) it->reset();
+}
+
+std::vector<int> InstalledSubsystems() { return Installed(); }
+
+std::span<const std::string_view> HandlersStillToCome() { return kStillToCome; }

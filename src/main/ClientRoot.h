@@ -1,6 +1,9 @@
 #pragma once
 // The composition root: the one place that wires the client. The client binary and the tests
 // both start through it.
+#include <span>
+#include <string_view>
+#include <vector>
 
 /// Installs every subsystem, lowest first, up to subsystem `upTo` (1 core ... 13 progress): its
 /// scene components, the interface it provides and the dispatch handlers it binds. Then writes
@@ -9,5 +12,16 @@
 void InstallClient(int upTo = 13);
 
 /// Empties every interface slot and unbinds every dispatch handler, so the next InstallClient
-/// starts clean (tests, between cases).
+/// starts clean.
 void UninstallClient();
+
+/// UninstallClient, then every process-wide holder of every subsystem back to its start state
+/// (tests, between cases).
+void ResetClientState();
+
+/// The subsystems the last InstallClient installed, lowest first; empty after UninstallClient.
+std::vector<int> InstalledSubsystems();
+
+/// Handlers that rows of an installed subsystem name but whose screens are still to be built;
+/// their rows stay unbound until the subsystem binds them (then the name leaves this list).
+std::span<const std::string_view> HandlersStillToCome();

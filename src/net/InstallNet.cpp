@@ -1,7 +1,12 @@
 #include "net/InstallNet.h"
 
-#include "net/NetworkErrPopup.h"
-#include "net/PacketAnalyzer_fishing.h"
+#include "net/dispatch/DispatchTable.h"
+#include "net/dispatch/DispatcherReactions.h"
+#include "net/dispatch/NetworkErrPopup.h"
+#include "net/dispatch/PacketAnalyzer_fishing.h"
+#include "net/replies/InlineReplies.h"
+#include "net/transport/NetworkManager.h"
+#include "net/web/WebNet.h"
 #include "platform/ComponentRegistry.h"
 
 void InstallNet() {
@@ -11,5 +16,12 @@ void InstallNet() {
     engine::ComponentRegistry::Register<PacketAnalyzer_fishing>("PacketAnalyzer_fishing");
     engine::ComponentRegistry::Register<NetworkErrPopup>("NetworkErrPopup");
   }
-  PacketAnalyzer_fishing::BindOwnHandlers();
+  DispatcherReactions::Bind();
+  BindInlineReplies();
+}
+
+void ResetNetState() {
+  DispatchTable::UnbindAll();
+  NetworkManager::GetInstance()->ResetForTests();
+  WebNet::ResetForTests();
 }

@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
-#include "support/EngineTest.h"
+#include "support/ClientTest.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -34,16 +34,11 @@ GamePlayData Filled() {
 }
 
 // A private preferences store for the settings record.
-class GameSaverTest : public testenv::EngineTest {
+class GameSaverTest : public testenv::ClientTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    GameSaver::ResetForTests();
+    ClientTest::SetUp();
     OpenStore();
-  }
-  void TearDown() override {
-    GameSaver::ResetForTests();
-    EngineTest::TearDown();
   }
   /// (Re)opens the store from its file, as a new run would.
   void OpenStore() {

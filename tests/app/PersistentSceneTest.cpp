@@ -13,11 +13,11 @@
 #include "core/resources/ResourceFixture.h"
 #include "core/sound/SoundScript.h"
 #include "data/InstallData.h"
-#include "data/SkillTable.h"
 #include "data/fishing/GlobalTable.h"
 #include "data/fishing/ReelSpoolSoundTable.h"
-#include "net/DispatchTable.h"
+#include "data/tables/SkillTable.h"
 #include "net/InstallNet.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/Audio.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Scenes.h"
@@ -39,17 +39,6 @@ class PersistentScene : public testenv::ResourceTest {
     RegisterBuiltinFolders();
     LocalHelper::Init(LOCAL_LANGUAGE::EN);
     ASSERT_TRUE(Load("SceneManager"));
-  }
-  void TearDown() override {
-    engine::Runtime::Reset();
-    DispatchTable::UnbindAll();
-    Subsystems::Reset();
-    SkillTable::ResetForTests();
-    GlobalTable::ResetForTests();
-    ReelSpoolSoundTable::ResetForTests();
-    LocalHelper::ResetForTests();
-    Subsystems::Reset();  // InstallData fills the game-data slot on every call
-    ResourceTest::TearDown();
   }
   bool Load(const std::string& scene) {
     auto op = engine::Scenes::LoadSceneAsync(scene);

@@ -10,27 +10,19 @@
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
-#include "support/EngineTest.h"
+#include "support/ClientTest.h"
 
 using engine::SystemLanguage;
 
 namespace {
 
-class StartLanguage : public testenv::EngineTest {
+class StartLanguage : public testenv::ClientTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    GameSaver::ResetForTests();
-    SavedLanguage::ResetForTests();
+    ClientTest::SetUp();
     engine::Services::SetPreferences(std::make_shared<engine::Prefs>(folder_.path()));
     device_ = std::make_shared<engine::FakeDevice>();
     engine::Services::SetDevice(device_);
-  }
-  void TearDown() override {
-    Subsystems::Reset();
-    SavedLanguage::ResetForTests();
-    GameSaver::ResetForTests();
-    EngineTest::TearDown();
   }
   testenv::TempDir folder_;
   std::shared_ptr<engine::FakeDevice> device_;

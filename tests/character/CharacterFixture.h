@@ -12,19 +12,18 @@
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
 #include "main/ClientRoot.h"
-#include "net/NetworkManager.h"
+#include "net/transport/NetworkManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scenes.h"
 #include "platform/UIWidgets.h"
-#include "support/EngineTest.h"
+#include "support/ClientTest.h"
 
 namespace chartest {
 
-class CharacterTest : public testenv::EngineTest {
+class CharacterTest : public testenv::ClientTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    ResetState();
+    ClientTest::SetUp();
     InstallClient(5);
     auto op = engine::Scenes::LoadSceneAsync("SceneManager");
     for (int i = 0; i < 10 && !op->isDone; ++i) Step();
@@ -32,26 +31,6 @@ class CharacterTest : public testenv::EngineTest {
     Step();
     GameDataObject::GetInstance()->m_sLastPlayID = "c1";
   }
-  void TearDown() override {
-    engine::Runtime::Reset();
-    ResetState();
-    EngineTest::TearDown();
-  }
-  static void ResetState() {
-    UninstallClient();
-    CCharacterStatusInfo::Reset();
-    MyInfoRecvItemList::Reset();
-    CConvertKorean::KoreaHashTable.clear();
-    NetworkManager::GetInstance()->m_SocketList.clear();
-    NetworkManager::GetInstance()->m_PacketList->Clear();
-    SharedObject2* so = SharedObject2::GetInstance();
-    so->m_SendPacketList.clear();
-    so->SendScene = eScene::SCENE_DEFAULT;
-    so->g_ItemTutorial = false;
-    so->g_ExpBonus = false;
-    so->g_GoldBonus = false;
-  }
-
   static std::vector<std::string> Sent() {
     std::vector<std::string> texts;
     for (const auto& p : SharedObject2::GetInstance()->m_SendPacketList) texts.push_back(p.m_PackData);

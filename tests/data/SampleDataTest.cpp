@@ -7,19 +7,19 @@
 
 #include "core/state/GLOBAL.h"
 #include "core/state/GameDataObject.h"
-#include "data/BanWordList.h"
 #include "data/CConvertKorean.h"
-#include "data/DailyQuests.h"
-#include "data/ExpTable.h"
-#include "data/HidenCollectionTable.h"
-#include "data/LoadingFishInfo.h"
-#include "data/LoadingTipTable.h"
-#include "data/LocalCashPrice.h"
-#include "data/ReadPackageItemIcon.h"
-#include "data/SettingTable.h"
 #include "data/TableFixture.h"
-#include "data/TutorialTextInfo.h"
-#include "data/VibratorData.h"
+#include "data/tables/BanWordList.h"
+#include "data/tables/DailyQuests.h"
+#include "data/tables/ExpTable.h"
+#include "data/tables/HidenCollectionTable.h"
+#include "data/tables/LoadingFishInfo.h"
+#include "data/tables/LoadingTipTable.h"
+#include "data/tables/LocalCashPrice.h"
+#include "data/tables/ReadPackageItemIcon.h"
+#include "data/tables/SettingTable.h"
+#include "data/tables/TutorialTextInfo.h"
+#include "data/tables/VibratorData.h"
 #include "data/xml/XmlDatabase.h"
 #include "data/xml/XmlDocument.h"
 #include "platform/Log.h"
@@ -82,9 +82,9 @@ class SampleData : public testenv::TableTest {
 
   // Everything of one language loads from the shipped data, with no error and no warning.
   Loaded LoadAll(LOCAL_LANGUAGE language) {
-    ResetTables();
-    LocalHelper::ResetForTests();
-    LocalTableList::ResetForTests();
+    ResetClientState();
+    UseBuiltinDocuments();
+    RegisterBuiltinFolders();
     SavedLanguage::Set(language);
     LogCapture log;
     LocalHelper::Init(language);

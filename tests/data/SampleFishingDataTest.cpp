@@ -6,7 +6,7 @@
 #include "core/language/LocalHelper.h"
 #include "core/language/LocalTableSetter.h"
 #include "data/FishingTableFixture.h"
-#include "data/VibratorData.h"
+#include "data/tables/VibratorData.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 
@@ -44,9 +44,9 @@ TEST_F(SampleFishingData, EveryLanguageHoldsWhatTheFightAndTheVibrationAskFor) {
   for (LOCAL_LANGUAGE language :
        {LOCAL_LANGUAGE::EN, LOCAL_LANGUAGE::KR, LOCAL_LANGUAGE::CN, LOCAL_LANGUAGE::JP}) {
     SCOPED_TRACE(EnumName(language));
-    ResetTables();
-    ResetFishingTables();
-    LocalTableList::ResetForTests();
+    ResetClientState();
+    UseBuiltinDocuments();
+    RegisterBuiltinFolders();
     LocalHelper::Init(language);
     LogCapture log;
     engine::GameObject* manager = engine::GameObject::Create("SceneManager");

@@ -4,42 +4,22 @@
 #include <string>
 
 #include "core/language/LanguageFixture.h"
-#include "data/BanWordList.h"
 #include "data/CConvertKorean.h"
-#include "data/DailyQuests.h"
-#include "data/ExpTable.h"
-#include "data/HidenCollectionTable.h"
-#include "data/LoadingFishInfo.h"
-#include "data/LoadingTipTable.h"
-#include "data/LocalCashPrice.h"
-#include "data/ReadPackageItemIcon.h"
-#include "data/VibratorData.h"
+#include "data/tables/BanWordList.h"
+#include "data/tables/DailyQuests.h"
+#include "data/tables/ExpTable.h"
+#include "data/tables/HidenCollectionTable.h"
+#include "data/tables/LoadingFishInfo.h"
+#include "data/tables/LoadingTipTable.h"
+#include "data/tables/LocalCashPrice.h"
+#include "data/tables/ReadPackageItemIcon.h"
+#include "data/tables/VibratorData.h"
 #include "platform/GameObject.h"
 
 namespace testenv {
 
 class TableTest : public LanguageTest {
  protected:
-  void SetUp() override {
-    LanguageTest::SetUp();
-    ResetTables();
-  }
-  void TearDown() override {
-    ResetTables();
-    LanguageTest::TearDown();
-  }
-  static void ResetTables() {
-    CConvertKorean::KoreaHashTable.clear();
-    DailyQuests::ResetForTests();
-    ExpTable::ResetForTests();
-    LoadingTipTable::ResetForTests();
-    LocalCashPrice::ResetForTests();
-    ReadPackageItemIcon::ResetForTests();
-    HidenCollectionTable::ResetForTests();
-    BanWordList::ResetForTests();
-    VibratorData::ResetForTests();
-    LoadingFishInfo::ResetForTests();
-  }
   /// The persistent object the tables live on.
   engine::GameObject* Manager() {
     if (!manager_) manager_ = engine::GameObject::Create("SceneManager");

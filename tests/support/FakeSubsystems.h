@@ -43,8 +43,18 @@ struct FakeGameData final : IGameData {
   using Interface = IGameData;
   std::function<void()> loadFishInfoXml;
   std::function<std::string(int)> fishFileName;
-  void LoadFishInfoXml() override { CallIfSet(loadFishInfoXml); }
+  std::function<std::string(const std::string&)> numberedText;
+  std::function<std::string(const std::string&)> get3DEquip;
+  std::function<std::string(const std::string&)> get3DCostume;
+  std::function<std::string(const std::string&)> loadingTip;
+  std::function<int()> loadingTipCount;
   std::string FishFileName(int fishIndex) override { return CallIfSet(fishFileName, fishIndex); }
+  void LoadFishInfoXml() override { CallIfSet(loadFishInfoXml); }
+  std::string NumberedText(const std::string& number) override { return CallIfSet(numberedText, number); }
+  std::string Get3DEquip(const std::string& itemId) override { return CallIfSet(get3DEquip, itemId); }
+  std::string Get3DCostume(const std::string& itemId) override { return CallIfSet(get3DCostume, itemId); }
+  std::string LoadingTip(const std::string& index) override { return CallIfSet(loadingTip, index); }
+  int LoadingTipCount() override { return CallIfSet(loadingTipCount); }
 };
 
 struct FakeApp final : IApp {
@@ -74,11 +84,32 @@ struct FakeCharacter final : ICharacter {
   std::function<void(eScene)> sendMainInfo;
   std::function<void(eScene, const std::string&)> sendInventoryInfo;
   std::function<void()> initRevisionPenal;
+  std::function<void(eScene)> sendMyEquipInfo;
+  std::function<void()> sendStatInfo;
+  std::function<void(const std::string&, const std::string&, const std::string&)> sendMyItemInfo;
+  std::function<void(const std::string&)> sendMyItemSupplyInfo;
+  std::function<void(const std::string&)> sendCouponList;
+  std::function<void(const std::string&, eScene, const std::string&)> sendMyItemDetailInfo;
+  std::function<std::string(BodyPart)> wornPartId;
+  std::function<void()> clearRecvItemList;
   void SendMainInfo(eScene scene) override { CallIfSet(sendMainInfo, scene); }
   void SendInventoryInfo(eScene scene, const std::string& ctg) override {
     CallIfSet(sendInventoryInfo, scene, ctg);
   }
   void InitRevisionPenal() override { CallIfSet(initRevisionPenal); }
+  void SendMyEquipInfo(eScene scene) override { CallIfSet(sendMyEquipInfo, scene); }
+  void SendStatInfo() override { CallIfSet(sendStatInfo); }
+  void SendMyItemInfo(const std::string& itemCategory, const std::string& bEquip,
+                      const std::string& hairAcc) override {
+    CallIfSet(sendMyItemInfo, itemCategory, bEquip, hairAcc);
+  }
+  void SendMyItemSupplyInfo(const std::string& bEquip) override { CallIfSet(sendMyItemSupplyInfo, bEquip); }
+  void SendCouponList(const std::string& couponName) override { CallIfSet(sendCouponList, couponName); }
+  void SendMyItemDetailInfo(const std::string& issueSeq, eScene scene, const std::string& slot) override {
+    CallIfSet(sendMyItemDetailInfo, issueSeq, scene, slot);
+  }
+  std::string WornPartId(BodyPart part) override { return CallIfSet(wornPartId, part); }
+  void ClearRecvItemList() override { CallIfSet(clearRecvItemList); }
   CharacterBasicInfo basicInfo;
   CharacterBasicInfo BasicInfo() override { return basicInfo; }
 };
@@ -89,7 +120,15 @@ struct FakeFishingSession final : IFishingSession {
   std::function<void(int, int, engine::GameObject&)> setStageFish;
   std::function<void(int, const std::string&, const std::string&, engine::GameObject&)> setStageIndexBook;
   std::function<void(engine::GameObject&)> attachFloatAnimation;
+  std::function<void()> catchFail;
+  std::function<void()> resetIngame;
+  std::function<void()> showRepairPopup;
+  std::function<void(eIngameState)> setGameState;
   bool NetErrorStageReset() override { return CallIfSet(netErrorStageReset); }
+  void CatchFail() override { CallIfSet(catchFail); }
+  void ResetIngame() override { CallIfSet(resetIngame); }
+  void ShowRepairPopup() override { CallIfSet(showRepairPopup); }
+  void SetGameState(eIngameState state) override { CallIfSet(setGameState, state); }
   void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) override {
     CallIfSet(setStageFish, mapIndex, listIndex, fish);
   }
@@ -147,6 +186,10 @@ struct FakeSocial final : ISocial {
   void ResetFriendship(engine::GameObject& friendInfoManager) override {
     CallIfSet(resetFriendship, friendInfoManager);
   }
+  std::function<void()> sendMailNoteList;
+  std::function<void()> sendMailGiftList;
+  void SendMailNoteList() override { CallIfSet(sendMailNoteList); }
+  void SendMailGiftList() override { CallIfSet(sendMailGiftList); }
   std::function<void(const std::string&, const std::string&, const std::string&)> setMailNoInvenPopup;
   std::function<void(const std::string&)> sendMailItemGet;
   void SetMailNoInvenPopup(const std::string& ctg, const std::string& nextPrice,
@@ -159,10 +202,16 @@ struct FakeSocial final : ISocial {
 struct FakeProgress final : IProgress {
   using Interface = IProgress;
   std::function<void(bool)> showLevelPopUp;
+  std::function<void(const std::string&)> startTutorial;
+  std::function<void()> sendIndexBook;
+  std::function<void()> playAnimationIndexBookFish;
+  void ShowLevelPopUp(bool landing) override { CallIfSet(showLevelPopUp, landing); }
+  void StartTutorial(const std::string& tutorialIndex) override { CallIfSet(startTutorial, tutorialIndex); }
+  void SendIndexBook() override { CallIfSet(sendIndexBook); }
+  void PlayAnimationIndexBookFish() override { CallIfSet(playAnimationIndexBookFish); }
   std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&)>
       setIndexBookFish;
   std::function<void(const std::string&, engine::GameObject&)> setIndexBookDetailFish;
-  void ShowLevelPopUp(bool landing) override { CallIfSet(showLevelPopUp, landing); }
   void SetIndexBookFish(engine::GameObject& fish, int index, const std::string& fileName,
                         const std::string& collected, const std::string& fishID) override {
     CallIfSet(setIndexBookFish, fish, index, fileName, collected, fishID);
@@ -183,6 +232,12 @@ struct FakeProgress final : IProgress {
 /// Records the my-info and fishing-scene redraws by name, in call order.
 struct FakeInventory final : IInventory {
   using Interface = IInventory;
+  std::function<void()> sellMyItem;
+  std::function<void()> buyInventory;
+  std::function<void()> repairOk;
+  void SellMyItem() override { CallIfSet(sellMyItem); }
+  void BuyInventory() override { CallIfSet(buyInventory); }
+  void RepairOk() override { CallIfSet(repairOk); }
   std::vector<std::string> calls;
   std::string selectedCategory;
   bool equipNoEquip = true;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/state/SharedObject2.h"
-#include "net/cByteArrayRocks.h"
-#include "net/cNetwork.h"
+#include "net/transport/cByteArrayRocks.h"
+#include "net/transport/cNetwork.h"
 
 namespace {
 

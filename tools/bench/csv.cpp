@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "net/PacketLog.h"
+#include "net/transport/PacketLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"

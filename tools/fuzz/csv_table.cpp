@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 #include "platform/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "core/state/SharedObject2.h"
-#include "net/cByteArrayRocks.h"
-#include "net/cNetwork.h"
+#include "net/transport/cByteArrayRocks.h"
+#include "net/transport/cNetwork.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 

@@ -14,7 +14,7 @@
 
 #include "app/assets/FishLoadQueues.h"
 #include "app/assets/FishLoadRecords.h"
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
 
@@ -79,6 +79,14 @@ class AssetLoad : public engine::Component {
   static inline std::string prevHair;
   static inline std::string prevUpper;
   static inline std::string prevPants;
+  /// Forgets the shared part object and the parts worn (tests).
+  static void ResetForTests() {
+    subObject = {};
+    prevRod.clear();
+    prevHair.clear();
+    prevUpper.clear();
+    prevPants.clear();
+  }
 
   // Load queues.
   std::deque<AssetLoadCollectionFishData> m_CollectionObjDataList;

@@ -4,7 +4,7 @@
 
 #include "app/platform/AndroidComBase.h"
 #include "core/state/SharedObject2.h"
-#include "data/VibratorData.h"
+#include "data/tables/VibratorData.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 #include "platform/Time.h"

@@ -1,7 +1,7 @@
 #include "character/detail/DetailWidgets.h"
 
 #include "character/ui/Widgets.h"
-#include "data/CConvertKorean.h"
+#include "core/globalfunc/GlobalFunc.h"
 #include "platform/GameObject.h"
 #include "platform/UIWidgets.h"
 
@@ -10,29 +10,6 @@ using kitui::SetText;
 using kitui::Show;
 
 namespace detailui {
-
-std::string GradeIcon(const std::string& grade) {
-  if (grade == "0") return "itembox_normal";
-  if (grade == "1") return "itembox_legend";
-  if (grade == "2") return "itembox_rare";
-  if (grade == "3") return "itembox_unique";
-  return "itembox_empty";
-}
-
-std::string GradeDetailIcon(const std::string& grade) {
-  if (grade == "3") return "Detail_icon_unique";
-  if (grade == "2") return "Detail_icon_rare";
-  if (grade == "1") return "Detail_icon_legend";
-  return "Detail_icon_normal";
-}
-
-std::string GradeName(const std::string& grade) {
-  if (grade == "0") return CConvertKorean::GetText("45");
-  if (grade == "1") return CConvertKorean::GetText("102");
-  if (grade == "2") return CConvertKorean::GetText("46");
-  if (grade == "3") return CConvertKorean::GetText("47");
-  return {};
-}
 
 void SetSprite(engine::GameObject* obj, const std::string& name) {
   if (!obj) return;
@@ -61,7 +38,7 @@ void IngameGrade(const std::string& grade, bool hideEmptyFrame) {
   engine::GameObject* block = Part(*p, "Myinfo_itemblock_equip");
   if (block) {
     engine::GameObject* frame = Part(*block, "SlicedSprite (bg_itemspace)");
-    const std::string icon = GradeIcon(grade);
+    const std::string icon = GlobalFunc::GetGradeIconByGrade(grade);
     if (hideEmptyFrame && icon == "itembox_empty") {
       Show(frame, false);
     } else {
@@ -69,11 +46,11 @@ void IngameGrade(const std::string& grade, bool hideEmptyFrame) {
       Show(frame, true);
       Show(Part(*block, "LabelLVFix"), true);
     }
-    SetSprite(Part(*block, "SpriteGrade"), GradeDetailIcon(grade));
+    SetSprite(Part(*block, "SpriteGrade"), GlobalFunc::GetGradeDetailIconByGrade(grade));
   }
   engine::GameObject* rare = Part(*p, "Panelrare/Label_rare");
   Show(rare, true);
-  SetText(rare, GradeName(grade));
+  SetText(rare, GlobalFunc::GetGradeNameByGrade(grade));
 }
 
 }  // namespace detailui

@@ -17,7 +17,7 @@
 #include "core/language/LocalHelper.h"
 #include "core/records/CMyItemDetailInfo.h"
 #include "core/state/SharedObject2.h"
-#include "net/DispatchTable.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"

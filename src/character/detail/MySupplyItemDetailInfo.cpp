@@ -8,6 +8,7 @@
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatBlock.h"
 #include "character/ui/Widgets.h"
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IInventory.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
@@ -15,7 +16,7 @@
 #include "core/records/CMyItemDetailInfo.h"
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
-#include "net/DispatchTable.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/GameObject.h"
 #include "platform/NetNumber.h"
 
@@ -79,6 +80,10 @@ void ShowIngame() {
     if (GameObject* popup = list ? list->Popup.get() : nullptr) {
       Show(Part(*popup, "Enchant"), false);
       if (GameObject* parent = popup->parent()) Show(Part(*parent, "Button_upcloth"), false);
+      const std::string parts = TextOrEmpty(H::m_Parts);
+      if (parts == "1" || parts == "2" || parts == "3") {
+        GlobalFunc::SetIcon(popup, TextOrEmpty(H::m_ItemID), TextOrEmpty(H::m_Qty));
+      }
     }
   }
   H::ShowIngameSupplyDetailInfo();

@@ -3,18 +3,17 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "character/lists/MyItemdataSetting.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/ui/Widgets.h"
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/ISocial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
-#include "net/DispatchTable.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/GameObject.h"
 #include "platform/NetNumber.h"
-#include "platform/UIWidgets.h"
 
 using kitui::Part;
 using kitui::SetText;
@@ -64,7 +63,7 @@ void ShowInventoryFull(const std::string& ctg) {
   if (!popup) return;
   Show(Part(*popup, "Camera"), true);
   SetText(Part(*popup, "Camera/Anchor/popup_a-2/text"), CConvertKorean::GetText("153"));
-  const std::string name = InventoryCapacity::CategoryName(ctg);
+  const std::string name = GlobalFunc::InventoryCategoryName(ctg);
   if (!name.empty()) SetText(Part(*popup, "Camera/Anchor/popup_a-2/text_ctg"), name);
 }
 
@@ -86,14 +85,6 @@ void RepeatInterrupted(eScene scene) {
 
 }  // namespace
 
-std::string InventoryCapacity::CategoryName(const std::string& ctg) {
-  if (ctg == "0") return CConvertKorean::GetText("19");
-  if (ctg == "1") return CConvertKorean::GetText("20");
-  if (ctg == "2") return CConvertKorean::GetText("21");
-  if (ctg == "3") return CConvertKorean::GetText("22");
-  return {};
-}
-
 void InventoryCapacity::RecvInventoryInfoOK(const nlohmann::json& res) {
   if (Session().g_IsNibbleFising) return;
   const std::vector<Entry> entries = ReadEntries(res);
@@ -105,12 +96,12 @@ void InventoryCapacity::RecvInventoryInfoOK(const nlohmann::json& res) {
       return;
     }
     if (scene == eScene::SCENE_LUCK) {
-      SetInventoryPopupData(e.ctg, e.nextPrice, e.nextCurrency);
+      GlobalFunc::SetInventoryPopupData(e.ctg, e.nextPrice, e.nextCurrency);
       continue;
     }
     if (e.occupied >= e.capacity) {
       if (scene == eScene::SCENE_IN_GAME || scene == eScene::SCENE_INDEX_BOOK) {
-        SetInventoryPopupData(e.ctg, e.nextPrice, e.nextCurrency);
+        GlobalFunc::SetInventoryPopupData(e.ctg, e.nextPrice, e.nextCurrency);
       } else if (scene == eScene::SCENE_MAIL_BOX) {
         Subsystems::Get<ISocial>().SetMailNoInvenPopup(e.ctg, e.nextPrice, e.nextCurrency);
       }
@@ -120,32 +111,4 @@ void InventoryCapacity::RecvInventoryInfoOK(const nlohmann::json& res) {
   }
   if (withRoom < entries.size()) return;
   RepeatInterrupted(scene);
-}
-
-void InventoryCapacity::SetInventoryPopupData(const std::string& ctg, const std::string& nextPrice,
-                                              const std::string& nextCurrency) {
-  const std::string name = CategoryName(ctg);
-  Session().m_ExtandInvenCtg = ctg;
-  engine::GameObject* popup = Popup("Popup_NoInven");
-  engine::GameObject* panel = popup ? Part(*popup, "Camera/Anchor/Panel_popup_noinven") : nullptr;
-  if (!panel) return;
-  Show(panel, true);
-  SetText(Part(*panel, "LabelText1"), name);
-  if (nextPrice == "-1" || nextPrice == "max") return;
-  SetText(Part(*panel, "LabelMoney"), nextPrice);
-  engine::GameObject* icon = Part(*panel, "Sprite (icon_gold)");
-  if (auto* sprite = icon ? icon->GetComponent<engine::UISprite>() : nullptr) {
-    sprite->spriteName = nextCurrency == "0" ? "icon_cash" : "icon_gold";
-  }
-}
-
-void InventoryCapacity::SlotPurchased() {
-  if (engine::GameObject* popup = Popup("Popup_NoInven")) {
-    Show(Part(*popup, "Camera/Anchor/Panel_popup_noinven2"), true);
-  }
-  if (engine::GameObject* myInfo = engine::GameObject::Find("MyInfoUIPopup")) {
-    Show(Part(*myInfo, "Camera/Anchor/Panel/MyInfoPopup/Panel_popupBuy1"), false);
-  }
-  CharacterPackets::SendMainInfo(eScene::SCENE_DEFAULT);
-  MyItemdataSetting::SendTabList(Session().m_MyRoomClickMenuIndex);
 }

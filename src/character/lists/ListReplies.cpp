@@ -13,7 +13,7 @@
 #include "core/language/LocalHelper.h"
 #include "core/records/InventorySlots.h"
 #include "core/state/SharedObject2.h"
-#include "net/DispatchTable.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/GameObject.h"
 #include "platform/NetNumber.h"
 

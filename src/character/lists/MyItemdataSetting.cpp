@@ -5,7 +5,6 @@
 #include <limits>
 #include <tuple>
 
-#include "character/requests/CharacterPackets.h"
 #include "character/ui/Widgets.h"
 #include "core/interfaces/IInventory.h"
 #include "core/interfaces/Subsystems.h"
@@ -107,9 +106,13 @@ void ShowTab(int index) {
 
 MyItemdataSetting* MyItemdataSetting::Find() {
   engine::GameObject* manager = engine::GameObject::Find("SceneManager");
-  auto* setting = manager ? manager->GetComponent<MyItemdataSetting>() : nullptr;
-  if (!setting) kitui::WarnOnce("SceneManager: no MyItemdataSetting; the owned lists are not kept");
-  return setting;
+  if (!manager) {
+    kitui::WarnOnce("SceneManager: not loaded; the owned lists are not kept");
+    return nullptr;
+  }
+  // Added on first use: the persistent scene is also loaded by layers below this one.
+  auto* setting = manager->GetComponent<MyItemdataSetting>();
+  return setting ? setting : manager->AddComponent<MyItemdataSetting>();
 }
 
 MyItemData MyItemdataSetting::GetMyItemData(int index) const { return CopyAt(m_MyItemList, index); }
@@ -164,26 +167,4 @@ void MyItemdataSetting::SortSupply() {
   std::stable_sort(m_MyItemSupplyList.begin(), m_MyItemSupplyList.end(),
                    [](const MyItemSupplyData& a, const MyItemSupplyData& b) { return SupplySort(a, b) < 0; });
   if (MyInfoOpen()) ShowTab(3);
-}
-
-void MyItemdataSetting::SendTabList(int index) {
-  switch (index) {
-    case 0:
-      CharacterPackets::SendMyItemInfo("0", "Y", "");
-      break;
-    case 1:
-      CharacterPackets::SendMyItemInfo("2", "Y", "");
-      break;
-    case 2:
-      CharacterPackets::SendMyItemInfo("3", "Y", "");
-      break;
-    case 3:
-      CharacterPackets::SendMyItemSupplyInfo("Y");
-      break;
-    case 4:
-      CharacterPackets::SendCouponList("all");
-      break;
-    default:
-      break;
-  }
 }

@@ -14,7 +14,8 @@ class MyItemdataSetting : public engine::Component {
   std::vector<MyItemSupplyData> m_MyItemSupplyList;
   std::vector<MyItemCouponData> m_MyItemCouponList;
 
-  /// The component on "SceneManager", or null (logged once).
+  /// The component on "SceneManager" (added on first use), or null while that object is not
+  /// loaded (logged once).
   static MyItemdataSetting* Find();
 
   void SetMyItemData(const MyItemData& data) { m_MyItemList.push_back(data); }
@@ -50,6 +51,4 @@ class MyItemdataSetting : public engine::Component {
   /// The my-info tab of a part code: rods and floats 0, tops and pants 1, hair and accessories
   /// 2, supplies 3, anything else 4.
   static int TabOfPart(const std::string& part);
-  /// Asks for the list that my-info tab `index` shows; any other index asks nothing.
-  static void SendTabList(int index);
 };

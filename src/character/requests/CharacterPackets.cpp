@@ -4,7 +4,7 @@
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
-#include "net/PacketSender.h"
+#include "net/requests/PacketSender.h"
 #include "platform/GameObject.h"
 #include "platform/UIWidgets.h"
 

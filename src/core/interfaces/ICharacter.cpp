@@ -11,6 +11,25 @@ class StandInForCharacter final : public ICharacter {
     Subsystems::LogUnboundCall("ICharacter.SendInventoryInfo");
   }
   void InitRevisionPenal() override { Subsystems::LogUnboundCall("ICharacter.InitRevisionPenal"); }
+  void SendMyEquipInfo(eScene) override { Subsystems::LogUnboundCall("ICharacter.SendMyEquipInfo"); }
+  void SendStatInfo() override { Subsystems::LogUnboundCall("ICharacter.SendStatInfo"); }
+  void SendMyItemInfo(const std::string&, const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("ICharacter.SendMyItemInfo");
+  }
+  void SendMyItemSupplyInfo(const std::string&) override {
+    Subsystems::LogUnboundCall("ICharacter.SendMyItemSupplyInfo");
+  }
+  void SendCouponList(const std::string&) override {
+    Subsystems::LogUnboundCall("ICharacter.SendCouponList");
+  }
+  void SendMyItemDetailInfo(const std::string&, eScene, const std::string&) override {
+    Subsystems::LogUnboundCall("ICharacter.SendMyItemDetailInfo");
+  }
+  std::string WornPartId(BodyPart) override {
+    Subsystems::LogUnboundCall("ICharacter.WornPartId");
+    return {};
+  }
+  void ClearRecvItemList() override { Subsystems::LogUnboundCall("ICharacter.ClearRecvItemList"); }
   CharacterBasicInfo BasicInfo() override {
     Subsystems::LogUnboundCall("ICharacter.BasicInfo");
     return {};

@@ -3,6 +3,7 @@
 // Installed in Subsystems by that subsystem; changed only by it.
 #include <string>
 
+#include "core/records/BodyPart.h"
 #include "core/records/CharacterBasicInfo.h"
 #include "core/records/eScene.h"
 
@@ -18,6 +19,24 @@ class ICharacter {
   virtual void SendInventoryInfo(eScene scene, const std::string& ctg) = 0;
   /// Hides the stat-difference labels of the status panel. Nothing when unavailable.
   virtual void InitRevisionPenal() = 0;
+  /// Asks for the worn equipment on behalf of `scene`. Nothing when unavailable.
+  virtual void SendMyEquipInfo(eScene scene) = 0;
+  /// Asks for the character's stat block. Nothing when unavailable.
+  virtual void SendStatInfo() = 0;
+  /// Asks for the owned equipment of list code `itemCategory`. Nothing when unavailable.
+  virtual void SendMyItemInfo(const std::string& itemCategory, const std::string& bEquip,
+                              const std::string& hairAcc) = 0;
+  /// Asks for the owned supplies. Nothing when unavailable.
+  virtual void SendMyItemSupplyInfo(const std::string& bEquip) = 0;
+  /// Asks for the coupons named `couponName` ("all" for every one). Nothing when unavailable.
+  virtual void SendCouponList(const std::string& couponName) = 0;
+  /// Asks for the details of the owned item `issueSeq` on behalf of `scene`. Nothing when unavailable.
+  virtual void SendMyItemDetailInfo(const std::string& issueSeq, eScene scene,
+                                    const std::string& selectItemSlot) = 0;
+  /// The item id worn in `part` ("" when none); "" when unavailable.
+  virtual std::string WornPartId(BodyPart part) = 0;
+  /// Empties the list of received items. Nothing when unavailable.
+  virtual void ClearRecvItemList() = 0;
   /// The current character's basic values (CharacterInfoEx); every text empty when unavailable.
   virtual CharacterBasicInfo BasicInfo() = 0;
 

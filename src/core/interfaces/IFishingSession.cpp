@@ -14,6 +14,10 @@ class StandInForFishingSession final : public IFishingSession {
     Subsystems::LogUnboundCall("IFishingSession.NetErrorStageReset");
     return false;
   }
+  void CatchFail() override { Subsystems::LogUnboundCall("IFishingSession.CatchFail"); }
+  void ResetIngame() override { Subsystems::LogUnboundCall("IFishingSession.ResetIngame"); }
+  void ShowRepairPopup() override { Subsystems::LogUnboundCall("IFishingSession.ShowRepairPopup"); }
+  void SetGameState(eIngameState) override { Subsystems::LogUnboundCall("IFishingSession.SetGameState"); }
   void SetStageFish(int, int, engine::GameObject&) override {
     Subsystems::LogUnboundCall("IFishingSession.SetStageFish");
   }

@@ -3,6 +3,7 @@
 // Installed in Subsystems by that subsystem; changed only by it.
 #include <string>
 
+#include "core/records/eIngameState.h"
 #include "platform/GameObject.h"
 
 class IFishingSession {
@@ -13,6 +14,14 @@ class IFishingSession {
   /// The fishing scene's share of the network-error clean-up during automatic fishing; false when the
   /// stage asks for nothing more, and when unavailable.
   virtual bool NetErrorStageReset() = 0;
+  /// Ends a cast that cannot go on (the fishing scene's CatchFail). Nothing when unavailable.
+  virtual void CatchFail() = 0;
+  /// Resets the fishing scene's objects and display. Nothing when unavailable.
+  virtual void ResetIngame() = 0;
+  /// Shows the fishing scene's repair popup object. Nothing when unavailable.
+  virtual void ShowRepairPopup() = 0;
+  /// Sets the fishing stage's phase. Nothing when unavailable.
+  virtual void SetGameState(eIngameState state) = 0;
   /// Places a loaded boss fish in slot `listIndex` of map `mapIndex` of the stage panel ("Stage").
   /// Nothing when unavailable.
   virtual void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) = 0;

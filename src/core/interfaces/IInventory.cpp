@@ -6,6 +6,9 @@ namespace {
 
 class StandInForInventory final : public IInventory {
  public:
+  void SellMyItem() override { Subsystems::LogUnboundCall("IInventory.SellMyItem"); }
+  void BuyInventory() override { Subsystems::LogUnboundCall("IInventory.BuyInventory"); }
+  void RepairOk() override { Subsystems::LogUnboundCall("IInventory.RepairOk"); }
   void ResetItemTap() override { Subsystems::LogUnboundCall("IInventory.ResetItemTap"); }
   void CreateItemPenal(const CurSlotInfo&, const NextSlotData&) override {
     Subsystems::LogUnboundCall("IInventory.CreateItemPenal");

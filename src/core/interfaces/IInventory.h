@@ -14,6 +14,12 @@ class IInventory {
   static constexpr const char* kName = "IInventory";
   virtual ~IInventory() = default;
 
+  /// The my-info screen's step after an item sale. Nothing when unavailable.
+  virtual void SellMyItem() = 0;
+  /// The my-info screen's step after an inventory-slot purchase. Nothing when unavailable.
+  virtual void BuyInventory() = 0;
+  /// The my-info screen's step after a repair. Nothing when unavailable.
+  virtual void RepairOk() = 0;
   /// Shows the my-info tab strip with SharedObject2::m_MyRoomClickMenuIndex selected. Nothing when
   /// unavailable.
   virtual void ResetItemTap() = 0;

@@ -13,6 +13,11 @@ class StandInForProgress final : public IProgress {
     Subsystems::LogUnboundCall("IProgress.SendTutorialItemCreate");
   }
   void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
+  void StartTutorial(const std::string&) override { Subsystems::LogUnboundCall("IProgress.StartTutorial"); }
+  void SendIndexBook() override { Subsystems::LogUnboundCall("IProgress.SendIndexBook"); }
+  void PlayAnimationIndexBookFish() override {
+    Subsystems::LogUnboundCall("IProgress.PlayAnimationIndexBookFish");
+  }
   void SetIndexBookFish(engine::GameObject&, int, const std::string&, const std::string&,
                         const std::string&) override {
     Subsystems::LogUnboundCall("IProgress.SetIndexBookFish");

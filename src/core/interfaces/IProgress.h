@@ -12,6 +12,12 @@ class IProgress {
 
   /// Opens the level-up popup (`landing`: over the catch result). Nothing when unavailable.
   virtual void ShowLevelPopUp(bool landing) = 0;
+  /// Offers the fishing scene's guided tutorial `tutorialIndex`. Nothing when unavailable.
+  virtual void StartTutorial(const std::string& tutorialIndex) = 0;
+  /// Asks for the collection book's list. Nothing when unavailable.
+  virtual void SendIndexBook() = 0;
+  /// Plays the swimming clip of every fish shown in the collection book. Nothing when unavailable.
+  virtual void PlayAnimationIndexBookFish() = 0;
   /// Places a loaded fish in cell `index` of the collection book ("IndexBookSetFish"). Nothing
   /// when unavailable.
   virtual void SetIndexBookFish(engine::GameObject& fish, int index, const std::string& fileName,

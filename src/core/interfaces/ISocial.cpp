@@ -13,6 +13,8 @@ class StandInForSocial final : public ISocial {
   void ResetFriendship(engine::GameObject&) override {
     Subsystems::LogUnboundCall("ISocial.ResetFriendship");
   }
+  void SendMailNoteList() override { Subsystems::LogUnboundCall("ISocial.SendMailNoteList"); }
+  void SendMailGiftList() override { Subsystems::LogUnboundCall("ISocial.SendMailGiftList"); }
 };
 
 }  // namespace

@@ -15,6 +15,10 @@ class ISocial {
   /// On the profile screen's friend data under `friendInfoManager`: back to "not a friend" and its
   /// button. Nothing when unavailable.
   virtual void ResetFriendship(engine::GameObject& friendInfoManager) = 0;
+  /// Asks for the note mail. Nothing when unavailable.
+  virtual void SendMailNoteList() = 0;
+  /// Asks for the gift mail. Nothing when unavailable.
+  virtual void SendMailGiftList() = 0;
 
   /// Fills and shows the mailbox's own no-inventory popup. Nothing when unavailable.
   virtual void SetMailNoInvenPopup(const std::string& ctg, const std::string& nextPrice,

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Threads.h"
+
 class Subsystems {
  public:
   /// The installed implementation of `I`, or its stand-in.
@@ -26,8 +28,10 @@ class Subsystems {
     return Slot<I>() != nullptr;
   }
   /// Fills the slot of `I`. Throws std::logic_error when it is filled already or `impl` is null.
+  /// Main thread only (checked in debug builds).
   template <class I>
   static void Install(std::unique_ptr<I> impl) {
+    TW_MAIN_THREAD_ONLY("installing an interface");
     if (!impl) throw std::logic_error(std::string(I::kName) + ": installed as nothing");
     if (Slot<I>()) throw std::logic_error(std::string(I::kName) + ": installed twice");
     Slot<I>() = std::move(impl);

@@ -6,6 +6,7 @@
 #include "core/interfaces/IGameData.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
+#include "core/language/LocalTableList.h"
 #include "core/language/LocalTableSetter.h"
 #include "core/language/SavedLanguage.h"
 #include "core/state/SharedObject2.h"

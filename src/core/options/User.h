@@ -17,6 +17,8 @@ class User : public engine::Component {
   bool IsFBLogin = false;
   std::vector<FacebookFriendData> m_FriendList;
   static inline std::map<std::string, std::shared_ptr<engine::Texture>> friendImages;
+  /// Forgets every friend image (tests).
+  static void ResetForTests() { friendImages.clear(); }
   std::vector<TwInviteRewardData> m_InviteRewardList;
   engine::Weak<engine::GameObject> m_InviteRewardObjParent;
   engine::Weak<engine::GameObject> m_FriendLoadingLeftObj;

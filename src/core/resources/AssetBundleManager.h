@@ -30,4 +30,7 @@ class AssetBundleManager {
   /// Read directly by the atlas translator, which wants UI_KR too. A null entry is an
   /// index registered without an archive.
   static inline std::map<RESOURCE_IDX, std::unique_ptr<engine::ResourceLoader>> assetBundles;
+
+  /// Forgets every archive (tests).
+  static void ResetForTests() { assetBundles.clear(); }
 };

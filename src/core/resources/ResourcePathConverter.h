@@ -5,27 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/resources/ResourcePathConvertGeneral.h"
 #include "core/state/GlobalEnums.h"
-
-/// Leaves a name unchanged.
-class ResourcePathConvertGeneral {
- public:
-  virtual ~ResourcePathConvertGeneral() = default;
-  virtual std::string Convert(const std::string& str) const { return str; }
-};
-
-/// Costume parts sit in a gender folder ("Male/", "Female/") and a category folder
-/// ("01_hat/", "03_top/", "04_pants/") chosen by markers in the name.
-class ResourcePathConvertItem : public ResourcePathConvertGeneral {
- public:
-  std::string Convert(const std::string& str) const override;
-};
-
-/// Sky materials sit under "Skybox/Materials/".
-class ResourcePathConvertStage : public ResourcePathConvertGeneral {
- public:
-  std::string Convert(const std::string& str) const override;
-};
 
 class ResourcePathConverter {
  public:

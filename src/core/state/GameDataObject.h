@@ -22,6 +22,8 @@ class GameDataObject {
   GameDataObject() = default;
   GameDataObject(const GameDataObject&) = delete;
   GameDataObject& operator=(const GameDataObject&) = delete;
+  /// Puts the single instance back to its start values, at the same address (tests).
+  static void ResetForTests();
 
   // Base character numbers; no document fills them.
   int m_iLevel = 0;

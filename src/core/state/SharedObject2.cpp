@@ -1,11 +1,19 @@
 #include "core/state/SharedObject2.h"
 
+#include <memory>
+
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
 SharedObject2* SharedObject2::GetInstance() {
   static SharedObject2 instance;
   return &instance;
+}
+
+void SharedObject2::ResetForTests() {
+  SharedObject2* instance = GetInstance();
+  std::destroy_at(instance);
+  std::construct_at(instance);
 }
 
 std::string SharedObject2::ClientRedirectURL() {

@@ -62,6 +62,8 @@ class SharedObject2 {
   SharedObject2() = default;
   SharedObject2(const SharedObject2&) = delete;
   SharedObject2& operator=(const SharedObject2&) = delete;
+  /// Puts the single instance back to its start values, at the same address (tests).
+  static void ResetForTests();
 
   /// Where documents and models come from (the field resourceManagement).
   ResourceManagementScheme ResourceScheme() const { return resourceManagement; }

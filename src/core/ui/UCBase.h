@@ -180,5 +180,7 @@ class UCBase : public engine::Component {
     }
   }
 
+  // Guards __uc_array and __uc_ref_count. Recursive: a command's handler runs under it and may
+  // enqueue or remove.
   std::recursive_mutex mutex_;
 };

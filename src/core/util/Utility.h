@@ -35,11 +35,3 @@ class Utility {
   static void ReplaceString(std::string& str, std::string_view from, std::string_view to);
   static void ReplaceString(std::string& str, char from, char to);
 };
-
-class Util {
- public:
-  /// The social picture path of a user: "/<id>/picture?g", then "&width=", "&height=" and
-  /// "&type=" for each one given, and "&redirect=false".
-  static std::string GetPictureURL(const std::string& facebookID, std::optional<int> width = {},
-                                   std::optional<int> height = {}, std::optional<std::string> type = {});
-};

@@ -3,7 +3,7 @@
 // starts. The aquarium screens scan the list by aquarium id.
 #include <vector>
 
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 #include "platform/GameObject.h"
 #include "platform/OptString.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/records/FishMoveInfo.h"
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 #include "platform/GameObject.h"
 
 class AquaFishMoveParse : public engine::Component {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/util/FirstMatchIndex.h"
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 #include "platform/GameObject.h"
 #include "platform/OptString.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/state/SharedObject2.h"
-#include "data/GameTable.h"
+#include "data/csv/GameTable.h"
 #include "platform/Log.h"
 
 void AnimationList::Start() {

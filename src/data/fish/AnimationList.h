@@ -1,7 +1,7 @@
 #pragma once
 // The character animation files the game may load ("animation_list"), kept in
 // SharedObject2::AnimationList. Loaded once, when the component starts.
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 #include "platform/GameObject.h"
 
 class AnimationList : public engine::Component {

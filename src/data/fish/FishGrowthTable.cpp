@@ -1,7 +1,7 @@
 #include "data/fish/FishGrowthTable.h"
 
-#include "data/CSVReader.h"
-#include "data/GameTable.h"
+#include "data/csv/CSVReader.h"
+#include "data/csv/GameTable.h"
 
 void FishGrowthTable::Load(const std::string& document, std::vector<GrowthTableInfo>& list) {
   list.clear();

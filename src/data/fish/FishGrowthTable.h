@@ -28,6 +28,8 @@ class FishGrowthTable : public engine::Component {
 class FishAddLifeTable : public FishGrowthTable {
  public:
   static inline std::vector<AddLifeTableInfo> m_AddLifeInfoList;
+  /// Empties the table (tests).
+  static void ResetForTests() { m_AddLifeInfoList.clear(); }
   void Start() override { Load("Fish_Addlife_Table", m_AddLifeInfoList); }
   static engine::OptString GetFishAddLifeValue(const std::string& compareValue) {
     return Lookup(m_AddLifeInfoList, compareValue);
@@ -38,6 +40,8 @@ class FishAddLifeTable : public FishGrowthTable {
 class FishAddStrengthTable : public FishGrowthTable {
  public:
   static inline std::vector<AddStrengthTableInfo> m_AddStrengthInfoList;
+  /// Empties the table (tests).
+  static void ResetForTests() { m_AddStrengthInfoList.clear(); }
   void Start() override { Load("Fish_Addstrength_Table", m_AddStrengthInfoList); }
   static engine::OptString GetFishAddStrengthValue(const std::string& compareValue) {
     return Lookup(m_AddStrengthInfoList, compareValue);
@@ -49,6 +53,8 @@ class FishAddStrengthTable : public FishGrowthTable {
 class FishMoveMentTable : public FishGrowthTable {
  public:
   static inline std::vector<AddMoveMentTableInfo> m_AddMoveMenthInfoList;
+  /// Empties the table (tests).
+  static void ResetForTests() { m_AddMoveMenthInfoList.clear(); }
   void Start() override { Load("Fish_Addstrength_Table", m_AddMoveMenthInfoList); }
   static engine::OptString GetFishAddMoveMentValue(const std::string& compareValue) {
     return Lookup(m_AddMoveMenthInfoList, compareValue);

@@ -1,7 +1,7 @@
 #include "data/fish/FishMovePatten.h"
 
-#include "data/CSVReader.h"
-#include "data/GameTable.h"
+#include "data/csv/CSVReader.h"
+#include "data/csv/GameTable.h"
 
 void FishMovePatten::Start() {
   m_FishMovePattenList.clear();

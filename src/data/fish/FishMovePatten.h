@@ -18,6 +18,8 @@ struct FishMovePattenData {
 class FishMovePatten : public engine::Component {
  public:
   static inline std::vector<FishMovePattenData> m_FishMovePattenList;
+  /// Empties the table (tests).
+  static void ResetForTests() { m_FishMovePattenList.clear(); }
 
   void Start() override;
   /// The first row of that fish type; a row with every field unset when none.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "data/GameTable.h"
+#include "data/csv/GameTable.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 #include "platform/GameObject.h"
 #include "platform/OptString.h"
 

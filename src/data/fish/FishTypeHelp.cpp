@@ -1,6 +1,6 @@
 #include "data/fish/FishTypeHelp.h"
 
-#include "data/GameTable.h"
+#include "data/csv/GameTable.h"
 
 void FishTypeHelp::SetTabel() {
   Type1FishInfolist.clear();

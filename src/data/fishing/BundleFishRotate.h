@@ -2,7 +2,7 @@
 // The fish rows of "Bundle_Fish_Rotate"; loaded (appended) when it starts, read by nothing.
 #include <vector>
 
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 #include "platform/GameObject.h"
 #include "platform/OptString.h"
 

@@ -2,7 +2,7 @@
 // The costume table "Item_costume" of the current language: SharedObject2::costumeList with the
 // id maps HashTableCos (item id, column 2 here) and HashCosShop (product id).
 #include "core/language/LocalTableSetter.h"
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 
 class CCostumeLoad : public LocalTableSetter {
  public:

@@ -2,7 +2,7 @@
 // The equipment table "Item_equip" of the current language: SharedObject2::equipList with the
 // id maps HashTableEquip (item id) and HashEquipShop (product id).
 #include "core/language/LocalTableSetter.h"
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 
 class CFishingLoad : public LocalTableSetter {
  public:

@@ -2,7 +2,7 @@
 // The skill item table "Item_skill" of the current language: SharedObject2::skillList with the id
 // map HashTableSkill. Nothing fills HashSkillShop.
 #include "core/language/LocalTableSetter.h"
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 
 class CSkillLoad : public LocalTableSetter {
  public:

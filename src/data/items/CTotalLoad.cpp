@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/GameTable.h"
+#include "data/csv/GameTable.h"
 #include "data/items/ItemColumns.h"
 
 namespace {

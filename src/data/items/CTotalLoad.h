@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/language/LocalTableSetter.h"
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 #include "data/items/ItemColumns.h"
 
 class CTotalLoad : public LocalTableSetter {

@@ -1,6 +1,6 @@
 #include "data/items/CUseLoad.h"
 
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 #include "data/items/ItemColumns.h"
 #include "platform/Log.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/state/SharedObject2.h"
-#include "data/CSVReader.h"
-#include "data/GameTable.h"
+#include "data/csv/CSVReader.h"
+#include "data/csv/GameTable.h"
 #include "platform/OptString.h"
 
 namespace itemtable {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/language/LocalTableSetter.h"
-#include "data/CSVReader.h"
+#include "data/csv/CSVReader.h"
 #include "platform/OptString.h"
 
 struct ProdItemData {

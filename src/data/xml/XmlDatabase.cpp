@@ -8,7 +8,7 @@
 #include "core/state/GLOBAL.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
-#include "data/GameTable.h"
+#include "data/csv/GameTable.h"
 #include "data/xml/BalanceDocument.h"
 #include "data/xml/XmlDocument.h"
 #include "platform/Files.h"

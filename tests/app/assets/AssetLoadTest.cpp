@@ -28,29 +28,8 @@ class AssetLoadTest : public testenv::LanguageTest {
   void SetUp() override {
     LanguageTest::SetUp();
     UseTempFolders();
-    XmlDatabase::ResetForTests();
-    ResetSession();
-    GlobalTable::ResetForTests();
     loader = GameObject::Create("SceneManager")->AddComponent<AssetLoad>();
     Step();
-  }
-  void TearDown() override {
-    ResetSession();
-    GlobalTable::ResetForTests();
-    XmlDatabase::ResetForTests();
-    LanguageTest::TearDown();
-  }
-  static void ResetSession() {
-    SharedObject2& s = *SharedObject2::GetInstance();
-    s.stageback.clear();
-    s.stageground.clear();
-    s.obj_directBuyAtlas = nullptr;
-    s.directBuyAtlasDone = false;
-    s.m_CurLoadFishObject = nullptr;
-    s.curFishID.reset();
-    s.curFishHeight = 0;
-    s.IsInGameLoadingFish1 = s.IsInGameLoadingFish2 = false;
-    s.IsIndexBookDetailLoadingFish1 = s.IsIndexBookDetailLoadingFish2 = false;
   }
   void Doc(const std::string& file, const std::string& text) {
     WriteDoc("en", file, text);

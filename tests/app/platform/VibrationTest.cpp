@@ -17,7 +17,7 @@
 #include "core/language/LanguageFixture.h"
 #include "core/state/SharedObject2.h"
 #include "core/util/NJson.h"
-#include "data/VibratorData.h"
+#include "data/tables/VibratorData.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -39,29 +39,15 @@ class VibrationTest : public testenv::LanguageTest {
   void SetUp() override {
     LanguageTest::SetUp();
     UseTempFolders();
-    GameSaver::ResetForTests();
     engine::Services::SetPreferences(std::make_shared<engine::Prefs>(folder_.path()));
     vibrator = std::make_shared<engine::LoggingVibrator>();
     engine::Services::SetVibrator(vibrator);
-    SharedObject2* so = SharedObject2::GetInstance();
-    so->currentAuto = false;
-    so->m_StateVib = false;
-    so->m_FishStateChange = true;
-    so->m_StateVibTime = so->m_VibTimeTemp = 0;
-
-    VibratorData::ResetForTests();
     WriteDoc("en", "VibInfo.csv", "4,300,100,0\n5,300,100,3\n6,500,0,1\n7,1000,0,1\n9,bad,0,0\n");
     GameObject::Create("SceneManager")->AddComponent<VibratorData>();
     host = GameObject::Create("HostCom")->AddComponent<AndroidComBase>();
     GameObject* plugin = GameObject::Create("NPluginController");
     plugin->AddComponent<NPluginController>()->NGCM = plugin->AddComponent<NGCM>();
     Step();
-  }
-  void TearDown() override {
-    VibratorData::ResetForTests();
-    GameSaver::ResetForTests();
-    SharedObject2::GetInstance()->currentAuto = false;
-    LanguageTest::TearDown();
   }
   std::vector<VibratorCall>& Calls() { return vibrator->calls; }
 

@@ -238,25 +238,4 @@ TEST_F(ListRepliesTest, CouponsKeepTheServerOrder) {
   EXPECT_EQ(so->m_MyRoomClickMenuIndex, 4);
 }
 
-TEST_F(ListRepliesTest, TabListRequests) {
-  struct Case {
-    int tab;
-    const char* req;
-    const char* member;
-  };
-  for (const Case& c :
-       {Case{0, "myitem_list", "\"ctg\":\"0\""}, Case{1, "myitem_list", "\"ctg\":\"2\""},
-        Case{2, "myitem_list", "\"ctg\":\"3\""}, Case{3, "myitem_supply_list", "\"all_yn\":\"Y\""},
-        Case{4, "myitem_coupon_list", "\"coupon_id\":\"all\""}}) {
-    so->m_SendPacketList.clear();
-    MyItemdataSetting::SendTabList(c.tab);
-    ASSERT_EQ(Sent().size(), 1u) << c.tab;
-    EXPECT_NE(Sent()[0].find(std::string("\"req_id\":\"") + c.req + "\""), std::string::npos) << Sent()[0];
-    EXPECT_NE(Sent()[0].find(c.member), std::string::npos) << Sent()[0];
-  }
-  so->m_SendPacketList.clear();
-  MyItemdataSetting::SendTabList(5);
-  EXPECT_TRUE(Sent().empty());
-}
-
 }  // namespace

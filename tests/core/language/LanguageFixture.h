@@ -5,6 +5,7 @@
 
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
+#include "core/language/LocalTableList.h"
 #include "core/language/LocalTableSetter.h"
 #include "core/language/SavedLanguage.h"
 #include "core/resources/ResourceFixture.h"
@@ -17,17 +18,10 @@ class LanguageTest : public ResourceTest {
  protected:
   void SetUp() override {
     ResourceTest::SetUp();
-    ResetLanguageState();
+    UseBuiltinDocuments();
   }
-  void TearDown() override {
-    ResetLanguageState();
-    ResourceTest::TearDown();
-  }
-  static void ResetLanguageState() {
-    LocalHelper::ResetForTests();
-    SavedLanguage::ResetForTests();
-    LocalTableList::ResetForTests();
-    Subsystems::Reset();
+  /// Documents come from the built-in folders.
+  static void UseBuiltinDocuments() {
     SharedObject2::GetInstance()->SetResourceScheme(ResourceManagementScheme::RESOURCES);
   }
   /// A private assets folder with every built-in folder registered under it.

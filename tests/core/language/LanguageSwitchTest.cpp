@@ -6,6 +6,7 @@
 
 #include "core/language/ImageLocaleTranslator.h"
 #include "core/language/LanguageFixture.h"
+#include "core/language/LocalTableList.h"
 #include "core/language/LocalTableSetter.h"
 #include "core/language/Panel_LanguageSelect.h"
 #include "core/language/UILabelTranslator.h"
@@ -46,12 +47,14 @@ class LanguageSwitchTest : public testenv::LanguageTest {
       WriteDoc(lang, "language_UI.json", std::string(R"([{"key": "Title", "title": ")") + lang + R"("}])");
       WriteDoc(lang, "language_server.json", "[]");
     }
+    // Each step records what it saw: the scene it moves to, the documents it reads.
     auto& app = testenv::InstallFake<testenv::FakeApp>();
     app.moveLoadingScene = [](bool loading) {
-      Calls().push_back(std::string("MoveLoadingScene ") + (loading ? "true" : "false"));
+      Calls().push_back(std::string("MoveLoadingScene ") + (loading ? "true" : "false") + " to " +
+                        SharedObject2::GetInstance()->NextScene);
     };
     testenv::InstallFake<testenv::FakeGameData>().loadFishInfoXml = [] {
-      Calls().push_back("LoadFishInfoXml");
+      Calls().push_back("LoadFishInfoXml from " + EnumName(LocalHelper::langIDX));
     };
   }
   void TearDown() override {
@@ -178,8 +181,8 @@ TEST_F(LanguageSwitchTest, ChangingTheLanguageSavesItLoadsItsTextsAndReloadsEver
   EXPECT_EQ(LocalHelper::GetLangUI("Title").title, "jp");
   EXPECT_EQ(SharedObject2::GetInstance()->m_BeforScene, "");
   EXPECT_EQ(SharedObject2::GetInstance()->NextScene, "Scene_main");
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"MoveLoadingScene false", "LoadFishInfoXml", "SetTabel A",
-                                               "SetTabel B"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"MoveLoadingScene false to Scene_main",
+                                               "LoadFishInfoXml from DOC_JP", "SetTabel A", "SetTabel B"}));
   EXPECT_EQ(a->seenFolder, "DOC_JP");  // the texts switched before any table was read again
   EXPECT_EQ(b->seenFolder, "DOC_JP");
 }

@@ -76,8 +76,15 @@ TEST_F(LocalHelperTest, InitLoadsALanguageOnceAndAnotherReplacesBothTablesAndThe
   EXPECT_EQ(font->style, engine::FontStyle::Normal);
 
   WriteTexts("en", "changed", "changed");
-  LocalHelper::Init(LOCAL_LANGUAGE::EN);  // same language: nothing is read again
+  // Same language: nothing is read again, and the fonts are not set again either.
+  font->dynamicFont = "Set elsewhere";
+  font->style = engine::FontStyle::Bold;
+  LogCapture log;
+  LocalHelper::Init(LOCAL_LANGUAGE::EN);
   EXPECT_EQ(LocalHelper::GetLangUI("Title_Start").title, "Start");
+  EXPECT_EQ(font->dynamicFont, "Set elsewhere");
+  EXPECT_EQ(font->style, engine::FontStyle::Bold);
+  EXPECT_TRUE(log.Lines().empty());
 
   LocalHelper::Init(LOCAL_LANGUAGE::KR);
   EXPECT_EQ(LocalHelper::localLanguage, LOCAL_LANGUAGE::KR);

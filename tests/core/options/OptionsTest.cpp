@@ -10,6 +10,7 @@
 #include "core/options/UserData.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/SharedObject2.h"
+#include "core/util/Util.h"
 #include "core/util/Utility.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
@@ -18,7 +19,7 @@
 #include "platform/Services.h"
 #include "platform/UIControls.h"
 #include "platform/UIWidgets.h"
-#include "support/EngineTest.h"
+#include "support/ClientTest.h"
 #include "support/FakeSubsystems.h"
 
 using engine::AudioSource;
@@ -27,11 +28,10 @@ using engine::GameObject;
 namespace {
 
 // A private preferences store and a sound manager whose sources all have clips.
-class OptionsTest : public testenv::EngineTest {
+class OptionsTest : public testenv::ClientTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Subsystems::Reset();
+    ClientTest::SetUp();
     SharedObject2* so = SharedObject2::GetInstance();
     so->m_EffectSoundMute = so->m_BgmSoundMute = so->m_VibFlage = true;
     so->g_OptionFirst = so->g_OptingSecond = false;
@@ -44,10 +44,6 @@ class OptionsTest : public testenv::EngineTest {
           std::make_shared<engine::AudioClip>(engine::AudioClip{slot.name, 0});
       sound->*slot.field = obj;
     }
-  }
-  void TearDown() override {
-    Subsystems::Reset();
-    EngineTest::TearDown();
   }
   /// (Re)opens the store from its file, as a new run would.
   void OpenStore() {

@@ -13,37 +13,19 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
-#include "support/EngineTest.h"
+#include "support/ClientTest.h"
 #include "support/FakeSubsystems.h"
 
 using engine::GameObject;
 
 namespace {
 
-class BackButtonPopups : public testenv::EngineTest {
+class BackButtonPopups : public testenv::ClientTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Reset();
+    ClientTest::SetUp();
     InstallFakes();
     engine::Runtime::Get().Step(1.0f);  // past the click debounce of the engine's start
-  }
-  void TearDown() override {
-    engine::Runtime::Reset();
-    Reset();
-    EngineTest::TearDown();
-  }
-  static void Reset() {
-    SharedObject2* so = so_();
-    so->BackBtnUsePopupStack.clear();
-    so->BackBtnHideObjStack.clear();
-    so->BackBtnShowObjStack.clear();
-    so->m_PopupList.clear();
-    so->m_PopupListIndex = 0;
-    so->g_CurTutorialIndex.clear();
-    so->g_MailAllGet = false;
-    so->NextScene.clear();
-    Subsystems::Reset();
   }
   void InstallFakes() {
     app = &testenv::InstallFake<testenv::FakeApp>();

@@ -11,26 +11,12 @@
 #include "core/resources/ResourcePathConverter.h"
 #include "core/state/GLOBAL.h"
 #include "platform/AssetArchiveWriter.h"
-#include "support/EngineTest.h"
+#include "support/ClientTest.h"
 
 namespace testenv {
 
-class ResourceTest : public EngineTest {
+class ResourceTest : public ClientTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Clear();
-  }
-  void TearDown() override {
-    Clear();
-    EngineTest::TearDown();
-  }
-  static void Clear() {
-    AssetBundleManager::assetBundles.clear();
-    ResourceMgrEx::Instance().resourceBundle.clear();
-    GLOBAL::ResetForTests();
-    LocalHelper::langIDX = RESOURCE_IDX::DOC_EN;
-  }
   /// An opened archive holding `entries`.
   static std::unique_ptr<engine::AssetArchive> Archive(const std::vector<engine::ArchiveEntry>& entries,
                                                        const std::string& label = "test.twk") {

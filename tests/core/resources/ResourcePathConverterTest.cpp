@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/ResourcePathConvertItem.h"
+#include "core/resources/ResourcePathConvertStage.h"
 #include "core/resources/ResourcePathConverter.h"
 #include "platform/Log.h"
 

@@ -13,7 +13,7 @@
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "support/EngineTest.h"
+#include "support/ClientTest.h"
 #include "support/FakeSubsystems.h"
 
 using engine::AudioSource;
@@ -31,11 +31,10 @@ bool IsMusic(unsigned id) { return In(std::begin(kMusic), std::end(kMusic), id);
 bool HasById(unsigned id) { return !In(std::begin(kNoById), std::end(kNoById), id); }
 
 // "LoopSoundManager" with one source per id, each with a clip named after its sound number.
-class SoundScriptTest : public testenv::EngineTest {
+class SoundScriptTest : public testenv::ClientTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Subsystems::Reset();
+    ClientTest::SetUp();
     engine::AudioLog::Clear();
     GameObject* manager = GameObject::Create("LoopSoundManager");
     sound = manager->AddComponent<SoundScript>();
@@ -47,10 +46,6 @@ class SoundScriptTest : public testenv::EngineTest {
     sound->AssignClips([](int number) {
       return std::make_shared<engine::AudioClip>(engine::AudioClip{"clip" + std::to_string(number), 0});
     });
-  }
-  void TearDown() override {
-    Subsystems::Reset();
-    EngineTest::TearDown();
   }
   AudioSource& Source(unsigned id) { return *sound->Source(id); }
   void PlayAll() {

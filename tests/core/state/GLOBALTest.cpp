@@ -294,7 +294,7 @@ TEST_F(GlobalConfig, FishWithoutAFolderOrModelGiveNothing) {
       {"unknown scheme", kBadScheme, true, false},
   };
   for (const auto& c : cases) {
-    Clear();
+    ResetClientState();
     if (c.registerFolders) RegisterBuiltinFolders();
     LogCapture log;
     EXPECT_EQ(GLOBAL::GetFishPrefabData("f101", c.scheme), nullptr) << c.what;

@@ -97,22 +97,32 @@ TEST_F(ClickHandling, AHandlerIgnoringTheCheckHandlesEveryClick) {
   EXPECT_EQ(button->handled, 3);
 }
 
-TEST_F(ClickHandling, ClickTimerSwitchesTheTouchAreaOffForSevenFramesAtTenPerSecond) {
-  GameObject* obj = GameObject::Create("Button");
-  obj->AddComponent<engine::Collider>();
-  auto* timer = obj->AddComponent<ClickTimer>();
-  auto* counter = obj->AddComponent<ClickCounter>();
-  Runtime::Get().Step(0.1f);
-  const long long clickFrame = engine::Time::frameCount() + 1;
-  for (int i = 0; i < 15; ++i) {  // a click arrives with every frame
-    Input::Click(obj);
-    Runtime::Get().Step(0.1f);
+TEST_F(ClickHandling, ClickTimerSwitchesTheTouchAreaOffForSevenTenthsOfASecondAtAnyFrameRate) {
+  struct Case {
+    float frame;    // seconds per frame
+    int offFrames;  // frames until the summed frame time reaches 0.7 s
+  };
+  // 0.1 s frames summed as floats reach 0.7 s on the seventh frame; the other steps are exact
+  // in binary (0.75 s after three, 0.71875 s after twenty-three).
+  for (const Case& c : {Case{0.1f, 7}, Case{0.25f, 3}, Case{0.03125f, 23}}) {
+    SCOPED_TRACE(c.frame);
+    Runtime::Reset();
+    GameObject* obj = GameObject::Create("Button");
+    obj->AddComponent<engine::Collider>();
+    auto* timer = obj->AddComponent<ClickTimer>();
+    auto* counter = obj->AddComponent<ClickCounter>();
+    Runtime::Get().Step(c.frame);
+    const long long clickFrame = engine::Time::frameCount() + 1;
+    for (int i = 0; i < 2 * c.offFrames + 1; ++i) {  // a click arrives with every frame
+      Input::Click(obj);
+      Runtime::Get().Step(c.frame);
+    }
+    // The touch area is back for the click of the frame after the wait.
+    EXPECT_EQ(counter->frames,
+              (std::vector<long long>{clickFrame, clickFrame + c.offFrames, clickFrame + 2 * c.offFrames}));
+    EXPECT_TRUE(timer->m_ClickFlage);
+    EXPECT_FALSE(Input::IsClickable(obj));
   }
-  // 0.1 s frames summed as floats reach 0.7 s on the seventh frame; the touch area is
-  // back for the click of the frame after it.
-  EXPECT_EQ(counter->frames, (std::vector<long long>{clickFrame, clickFrame + 7, clickFrame + 14}));
-  EXPECT_TRUE(timer->m_ClickFlage);
-  EXPECT_FALSE(Input::IsClickable(obj));
 }
 
 }  // namespace

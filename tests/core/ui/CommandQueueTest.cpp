@@ -127,6 +127,22 @@ TEST_F(CommandQueue, APauseDelaysTheNextCommandJustOverItsLength) {
   EXPECT_EQ(runner->__wait_elapsed_time, 0.0f);
 }
 
+TEST_F(CommandQueue, APauseLastsWhileItsTimeHasNotPassedItsLength) {
+  // Quarter-second steps add up exactly: after four the pause has reached 1.0 s, not passed it.
+  engine::Time::SetFixedDeltaTime(0.25f);
+  runner->uc_set_wating(1.0f);
+  runner->uc_add(Cmd::Play);
+  const int before = runner->steps;
+  for (int i = 0; i < 4; ++i) engine::Runtime::Get().Step(0.25f);
+  EXPECT_EQ(runner->steps, before + 4);
+  EXPECT_EQ(runner->__wait_elapsed_time, 1.0f);
+  EXPECT_TRUE(runner->ran.empty());
+  EXPECT_TRUE(runner->__wating);
+  engine::Runtime::Get().Step(0.25f);
+  EXPECT_EQ(RanIds(), std::vector<Cmd>{Cmd::Play});
+  EXPECT_FALSE(runner->__wating);
+}
+
 TEST_F(CommandQueue, RemoveAllClearsTheCommandInFlight) {
   runner->blocking = {Cmd::Load};
   runner->uc_add(Cmd::Load);

@@ -11,7 +11,7 @@
 #include "platform/OptString.h"
 #include "platform/Runtime.h"
 #include "platform/UIWidgets.h"
-#include "support/EngineTest.h"
+#include "support/ClientTest.h"
 
 namespace njson_test {
 
@@ -80,13 +80,7 @@ TEST(NJson, FailuresGiveNothingAndOneLineOnStandardOutput) {
   EXPECT_EQ(Lines(testing::internal::GetCapturedStdout()), 1);
 }
 
-class MoneyLabel : public testenv::EngineTest {
- protected:
-  void TearDown() override {
-    SharedObject2::GetInstance()->g_ReflashMoney = false;
-    EngineTest::TearDown();
-  }
-};
+using MoneyLabel = testenv::ClientTest;
 
 TEST_F(MoneyLabel, RegroupsWithAtLeastTwoDigits) {
   const std::vector<std::pair<const char*, const char*>> cases = {

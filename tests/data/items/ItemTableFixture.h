@@ -1,6 +1,6 @@
 #pragma once
-// The item tables of the session state emptied before and after each test, over a private assets
-// folder with English documents.
+// The client's state, item tables included, at its start before and after each test, over a
+// private assets folder with English documents.
 #include <string>
 
 #include "core/state/SharedObject2.h"
@@ -14,30 +14,13 @@ class ItemTableTest : public TableTest {
   void SetUp() override {
     TableTest::SetUp();
     UseTempFolders();
-    ClearItemTables();
   }
-  void TearDown() override {
-    ClearItemTables();
-    TableTest::TearDown();
-  }
+  /// Every item table and the rest of the client's state back at the start, the built-in
+  /// folders registered again.
   static void ClearItemTables() {
-    SharedObject2& so = *SharedObject2::GetInstance();
-    so.equipList.clear();
-    so.costumeList.clear();
-    so.useList.clear();
-    so.baitList.clear();
-    so.skillList.clear();
-    so.equipListEx.clear();
-    so.costumeListEx.clear();
-    so.supplyListEx.clear();
-    so.LIconCate.clear();
-    for (SharedObject2::TextTable* map :
-         {&so.HashTableEquip, &so.HashEquipShop, &so.HashTableCos, &so.HashCosShop, &so.HashTableUse,
-          &so.HashUseShop, &so.HashTableBait, &so.HashBaitShop, &so.HashTableSkill, &so.HashSkillShop,
-          &so.HashEquipEx, &so.HashCostumeEx, &so.HashSupplyEx, &so.HashProdIDIcon}) {
-      map->clear();
-    }
-    LoadProdItemData::ResetForTests();
+    ResetClientState();
+    UseBuiltinDocuments();
+    RegisterBuiltinFolders();
   }
   /// A header line of `columns` cells and one line per row; no final line break.
   static std::string Csv(int columns, const std::vector<std::string>& rows) {

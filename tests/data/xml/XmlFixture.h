@@ -15,11 +15,6 @@ class XmlTest : public LanguageTest {
   void SetUp() override {
     LanguageTest::SetUp();
     UseTempFolders();
-    XmlDatabase::ResetForTests();
-  }
-  void TearDown() override {
-    XmlDatabase::ResetForTests();
-    LanguageTest::TearDown();
   }
   static XmlDatabase& Db() { return *XmlDatabase::GetInstance(); }
   /// Writes `<name>.xml` of `lang` with `body` inside a root element.

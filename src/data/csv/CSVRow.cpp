@@ -1,0 +1,23 @@
+#include "data/csv/CSVRow.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+const engine::OptString& Absent() {
+  static const engine::OptString absent;
+  return absent;
+}
+
+}  // namespace
+
+const engine::OptString& CSVRow::operator[](int column) const {
+  if (column < 0 || column >= width_ || static_cast<std::size_t>(column) >= stored_.size()) return Absent();
+  return stored_[static_cast<std::size_t>(column)];
+}
+
+CSVRow CSVRow::first(int width) const {
+  const int w = std::clamp(width, 0, width_);
+  return CSVRow(stored_.first(std::min(stored_.size(), static_cast<std::size_t>(w))), w);
+}

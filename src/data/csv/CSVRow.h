@@ -1,0 +1,20 @@
+#pragma once
+// A view of one row of a CSV grid.
+#include <span>
+
+#include "platform/OptString.h"
+
+/// One row of a grid seen `size()` cells wide; cells the row never got read as absent.
+class CSVRow {
+ public:
+  CSVRow(std::span<const engine::OptString> stored, int width) : stored_(stored), width_(width) {}
+  int size() const { return width_; }
+  /// The cell; absent past the row's own cells and outside 0 .. size() - 1.
+  const engine::OptString& operator[](int column) const;
+  /// The same row seen only `width` cells wide (at most size()).
+  CSVRow first(int width) const;
+
+ private:
+  std::span<const engine::OptString> stored_;
+  int width_;
+};

@@ -1,0 +1,130 @@
+#include "net/dispatch/DispatcherReactions.h"
+
+#include <string>
+
+#include "core/globalfunc/GlobalFunc.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
+#include "data/CConvertKorean.h"
+#include "net/dispatch/DispatchTable.h"
+#include "net/dispatch/GenericPopup.h"
+#include "net/dispatch/PacketAnalyzer_fishing.h"
+#include "net/dispatch/SceneLookup.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+using engine::GameObject;
+using engine::Log;
+
+namespace {
+
+SharedObject2& Session() { return *SharedObject2::GetInstance(); }
+
+}  // namespace
+
+void DispatcherReactions::Bind() {
+  // Account and friends.
+  DispatchTable::Bind("friend_kakao_fail", [](const PacketReply&) {
+    GlobalFunc::LocalLanguagePopup("136");
+    sceneobj::SetActive("UI Root (2D)", "Camera/Anchor/Panel/Friends_Loading", false);
+    sceneobj::SetActive("UI Root (2D)", "Camera/Anchor/Panel/TitleButton", true);
+  });
+  DispatchTable::Bind("follow_friend_ok", [](const PacketReply& r) {
+    const std::string message = r.Str("message");
+    Log::Debug(message);
+    GameObject& camera = sceneobj::Child(sceneobj::Find("Popup_Basic"), "Camera");
+    sceneobj::SetLabel(sceneobj::Child(camera, "Anchor/popup_a-1/text"), generic_popup::ServerText(message));
+    camera.SetActive(true);
+  });
+  DispatchTable::Bind("server_property_ok", [](const PacketReply& r) {
+    Session().g_AppleReqYN = r.Str("apple_req_yn");
+    Log::Debug("*** Apple YN : " + Session().g_AppleReqYN);
+    sceneobj::SetActive("UI", "Camera/Anchor/Panel_Top/ButtonRally/Background",
+                        r.Str("event_page_yn") == "Y");
+  });
+  DispatchTable::Bind("ClearGuestLogin", [](const PacketReply&) { Session().g_GuestLogin = false; });
+
+  // Fishing.
+  DispatchTable::Bind("giveup_nibble_ok", [](const PacketReply&) {
+    sceneobj::SetActive("UI", "Camera/Anchor/Panel_AutoBite/Button_Bite", false);
+    sceneobj::SetActive("UI", "Camera/Anchor/Panel_AutoBite/Button_OFF", true);
+    Session().g_IsNibbleFising = false;
+  });
+  DispatchTable::Bind("super_raid_join_fail", [](const PacketReply& r) {
+    const std::string code = r.Str("code");
+    if (code == "need_repair_field1" || code == "need_equipment_field1") {
+      GameObject& popup = sceneobj::Child(sceneobj::Find("UI"), "Camera/Anchor/Popup_Raid_Error");
+      sceneobj::SetLabel(sceneobj::Child(popup, "text"), generic_popup::ServerText(code));
+      popup.SetActive(true);
+      return;
+    }
+    GameObject& basic = sceneobj::Find("Popup_Basic");
+    generic_popup::SetPopupAfter(basic, r.res_id);
+    GameObject& camera = sceneobj::Child(basic, "Camera");
+    sceneobj::SetLabel(sceneobj::Child(camera, "Anchor/popup_a-1/text"), CConvertKorean::GetText("99"));
+    camera.SetActive(true);
+  });
+  DispatchTable::Bind("retry_fail", [](const PacketReply&) {
+    sceneobj::SetActive("Ingame/LandingX", "UI Root (2D)/Camera/Anchor/Panel/Panel", true);
+  });
+  DispatchTable::Bind("enter_stage_fail", [](const PacketReply& r) {
+    if (Session().g_RaidStart) {
+      // A raid enters its stage even when the server refuses the entry.
+      Log::Debug("Raid Go");
+      DispatchTable::Call("EnterRaidStage", r);
+    } else {
+      r.analyzer.ShowPopup(r.json);
+    }
+  });
+
+  // Items.
+  DispatchTable::Bind("myitem_info_ok", [](const PacketReply& r) {
+    switch (Session().synthState) {
+      case 5:
+        DispatchTable::Call("RecvSynthItemDetailInfoOK", r);
+        break;
+      case 105:
+        DispatchTable::Call("RecvTransItemDetailInfoOK", r);
+        break;
+      default:
+        DispatchTable::Call("RecvMyitemDetailInfoOK", r);
+        break;
+    }
+  });
+  DispatchTable::Bind("myitem_repair_all_equpied_cost_fail",
+                      [](const PacketReply&) { GlobalFunc::LocalLanguagePopup("83"); });
+
+  // Mail.
+  DispatchTable::Bind("mail_note_send_ok", [](const PacketReply& r) {
+    r.analyzer.NoMsgShowPopup(CConvertKorean::GetText("61"));
+    sceneobj::SetActive("UI Root (2D)", "Camera/Anchor/Panel_popup/Panel_write", false);
+  });
+
+  // Shop: these rows then show the shop error popup.
+  DispatchTable::Bind("prod_pruchase_fail", [](const PacketReply&) { Session().g_AutoBaitShop = false; });
+  DispatchTable::Bind("gacha_exec_fail", [](const PacketReply&) {
+    sceneobj::SetActive("UI Root (2D)", "Camera/Anchor/Anchor/PanelBg/Sprite_turchx", false);
+  });
+
+  // Store purchases.
+  DispatchTable::Bind("iap_ready_ok", [](const PacketReply& r) {
+    r.analyzer.onReceiveIAPReady(true, r.json);
+    Session().currentIapId.clear();
+  });
+  DispatchTable::Bind("iap_ready_fail", [](const PacketReply& r) {
+    Log::Debug("***TRX RESULT:iap_ready_fail");
+    Session().currentIapId.clear();
+    GLOBAL::HideAndroidIndicator();
+    r.analyzer.ShowPopup(r.json);
+    r.analyzer.onReceiveIAPReady(false, r.json);
+  });
+  DispatchTable::Bind("iap_done_ok", [](const PacketReply& r) {
+    r.analyzer.onReceiveIAPDone(true, r.json);
+    Session().purchase_id.clear();
+  });
+  DispatchTable::Bind("iap_done_fail", [](const PacketReply& r) {
+    r.analyzer.ShowPopup(r.json);
+    Session().purchase_id.clear();
+    r.analyzer.onReceiveIAPDone(false, r.json);
+  });
+}

@@ -1,0 +1,103 @@
+#include "net/dispatch/NetworkErrPopup.h"
+
+#include "core/interfaces/IApp.h"
+#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
+#include "data/CConvertKorean.h"
+#include "net/dispatch/SceneLookup.h"
+#include "net/transport/NetworkManager.h"
+#include "platform/Log.h"
+
+using engine::GameObject;
+using engine::Log;
+
+NetworkErrPopup* NetworkErrPopup::OnScene() {
+  GameObject* popup = GameObject::Find("Popup_NetError");
+  return popup ? popup->GetComponent<NetworkErrPopup>() : nullptr;
+}
+
+void NetworkErrPopup::ShowNetworkErrPopup() {
+  GameObject& camera = sceneobj::Child(sceneobj::Find("Popup_NetError"), "Camera");
+  camera.SetActive(true);
+  GameObject& panel = sceneobj::Child(camera, "Anchor/popup_a-1");
+  sceneobj::SetLabel(sceneobj::Child(panel, "text"), CConvertKorean::GetText("24"));
+  sceneobj::SetLabel(sceneobj::Child(panel, "bt1/Label"), CConvertKorean::GetText("26"));
+  sceneobj::SetLabel(sceneobj::Child(panel, "bt2/Label"), CConvertKorean::GetText("25"));
+  if (SharedObject2::GetInstance()->currentScene == "Scene_Ingame") NetErrorUIReset();
+}
+
+void NetworkErrPopup::ResetFishingFlags() {
+  SharedObject2* so = SharedObject2::GetInstance();
+  so->FloatSink = false;
+  so->bAutoCastingBar = false;
+  so->bAutoCatchWait = false;
+  so->bAutoCatchWait2 = false;
+  so->bCatch = false;
+  so->m_CastingFlage = false;
+  so->NetErrorCasting = true;
+}
+
+void NetworkErrPopup::NetErrorUIReset() {
+  SharedObject2* so = SharedObject2::GetInstance();
+  if (!so->currentAuto) return;
+  // The stage's own reset by its state; it stops the clean-up for states that need none.
+  if (!Subsystems::Get<IFishingSession>().NetErrorStageReset()) return;
+  if (!so->currentAuto) {
+    if (!so->waitAutoFishingPopup) {
+      so->g_FishingNotAuto = true;
+      return;
+    }
+    so->waitAutoFishingPopup = false;
+  }
+  so->currentAuto = false;
+  sceneobj::SetActive("Popup_NetError_Ingame", "Camera", true);
+}
+
+void NetworkErrPopup::OnClick() {
+  if (_check_delayTime()) return;
+  const std::string& name = gameObject()->name();
+  if (name == "bt1") {
+    BackToTitle();
+  } else if (name == "bt2") {
+    Resend();
+  }
+}
+
+void NetworkErrPopup::BackToTitle() {
+  NetworkManager* net = NetworkManager::GetInstance();
+  net->m_PacketList->Clear();
+  net->m_SocketList.clear();
+  if (GameObject* quest = GameObject::Find("GlobalQuest")) {
+    if (GameObject* camera = quest->Child("Camera")) camera->SetActive(false);
+  }
+  SharedObject2* so = SharedObject2::GetInstance();
+  so->m_SendPacketList.clear();
+  so->NextScene = "Scene_Title";
+  Subsystems::Get<IApp>().MoveLoadingScene(true);
+}
+
+void NetworkErrPopup::Resend() {
+  NetworkManager* net = NetworkManager::GetInstance();
+  net->m_PacketList->Clear();
+  net->m_SocketList.clear();
+  SharedObject2* so = SharedObject2::GetInstance();
+  // By index: the interrupted-cast branch empties the list, which ends the loop.
+  for (size_t i = 0; i < so->m_SendPacketList.size(); ++i) {
+    Log::Debug(std::string("======================> SharedObject2.GetInstance().NetErrorCasting + ") +
+               (so->NetErrorCasting ? "True" : "False"));
+    if (so->NetErrorCasting) {
+      GLOBAL::HideAndroidIndicator();
+      so->m_PacketWaitTime = 0;
+      so->m_ShowIndicator = false;
+      so->NetErrorCasting = false;
+      so->m_SendPacketList.clear();
+      break;
+    }
+    // The record stays pending: its answer removes it.
+    net->SendPacket(so->m_SendPacketList[i].m_PackData);
+    so->m_PacketWaitTime = 0;
+    so->m_ShowIndicator = true;
+  }
+}

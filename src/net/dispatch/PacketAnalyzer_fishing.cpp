@@ -1,0 +1,335 @@
+#include "net/dispatch/PacketAnalyzer_fishing.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/interfaces/IApp.h"
+#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ISocial.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
+#include "data/CConvertKorean.h"
+#include "net/dispatch/GenericPopup.h"
+#include "net/dispatch/NetworkErrPopup.h"
+#include "net/dispatch/SceneLookup.h"
+#include "net/transport/NetworkManager.h"
+#include "net/transport/PacketLog.h"
+#include "net/web/WebNetRoutine.h"
+#include "platform/Files.h"
+#include "platform/JsonInput.h"
+#include "platform/Log.h"
+#include "platform/NetText.h"
+#include "platform/Scenes.h"
+#include "platform/Time.h"
+#include "platform/UIScrollView.h"
+
+using engine::GameObject;
+using engine::Log;
+
+namespace {
+
+void ShowPopupCamera(const char* popup, bool active) {
+  GameObject* root = GameObject::Find(popup);
+  GameObject* camera = root ? root->Child("Camera") : nullptr;
+  if (!camera) {
+    Log::Error(std::string("missing scene object ") + popup + "/Camera");
+    return;
+  }
+  camera->SetActive(active);
+}
+
+/// The status answer's verdict: true closed, false open, nothing when it says neither. Reads
+/// "server_close" ("true"/"false" in any case), else the status code the endpoint answers
+/// with (0 open, 3 open but a store update is due, anything else closed).
+std::optional<bool> ServerClosed(const std::string& body) {
+  std::string error;
+  const std::optional<nlohmann::json> parsed =
+      engine::JsonInput::Parse(body, engine::JsonKind::StatusAnswer, error);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const nlohmann::json& j = *parsed;
+  if (auto it = j.find("server_close"); it != j.end()) {
+    if (it->is_boolean()) return it->get<bool>();
+    const std::string flag = it->is_string() ? engine::AsciiLower(it->get<std::string>()) : std::string();
+    if (flag == "true") return true;
+    if (flag == "false") return false;
+    return std::nullopt;
+  }
+  if (auto it = j.find("code"); it != j.end() && (it->is_number_integer() || it->is_string())) {
+    const std::string code = JsonText(j, "code");
+    return code != "0" && code != "3";
+  }
+  return std::nullopt;
+}
+
+/// Whether the answer says the server is closed: its id is "server_close", or an object
+/// anywhere in it has a member of that name. Text values never count, so words a player typed
+/// (mail, notes, names) cannot raise the popup.
+bool SaysServerClosed(const nlohmann::json& value) {
+  if (value.is_object()) {
+    if (value.contains("server_close")) return true;
+    for (const auto& member : value) {
+      if (SaysServerClosed(member)) return true;
+    }
+  } else if (value.is_array()) {
+    for (const auto& item : value) {
+      if (SaysServerClosed(item)) return true;
+    }
+  }
+  return false;
+}
+
+bool HostComExists() { return GameObject::Find("HostCom") != nullptr; }
+
+/// A popup missing from the scene is logged; the time-out and the re-check go on without it.
+void ShowNetworkErrorPopup() {
+  try {
+    if (NetworkErrPopup* popup = NetworkErrPopup::OnScene()) {
+      popup->ShowNetworkErrPopup();
+    } else {
+      Log::Error("missing scene object Popup_NetError with its NetworkErrPopup");
+    }
+  } catch (const std::exception& e) {
+    Log::Error(std::string("network error popup: ") + e.what());
+  }
+}
+
+/// The exchange question for a missing currency: numbered text `textNumber`, remembered as
+/// the popup type `popupType`.
+void ShowAskExchange(const char* textNumber, const char* popupType) {
+  GameObject& camera = sceneobj::Child(sceneobj::Find("Popup_Ask_Exchange"), "Camera");
+  camera.SetActive(true);
+  sceneobj::SetLabel(sceneobj::Child(camera, "Anchor/Panel_popupBuy1/LabelQuestion"),
+                     CConvertKorean::GetText(textNumber));
+  SharedObject2::GetInstance()->g_CurPopupType = popupType;
+}
+
+}  // namespace
+
+void PacketAnalyzer_fishing::Update() {
+  SharedObject2* so = SharedObject2::GetInstance();
+  if (so->m_SendPacketList.empty()) {
+    so->m_ShowIndicator = true;
+    so->m_PacketWaitTime = 0;
+  } else {
+    if (so->m_ShowIndicator) {
+      if (HostComExists()) GLOBAL::ShowAndroidIndicator();
+      so->m_ShowIndicator = false;
+    }
+    CheckTime();
+  }
+  PacketListCheck();
+  SocketListCheck();
+}
+
+void PacketAnalyzer_fishing::CheckTime() {
+  SharedObject2* so = SharedObject2::GetInstance();
+  so->m_PacketWaitTime += engine::Time::deltaTime();
+  if (so->m_PacketWaitTime < kReplyTimeOut) {
+    recheckedThisWait_ = false;
+    return;
+  }
+  Log::Debug("============================================> PacketErrorPopup!!!!!");
+  RemoveDuplicatePending();
+  // Once the server is known to be closed its own popup stays in front.
+  if (GLOBAL::isCloseServer) return;
+  ShowNetworkErrorPopup();
+  // One re-check per time-out: a new one only once a reply, an "open" answer or a button has
+  // started the wait again.
+  if (!recheckedThisWait_ && !recheck_.IsRunning()) {
+    recheckedThisWait_ = true;
+    recheck_ = StartCoroutine(coCheckServerStatus(), "coCheckServerStatus");
+  }
+}
+
+void PacketAnalyzer_fishing::RemoveDuplicatePending() {
+  auto& list = SharedObject2::GetInstance()->m_SendPacketList;
+  bool removed = true;
+  while (removed) {
+    removed = false;
+    for (size_t i = 0; i < list.size() && !removed; ++i) {
+      Log::Warning("TRX m_SendPacketList[" + std::to_string(i) + "].m_ReqID:" + list[i].m_ReqID);
+      for (size_t j = 0; j < list.size(); ++j) {
+        if (j != i && list[j].m_ReqID == list[i].m_ReqID) {
+          Log::Debug("=== Delete Same Packet => (" + list[i].m_ReqID + ")");
+          list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+          removed = true;
+          break;
+        }
+      }
+    }
+  }
+}
+
+engine::Routine PacketAnalyzer_fishing::coCheckServerStatus() {
+  WebNet web(GLOBAL::GetCheckServerStatusURL());
+  co_await RunWebNet(web);
+  if (!web.error.empty()) {
+    Log::Error("server status re-check failed: " + web.error + " " + engine::BoundedForLog(web.text()));
+    co_return;
+  }
+  const std::string body = web.text();
+  const std::optional<bool> closed = ServerClosed(body);
+  if (!closed) {
+    Log::Error("server status re-check: no verdict in the answer: " + engine::BoundedForLog(body));
+    co_return;
+  }
+  GLOBAL::isCloseServer = *closed;
+  if (*closed) {
+    ShowPopupCamera("Popup_NetError", false);
+    ShowPopupCamera("Popup_Server_Close", true);
+    co_return;
+  }
+  GLOBAL::HideAndroidIndicator();
+  ShowNetworkErrorPopup();
+  SharedObject2* so = SharedObject2::GetInstance();
+  so->m_PacketWaitTime = 0;
+  so->m_IsSendPacket = false;
+}
+
+void PacketAnalyzer_fishing::PacketListCheck() {
+  // Texts that arrive during the pass wait for the next frame.
+  const std::vector<std::string> texts = NetworkManager::GetInstance()->m_PacketList->TakeAll();
+  for (const std::string& text : texts) {
+    try {
+      Dispatch(text);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Recv Error : ") + e.what());
+    } catch (...) {
+      Log::Error("Recv Error : unknown error");
+    }
+  }
+  if (!texts.empty() && HostComExists()) GLOBAL::HideAndroidIndicator();
+}
+
+void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
+  std::string error;
+  std::optional<nlohmann::json> parsed = engine::JsonInput::Parse(text, engine::JsonKind::Answer, error);
+  if (parsed && !parsed->is_object()) error = "not a JSON object";
+  if (!error.empty()) {
+    Log::Error("Recv Error : " + error + ": " + engine::BoundedForLog(PacketLog::Redact(text)));
+    return;
+  }
+  const nlohmann::json& reply = *parsed;
+  auto idIt = reply.find("res_id");
+  if (idIt == reply.end() || !idIt->is_string()) {
+    Log::Error("Recv Error : no res_id: " + engine::BoundedForLog(PacketLog::Redact(text)));
+    return;
+  }
+  const std::string resId = idIt->get<std::string>();
+
+  SharedObject2* so = SharedObject2::GetInstance();
+  std::erase_if(so->m_SendPacketList, [&](const PacketData& p) {
+    if (p.m_ReqID + "_ok" != resId && p.m_ReqID + "_fail" != resId) return false;
+    so->m_PacketWaitTime = 0;
+    return true;
+  });
+
+  if (GameObject::Find("SceneManager")) {
+    Log::Debug("(" + std::to_string(SharedObject2::recvcheck) +
+               ")icurScene : " + std::to_string(engine::Scenes::activeBuildIndex()));
+  }
+  ++SharedObject2::recvcheck;
+  Log::Debug("TRX res_id:" + engine::BoundedForLog(resId));
+
+  if (resId == "server_close" || SaysServerClosed(reply)) {
+    ShowPopupCamera("Popup_Server_Close", true);
+    return;
+  }
+  const DispatchRow* row = DispatchTable::Find(resId);
+  if (!row) return;  // not an answer the client acts on
+  RunRow(*row, PacketReply{*this, reply, text, resId, *row});
+}
+
+void PacketAnalyzer_fishing::RunRow(const DispatchRow& row, const PacketReply& reply) {
+  if (!DispatchTable::IsRowBound(row)) {
+    Log::Warning("TRX no handler bound yet for " + reply.res_id + ": " + std::string(row.handler));
+    return;
+  }
+  if (!row.logBefore.empty()) Log::Debug(row.logBefore);
+  if (!row.before.empty()) DispatchTable::Call(row.before, reply);
+  if (!row.handler.empty()) DispatchTable::Call(row.handler, reply);
+  if (!row.after.empty()) DispatchTable::Call(row.after, reply);
+  switch (row.popup) {
+    case FailurePopup::ShowPopup:
+      ShowPopup(reply.json);
+      break;
+    case FailurePopup::ShopErrorCode:
+      ShopErrorCode(reply.json);
+      break;
+    case FailurePopup::None:
+      break;
+  }
+  if (!row.logAfter.empty()) Log::Debug(row.logAfter);
+}
+
+void PacketAnalyzer_fishing::SocketListCheck() { NetworkManager::GetInstance()->DropFinished(); }
+
+engine::Routine PacketAnalyzer_fishing::Delay() {
+  co_await engine::WaitForSeconds(1.5);
+  Subsystems::Get<IApp>().SetVibrator("2");
+}
+
+engine::Routine PacketAnalyzer_fishing::ResetScrollViewPosition(engine::Weak<GameObject> grid) {
+  co_await engine::EndOfFrame();
+  if (!grid) co_return;
+  if (auto* view = grid->GetComponentInParent<engine::UIScrollView>()) view->ResetPosition();
+}
+
+// Failure popups.
+
+void PacketAnalyzer_fishing::ShowPopup(const nlohmann::json& reply) {
+  const std::string code = JsonText(reply, "code");
+  Log::Debug("code : " + code);
+  const std::string msg = generic_popup::ServerText(code);
+  Log::Debug("msg : " + msg);
+  const std::string resId = JsonText(reply, "res_id");
+
+  GameObject* popup = GameObject::Find("Popup_Basic");
+  if (!popup) return;
+  generic_popup::SetPopupAfter(*popup, resId);
+  GameObject& panel = sceneobj::Child(*popup, "Camera/Anchor/popup_a-1");
+
+  if (resId == "signup_fail" || resId == "aquarium_purchase_fail" || resId == "aquarium_move_fish_fail" ||
+      resId == "follow_friend_fail") {
+    sceneobj::Child(*popup, "Camera").SetActive(true);
+    generic_popup::ShowBasic(generic_popup::BasicPopup(*popup), msg);
+    return;
+  }
+  if (resId == "event_aqua_info_fail") {
+    sceneobj::SetActive("UI Root (2D)", "Camera", false);
+    sceneobj::SetActive("WaitLoading", "Camera", false);
+    SharedObject2::GetInstance()->showwaitloadingback = false;
+    sceneobj::SetLabel(sceneobj::Child(panel, "text"), msg);
+    sceneobj::Child(*popup, "Camera").SetActive(true);
+    panel.SetActive(true);
+    return;
+  }
+  Subsystems::Get<ICharacter>().InitRevisionPenal();
+  panel.SetActive(true);
+  generic_popup::ShowBasic(generic_popup::BasicPopup(*popup), msg);
+  if (GameObject* friendInfo = GameObject::Find("FriendInfoManager"))
+    Subsystems::Get<ISocial>().ResetFriendship(*friendInfo);
+}
+
+void PacketAnalyzer_fishing::NoMsgShowPopup(const std::string& msg) {
+  generic_popup::ShowBasic(generic_popup::BasicPopup(sceneobj::Find("Popup_Basic")), msg);
+}
+
+void PacketAnalyzer_fishing::ShopErrorCode(const nlohmann::json& reply) {
+  const std::string code = JsonText(reply, "code");
+  if (code == "not_enough_inventory_field1") {
+    // The inventory check opens the inventory-full or enlargement popup.
+    Subsystems::Get<ICharacter>().SendInventoryInfo(eScene::SCENE_LUCK, JsonText(reply, "field1"));
+  } else if (code == "not_enough_gold") {
+    ShowAskExchange("90", "Gold");
+  } else if (code == "not_enough_cash") {
+    ShowAskExchange("91", "Cash");
+  } else if (code == "no_more_extend_inventory") {
+    GameObject& camera = sceneobj::Child(sceneobj::Find("Popup_Inven_Full"), "Camera");
+    camera.SetActive(true);
+    sceneobj::SetLabel(sceneobj::Child(camera, "Anchor/popup_a-2/text"), JsonText(reply, "message"));
+  }
+}

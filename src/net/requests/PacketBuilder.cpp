@@ -1,0 +1,25 @@
+#include "net/requests/PacketBuilder.h"
+
+#include <utility>
+
+PacketBuilder::PacketBuilder(std::string reqId) : reqId_(std::move(reqId)) {
+  json_["category"] = "Fnd";
+  json_["req_id"] = reqId_;
+}
+
+PacketBuilder::PacketBuilder(std::string reqId,
+                             std::initializer_list<std::pair<std::string_view, std::string_view>> beforeId)
+    : reqId_(std::move(reqId)) {
+  json_["category"] = "Fnd";
+  for (const auto& [key, value] : beforeId) Add(key, value);
+  json_["req_id"] = reqId_;
+}
+
+PacketBuilder& PacketBuilder::Add(std::string_view key, std::string_view value) {
+  json_[std::string(key)] = std::string(value);
+  return *this;
+}
+
+std::string PacketBuilder::ToText() const {
+  return json_.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}

@@ -1,0 +1,21 @@
+#include "net/requests/PacketSender.h"
+
+#include "core/state/SharedObject2.h"
+#include "net/transport/NetworkManager.h"
+
+std::string PacketSender::Send(const PacketBuilder& packet) {
+  std::string text = packet.ToText();
+  SendText(packet.ReqID(), text);
+  return text;
+}
+
+void PacketSender::SendText(const std::string& reqId, const std::string& text) {
+  NetworkManager::GetInstance()->SendPacket(text);
+  if (IsRecordedRequest(reqId)) {
+    SharedObject2::GetInstance()->m_SendPacketList.push_back(PacketData{reqId, text, true});
+  }
+}
+
+bool PacketSender::IsRecordedRequest(std::string_view reqId) {
+  return reqId != "iap_ready" && reqId != "iap_done";
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The request-builder shell. Every request is a flat JSON object whose members are all
+// strings: "category" "Fnd", "req_id", then the request's own members in the order added.
+// Builders of each feature live in that feature's folder and end with PacketSender::Send.
+#include <string>
+#include <string_view>
+
+#include "net/requests/PacketBuilder.h"
+
+class PacketSender {
+ public:
+  /// Sends the request and, unless it is a store purchase, records it as pending in
+  /// SharedObject2::m_SendPacketList (whether or not the send succeeds). Returns the text sent.
+  static std::string Send(const PacketBuilder& packet);
+  /// The same for a request whose text was built elsewhere.
+  static void SendText(const std::string& reqId, const std::string& text);
+  /// False for the store-purchase requests, which never wait for a reply.
+  static bool IsRecordedRequest(std::string_view reqId);
+};

@@ -1,0 +1,124 @@
+#include "net/transport/cByteArrayRocks.h"
+
+#include <bzlib.h>
+
+#include <algorithm>
+#include <cstring>
+
+const std::vector<int> cByteArrayRocks::Empty;
+
+namespace {
+
+constexpr int kBlockSize = 9;
+
+char* InPtr(std::span<const std::uint8_t> s) {
+  // libbz2 takes non-const pointers but never writes through next_in; it refuses a null one.
+  static char none = 0;
+  return s.empty() ? &none : const_cast<char*>(reinterpret_cast<const char*>(s.data()));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> cByteArrayRocks::ZipStringToBytes(std::span<const std::uint8_t> byBuffer) {
+  if (byBuffer.size() > std::numeric_limits<unsigned>::max() / 2) {
+    throw std::length_error("message too long to compress");
+  }
+  // libbz2's documented worst case: 1% larger plus 600 bytes.
+  unsigned outLen = static_cast<unsigned>(byBuffer.size() + byBuffer.size() / 100 + 600);
+  std::vector<std::uint8_t> out(outLen);
+  int rc = BZ2_bzBuffToBuffCompress(reinterpret_cast<char*>(out.data()), &outLen, InPtr(byBuffer),
+                                    static_cast<unsigned>(byBuffer.size()), kBlockSize, 0, 0);
+  if (rc != BZ_OK) throw std::runtime_error("bzip2 compression failed: " + std::to_string(rc));
+  out.resize(outLen);
+  return out;
+}
+
+std::vector<std::uint8_t> cByteArrayRocks::UnzipStringToBytes(std::span<const std::uint8_t> compbytes,
+                                                              std::size_t maxOutput) {
+  if (compbytes.empty()) throw Error(Fault::Truncated, "empty bzip2 stream");
+  if (compbytes.size() > std::numeric_limits<unsigned>::max()) {
+    throw Error(Fault::TooLarge, "bzip2 stream too long");
+  }
+  bz_stream s{};
+  if (BZ2_bzDecompressInit(&s, 0, 0) != BZ_OK) throw std::runtime_error("bzip2 decoder init failed");
+  struct End {
+    bz_stream* s;
+    bool live = true;
+    void Now() {
+      if (live) BZ2_bzDecompressEnd(s);
+      live = false;
+    }
+    ~End() { Now(); }
+  } end{&s};
+
+  // The content's size is not known up front: decode into a per-thread buffer that is kept
+  // between calls (so it is neither zeroed nor grown again), then copy out exactly.
+  thread_local std::vector<std::uint8_t> scratch;
+  constexpr std::size_t kKeep = 4u << 20;
+  struct Trim {
+    ~Trim() {
+      if (scratch.size() > kKeep) std::vector<std::uint8_t>().swap(scratch);
+    }
+  } trim;
+  // One byte past the cap tells an over-long message from one that just fits.
+  const std::size_t limit = maxOutput + 1;
+  if (scratch.size() < std::min(limit, std::max<std::size_t>(compbytes.size() * 16, 64u << 10))) {
+    scratch.resize(std::min(limit, std::max<std::size_t>(compbytes.size() * 16, 64u << 10)));
+  }
+  std::size_t produced = 0;
+  s.next_in = InPtr(compbytes);
+  s.avail_in = static_cast<unsigned>(compbytes.size());
+  for (;;) {
+    const std::size_t room = std::min<std::size_t>(std::min(scratch.size(), limit) - produced,
+                                                   std::numeric_limits<unsigned>::max());
+    if (room == 0) {
+      if (scratch.size() >= limit) {
+        throw Error(Fault::TooLarge, "bzip2 content longer than " + std::to_string(maxOutput) + " bytes");
+      }
+      scratch.resize(std::min(limit, scratch.size() * 2));
+      continue;
+    }
+    s.next_out = reinterpret_cast<char*>(scratch.data() + produced);
+    s.avail_out = static_cast<unsigned>(room);
+    int rc = BZ2_bzDecompress(&s);
+    produced += room - s.avail_out;
+    if (rc == BZ_STREAM_END) break;
+    if (rc != BZ_OK) throw Error(Fault::Damaged, "damaged bzip2 stream (" + std::to_string(rc) + ")");
+    if (s.avail_in == 0 && s.avail_out > 0) throw Error(Fault::Truncated, "truncated bzip2 stream");
+  }
+  if (produced > maxOutput) {
+    throw Error(Fault::TooLarge, "bzip2 content longer than " + std::to_string(maxOutput) + " bytes");
+  }
+  if (s.avail_in != 0) throw Error(Fault::Damaged, "bytes after the end of the bzip2 stream");
+  end.Now();  // free the decoder's large tables before the result is allocated
+  return std::vector<std::uint8_t>(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(produced));
+}
+
+bool cByteArrayRocks::IsEmptyLocate(std::span<const std::uint8_t> array,
+                                    std::span<const std::uint8_t> candidate) {
+  return array.empty() || candidate.empty() || candidate.size() > array.size();
+}
+
+bool cByteArrayRocks::IsMatch(std::span<const std::uint8_t> array, int position,
+                              std::span<const std::uint8_t> candidate) {
+  // memcmp must not see the null pointer an empty span may carry.
+  if (candidate.empty()) return true;
+  if (position < 0 || static_cast<std::size_t>(position) > array.size()) return false;
+  if (candidate.size() > array.size() - static_cast<std::size_t>(position)) return false;
+  return std::memcmp(array.data() + position, candidate.data(), candidate.size()) == 0;
+}
+
+std::vector<int> cByteArrayRocks::Locate(std::span<const std::uint8_t> self,
+                                         std::span<const std::uint8_t> candidate) {
+  if (IsEmptyLocate(self, candidate)) return Empty;
+  std::vector<int> found;
+  const std::uint8_t first = candidate[0];
+  const std::uint8_t* base = self.data();
+  const std::uint8_t* last = base + (self.size() - candidate.size());
+  for (const std::uint8_t* p = base; p <= last; ++p) {
+    p = static_cast<const std::uint8_t*>(std::memchr(p, first, static_cast<std::size_t>(last - p) + 1));
+    if (p == nullptr) break;
+    if (std::memcmp(p, candidate.data(), candidate.size()) == 0) found.push_back(static_cast<int>(p - base));
+  }
+  return found;
+}

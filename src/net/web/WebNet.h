@@ -1,0 +1,95 @@
+#pragma once
+// Fetches one resource over HTTP or HTTPS into memory, a step per frame: the status check
+// and the content downloads use it. Server certificates are checked against the system's CA
+// store (or the file named by "web.ca_file"); a client certificate can be presented.
+//
+//   WebNet web(url);
+//   while (web.MoveNext()) { /* next frame */ }
+//   if (web.error.empty()) Use(web.bytes);
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class WebNet {
+ public:
+  static constexpr std::int64_t PUBLIC_MAX_TEXT_LENGTH = 1048576;
+  static constexpr std::int64_t PUBLIC_MAX_FILE_LENGTH = 15728640;
+  static constexpr std::int64_t PUBLIC_BUFFER_LENGTH = 1048576;
+
+  using callbackFunction = std::function<void(
+      bool isComplete, std::int64_t pRecivedByte, std::int64_t pRecivedTotalByte, std::int64_t pContentLength,
+      const std::vector<std::uint8_t>& pDownloadedBytes, const std::string& pError)>;
+
+  /// A client certificate: PEM (the key may sit in the same bytes) or PKCS#12 ("P12").
+  struct ClientCert {
+    std::vector<std::uint8_t> cert;
+    std::vector<std::uint8_t> key;  ///< PEM key; empty when it is inside `cert`
+    std::string type;               ///< "PEM" or "P12"
+    std::string password;           ///< of the key or the PKCS#12 bundle, from a setting
+  };
+
+  /// Milliseconds allowed for the answer's headers, and for any silence while the body comes.
+  static inline int timeout = 30000;
+  /// Presented on every later HTTPS request once set.
+  static inline std::optional<ClientCert> cert;
+
+  /// Loads the bytes as the client certificate (with `keyBytes` as its key when given); empty
+  /// bytes change nothing. PEM is recognised by its armour, anything else is read as PKCS#12.
+  static void SetCert(std::vector<std::uint8_t> pCertBytes, std::vector<std::uint8_t> keyBytes = {});
+  /// Leaves the certificate as it is.
+  static void SetCert() {}
+  /// Loads the files named by "web.client_cert" and "web.client_key" (password:
+  /// "web.client_key_password"). Returns false, with a log line, when none is set or readable.
+  static bool LoadCertFromSettings();
+  /// The start time-out and no certificate (tests).
+  static void ResetForTests() {
+    timeout = 30000;
+    cert.reset();
+  }
+
+  /// .NET-style symbolic name of an HTTP status ("NotFound"), or its number when unknown.
+  static std::string StatusName(long code);
+
+  explicit WebNet(std::string pURL);
+  /// The same, and each step reports to `pCallback`; the last report has isComplete true.
+  WebNet(std::string pURL, callbackFunction pCallback);
+  ~WebNet();
+  WebNet(const WebNet&) = delete;
+  WebNet& operator=(const WebNet&) = delete;
+
+  /// One step of the download; true while it still runs (the caller resumes it next frame).
+  /// A step never blocks: it reads at most PUBLIC_BUFFER_LENGTH bytes of what has arrived.
+  bool MoveNext();
+
+  /// The body as UTF-8 text, "" when empty.
+  std::string text() const;
+  /// Releases the body and the transfer.
+  void Dispose();
+
+  std::string url;
+  std::int64_t contentByteLength = 0;  ///< the server's content length, or the fallback cap
+  std::int64_t recivedBytes = 0;       ///< bytes read by the latest step
+  std::int64_t recivedTotalBytes = 0;
+  std::string error;  ///< "" while there is no error
+  bool isDone = false;
+  std::vector<std::uint8_t> bytes;  ///< the body once complete
+
+ private:
+  struct Transfer;
+  enum class Phase { Start, WaitHeaders, Failed, Reading, Done };
+
+  bool Step();
+  bool Begin();
+  bool WaitHeaders();
+  bool Read();
+  bool End(bool keepBody);
+
+  Phase phase_ = Phase::Start;
+  callbackFunction callback_;
+  bool reportedEnd_ = false;
+  std::unique_ptr<Transfer> t_;
+  std::vector<std::uint8_t> body_;
+};

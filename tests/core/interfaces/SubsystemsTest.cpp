@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+#include "core/interfaces/IApp.h"
+#include "core/interfaces/IProgress.h"
+#include "core/interfaces/Subsystems.h"
+#include "platform/Log.h"
+#include "support/ClientTest.h"
+#include "support/FakeSubsystems.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+
+namespace {
+
+using SubsystemsTest = testenv::ClientTest;
+
+bool Lists(std::string_view name) {
+  const auto unbound = Subsystems::Unbound();
+  return std::find(unbound.begin(), unbound.end(), name) != unbound.end();
+}
+
+TEST_F(SubsystemsTest, AnEmptySlotAnswersWithAStandInThatLogsEachOperationOnce) {
+  EXPECT_FALSE(Subsystems::IsInstalled<IApp>());
+  EXPECT_TRUE(Lists(IApp::kName));
+  LogCapture log;
+  EXPECT_EQ(Subsystems::Get<IApp>().SavedLanguage(), LOCAL_LANGUAGE::DEFAULT);
+  EXPECT_EQ(Subsystems::Get<IApp>().SavedLanguage(), LOCAL_LANGUAGE::DEFAULT);
+  Subsystems::Get<IApp>().MoveLoadingScene(true);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "IApp.SavedLanguage: not available yet; skipped"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "IApp.MoveLoadingScene: not available yet; skipped"), 1);
+
+  // After a reset the first call is logged again.
+  Subsystems::Reset();
+  log.Clear();
+  Subsystems::Get<IApp>().MoveLoadingScene(true);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "IApp.MoveLoadingScene"), 1);
+}
+
+TEST_F(SubsystemsTest, TheInstalledImplementationAnswersAndASecondInstallIsRefused) {
+  auto& app = testenv::InstallFake<testenv::FakeApp>();
+  app.savedLanguage = LOCAL_LANGUAGE::KR;
+  EXPECT_TRUE(Subsystems::IsInstalled<IApp>());
+  EXPECT_FALSE(Lists(IApp::kName));
+  EXPECT_TRUE(Lists(IProgress::kName));  // the other slots stay empty
+  EXPECT_EQ(&Subsystems::Get<IApp>(), &app);
+  EXPECT_EQ(Subsystems::Get<IApp>().SavedLanguage(), LOCAL_LANGUAGE::KR);
+
+  EXPECT_THROW(Subsystems::Install<IApp>(std::make_unique<testenv::FakeApp>()), std::logic_error);
+  EXPECT_EQ(&Subsystems::Get<IApp>(), &app);  // the first one stays
+  EXPECT_THROW(Subsystems::Install<IProgress>(nullptr), std::logic_error);
+  EXPECT_FALSE(Subsystems::IsInstalled<IProgress>());
+
+  Subsystems::Reset();
+  EXPECT_FALSE(Subsystems::IsInstalled<IApp>());
+  EXPECT_EQ(&Subsystems::Get<IApp>(), &IApp::StandIn());
+}
+
+#ifndef NDEBUG
+TEST(SubsystemsThreads, InstallingOffTheMainThreadAbortsInDebugBuilds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        std::thread t([] { Subsystems::Install<IApp>(std::make_unique<testenv::FakeApp>()); });
+        t.join();
+      },
+      "main thread only");
+}
+#endif
+
+}  // namespace

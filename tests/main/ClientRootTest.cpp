@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/interfaces/IApp.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/language/LocalHelper.h"
+#include "core/resources/ResourceMgrEx.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/GameDataObject.h"
+#include "core/state/SharedObject2.h"
+#include "data/CConvertKorean.h"
+#include "main/ClientRoot.h"
+#include "net/dispatch/DispatchTable.h"
+#include "net/transport/NetworkManager.h"
+#include "platform/Log.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+class ClientRoot : public testenv::ClientTest {
+ protected:
+  static bool Installed(int subsystem) {
+    const auto installed = InstalledSubsystems();
+    return std::find(installed.begin(), installed.end(), subsystem) != installed.end();
+  }
+  static bool StillToCome(std::string_view handler) {
+    const auto names = HandlersStillToCome();
+    return std::find(names.begin(), names.end(), handler) != names.end();
+  }
+};
+
+TEST_F(ClientRoot, InstallsTheSubsystemsLowestFirstAndRecordsThem) {
+  InstallClient();
+  const std::vector<int> installed = InstalledSubsystems();
+  ASSERT_FALSE(installed.empty());
+  EXPECT_TRUE(std::is_sorted(installed.begin(), installed.end()));
+  // Each lower layer is there for the ones above it.
+  for (int n = 1; n <= installed.back(); ++n) EXPECT_TRUE(Installed(n)) << n;
+
+  UninstallClient();
+  EXPECT_TRUE(InstalledSubsystems().empty());
+  for (const DispatchRow& row : DispatchTable::Rows())
+    if (!row.handler.empty()) {
+      EXPECT_FALSE(DispatchTable::IsRowBound(row)) << row.id;
+    }
+
+  InstallClient(2);
+  EXPECT_EQ(InstalledSubsystems(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(ClientRoot, EveryRowOfAnInstalledSubsystemIsBound) {
+  InstallClient();
+  for (const DispatchRow& row : DispatchTable::Rows()) {
+    if (!Installed(row.owner) || StillToCome(row.handler)) continue;
+    EXPECT_TRUE(DispatchTable::IsRowBound(row))
+        << row.id << " (" << row.handler << ", owner " << row.owner << ")";
+    for (std::string_view step : {row.before, row.after}) {
+      if (!step.empty()) {
+        EXPECT_TRUE(DispatchTable::IsBound(step)) << row.id << " step " << step;
+      }
+    }
+  }
+  // A handler leaves the list once its subsystem binds it, and the list names only handlers
+  // of rows whose subsystem is installed.
+  for (std::string_view name : HandlersStillToCome()) {
+    EXPECT_FALSE(DispatchTable::IsBound(name)) << name << " is bound: drop it from the list";
+    const auto rows = DispatchTable::Rows();
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const DispatchRow& row) {
+      return row.handler == name && Installed(row.owner);
+    })) << name;
+  }
+}
+
+TEST_F(ClientRoot, TheTableHasNoDuplicateId) {
+  std::set<std::string_view> ids;
+  for (const DispatchRow& row : DispatchTable::Rows()) EXPECT_TRUE(ids.insert(row.id).second) << row.id;
+}
+
+TEST_F(ClientRoot, StartUpWritesOneDebugLinePerUnboundRowAndInterface) {
+  engine::LogCapture log;
+  InstallClient();
+  int unboundRows = 0;
+  for (const DispatchRow& row : DispatchTable::Rows()) {
+    if (!DispatchTable::IsRowBound(row)) {
+      ++unboundRows;
+      EXPECT_EQ(log.Count(engine::LogLevel::Debug, "Unbound dispatch row: " + std::string(row.id) + " "), 1)
+          << row.id;
+    }
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Debug, "Unbound dispatch row: "), unboundRows);
+  EXPECT_EQ(log.Count(engine::LogLevel::Debug, "Unbound interface: "),
+            static_cast<int>(Subsystems::Unbound().size()));
+  EXPECT_EQ(log.Count("Unbound interface: " + std::string(IApp::kName)), 0);
+}
+
+TEST_F(ClientRoot, ResetPutsEveryHolderBackAtItsStart) {
+  InstallClient();
+  SharedObject2* so = SharedObject2::GetInstance();
+  so->NextScene = "Scene_main";
+  so->m_SendPacketList.push_back(PacketData{"login", "{}", true});
+  so->m_ShowIndicator = false;
+  GameDataObject::GetInstance()->m_sLastPlayID = "42";
+  GLOBAL::isCloseServer = true;
+  GLOBAL::strMarketType = "A";
+  LocalHelper::langIDX = RESOURCE_IDX::DOC_KR;
+  CConvertKorean::KoreaHashTable["1"] = "one";
+  ResourceMgrEx::Instance().AddResourceBundle(RESOURCE_IDX::FISH_MODEL, "Fish/");
+  NetworkManager::GetInstance()->m_PacketList->Add("{}");
+
+  ResetClientState();
+
+  EXPECT_EQ(so, SharedObject2::GetInstance());  // same holder, fresh values
+  EXPECT_TRUE(so->NextScene.empty());
+  EXPECT_TRUE(so->m_SendPacketList.empty());
+  EXPECT_TRUE(so->m_ShowIndicator);
+  EXPECT_TRUE(GameDataObject::GetInstance()->m_sLastPlayID.empty());
+  EXPECT_FALSE(GLOBAL::isCloseServer);
+  EXPECT_EQ(GLOBAL::strMarketType, "G");
+  EXPECT_EQ(LocalHelper::langIDX, RESOURCE_IDX::DOC_EN);
+  EXPECT_TRUE(CConvertKorean::KoreaHashTable.empty());
+  EXPECT_FALSE(ResourceMgrEx::Instance().ContainsKey(RESOURCE_IDX::FISH_MODEL));
+  EXPECT_EQ(NetworkManager::GetInstance()->m_PacketList->Size(), 0u);
+  EXPECT_FALSE(Subsystems::IsInstalled<IApp>());
+  EXPECT_TRUE(InstalledSubsystems().empty());
+  for (const DispatchRow& row : DispatchTable::Rows())
+    if (!row.handler.empty()) {
+      EXPECT_FALSE(DispatchTable::IsRowBound(row)) << row.id;
+    }
+}
+
+}  // namespace

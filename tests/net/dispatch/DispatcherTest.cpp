@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/popups/PopupAfter.h"
+#include "core/ui/ButtonManager.h"
+#include "net/NetTestSupport.h"
+#include "net/dispatch/DispatcherFixture.h"
+#include "net/requests/PacketSender.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "testpeers/ScriptedGameServer.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+using nettest::DispatcherTest;
+using nettest::PumpUntil;
+using testpeers::Frame;
+
+namespace {
+
+/// Records every answer a handler name receives.
+struct Recorder {
+  std::vector<std::string> ids;
+  void BindTo(const char* name) {
+    DispatchTable::Bind(name, [this](const PacketReply& r) { ids.push_back(r.res_id); });
+  }
+};
+
+/// Dispatch through the wire: requests go to a scripted game server.
+class WireDispatch : public DispatcherTest {
+ protected:
+  void SetUp() override {
+    DispatcherTest::SetUp();
+    NetworkManager::GetInstance()->SetGameServerSource([h = server.host(), p = server.port()] {
+      return GameServerChoice{h, p, false};
+    });
+  }
+  /// Waits until `n` answers are queued, without running a frame.
+  static bool Arrived(size_t n) {
+    return PumpUntil([n] { return NetworkManager::GetInstance()->m_PacketList->Size() >= n; });
+  }
+  testpeers::ScriptedGameServer server;
+};
+
+/// A click handler that sends a purchase request, as a shop button would.
+struct BuyButton : ButtonManager {
+  void OnClick() override {
+    if (_check_delayTime()) return;
+    SharedObject2::GetInstance()->g_AutoBaitShop = true;
+    PacketSender::Send(PacketBuilder("prod_pruchase").Add("char_id", "c1").Add("prod_id", "bait_10"));
+  }
+};
+
+}  // namespace
+
+TEST_F(WireDispatch, AnswersAreDispatchedOnTheNextFrameAndSettleEveryMatchingRecord) {
+  Recorder equip, basic;
+  equip.BindTo("RecvMyEquipOK");
+  basic.BindTo("RecvBasicInfoOK");
+  PacketSender::Send(PacketBuilder("equip_info").Add("char_id", "c1"));
+  PacketSender::Send(PacketBuilder("equip_info").Add("char_id", "c1"));
+  PacketSender::Send(PacketBuilder("basic_info").Add("char_id", "c1"));
+  Pending({"stat_info"});  // answered by nothing here: stays pending
+  ASSERT_TRUE(Arrived(3));
+  EXPECT_TRUE(equip.ids.empty());  // nothing runs between frames
+
+  Step();
+  // The first "equip_info_ok" settles both records; each answer still reaches its handler.
+  EXPECT_EQ(equip.ids, (std::vector<std::string>{"equip_info_ok", "equip_info_ok"}));
+  EXPECT_EQ(basic.ids, std::vector<std::string>{"basic_info_ok"});
+  EXPECT_EQ(PendingIds(), std::vector<std::string>{"stat_info"});
+  EXPECT_EQ(SharedObject2::GetInstance()->m_PacketWaitTime, 0.0f);
+  // Finished connections are dropped on a later frame, once their answer is in.
+  EXPECT_TRUE(StepUntil([] { return NetworkManager::GetInstance()->m_SocketList.empty(); }));
+}
+
+TEST_F(WireDispatch, BadTextsAndUnknownIdsAreSkippedAndTheRestStillDispatched) {
+  Recorder equip, basic;
+  equip.BindTo("RecvMyEquipOK");
+  basic.BindTo("RecvBasicInfoOK");
+  // Several answers on one connection, in one write.
+  server.Script("equip_info", testpeers::Reply{Frame(R"({"res_id":"equip_info_ok"})") + Frame("{broken") +
+                                               Frame(R"({"res_id":"super_raid_invite_ok"})") +
+                                               Frame(R"({"category":"Fnd"})") + Frame(R"({"res_id":7})") +
+                                               Frame(R"({"res_id":"basic_info_ok"})")});
+  PacketSender::Send(PacketBuilder("equip_info"));
+  Pending({"super_raid_invite", "basic_info"});
+  LogCapture log;
+  ASSERT_TRUE(Arrived(6));
+  Step();
+  EXPECT_EQ(equip.ids, std::vector<std::string>{"equip_info_ok"});
+  EXPECT_EQ(basic.ids, std::vector<std::string>{"basic_info_ok"});
+  // The unknown id still settles its record.
+  EXPECT_TRUE(PendingIds().empty());
+  EXPECT_EQ(log.Count(LogLevel::Error, "Recv Error : "), 3);
+}
+
+TEST_F(DispatcherTest, AFailingHandlerIsLoggedAndTheNextAnswerStillHandled) {
+  Recorder basic;
+  basic.BindTo("RecvBasicInfoOK");
+  DispatchTable::Bind("RecvMyEquipOK", [](const PacketReply&) { throw std::runtime_error("boom"); });
+  Pending({"equip_info", "basic_info"});
+  LogCapture log;
+  Receive({R"({"res_id":"equip_info_ok"})", R"({"res_id":"basic_info_ok"})"});
+  EXPECT_EQ(log.Count(LogLevel::Error, "Recv Error : boom"), 1);
+  EXPECT_EQ(basic.ids, std::vector<std::string>{"basic_info_ok"});
+  EXPECT_TRUE(PendingIds().empty());
+}
+
+TEST_F(DispatcherTest, UnboundRowWarnsOnceAndActsLikeAnUnknownId) {
+  Pending({"equip_info"});
+  LogCapture log;
+  Receive({R"({"res_id":"equip_info_ok"})"});
+  EXPECT_EQ(log.Count(LogLevel::Warning, "no handler bound yet for equip_info_ok"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "no handler"), 1);
+  EXPECT_TRUE(PendingIds().empty());
+  EXPECT_FALSE(Shown("Popup_Basic/Camera"));
+}
+
+TEST_F(DispatcherTest, ServerCloseMemberAnywhereShowsTheClosedPopupInsteadOfTheHandler) {
+  Recorder equip;
+  equip.BindTo("RecvMyEquipOK");
+  for (const char* text : {R"({"res_id":"equip_info_ok","note":{"server_close":"1"}})",
+                           R"({"res_id":"equip_info_ok","list":[{"a":1},{"server_close":true}]})",
+                           R"({"res_id":"equip_info_ok","server_close":"Y"})"}) {
+    equip.ids.clear();
+    Obj("Popup_Server_Close/Camera")->SetActive(false);
+    Pending({"equip_info"});
+    Receive({text});
+    EXPECT_TRUE(equip.ids.empty()) << text;
+    EXPECT_TRUE(Shown("Popup_Server_Close/Camera")) << text;
+    EXPECT_TRUE(PendingIds().empty()) << text;
+  }
+  Obj("Popup_Server_Close/Camera")->SetActive(false);
+  Receive({R"({"res_id":"server_close"})"});
+  EXPECT_TRUE(Shown("Popup_Server_Close/Camera"));
+}
+
+TEST_F(DispatcherTest, DeepOrHugeAnswersAreRefusedWithOneBoundedLine) {
+  Recorder equip;
+  equip.BindTo("RecvMyEquipOK");
+  auto nested = [](int depth) {
+    return R"({"res_id":"equip_info_ok","x":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') +
+           "}";
+  };
+  struct Case {
+    std::string text;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {std::string(16 << 20, '['), "more than the"},
+      {std::string(1 << 20, '['), "nested deeper than 64"},
+      {nested(65), "nested deeper than 64"},
+      {R"({"res_id":"equip_info_ok","pad":")" + std::string(9 << 20, 'a') + "\"}", "more than the"},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    Receive({c.text});
+    EXPECT_EQ(log.Count(LogLevel::Error, c.logged), 1);
+    for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), 1000u);
+  }
+  EXPECT_TRUE(equip.ids.empty());
+  Receive({nested(64)});
+  EXPECT_EQ(equip.ids, std::vector<std::string>{"equip_info_ok"});
+}
+
+TEST_F(DispatcherTest, ServerCloseTypedByAPlayerIsOnlyText) {
+  Recorder equip;
+  equip.BindTo("RecvMyEquipOK");
+  Pending({"equip_info"});
+  Receive({R"({"res_id":"equip_info_ok","note":{"why":"server_close"},"mail":["server_close now"]})"});
+  EXPECT_EQ(equip.ids, std::vector<std::string>{"equip_info_ok"});
+  EXPECT_FALSE(Shown("Popup_Server_Close/Camera"));
+}
+
+TEST_F(DispatcherTest, RowLogsAndStepsRunAroundTheHandlerInOrder) {
+  std::vector<std::string> calls;
+  DispatchTable::Bind("RecvLoginOk", [&](const PacketReply&) { calls.push_back("RecvLoginOk"); });
+  DispatchTable::Bind("RecvEnchantFail", [&](const PacketReply&) { calls.push_back("RecvEnchantFail"); });
+  DispatchTable::Bind("SoundScript.StopSound(6)", [&](const PacketReply&) { calls.push_back("stop"); });
+  DispatchTable::Bind("RecvSecedeOK", [&](const PacketReply&) { calls.push_back("RecvSecedeOK"); });
+  SharedObject2::GetInstance()->g_GuestLogin = true;
+  LogCapture log;
+  Receive({R"({"res_id":"login_ok"})", R"({"res_id":"skill_enchant_fail"})",
+           R"({"res_id":"myitem_enchant_fail"})", R"({"res_id":"secede_ok"})"});
+  EXPECT_EQ(calls, (std::vector<std::string>{"RecvLoginOk", "stop", "RecvEnchantFail", "RecvEnchantFail",
+                                             "stop", "RecvSecedeOK"}));
+  EXPECT_FALSE(SharedObject2::GetInstance()->g_GuestLogin);
+  EXPECT_EQ(log.Count("TRX Process login_ok packet START"), 1);
+  EXPECT_EQ(log.Count("TRX Process login_ok packet END"), 1);
+}
+
+TEST_F(DispatcherTest, IndicatorShowsWhileRequestsWaitAndHidesAfterTheAnswers) {
+  Pending({"equip_info"});
+  Step();
+  EXPECT_TRUE(Shown("LoadingCircle/Camera"));
+  EXPECT_FALSE(SharedObject2::GetInstance()->m_ShowIndicator);
+  Receive({R"({"res_id":"equip_info_ok"})"});
+  EXPECT_FALSE(Shown("LoadingCircle/Camera"));
+  Step();
+  EXPECT_TRUE(SharedObject2::GetInstance()->m_ShowIndicator);  // armed again for the next wait
+}
+
+TEST_F(WireDispatch, ClickToHandlerToPopup) {
+  // A shop button's request, its failure answer, the shop error popup and the session flags.
+  server.Script(
+      "prod_pruchase",
+      testpeers::Answer(R"({"category":"Fnd","res_id":"prod_pruchase_fail","code":"not_enough_cash"})"));
+  engine::GameObject* button = engine::GameObject::Create("Button_Buy");
+  button->AddComponent<engine::Collider>();
+  button->AddComponent<BuyButton>();
+  engine::Runtime::Get().Step(1.0f);  // past the click debounce of the engine's start
+  engine::Input::Click(button);
+  Step();
+  ASSERT_EQ(PendingIds(), std::vector<std::string>{"prod_pruchase"});
+  EXPECT_TRUE(SharedObject2::GetInstance()->g_AutoBaitShop);
+
+  ASSERT_TRUE(StepUntil([] { return SharedObject2::GetInstance()->m_SendPacketList.empty(); }));
+  ASSERT_EQ(server.Received().size(), 1u);
+  EXPECT_NE(server.Received()[0].find(R"("prod_id":"bait_10")"), std::string::npos);
+  SharedObject2* so = SharedObject2::GetInstance();
+  EXPECT_FALSE(so->g_AutoBaitShop);
+  EXPECT_EQ(so->g_CurPopupType, "Cash");
+  EXPECT_TRUE(Shown("Popup_Ask_Exchange/Camera"));
+  EXPECT_EQ(Label("Popup_Ask_Exchange/Camera/Anchor/Panel_popupBuy1/LabelQuestion"), "text 91");
+  EXPECT_FALSE(Shown("LoadingCircle/Camera"));
+}
+
+TEST_F(WireDispatch, FailureRoutedToTheServerMessageShowsTheTextForItsCode) {
+  server.Script(
+      "myitem_equip",
+      testpeers::Answer(R"({"category":"Fnd","res_id":"myitem_equip_fail","code":"not_enough_gold"})"));
+  PacketSender::Send(PacketBuilder("myitem_equip").Add("issue_seq", "12"));
+  ASSERT_TRUE(Arrived(1));
+  Step();
+  EXPECT_TRUE(Shown("Popup_Basic/Camera"));
+  EXPECT_EQ(Label("Popup_Basic/Camera/Anchor/popup_a-1/text"), "Not enough gold.");
+  EXPECT_EQ(Label("Popup_Basic/Camera/Anchor/popup_a-1/title"), "");
+  EXPECT_EQ(Obj("Popup_Basic/Camera/Anchor/popup_a-1")->GetComponent<PopupAfter>()->res_id,
+            "myitem_equip_fail");
+  // Shown popups sit on the back key's stack.
+  ASSERT_EQ(SharedObject2::GetInstance()->BackBtnUsePopupStack.size(), 1u);
+  EXPECT_EQ(SharedObject2::GetInstance()->BackBtnUsePopupStack.back().get(), Obj("Popup_Basic/Camera"));
+}

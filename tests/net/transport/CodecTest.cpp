@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/NetTestSupport.h"
+#include "net/transport/Utf8Text.h"
+#include "net/transport/cByteArrayRocks.h"
+#include "testpeers/ScriptedGameServer.h"
+
+using nettest::AsBytes;
+using nettest::AsString;
+using Fault = cByteArrayRocks::Fault;
+
+namespace {
+
+std::vector<int> LocateIn(const std::string& self, const std::string& candidate) {
+  return cByteArrayRocks::Locate(AsBytes(self), AsBytes(candidate));
+}
+
+}  // namespace
+
+TEST(ByteArrayRocks, LocateFindsEveryOccurrenceOverlapsIncluded) {
+  const std::string delim = "\r\n\r\n";
+  struct Case {
+    std::string self;
+    std::vector<int> want;
+  };
+  const std::vector<Case> cases = {
+      {"\r\n\r\n\r\n", {0, 2}},
+      {"ab\r\n\r\ncd\r\n\r\n", {2, 8}},
+      {"\r\n\r", {}},  // shorter than the delimiter
+      {"", {}},
+      {"\r\n\r\n", {0}},
+      {"\r\r\n\r\n", {1}},
+      {"\r\n\r\n\r\n\r\n", {0, 2, 4}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LocateIn(c.self, delim), c.want) << testing::PrintToString(c.self);
+  EXPECT_EQ(LocateIn("abc", ""), cByteArrayRocks::Empty);
+}
+
+TEST(ByteArrayRocks, IsMatchAndIsEmptyLocateBounds) {
+  const std::string a = "abcd";
+  EXPECT_TRUE(cByteArrayRocks::IsMatch(AsBytes(a), 1, AsBytes(std::string("bc"))));
+  EXPECT_FALSE(cByteArrayRocks::IsMatch(AsBytes(a), 3, AsBytes(std::string("de"))));  // runs past the end
+  EXPECT_TRUE(cByteArrayRocks::IsMatch(AsBytes(a), 2, AsBytes(std::string())));
+  EXPECT_FALSE(cByteArrayRocks::IsMatch(AsBytes(a), -1, AsBytes(std::string("a"))));
+  EXPECT_TRUE(cByteArrayRocks::IsEmptyLocate(AsBytes(a), AsBytes(std::string())));
+  EXPECT_TRUE(cByteArrayRocks::IsEmptyLocate(AsBytes(std::string()), AsBytes(a)));
+  EXPECT_TRUE(cByteArrayRocks::IsEmptyLocate(AsBytes(a), AsBytes(std::string("abcde"))));
+  EXPECT_FALSE(cByteArrayRocks::IsEmptyLocate(AsBytes(a), AsBytes(a)));
+}
+
+TEST(ByteArrayRocks, CompressesToOneStandardStreamAnyDecoderReads) {
+  const std::string text = R"({"category":"Fnd","req_id":"equip_info","char_id":"물고기"})";
+  std::string stream = AsString(cByteArrayRocks::ZipStringToBytes(AsBytes(text)));
+  EXPECT_EQ(stream.substr(0, 4), "BZh9");
+  // The peer decodes with libbz2 on its own.
+  std::string decoded;
+  bool truncated = false;
+  ASSERT_TRUE(testpeers::DecodeStream(stream, decoded, truncated));
+  EXPECT_EQ(decoded, text);
+  EXPECT_EQ(AsString(cByteArrayRocks::UnzipStringToBytes(AsBytes(stream))), text);
+  EXPECT_EQ(AsString(cByteArrayRocks::UnzipStringToBytes(cByteArrayRocks::ZipStringToBytes({}))), "");
+}
+
+TEST(ByteArrayRocks, BadStreamsRaiseTheirFault) {
+  const std::string text(5000, 'x');
+  const std::string good = AsString(cByteArrayRocks::ZipStringToBytes(AsBytes(text)));
+  const std::string damagedFrame = testpeers::DamagedFrame(text);
+  struct Case {
+    const char* name;
+    std::string stream;
+    std::size_t cap;
+    Fault fault;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", 1 << 20, Fault::Truncated},
+      {"cut short", good.substr(0, good.size() - 5), 1 << 20, Fault::Truncated},
+      {"header only", "BZh9", 1 << 20, Fault::Truncated},
+      {"not bzip2", "{\"res_id\":\"x\"}", 1 << 20, Fault::Damaged},
+      {"bad checksum", damagedFrame.substr(0, damagedFrame.size() - 4), 1 << 20, Fault::Damaged},
+      {"bytes after the end", good + "zz", 1 << 20, Fault::Damaged},
+      {"over the cap", good, 4999, Fault::TooLarge},
+  };
+  for (const auto& c : cases) {
+    try {
+      cByteArrayRocks::UnzipStringToBytes(AsBytes(c.stream), c.cap);
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const cByteArrayRocks::Error& e) {
+      EXPECT_EQ(e.fault(), c.fault) << c.name << ": " << e.what();
+    }
+  }
+  EXPECT_EQ(cByteArrayRocks::UnzipStringToBytes(AsBytes(good), 5000).size(), 5000u);  // exactly at the cap
+}
+
+TEST(Utf8Text, IllFormedSequencesBecomeReplacementCharacters) {
+  const std::string R = "\xEF\xBF\xBD";
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {"plain ascii", "plain ascii"},
+      {"\xEB\x82\x9A\xEC\x8B\x9C \xF0\x9F\x90\x9F", "\xEB\x82\x9A\xEC\x8B\x9C \xF0\x9F\x90\x9F"},
+      {"a\xFF"
+       "b",
+       "a" + R + "b"},
+      {"\xC0\xAF", R + R},                  // overlong
+      {"\xED\xA0\x80", R + R + R},          // surrogate
+      {"\xF4\x90\x80\x80", R + R + R + R},  // past U+10FFFF
+      {"x\xE2\x82", "x" + R},               // cut short at the end
+      {"\xE2\x82z", R + "z"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DecodeUtf8Lossy(AsBytes(c.in)), c.out) << testing::PrintToString(c.in);
+}
