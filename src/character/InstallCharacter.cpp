@@ -68,4 +68,5 @@ void InstallCharacter() {
 void ResetCharacterState() {
   CCharacterStatusInfo::Reset();
   MyInfoRecvItemList::Reset();
+  MySupplyItemDetailInfo::Reset();
 }
