@@ -49,15 +49,10 @@ constexpr std::string_view kStillToCome[] = {
     "RecvMyEquipOK",
     "RecvBasicInfoOK",
     "RecvSupplyInfoOK",
-    "RecvMyitemlistOK",
     "RecvItemEquipOK",
-    "RecvMyItemSupplyInfoOK",
-    "RecvMySupplyItemDetailInfoOK",
-    "RecvCouponListOK",
     "RecvItemSupplyEquipOK",
     "RecvFastSupplyItemInfo",
     "NoRecvSupplyItem",
-    "RecvInventoryInfoOK",
     "RecvAllRepairItem",
 };
 

@@ -248,15 +248,7 @@ void RepairRoute(const nlohmann::json& item) {
   GameObject* p = detailui::IngamePopupEq();
   D::mRepairCost = JsonText(item, "repair_cost");
   if (p) Show(Part(*p, "ButtonRepair"), true);
-  using S = MySupplyItemDetailInfo;
-  S::m_CriPer = JsonText(item, "critical");
-  S::m_ReelSpeed = JsonText(item, "reel_speed");
-  S::m_TensionRecovery = JsonText(item, "tension_recovery");
-  S::m_FishTime = JsonText(item, "time_enhance");
-  S::m_Atk = JsonText(item, "attack");
-  S::m_ExpPer = JsonText(item, "exp_inc");
-  S::m_GoldPer = JsonText(item, "gold_inc");
-  S::m_Desc = ServerText(item, "desc");
+  MySupplyItemDetailInfo::StoreStats(item);
   StoreFields(item, kRepair);
 
   GameObject* popup = list ? list->Popup.get() : nullptr;

@@ -53,14 +53,7 @@ void StoreSupply(const nlohmann::json& info) {
   H::m_ItemGrade = JsonText(info, "item_grade");
   H::m_CanEquipYN = JsonText(info, "can_equip_yn");
   H::m_CurEquipYN = JsonText(info, "curr_equiped_yn");
-  H::m_Desc = LocalHelper::GetLangServer(JsonText(info, "desc")).txt;
-  H::m_ReelSpeed = JsonText(info, "reel_speed");
-  H::m_TensionRecovery = JsonText(info, "tension_recovery");
-  H::m_FishTime = JsonText(info, "time_enhance");
-  H::m_CriPer = JsonText(info, "critical");
-  H::m_Atk = JsonText(info, "attack");
-  H::m_ExpPer = JsonText(info, "exp_inc");
-  H::m_GoldPer = JsonText(info, "gold_inc");
+  H::StoreStats(info);
   H::m_SellCost = JsonText(info, "sell_cost");
 }
 
@@ -177,6 +170,17 @@ void MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(const nlohmann::json& 
       break;
   }
   ShowGaps(*diff);
+}
+
+void MySupplyItemDetailInfo::StoreStats(const nlohmann::json& block) {
+  m_Desc = LocalHelper::GetLangServer(JsonText(block, "desc")).txt;
+  m_ReelSpeed = JsonText(block, "reel_speed");
+  m_TensionRecovery = JsonText(block, "tension_recovery");
+  m_FishTime = JsonText(block, "time_enhance");
+  m_CriPer = JsonText(block, "critical");
+  m_Atk = JsonText(block, "attack");
+  m_ExpPer = JsonText(block, "exp_inc");
+  m_GoldPer = JsonText(block, "gold_inc");
 }
 
 void MySupplyItemDetailInfo::ShowSupplyItemInfo(GameObject& detailObject) {

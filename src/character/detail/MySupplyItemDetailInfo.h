@@ -35,6 +35,10 @@ class MySupplyItemDetailInfo {
   /// The stat lines of the fishing-scene item popup (SharedObject2::m_StatePenal).
   static void ShowIngameSupplyDetailInfo();
 
+  /// The seven stats and the server text of "desc" from a detail block; the fishing scene's
+  /// owned-item detail stores them here too.
+  static void StoreStats(const nlohmann::json& block);
+
   /// "myitem_supply_info_ok", routed by SharedObject2::SendScene. The members the route reads are
   /// checked first; one missing makes it throw unapplied.
   static void RecvMySupplyItemDetailInfoOK(const nlohmann::json& res);
