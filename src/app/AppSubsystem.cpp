@@ -2,12 +2,14 @@
 
 #include "app/GameSaver.h"
 #include "app/assets/AssetLoad.h"
+#include "app/backkey/BackBtnPress.h"
 #include "app/platform/NPluginController.h"
 #include "app/platform/Vibration.h"
+#include "app/scenes/SceneManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
-void AppSubsystem::MoveLoadingScene(bool loading) { IApp::StandIn().MoveLoadingScene(loading); }
+void AppSubsystem::MoveLoadingScene(bool loading) { SceneManager::GetInstance()->MoveLoadingScene(loading); }
 
 void AppSubsystem::SendMainSceneInfo(eScene scene) { IApp::StandIn().SendMainSceneInfo(scene); }
 
@@ -15,11 +17,17 @@ void AppSubsystem::SetVibrator(const std::string& index) { Vibration::SetVibrato
 
 void AppSubsystem::StopVibe() { NPluginController::Instance()->StopVibe(); }
 
-void AppSubsystem::PlayEffectSound(int index) { IApp::StandIn().PlayEffectSound(index); }
-
 LOCAL_LANGUAGE AppSubsystem::SavedLanguage() { return GameSaver::localLanguage(); }
 
 void AppSubsystem::SetSavedLanguage(LOCAL_LANGUAGE language) { GameSaver::localLanguage(language); }
+
+int AppSubsystem::CurLevel() {
+  engine::GameObject* manager = engine::GameObject::Find("SceneManager");
+  BackBtnPress* back = manager ? manager->GetComponent<BackBtnPress>() : nullptr;
+  return back ? back->curlevel : 0;
+}
+
+void AppSubsystem::PlayEffectSound(int index) { SceneManager::GetInstance()->PlayEffectSound(index); }
 
 void AppSubsystem::SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName,
                                        int mapIndex, int catchcount) {

@@ -12,6 +12,7 @@ class AppSubsystem final : public IApp {
   void PlayEffectSound(int index) override;
   LOCAL_LANGUAGE SavedLanguage() override;
   void SetSavedLanguage(LOCAL_LANGUAGE language) override;
+  int CurLevel() override;
   void SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName, int mapIndex,
                            int catchcount) override;
 };

@@ -12,6 +12,9 @@ void CharacterSubsystem::SendInventoryInfo(eScene scene, const std::string& ctg)
 
 void CharacterSubsystem::InitRevisionPenal() { CCharacterStatusInfo::InitRevisionPenal(); }
 
+// The model's parts come with a later step of this layer.
+void CharacterSubsystem::SetParts() { ICharacter::StandIn().SetParts(); }
+
 void CharacterSubsystem::SendMyEquipInfo(eScene scene) { CharacterPackets::SendMyEquipInfo(scene); }
 
 void CharacterSubsystem::SendStatInfo() { CharacterPackets::SendStatInfo(); }

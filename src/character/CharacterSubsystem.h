@@ -7,6 +7,7 @@ class CharacterSubsystem final : public ICharacter {
   void SendMainInfo(eScene scene) override;
   void SendInventoryInfo(eScene scene, const std::string& ctg) override;
   void InitRevisionPenal() override;
+  void SetParts() override;
   void SendMyEquipInfo(eScene scene) override;
   void SendStatInfo() override;
   void SendMyItemInfo(const std::string& itemCategory, const std::string& bEquip,

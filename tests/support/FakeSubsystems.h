@@ -72,6 +72,8 @@ struct FakeApp final : IApp {
   void PlayEffectSound(int index) override { CallIfSet(playEffectSound, index); }
   LOCAL_LANGUAGE SavedLanguage() override { return savedLanguage; }
   void SetSavedLanguage(LOCAL_LANGUAGE language) override { savedLanguage = language; }
+  int curLevel = 0;
+  int CurLevel() override { return curLevel; }
   std::function<void(const std::string&, const std::string&, int, int)> setCoroutineFuntion;
   void SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName, int mapIndex,
                            int catchcount) override {
@@ -97,6 +99,8 @@ struct FakeCharacter final : ICharacter {
     CallIfSet(sendInventoryInfo, scene, ctg);
   }
   void InitRevisionPenal() override { CallIfSet(initRevisionPenal); }
+  std::function<void()> setParts;
+  void SetParts() override { CallIfSet(setParts); }
   void SendMyEquipInfo(eScene scene) override { CallIfSet(sendMyEquipInfo, scene); }
   void SendStatInfo() override { CallIfSet(sendStatInfo); }
   void SendMyItemInfo(const std::string& itemCategory, const std::string& bEquip,
@@ -125,6 +129,10 @@ struct FakeFishingSession final : IFishingSession {
   std::function<void()> showRepairPopup;
   std::function<void(eIngameState)> setGameState;
   bool NetErrorStageReset() override { return CallIfSet(netErrorStageReset); }
+  eIngameState gameState = eIngameState::eIngameState_Ready;
+  std::function<void(const std::string&)> sendSellFish;
+  eIngameState GameState() override { return gameState; }
+  void SendSellFish(const std::string& fishSeq) override { CallIfSet(sendSellFish, fishSeq); }
   void CatchFail() override { CallIfSet(catchFail); }
   void ResetIngame() override { CallIfSet(resetIngame); }
   void ShowRepairPopup() override { CallIfSet(showRepairPopup); }
@@ -168,6 +176,8 @@ struct FakeAquarium final : IAquarium {
     CallIfSet(setAquaFish, fish, index, seq, height, fileName, pattern);
   }
   engine::GameObject* FishInfoPanel(bool mission) override { return CallIfSet(fishInfoPanel, mission); }
+  std::function<void(int)> sendFriendAquaCasting;
+  void SendFriendAquaCasting(int fishSeq) override { CallIfSet(sendFriendAquaCasting, fishSeq); }
 };
 
 struct FakeShop final : IShop {
@@ -212,6 +222,8 @@ struct FakeProgress final : IProgress {
   std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&)>
       setIndexBookFish;
   std::function<void(const std::string&, engine::GameObject&)> setIndexBookDetailFish;
+  std::function<void()> checkCompQuest;
+  void CheckCompQuest() override { CallIfSet(checkCompQuest); }
   void SetIndexBookFish(engine::GameObject& fish, int index, const std::string& fileName,
                         const std::string& collected, const std::string& fishID) override {
     CallIfSet(setIndexBookFish, fish, index, fileName, collected, fishID);

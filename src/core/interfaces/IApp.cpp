@@ -16,6 +16,10 @@ class StandInForApp final : public IApp {
     return LOCAL_LANGUAGE::DEFAULT;
   }
   void SetSavedLanguage(LOCAL_LANGUAGE) override { Subsystems::LogUnboundCall("IApp.SetSavedLanguage"); }
+  int CurLevel() override {
+    Subsystems::LogUnboundCall("IApp.CurLevel");
+    return 0;
+  }
   void SetCoroutineFuntion(const std::string&, const std::string&, int, int) override {
     Subsystems::LogUnboundCall("IApp.SetCoroutineFuntion");
   }

@@ -27,6 +27,8 @@ class IApp {
   virtual LOCAL_LANGUAGE SavedLanguage() = 0;
   /// Stores the display language (and saves the settings). Nothing when unavailable.
   virtual void SetSavedLanguage(LOCAL_LANGUAGE language) = 0;
+  /// Build index of the current scene as the back key recorded it; 0 when unavailable.
+  virtual int CurLevel() = 0;
   /// Asks the asset loader on "SceneManager" to load `fileName` of the category `functionCtg`
   /// ("Xml", "Stageground", ...). Nothing when unavailable.
   virtual void SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName, int mapIndex,

@@ -10,6 +10,8 @@ class IAquarium {
   static constexpr const char* kName = "IAquarium";
   virtual ~IAquarium() = default;
 
+  /// Casts into the friend's aquarium fish `fishSeq`. Nothing when unavailable.
+  virtual void SendFriendAquaCasting(int fishSeq) = 0;
   /// Places a loaded fish in the aquarium on "AquaManager" (the friend's while
   /// SharedObject2::IsFriendAqurium is set) as its `index`-th arrival. Nothing when unavailable.
   virtual void SetAquaFish(engine::GameObject& fish, int index, const std::string& seq,

@@ -11,6 +11,7 @@ class StandInForCharacter final : public ICharacter {
     Subsystems::LogUnboundCall("ICharacter.SendInventoryInfo");
   }
   void InitRevisionPenal() override { Subsystems::LogUnboundCall("ICharacter.InitRevisionPenal"); }
+  void SetParts() override { Subsystems::LogUnboundCall("ICharacter.SetParts"); }
   void SendMyEquipInfo(eScene) override { Subsystems::LogUnboundCall("ICharacter.SendMyEquipInfo"); }
   void SendStatInfo() override { Subsystems::LogUnboundCall("ICharacter.SendStatInfo"); }
   void SendMyItemInfo(const std::string&, const std::string&, const std::string&) override {

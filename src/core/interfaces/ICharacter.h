@@ -19,6 +19,9 @@ class ICharacter {
   virtual void SendInventoryInfo(eScene scene, const std::string& ctg) = 0;
   /// Hides the stat-difference labels of the status panel. Nothing when unavailable.
   virtual void InitRevisionPenal() = 0;
+  /// Re-dresses the player's model in its worn parts once the model exists, then clears
+  /// SharedObject2::SetParts. Nothing when unavailable.
+  virtual void SetParts() = 0;
   /// Asks for the worn equipment on behalf of `scene`. Nothing when unavailable.
   virtual void SendMyEquipInfo(eScene scene) = 0;
   /// Asks for the character's stat block. Nothing when unavailable.

@@ -14,6 +14,13 @@ class StandInForFishingSession final : public IFishingSession {
     Subsystems::LogUnboundCall("IFishingSession.NetErrorStageReset");
     return false;
   }
+  eIngameState GameState() override {
+    Subsystems::LogUnboundCall("IFishingSession.GameState");
+    return eIngameState::eIngameState_Ready;
+  }
+  void SendSellFish(const std::string&) override {
+    Subsystems::LogUnboundCall("IFishingSession.SendSellFish");
+  }
   void CatchFail() override { Subsystems::LogUnboundCall("IFishingSession.CatchFail"); }
   void ResetIngame() override { Subsystems::LogUnboundCall("IFishingSession.ResetIngame"); }
   void ShowRepairPopup() override { Subsystems::LogUnboundCall("IFishingSession.ShowRepairPopup"); }

@@ -14,6 +14,10 @@ class IFishingSession {
   /// The fishing scene's share of the network-error clean-up during automatic fishing; false when the
   /// stage asks for nothing more, and when unavailable.
   virtual bool NetErrorStageReset() = 0;
+  /// The fishing scene's phase; eIngameState_Ready when unavailable.
+  virtual eIngameState GameState() = 0;
+  /// Sells the landed fish `fishSeq`. Nothing when unavailable.
+  virtual void SendSellFish(const std::string& fishSeq) = 0;
   /// Ends a cast that cannot go on (the fishing scene's CatchFail). Nothing when unavailable.
   virtual void CatchFail() = 0;
   /// Resets the fishing scene's objects and display. Nothing when unavailable.

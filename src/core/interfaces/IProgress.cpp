@@ -13,6 +13,7 @@ class StandInForProgress final : public IProgress {
     Subsystems::LogUnboundCall("IProgress.SendTutorialItemCreate");
   }
   void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
+  void CheckCompQuest() override { Subsystems::LogUnboundCall("IProgress.CheckCompQuest"); }
   void StartTutorial(const std::string&) override { Subsystems::LogUnboundCall("IProgress.StartTutorial"); }
   void SendIndexBook() override { Subsystems::LogUnboundCall("IProgress.SendIndexBook"); }
   void PlayAnimationIndexBookFish() override {

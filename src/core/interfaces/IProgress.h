@@ -12,6 +12,9 @@ class IProgress {
 
   /// Opens the level-up popup (`landing`: over the catch result). Nothing when unavailable.
   virtual void ShowLevelPopUp(bool landing) = 0;
+  /// Per frame: shows the first queued quest completion when no completion popup is open.
+  /// Nothing when unavailable.
+  virtual void CheckCompQuest() = 0;
   /// Offers the fishing scene's guided tutorial `tutorialIndex`. Nothing when unavailable.
   virtual void StartTutorial(const std::string& tutorialIndex) = 0;
   /// Asks for the collection book's list. Nothing when unavailable.

@@ -22,7 +22,6 @@
 #include "platform/JsonInput.h"
 #include "platform/Log.h"
 #include "platform/NetText.h"
-#include "platform/Scenes.h"
 #include "platform/Time.h"
 #include "platform/UIScrollView.h"
 
@@ -229,7 +228,7 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
 
   if (GameObject::Find("SceneManager")) {
     Log::Debug("(" + std::to_string(SharedObject2::recvcheck) +
-               ")icurScene : " + std::to_string(engine::Scenes::activeBuildIndex()));
+               ")icurScene : " + std::to_string(Subsystems::Get<IApp>().CurLevel()));
   }
   ++SharedObject2::recvcheck;
   Log::Debug("TRX res_id:" + engine::BoundedForLog(resId));

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/InstallApp.h"
 #include "core/language/LocalHelper.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/resources/ResourcePathConverter.h"
@@ -23,6 +24,7 @@
 #include "platform/UIWidgets.h"
 #include "support/ClientTest.h"
 #include "support/FakeSubsystems.h"
+#include "support/PersistentScene.h"
 
 namespace nettest {
 
@@ -35,15 +37,10 @@ class DispatcherTest : public testenv::ClientTest {
     character = &testenv::InstallFake<testenv::FakeCharacter>();
     fishing = &testenv::InstallFake<testenv::FakeFishingSession>();
     social = &testenv::InstallFake<testenv::FakeSocial>();
-    for (int i = 0; i < kResourceIdxCount; ++i) {
-      const auto idx = static_cast<RESOURCE_IDX>(i);
-      ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
-    }
-    LocalHelper::Init(LOCAL_LANGUAGE::EN);
-    auto op = engine::Scenes::LoadSceneAsync("SceneManager");
-    for (int i = 0; i < 10 && !op->isDone; ++i) Step();
-    ASSERT_TRUE(op->succeeded);
-    Step();  // the scene's starts (the text table loads)
+    // The persistent scene carries the scene manager's components; IApp stays the fake.
+    RegisterAppComponents();
+    testenv::UseBuiltInContent();
+    ASSERT_TRUE(testenv::LoadPersistentScene());
     // The numbered texts the popups use, whatever the sample table holds at those numbers.
     for (const char* n : {"24", "25", "26", "61", "83", "90", "91", "99", "136"}) {
       CConvertKorean::KoreaHashTable[n] = std::string("text ") + n;

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/SceneFixture.h"
+
+namespace apptest {
+namespace {
+
+using SceneFilesTest = SceneTest;
+
+// Every object the scene manager, the back key, the loading screen and the navigation buttons
+// look up exists in the scene files (hidden ones included).
+TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
+  struct Case {
+    const char* scene;
+    std::vector<std::string> paths;
+  };
+  const std::string myInfo = "MyInfoUIPopup/Camera/Anchor/Panel/MyInfoPopup/";
+  const std::string index = "BackGround/Camera/IndexAnchor/";
+  const std::string aqua = "Aquarium_Popup/Camera/Anchor/Panel/Panel_aquafull_exit";
+  const Case cases[] = {
+      {"SceneManager",
+       {"SceneManager/PacketSender", "SceneManager/PacketAnalyzer", "Touch_Block/Camera",
+        "WaitLoading/Camera", "WaitLoading/Camera/Anchor/Tips/Loading_Tip_1",
+        "WaitLoading/Camera/Anchor/Tips/Loading_Tip_5", "MusicSound", "EffectSound", "LoopSoundManager",
+        "HostCom", "Popup_Exit/Camera", "Popup_Basic/Camera/Anchor/popup_a-1", "Popup_Item_Info/Camera",
+        "Tutorial/Camera/Anchor/guide_gamestart", "Tutorial/Camera/Anchor/popup_skip2",
+        "Tutorial/Camera/Anchor/popup_skip3"}},
+      {"Scene_Title", {"UI Root (2D)"}},
+      {"Scene_Character", {"UI Root (2D)"}},
+      {"Scene_main", {"MainScene", "UI/Camera/Anchor/Panel_mainbutton/ButtonStage"}},
+      {"Scene_stage", {"UI/Camera/Anchor/Panel_stage/ButtonStart"}},
+      {"Scene_Ingame",
+       {"Ingame", "BackBtn", "UI Root (2D)/Camera_ui/Anchor/PanelItem",
+        "UI Root (2D)/Camera_ui/Anchor_Right/Myinfo_UpgradeDetail/Button_exit"}},
+      {"Scene_Aquarium", {"AquaManager", aqua, aqua + "/Label_name", aqua + "/Label_price"}},
+      {"Scene_FriendAquarium", {"UI/Camera/Anchor"}},
+      {"Scene_Frdinfo", {"UI/Camera/Anchor"}},
+      {"Scene_Friends", {"UI/Camera/Anchor"}},
+      {"Scene_indexbook",
+       {index + "PopupFishInfo/PanelExit/ButtonExit", index + "PopupFishlist/Button_before",
+        index + "Panel_back/Panel_topright_btn/btn3"}},
+      {"Scene_luck", {"LuckData"}},
+      {"Scene_Mailbox",
+       {"MailBoxObj", "UI Root (2D)/Camera/Anchor/Panel_popup/Panel_FriendsList/Button_exit"}},
+      {"Scene_Myinfo_RE",
+       {"MyInfoManager",
+        myInfo + "Panel_nocoupon",
+        myInfo + "Panel_popupBuy1",
+        myInfo + "Panel_popupBuy2",
+        myInfo + "Panel_popupFail",
+        myInfo + "Panel_popupFail2",
+        myInfo + "Panel_popupFail3",
+        myInfo + "Panel_popupSell1",
+        myInfo + "Panel_popupSell2",
+        myInfo + "PanelAllRepair1",
+        myInfo + "PanelAllrepaor2",
+        myInfo + "PanelRepair1",
+        myInfo + "Panelrepaor2",
+        myInfo + "popup_Enchant_fail",
+        myInfo + "popup_Enchant_fail2",
+        myInfo + "popup_Enchant_Item",
+        myInfo + "popup_Enchant_success",
+        "UI/Camera/PanelpopupSkill",
+        "UI/Camera/Anchor/Panel_Synth",
+        "UI/Camera/Anchor/Panel_Trans"}},
+      {"Scene_Ranking", {"UI/Camera/Anchor"}},
+      {"Scene_shop_RE",
+       {"MyShopManager", "Popup_BuyAsk/Camera/Anchor/popup_BuyAsk",
+        "Popup_Basic_TwoBtn/Camera/Anchor/Panel_popupBuy1", "Popup_BuyCash/Camera", "Popup_BuyGold/Camera",
+        "UI/Panel_popup1", "UI/Panel_popup2", "UI/PanelItemList/Panel_Package_popup",
+        "UI/PanelItemList/Panel_Package_popup2", "UI/PanelItemList/Panel_Package_popup3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    if (std::string(c.scene) != "SceneManager" && engine::Scenes::activeSceneName() != c.scene) {
+      ASSERT_TRUE(MoveTo(c.scene));
+    }
+    for (const std::string& path : c.paths) EXPECT_NE(Obj(path), nullptr) << path;
+  }
+}
+
+}  // namespace
+}  // namespace apptest
