@@ -1,12 +1,20 @@
 #include "character/InstallCharacter.h"
 
 #include <memory>
+#include <string>
 
 #include "character/CharacterSubsystem.h"
 #include "character/detail/ClickMyEquipItemDetail.h"
 #include "character/detail/MyItemDetailReplies.h"
 #include "character/detail/MySupplyItemDetailInfo.h"
 #include "character/detail/ShowMyItemDetailInfo.h"
+#include "character/equip/EquipReplies.h"
+#include "character/equip/ItemCount.h"
+#include "character/equip/cosSelectInfo.h"
+#include "character/equip/equipSelectInfo.h"
+#include "character/ingame/InvenItemComp.h"
+#include "character/ingame/InvenList.h"
+#include "character/ingame/Inventory.h"
 #include "character/inventory/InventoryCapacity.h"
 #include "character/legacy/MyInfoRecvItemList.h"
 #include "character/lists/ListReplies.h"
@@ -15,6 +23,9 @@
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
 #include "character/stats/StatReplies.h"
+#include "character/supply/FishingSupplyInfo.h"
+#include "character/supply/SupplyReplies.h"
+#include "character/supply/useSelectInfo.h"
 #include "core/interfaces/Subsystems.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
@@ -46,6 +57,26 @@ void RegisterComponents() {
       .Field("m_ItemDurSlash", &ShowMyItemDetailInfo::m_ItemDurSlash)
       .Field("m_ItemIconImg", &ShowMyItemDetailInfo::m_ItemIconImg)
       .Field("m_PanelPopupEq", &ShowMyItemDetailInfo::m_PanelPopupEq);
+  ComponentRegistry::Register<InvenItemComp>("InvenItemComp")
+      .Field("Ctg", &InvenItemComp::Ctg)
+      .Field("Seq", &InvenItemComp::Seq)
+      .Field("Now", &InvenItemComp::Now)
+      .Field("Max", &InvenItemComp::Max)
+      .Field("m_ItemID", &InvenItemComp::m_ItemID)
+      .Field("m_Qty", &InvenItemComp::m_Qty);
+  ComponentRegistry::Register<InvenList>("InvenList")
+      .Field("Popup", &InvenList::Popup)
+      .Field("State", &InvenList::State)
+      .Field("Text", &InvenList::Text)
+      .Field("now", &InvenList::now)
+      .Field("slash", &InvenList::slash)
+      .Field("max", &InvenList::max);
+  auto inventory = ComponentRegistry::Register<Inventory>("Inventory");
+  for (const Inventory::Slot& slot : Inventory::Slots()) {
+    const std::string name(slot.name);
+    inventory.Field(name, slot.icon).Field(name + "Count", slot.count);
+    inventory.Field(name + "Slash", slot.slash).Field(name + "MaxCount", slot.max);
+  }
 }
 
 }  // namespace
@@ -63,10 +94,18 @@ void InstallCharacter() {
   DispatchTable::Bind("RecvMySupplyItemDetailInfoOK", [](const PacketReply& r) {
     MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(r.json);
   });
+  DispatchTable::Bind("RecvMyEquipOK", [](const PacketReply& r) { RecvMyEquipOK(r.json, r.AskingScene()); });
+  DispatchTable::Bind("RecvSupplyInfoOK",
+                      [](const PacketReply& r) { RecvSupplyInfoOK(r.json, r.AskingScene()); });
 }
 
 void ResetCharacterState() {
   CCharacterStatusInfo::Reset();
   MyInfoRecvItemList::Reset();
   MySupplyItemDetailInfo::Reset();
+  equipSelectInfo::Reset();
+  cosSelectInfo::Reset();
+  ItemCount::Reset();
+  FishingSupplyInfo::Reset();
+  useSelectInfo::Reset();
 }

@@ -46,9 +46,7 @@ constexpr std::string_view kStillToCome[] = {
     "RecvMainSceneInfoOk",
     // Character, equipment and supplies (5).
     "RecvIngameCommends",
-    "RecvMyEquipOK",
     "RecvBasicInfoOK",
-    "RecvSupplyInfoOK",
     "RecvItemEquipOK",
     "RecvItemSupplyEquipOK",
     "RecvFastSupplyItemInfo",

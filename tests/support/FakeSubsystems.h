@@ -151,6 +151,17 @@ struct FakeFishingSession final : IFishingSession {
   std::function<void(const std::string&)> stopTutorial;
   void StartCasting() override { CallIfSet(startCasting); }
   void StopTutorial(const std::string& tutorialIndex) override { CallIfSet(stopTutorial, tutorialIndex); }
+  /// The redraw and cast operations, in order.
+  std::vector<std::string> calls;
+  void SetInventory(bool autoBtnCheck) override {
+    calls.push_back(autoBtnCheck ? "SetInventory(true)" : "SetInventory(false)");
+  }
+  void SetCastingEffect() override { calls.push_back("SetCastingEffect"); }
+  void SetStartTension() override { calls.push_back("SetStartTension"); }
+  void ResetAutoFishingUI() override { calls.push_back("ResetAutoFishingUI"); }
+  void CloseFishPopup(const std::string& popUpType) override {
+    calls.push_back("CloseFishPopup(" + popUpType + ")");
+  }
 };
 
 struct FakeFight final : IFight {
@@ -165,6 +176,7 @@ struct FakeFight final : IFight {
   eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
 };
 
+/// The my-info screen: `calls` records its redraws and the skill names it is given.
 struct FakeAquarium final : IAquarium {
   using Interface = IAquarium;
   std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&,
@@ -183,11 +195,14 @@ struct FakeAquarium final : IAquarium {
 struct FakeShop final : IShop {
   using Interface = IShop;
   std::function<void()> sendLevShop;
+  std::vector<std::string> calls;  ///< the worn-slot redraws, in order
   void SendLevShop() override { CallIfSet(sendLevShop); }
   std::function<void()> myEquipItemDetailInfo;
   std::string selectCtg;
   void MyEquipItemDetailInfo() override { CallIfSet(myEquipItemDetailInfo); }
   std::string SelectCtg() override { return selectCtg; }
+  void SetEquipPenal() override { calls.push_back("SetEquipPenal"); }
+  void SetSupplyItemPenal() override { calls.push_back("SetSupplyItemPenal"); }
 };
 
 struct FakeSocial final : ISocial {
@@ -212,6 +227,10 @@ struct FakeSocial final : ISocial {
 struct FakeProgress final : IProgress {
   using Interface = IProgress;
   std::function<void(bool)> showLevelPopUp;
+  std::function<void(const std::string&, engine::GameObject&)> showTutorial;
+  void ShowTutorial(const std::string& tutorialIndex, engine::GameObject& tutorialObj) override {
+    CallIfSet(showTutorial, tutorialIndex, tutorialObj);
+  }
   std::function<void(const std::string&)> startTutorial;
   std::function<void()> sendIndexBook;
   std::function<void()> playAnimationIndexBookFish;
@@ -251,6 +270,11 @@ struct FakeInventory final : IInventory {
   void BuyInventory() override { CallIfSet(buyInventory); }
   void RepairOk() override { CallIfSet(repairOk); }
   std::vector<std::string> calls;
+  void SetMyItemEquip() override { calls.push_back("SetMyItemEquip"); }
+  void SetMyItemSupply() override { calls.push_back("SetMyItemSupply"); }
+  void SetWornSkillName(const std::string& category, const std::string& itemID) override {
+    calls.push_back("SetWornSkillName(" + category + "," + itemID + ")");
+  }
   std::string selectedCategory;
   bool equipNoEquip = true;
   CurSlotInfo lastSlot;

@@ -21,11 +21,6 @@ PacketBuilder Request(const char* reqId) {
   return packet;
 }
 
-void SendFor(eScene scene, const PacketBuilder& packet) {
-  Session().SendScene = scene;
-  PacketSender::Send(packet);
-}
-
 bool IsTutorialSupply(const std::string& itemID) {
   return itemID == "B0001_2_bait_1" || itemID == "A0001_3_Gbait_5" || itemID == "B0002_2_bait_1";
 }
@@ -43,7 +38,7 @@ void LocalLanguagePopup(const std::string& number) {
 
 }  // namespace
 
-void CharacterPackets::SendMainInfo(eScene scene) { SendFor(scene, Request("basic_info")); }
+void CharacterPackets::SendMainInfo(eScene scene) { PacketSender::SendFor(scene, Request("basic_info")); }
 
 void CharacterPackets::SendStatInfo() {
   PacketSender::Send(PacketBuilder("stat_info", {{"char_id", CharId()}}));
@@ -51,9 +46,11 @@ void CharacterPackets::SendStatInfo() {
 
 void CharacterPackets::SendSkillInfo() { PacketSender::Send(Request("skill_info")); }
 
-void CharacterPackets::SendMyEquipInfo(eScene scene) { SendFor(scene, Request("equip_info")); }
+void CharacterPackets::SendMyEquipInfo(eScene scene) { PacketSender::SendFor(scene, Request("equip_info")); }
 
-void CharacterPackets::SendMyEquipSupplyInfo(eScene sendScene) { SendFor(sendScene, Request("supply_info")); }
+void CharacterPackets::SendMyEquipSupplyInfo(eScene sendScene) {
+  PacketSender::SendFor(sendScene, Request("supply_info"));
+}
 
 void CharacterPackets::SendMyItemInfo(const std::string& itemCategory, const std::string& bEquip,
                                       const std::string& hairAcc) {
@@ -72,7 +69,7 @@ void CharacterPackets::SendCouponList(const std::string& couponName) {
 void CharacterPackets::SendInventoryInfo(eScene scene, const std::string& ctg) {
   PacketBuilder packet = Request("inventory_info");
   if (!ctg.empty()) packet.Add("ctg", ctg);
-  SendFor(scene, packet);
+  PacketSender::SendFor(scene, packet);
 }
 
 void CharacterPackets::SendPurchaseInventorySlot(const std::string& aCtg) {
@@ -83,20 +80,20 @@ void CharacterPackets::SendMyItemDetailInfo(const std::string& ASeq, eScene scen
                                             const std::string& selectItemSlot) {
   if (ASeq.empty()) return;
   Session().SelectItemSlot = selectItemSlot;
-  SendFor(scene, Request("myitem_info").Add("issue_seq", ASeq));
+  PacketSender::SendFor(scene, Request("myitem_info").Add("issue_seq", ASeq));
 }
 
 void CharacterPackets::SendMySupplyItemDetailInfo(const std::string& useItemName, eScene scene) {
   if (useItemName.empty()) return;
-  SendFor(scene, Request("myitem_supply_info").Add("item_id", useItemName));
+  PacketSender::SendFor(scene, Request("myitem_supply_info").Add("item_id", useItemName));
 }
 
 void CharacterPackets::SendEquipInfo(const std::string& aSeq, eScene scene) {
-  SendFor(scene, Request("myitem_equip").Add("issue_seq", aSeq).Add("confirm_bind", "Y"));
+  PacketSender::SendFor(scene, Request("myitem_equip").Add("issue_seq", aSeq).Add("confirm_bind", "Y"));
 }
 
 void CharacterPackets::SendUnEquipInfo(const std::string& aSeq, eScene scene) {
-  SendFor(scene, Request("myitem_unequip").Add("issue_seq", aSeq).Add("confirm_bind", "Y"));
+  PacketSender::SendFor(scene, Request("myitem_unequip").Add("issue_seq", aSeq).Add("confirm_bind", "Y"));
 }
 
 void CharacterPackets::SendNoEquipInfo(const std::string& aSeq) {
@@ -108,11 +105,11 @@ void CharacterPackets::SendSupplyEquipInfo(const std::string& itemID, eScene sce
     LocalLanguagePopup("138");
     return;
   }
-  SendFor(scene, Request("myitem_equip_supply").Add("item_id", itemID));
+  PacketSender::SendFor(scene, Request("myitem_equip_supply").Add("item_id", itemID));
 }
 
 void CharacterPackets::SendSupplyUnEquipInfo(const std::string& itemID, eScene scene) {
-  SendFor(scene, Request("myitem_unequip_supply").Add("item_id", itemID));
+  PacketSender::SendFor(scene, Request("myitem_unequip_supply").Add("item_id", itemID));
 }
 
 void CharacterPackets::SendSellMyItem(const std::string& aSeq) {
@@ -124,7 +121,7 @@ void CharacterPackets::SendSupplyItemSell(const std::string& itemID) {
 }
 
 void CharacterPackets::SendMyItemRepairInfo(const std::string& ASeq, eScene scene) {
-  SendFor(scene, Request("myitem_repair").Add("issue_seq", ASeq));
+  PacketSender::SendFor(scene, Request("myitem_repair").Add("issue_seq", ASeq));
 }
 
 void CharacterPackets::SendAllRepairItem() { PacketSender::Send(Request("myitem_repair_all_equpied_cost")); }

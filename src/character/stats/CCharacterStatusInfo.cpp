@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "character/blocks/BlockText.h"
 #include "character/stats/StatBlock.h"
 #include "character/ui/Widgets.h"
 #include "core/records/CMyItemDetailInfo.h"
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
-#include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -44,13 +44,6 @@ constexpr int kDetailRows = 10;
 // The shown status panel, or null.
 GameObject* StatusPanel() { return GameObject::Find("Panel_info"); }
 
-std::string Text(const nlohmann::json& block, std::string_view key) {
-  auto it = block.find(key);
-  if (it == block.end() || it->is_null())
-    throw std::runtime_error("stat block: no \"" + std::string(key) + "\"");
-  return JsonText(block, key);
-}
-
 // "fish_move_jam" above the cap becomes the cap's text; 100 or less stays as received.
 std::string CappedJam(std::string text) {
   const std::optional<float> jam = engine::TryParseFloat(text);
@@ -74,7 +67,7 @@ void CCharacterStatusInfo::ApplyStatBlock(const nlohmann::json& block) {
   std::array<std::string, 27> texts;
   const auto& keys = StatKeys();
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    texts[i] = Text(block, keys[i].key);
+    texts[i] = kitblock::Text(block, keys[i].key, "stat block");
     if (keys[i].key == "fish_move_jam") texts[i] = CappedJam(texts[i]);
   }
   SStatusInfo next = Total;
@@ -147,7 +140,7 @@ void CCharacterStatusInfo::ReadStatDiff(const nlohmann::json& diff) {
   if (!diff.is_object()) throw std::runtime_error("stat_diff: not an object");
   StatGapInfo next = GapInfo;
   for (const StatKey& k : StatKeys()) {
-    std::string text = Text(diff, k.key);
+    std::string text = kitblock::Text(diff, k.key, "stat block");
     if (k.key == "fish_move_jam") text = CappedJam(text);
     next.*(k.gap) = text;
   }
@@ -160,13 +153,13 @@ void CCharacterStatusInfo::ReadStatDiff(const nlohmann::json& diff) {
 void CCharacterStatusInfo::ReadStatDiffShort(const nlohmann::json& diff) {
   if (!diff.is_object()) throw std::runtime_error("stat_diff: not an object");
   StatGapInfo next = GapInfo;
-  next.m_ReelingSpeed = Text(diff, "reel_speed");
-  next.m_TensionRecovery = Text(diff, "tension_recovery");
-  next.m_Atk = Text(diff, "attack");
-  next.m_ExpPer = Text(diff, "exp_inc");
-  next.m_CriPer = Text(diff, "critical");
-  next.m_GoldPer = Text(diff, "gold_inc");
-  next.m_FishTime = Text(diff, "time_enhance");
+  next.m_ReelingSpeed = kitblock::Text(diff, "reel_speed", "stat block");
+  next.m_TensionRecovery = kitblock::Text(diff, "tension_recovery", "stat block");
+  next.m_Atk = kitblock::Text(diff, "attack", "stat block");
+  next.m_ExpPer = kitblock::Text(diff, "exp_inc", "stat block");
+  next.m_CriPer = kitblock::Text(diff, "critical", "stat block");
+  next.m_GoldPer = kitblock::Text(diff, "gold_inc", "stat block");
+  next.m_FishTime = kitblock::Text(diff, "time_enhance", "stat block");
   GapInfo = next;
 }
 

@@ -14,6 +14,13 @@ class StandInForFishingSession final : public IFishingSession {
     Subsystems::LogUnboundCall("IFishingSession.NetErrorStageReset");
     return false;
   }
+  void SetInventory(bool) override { Subsystems::LogUnboundCall("IFishingSession.SetInventory"); }
+  void SetCastingEffect() override { Subsystems::LogUnboundCall("IFishingSession.SetCastingEffect"); }
+  void SetStartTension() override { Subsystems::LogUnboundCall("IFishingSession.SetStartTension"); }
+  void ResetAutoFishingUI() override { Subsystems::LogUnboundCall("IFishingSession.ResetAutoFishingUI"); }
+  void CloseFishPopup(const std::string&) override {
+    Subsystems::LogUnboundCall("IFishingSession.CloseFishPopup");
+  }
   eIngameState GameState() override {
     Subsystems::LogUnboundCall("IFishingSession.GameState");
     return eIngameState::eIngameState_Ready;

@@ -13,6 +13,9 @@ class StandInForProgress final : public IProgress {
     Subsystems::LogUnboundCall("IProgress.SendTutorialItemCreate");
   }
   void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
+  void ShowTutorial(const std::string&, engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IProgress.ShowTutorial");
+  }
   void CheckCompQuest() override { Subsystems::LogUnboundCall("IProgress.CheckCompQuest"); }
   void StartTutorial(const std::string&) override { Subsystems::LogUnboundCall("IProgress.StartTutorial"); }
   void SendIndexBook() override { Subsystems::LogUnboundCall("IProgress.SendIndexBook"); }

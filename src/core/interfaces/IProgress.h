@@ -12,6 +12,9 @@ class IProgress {
 
   /// Opens the level-up popup (`landing`: over the catch result). Nothing when unavailable.
   virtual void ShowLevelPopUp(bool landing) = 0;
+  /// Makes `tutorialIndex` the current tutorial text and writes it into the label of `tutorialObj`.
+  /// Nothing when unavailable.
+  virtual void ShowTutorial(const std::string& tutorialIndex, engine::GameObject& tutorialObj) = 0;
   /// Per frame: shows the first queued quest completion when no completion popup is open.
   /// Nothing when unavailable.
   virtual void CheckCompQuest() = 0;

@@ -12,6 +12,8 @@ class StandInForShop final : public IShop {
     return {};
   }
   void SendLevShop() override { Subsystems::LogUnboundCall("IShop.SendLevShop"); }
+  void SetEquipPenal() override { Subsystems::LogUnboundCall("IShop.SetEquipPenal"); }
+  void SetSupplyItemPenal() override { Subsystems::LogUnboundCall("IShop.SetSupplyItemPenal"); }
 };
 
 }  // namespace

@@ -10,6 +10,10 @@ class IShop {
 
   /// Asks for the level-up shop's products. Nothing when unavailable.
   virtual void SendLevShop() = 0;
+  /// Redraws the shop's worn equipment and costume slots. Nothing when unavailable.
+  virtual void SetEquipPenal() = 0;
+  /// Redraws the shop's worn supply slots. Nothing when unavailable.
+  virtual void SetSupplyItemPenal() = 0;
 
   /// Shows the shop's single-item detail panel for the own item clicked last. Nothing when
   /// unavailable.

@@ -3,6 +3,7 @@
 // Appended to when it starts.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/util/FirstMatchIndex.h"
@@ -31,6 +32,7 @@ class AutoBaitTable : public engine::Component {
   static std::shared_ptr<const std::vector<AutoBaitInfo>> AutoBaitlist() { return rows_.rows(); }
 
   static void ResetForTests() { rows_.Clear(); }
+  static void AddForTests(AutoBaitInfo row) { rows_.Add(std::move(row)); }
 
  private:
   static inline KeyedRows<AutoBaitInfo, engine::OptString> rows_{&AutoBaitInfo::ID};

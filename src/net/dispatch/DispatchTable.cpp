@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/state/SharedObject2.h"
 #include "platform/Log.h"
 #include "platform/Threads.h"
 
@@ -253,6 +254,8 @@ std::string JsonText(const nlohmann::json& object, std::string_view key) {
   if (it->is_string()) return it->get<std::string>();
   return it->dump();
 }
+
+eScene PacketReply::AskingScene() const { return scene ? *scene : SharedObject2::GetInstance()->SendScene; }
 
 std::span<const DispatchRow> DispatchTable::Rows() { return kRows; }
 

@@ -5,10 +5,13 @@
 // not bound yet logs a warning and is otherwise treated like an id the table lacks.
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/records/eScene.h"
 
 class PacketAnalyzer_fishing;
 
@@ -38,9 +41,14 @@ struct PacketReply {
   const std::string& text;     ///< the answer as received
   const std::string& res_id;
   const DispatchRow& row;
+  /// The screen the settled request named (the oldest, when one answer settles several); none
+  /// when it named none or no request of this id was pending.
+  std::optional<eScene> scene = std::nullopt;
 
   /// The member as text: a string as it is, another value in its JSON form, "" when absent or null.
   std::string Str(std::string_view key) const;
+  /// The screen to act for: the one its request named, else SharedObject2::SendScene as it is now.
+  eScene AskingScene() const;
 };
 
 inline std::string PacketReply::Str(std::string_view key) const { return JsonText(json, key); }

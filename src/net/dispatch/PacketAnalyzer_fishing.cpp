@@ -220,9 +220,14 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
   const std::string resId = idIt->get<std::string>();
 
   SharedObject2* so = SharedObject2::GetInstance();
+  // The answer is acted on for the screen its request named, whatever was sent since.
+  std::optional<eScene> asked;
+  bool settled = false;
   std::erase_if(so->m_SendPacketList, [&](const PacketData& p) {
     if (p.m_ReqID + "_ok" != resId && p.m_ReqID + "_fail" != resId) return false;
     so->m_PacketWaitTime = 0;
+    if (!settled) asked = p.m_Scene;
+    settled = true;
     return true;
   });
 
@@ -239,7 +244,7 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
   }
   const DispatchRow* row = DispatchTable::Find(resId);
   if (!row) return;  // not an answer the client acts on
-  RunRow(*row, PacketReply{*this, reply, text, resId, *row});
+  RunRow(*row, PacketReply{*this, reply, text, resId, *row, asked});
 }
 
 void PacketAnalyzer_fishing::RunRow(const DispatchRow& row, const PacketReply& reply) {

@@ -9,10 +9,17 @@ std::string PacketSender::Send(const PacketBuilder& packet) {
   return text;
 }
 
-void PacketSender::SendText(const std::string& reqId, const std::string& text) {
+std::string PacketSender::SendFor(eScene scene, const PacketBuilder& packet) {
+  SharedObject2::GetInstance()->SendScene = scene;
+  std::string text = packet.ToText();
+  SendText(packet.ReqID(), text, scene);
+  return text;
+}
+
+void PacketSender::SendText(const std::string& reqId, const std::string& text, std::optional<eScene> scene) {
   NetworkManager::GetInstance()->SendPacket(text);
   if (IsRecordedRequest(reqId)) {
-    SharedObject2::GetInstance()->m_SendPacketList.push_back(PacketData{reqId, text, true});
+    SharedObject2::GetInstance()->m_SendPacketList.push_back(PacketData{reqId, text, true, scene});
   }
 }
 

@@ -110,6 +110,25 @@ TEST_F(DispatcherTest, AFailingHandlerIsLoggedAndTheNextAnswerStillHandled) {
   EXPECT_TRUE(PendingIds().empty());
 }
 
+// An answer is acted on for the screen its request named, not for whatever was sent last.
+TEST_F(DispatcherTest, TheHandlerIsGivenTheScreenItsRequestNamed) {
+  std::vector<std::string> seen;
+  DispatchTable::Bind("RecvMyEquipOK", [&](const PacketReply& r) {
+    seen.push_back(std::to_string(static_cast<int>(r.AskingScene())) + (r.scene ? "" : "?"));
+  });
+  PacketSender::SendFor(eScene::SCENE_SHOP_INFO, PacketBuilder("equip_info"));
+  PacketSender::SendFor(eScene::SCENE_MY_ROOM_INFO, PacketBuilder("equip_info"));
+  PacketSender::SendFor(eScene::SCENE_QUEST_INFO, PacketBuilder("quest_exec"));
+  ASSERT_EQ(SharedObject2::GetInstance()->SendScene, eScene::SCENE_QUEST_INFO);
+  // The first answer settles both records and acts for the older; one with none pending, and
+  // one whose request named no screen, act on the slot.
+  PacketSender::Send(PacketBuilder("combined"));
+  Receive({R"({"res_id":"equip_info_ok"})", R"({"res_id":"equip_info_ok"})"});
+  EXPECT_EQ(seen, (std::vector<std::string>{"25", "23?"}));
+  EXPECT_EQ(PendingIds(), (std::vector<std::string>{"quest_exec", "combined"}));
+  EXPECT_FALSE(SharedObject2::GetInstance()->m_SendPacketList.back().m_Scene.has_value());
+}
+
 TEST_F(DispatcherTest, UnboundRowWarnsOnceAndActsLikeAnUnknownId) {
   Pending({"equip_info"});
   LogCapture log;

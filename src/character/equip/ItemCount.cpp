@@ -1,0 +1,8 @@
+#include "character/equip/ItemCount.h"
+
+ItemCount* ItemCount::GetInstance() {
+  static ItemCount instance;
+  return &instance;
+}
+
+void ItemCount::Reset() { *GetInstance() = ItemCount{}; }

@@ -1,0 +1,90 @@
+#include "character/ingame/IconChange.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "character/equip/cosSelectInfo.h"
+#include "character/equip/equipSelectInfo.h"
+#include "character/ingame/Inventory.h"
+#include "character/supply/useSelectInfo.h"
+#include "core/interfaces/IInventory.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/state/SharedObject2.h"
+#include "platform/GameObject.h"
+#include "platform/UIWidgets.h"
+
+using engine::GameObject;
+
+namespace {
+
+enum class Kind { Equipment, Supply, Skill };
+
+struct Row {
+  std::string_view ctg;
+  std::string* holder;  // null for the skills, whose holder belongs to the my-info screen
+  std::string_view slot;
+  Kind kind;
+};
+
+// In the order the categories are tried.
+const std::array<Row, 12> kRows = {{
+    {"0", &equipSelectInfo::mRodID, "rod", Kind::Equipment},
+    {"1", &useSelectInfo::mLineName, "gut", Kind::Supply},
+    {"2", &useSelectInfo::mBaitName, "bait", Kind::Supply},
+    {"3", &useSelectInfo::mGBaitName, "Gbait", Kind::Supply},
+    {"4", &equipSelectInfo::mFloatName, "Float", Kind::Equipment},
+    {"5", &cosSelectInfo::mHairName, "hair", Kind::Equipment},
+    {"6", &cosSelectInfo::mUpperName, "upper", Kind::Equipment},
+    {"7", &cosSelectInfo::mPantsName, "pants", Kind::Equipment},
+    {"8", &cosSelectInfo::mAccessoryName, "accessary", Kind::Equipment},
+    {"9", nullptr, "upskill", Kind::Skill},
+    {"11", nullptr, "sideskill", Kind::Skill},
+    {"10", nullptr, "downskill", Kind::Skill},
+}};
+
+void SetActive(const engine::Weak<GameObject>& obj, bool shown) {
+  if (GameObject* o = obj.get()) o->SetActive(shown);
+}
+
+void SetLabel(const engine::Weak<GameObject>& obj, const std::string& text) {
+  GameObject* o = obj.get();
+  if (auto* label = o ? o->GetComponent<engine::UILabel>() : nullptr) label->text = text;
+}
+
+}  // namespace
+
+void IconChange() {
+  const SharedObject2& so = *SharedObject2::GetInstance();
+  const Row* row = nullptr;
+  for (const Row& r : kRows) {
+    if (r.ctg == so.SelectItemCtg) {
+      row = &r;
+      break;
+    }
+  }
+  if (!row) return;
+  if (row->holder) {
+    *row->holder = so.SelectItemID;
+  } else {
+    Subsystems::Get<IInventory>().SetWornSkillName(std::string(row->ctg), so.SelectItemID);
+  }
+
+  GameObject* panel = GameObject::Find("PanelItem");
+  auto* inventory = panel ? panel->GetComponent<Inventory>() : nullptr;
+  const Inventory::Slot* slot = Inventory::FindSlot(row->slot);
+  if (!inventory || !slot) return;
+  const bool counted = row->kind != Kind::Skill;
+  SetActive(inventory->*slot->icon, true);
+  SetActive(inventory->*slot->count, counted);
+  SetActive(inventory->*slot->slash, counted);
+  SetActive(inventory->*slot->max, counted);
+  if (counted) {
+    SetLabel(inventory->*slot->count, so.selectItemNowCount);
+    SetLabel(inventory->*slot->max, so.selectItemMaxCount);
+  }
+  if (row->kind == Kind::Supply) SetLabel(inventory->*slot->slash, so.SelectItemQty);
+  GameObject* icon = (inventory->*slot->icon).get();
+  if (auto* sprite = icon ? icon->GetComponent<engine::UISprite>() : nullptr)
+    sprite->spriteName = so.SelectItemIcon;
+}
