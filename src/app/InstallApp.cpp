@@ -13,6 +13,11 @@
 #include "app/backkey/BackBtn.h"
 #include "app/backkey/BackBtnObjDecrease.h"
 #include "app/backkey/BackBtnPress.h"
+#include "app/launcher/Launcher.h"
+#include "app/launcher/OnAppQuit.h"
+#include "app/launcher/OnMoveToStore.h"
+#include "app/launcher/OnWifiRecomend.h"
+#include "app/launcher/WebNetTest.h"
 #include "app/loading/AsyncLoading.h"
 #include "app/loading/FakeLoading.h"
 #include "app/loading/LoadingBG.h"
@@ -91,6 +96,25 @@ void RegisterPlatformServices() {
   ComponentRegistry::Register<ForceVib>("ForceVib").Field("vibID", &ForceVib::vibID);
 }
 
+void RegisterLauncher() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<Launcher>("Launcher")
+      .Field("clean_cache", &Launcher::clean_cache)
+      .Field("clean_playerprefs", &Launcher::clean_playerprefs)
+      .Field("_JoinServer", &Launcher::_JoinServer)
+      .Field("progressBar", &Launcher::progressBar)
+      .Field("updateNumber", &Launcher::updateNumber)
+      .Field("luncherTip", &Launcher::luncherTip)
+      .Field("resourceScheme", &Launcher::resourceScheme)
+      .Field("languageConfigBy", &Launcher::languageConfigBy)
+      .Field("languageOnManual", &Launcher::languageOnManual)
+      .Field("checkExtraConditionForSceneLoad", &Launcher::checkExtraConditionForSceneLoad);
+  ComponentRegistry::Register<OnWifiRecomend>("OnWifiRecomend");
+  ComponentRegistry::Register<OnMoveToStore>("OnMoveToStore");
+  ComponentRegistry::Register<OnAppQuit>("OnAppQuit");
+  ComponentRegistry::Register<WebNetTest>("WebNetTest");
+}
+
 }  // namespace
 
 void RegisterAppComponents() {
@@ -102,6 +126,7 @@ void RegisterAppComponents() {
   RegisterScenesAndBackKey();
   RegisterLoadingScreens();
   RegisterNavigation();
+  RegisterLauncher();
 }
 
 void InstallApp() {

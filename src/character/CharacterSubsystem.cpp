@@ -1,5 +1,6 @@
 #include "character/CharacterSubsystem.h"
 
+#include "character/basic/CharacterInfoEx.h"
 #include "character/legacy/MyInfoRecvItemList.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/stats/CCharacterStatusInfo.h"
@@ -41,5 +42,8 @@ void CharacterSubsystem::SendMyItemDetailInfo(const std::string& issueSeq, eScen
 std::string CharacterSubsystem::WornPartId(BodyPart part) { return ICharacter::StandIn().WornPartId(part); }
 
 void CharacterSubsystem::ClearRecvItemList() { MyInfoRecvItemList::LMyInfoRecvItemList.clear(); }
-// The character information arrives with the basic-information answer, not built yet.
-CharacterBasicInfo CharacterSubsystem::BasicInfo() { return ICharacter::StandIn().BasicInfo(); }
+
+CharacterBasicInfo CharacterSubsystem::BasicInfo() {
+  const CharacterInfoEx* info = CharacterInfoEx::Find();
+  return info ? info->Basic() : CharacterBasicInfo{};
+}

@@ -4,6 +4,12 @@
 #include <string>
 
 #include "character/CharacterSubsystem.h"
+#include "character/animation/AniEvent.h"
+#include "character/animation/CharacterIdle.h"
+#include "character/animation/CharacterIdle2.h"
+#include "character/animation/cCharacterAnimation.h"
+#include "character/basic/BasicInfoReplies.h"
+#include "character/basic/CharacterInfoEx.h"
 #include "character/detail/ClickMyEquipItemDetail.h"
 #include "character/detail/MyItemDetailReplies.h"
 #include "character/detail/MySupplyItemDetailInfo.h"
@@ -19,6 +25,7 @@
 #include "character/legacy/MyInfoRecvItemList.h"
 #include "character/lists/ListReplies.h"
 #include "character/lists/MyItemdataSetting.h"
+#include "character/model/cCharacter.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
@@ -57,6 +64,11 @@ void RegisterComponents() {
       .Field("m_ItemDurSlash", &ShowMyItemDetailInfo::m_ItemDurSlash)
       .Field("m_ItemIconImg", &ShowMyItemDetailInfo::m_ItemIconImg)
       .Field("m_PanelPopupEq", &ShowMyItemDetailInfo::m_PanelPopupEq);
+  ComponentRegistry::Register<CharacterInfoEx>("CharacterInfoEx");
+  ComponentRegistry::Register<cCharacterAnimation>("cCharacterAnimation");
+  ComponentRegistry::Register<CharacterIdle>("CharacterIdle");
+  ComponentRegistry::Register<CharacterIdle2>("CharacterIdle2");
+  ComponentRegistry::Register<AniEvent>("AniEvent");
   ComponentRegistry::Register<InvenItemComp>("InvenItemComp")
       .Field("Ctg", &InvenItemComp::Ctg)
       .Field("Seq", &InvenItemComp::Seq)
@@ -94,6 +106,9 @@ void InstallCharacter() {
   DispatchTable::Bind("RecvMySupplyItemDetailInfoOK", [](const PacketReply& r) {
     MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(r.json);
   });
+  DispatchTable::Bind("RecvBasicInfoOK", [](const PacketReply& r) { RecvBasicInfoOK(r.json); });
+  DispatchTable::Bind("RecvIngameCommends",
+                      [](const PacketReply& r) { RecvIngameCommends(r.json, r.AskingScene()); });
   DispatchTable::Bind("RecvMyEquipOK", [](const PacketReply& r) { RecvMyEquipOK(r.json, r.AskingScene()); });
   DispatchTable::Bind("RecvSupplyInfoOK",
                       [](const PacketReply& r) { RecvSupplyInfoOK(r.json, r.AskingScene()); });
@@ -103,6 +118,7 @@ void ResetCharacterState() {
   CCharacterStatusInfo::Reset();
   MyInfoRecvItemList::Reset();
   MySupplyItemDetailInfo::Reset();
+  cCharacter::ResetForTests();
   equipSelectInfo::Reset();
   cosSelectInfo::Reset();
   ItemCount::Reset();

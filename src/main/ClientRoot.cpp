@@ -45,8 +45,6 @@ constexpr std::string_view kStillToCome[] = {
     "RecvConfigInfo",
     "RecvMainSceneInfoOk",
     // Character, equipment and supplies (5).
-    "RecvIngameCommends",
-    "RecvBasicInfoOK",
     "RecvItemEquipOK",
     "RecvItemSupplyEquipOK",
     "RecvFastSupplyItemInfo",

@@ -1,14 +1,17 @@
 #include "platform/Driver.h"
 
 #include <charconv>
+#include <chrono>
 #include <ostream>
 #include <set>
+#include <thread>
 
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneFile.h"
 #include "platform/Scenes.h"
+#include "platform/Settings.h"
 #include "platform/TextWidget.h"
 
 namespace engine {
@@ -132,9 +135,12 @@ bool Driver::Execute(const DriverStep& s, std::string& failure) {
       out_ << "screen: " << now << "\n";
     }
   };
+  // Against live peers a frame takes its own length of wall time, as on a device.
+  const bool realTime = Settings::GetBool("driver.real_time", false);
   auto step = [&](int frames) {
     for (int i = 0; i < frames && !rt.quitRequested(); ++i) {
       rt.Step();
+      if (realTime) std::this_thread::sleep_for(std::chrono::duration<double>(rt.unscaledDeltaTime));
       reportScene();
     }
   };

@@ -16,7 +16,8 @@
 //   dump                         # print the shown tree
 //   print "any text"
 //
-// Names with spaces are quoted. A failed step stops the run with the shown tree.
+// Names with spaces are quoted. A failed step stops the run with the shown tree. With the
+// setting "driver.real_time" each frame also waits its length of wall time (live peers).
 #include <iosfwd>
 #include <optional>
 #include <string>

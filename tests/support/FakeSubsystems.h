@@ -151,6 +151,22 @@ struct FakeFishingSession final : IFishingSession {
   std::function<void(const std::string&)> stopTutorial;
   void StartCasting() override { CallIfSet(startCasting); }
   void StopTutorial(const std::string& tutorialIndex) override { CallIfSet(stopTutorial, tutorialIndex); }
+  std::function<engine::GameObject*(const std::string&)> ingameObject;
+  bool characterIdleTouch = false;
+  bool startLanding = false;
+  std::function<void()> setQuestIcon;
+  std::function<void()> checkNextQuest;
+  std::function<std::shared_ptr<cFloat>(int)> createFloat;
+  std::function<void(engine::GameObject&)> resetWaitTime;
+  engine::GameObject* IngameObject(const std::string& field) override {
+    return CallIfSet(ingameObject, field);
+  }
+  bool IsCharacterIdleTouch() override { return characterIdleTouch; }
+  bool IsStartLanding() override { return startLanding; }
+  void SetQuestIcon() override { CallIfSet(setQuestIcon); }
+  void CheckNextQuest() override { CallIfSet(checkNextQuest); }
+  std::shared_ptr<cFloat> CreateFloat(int iIndex) override { return CallIfSet(createFloat, iIndex); }
+  void ResetWaitTime(engine::GameObject& floatObject) override { CallIfSet(resetWaitTime, floatObject); }
   /// The redraw and cast operations, in order.
   std::vector<std::string> calls;
   void SetInventory(bool autoBtnCheck) override {
@@ -174,6 +190,8 @@ struct FakeFight final : IFight {
   void SetLandingFish(engine::GameObject& fish) override { CallIfSet(setLandingFish, fish); }
   eFightingFishState fishState = eFightingFishState::eFightingFishState_Normal;
   eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
+  std::function<void()> showResultExp;
+  void ShowResultExp() override { CallIfSet(showResultExp); }
 };
 
 /// The my-info screen: `calls` records its redraws and the skill names it is given.
@@ -201,6 +219,8 @@ struct FakeShop final : IShop {
   std::string selectCtg;
   void MyEquipItemDetailInfo() override { CallIfSet(myEquipItemDetailInfo); }
   std::string SelectCtg() override { return selectCtg; }
+  std::function<void()> setUserInfoData;
+  void SetUserInfoData() override { CallIfSet(setUserInfoData); }
   void SetEquipPenal() override { calls.push_back("SetEquipPenal"); }
   void SetSupplyItemPenal() override { calls.push_back("SetSupplyItemPenal"); }
 };

@@ -64,7 +64,13 @@ HttpsTestServer::~HttpsTestServer() {
 
 void HttpsTestServer::Route(const std::string& path, HttpsRoute route) {
   std::lock_guard lock(mutex_);
-  routes_[path] = std::move(route);
+  routes_[path] = {std::move(route)};
+}
+
+void HttpsTestServer::RouteSequence(const std::string& path, std::vector<HttpsRoute> answers) {
+  if (answers.empty()) return;
+  std::lock_guard lock(mutex_);
+  routes_[path] = std::move(answers);
 }
 
 std::string HttpsTestServer::Url(const std::string& name) const {
@@ -123,8 +129,10 @@ void HttpsTestServer::Serve(int fd) {
     // certificate late, as TLS 1.3 allows) sent no request.
     if (!req.method.empty()) requests_.push_back(req);
     auto it = routes_.find(req.path);
+    if (it == routes_.end()) it = routes_.find(req.path.substr(0, req.path.find('?')));
     if (it != routes_.end()) {
-      route = it->second;
+      route = it->second.front();
+      if (it->second.size() > 1) it->second.erase(it->second.begin());
     } else {
       route = HttpsRoute{404, "Not Found", "text/plain", "no such path"};
     }
@@ -134,6 +142,9 @@ void HttpsTestServer::Serve(int fd) {
     answer += "Content-Type: " + route.contentType + "\r\n";
     if (route.sendContentLength) answer += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
     answer += "Connection: close\r\n\r\n";
+    if (route.truncateAt >= 0 && static_cast<std::size_t>(route.truncateAt) < route.body.size()) {
+      route.body.resize(static_cast<std::size_t>(route.truncateAt));
+    }
     if (WriteAll(ssl, answer) && WriteAll(ssl, route.body)) SSL_shutdown(ssl);
   }
   ERR_clear_error();

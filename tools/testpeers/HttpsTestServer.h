@@ -20,6 +20,9 @@ struct HttpsRoute {
   std::string body;
   bool sendContentLength = true;  ///< false: the body ends when the connection closes
   int headerDelayMs = 0;          ///< wait before answering
+  /// When not negative: the header announces the whole body, but only this many bytes are
+  /// sent before the connection closes.
+  long truncateAt = -1;
 };
 
 /// One request as the server saw it.
@@ -38,8 +41,11 @@ class HttpsTestServer : public PeerServer {
                   Family family = Family::IPv4);
   ~HttpsTestServer() override;
 
-  /// Answers `path` (e.g. "/status.json"); unknown paths get 404.
+  /// Answers `path` (e.g. "/status.json"); unknown paths get 404. A request whose full path
+  /// (query included) has no route is answered by the route of its path without the query.
   void Route(const std::string& path, HttpsRoute route);
+  /// Answers `path` with these in turn, one per request; the last one then stays.
+  void RouteSequence(const std::string& path, std::vector<HttpsRoute> answers);
   /// "https://<name>:<port>" with `name` such as "localhost" or "127.0.0.1".
   std::string Url(const std::string& name = "localhost") const;
   std::vector<HttpsRequest> Requests() const;
@@ -54,7 +60,7 @@ class HttpsTestServer : public PeerServer {
  private:
   SSL_CTX* ctx_ = nullptr;
   mutable std::mutex mutex_;
-  std::map<std::string, HttpsRoute> routes_;
+  std::map<std::string, std::vector<HttpsRoute>> routes_;  // answers still due; the last stays
   std::vector<HttpsRequest> requests_;
   int failedHandshakes_ = 0;
 };

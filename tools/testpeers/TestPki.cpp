@@ -5,10 +5,13 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -143,6 +146,23 @@ TestPki TestPki::Generate(const std::filesystem::path& dir) {
   Cert other = Issue("unrelated test CA", otherKey.get(), nullptr, otherKey.get(), 5, kCaExtensions);
   WriteCert(p.otherCaCert, other.get());
   return p;
+}
+
+const TestPki& TestPki::Shared() {
+  struct Folder {
+    std::filesystem::path path;
+    Folder() {
+      path = std::filesystem::temp_directory_path() / ("tw-pki-" + std::to_string(::getpid()));
+      std::filesystem::create_directories(path);
+    }
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const Folder folder;
+  static const TestPki pki = Generate(folder.path);
+  return pki;
 }
 
 }  // namespace testpeers

@@ -17,6 +17,9 @@ struct TestPki {
 
   /// Writes everything into `dir` (created when missing). Throws std::runtime_error on failure.
   static TestPki Generate(const std::filesystem::path& dir);
+  /// One set for the whole process, made on first use in a fresh temporary folder that is
+  /// removed at exit.
+  static const TestPki& Shared();
 };
 
 }  // namespace testpeers

@@ -13,6 +13,7 @@ class StandInForFight final : public IFight {
     Subsystems::LogUnboundCall("IFight.GetFishState");
     return eFightingFishState::eFightingFishState_Normal;
   }
+  void ShowResultExp() override { Subsystems::LogUnboundCall("IFight.ShowResultExp"); }
 };
 
 }  // namespace

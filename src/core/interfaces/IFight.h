@@ -19,6 +19,9 @@ class IFight {
   /// The state of the fighting-fish component on `fightingFish`; eFightingFishState_Normal when
   /// unavailable.
   virtual eFightingFishState GetFishState(engine::GameObject& fightingFish) = 0;
+  /// Fills the catch-result screen's experience bar from the new values and animates it. Nothing
+  /// when unavailable.
+  virtual void ShowResultExp() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFight& StandIn();

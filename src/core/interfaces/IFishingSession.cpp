@@ -41,6 +41,27 @@ class StandInForFishingSession final : public IFishingSession {
   void AttachFloatAnimation(engine::GameObject&) override {
     Subsystems::LogUnboundCall("IFishingSession.AttachFloatAnimation");
   }
+  engine::GameObject* IngameObject(const std::string&) override {
+    Subsystems::LogUnboundCall("IFishingSession.IngameObject");
+    return nullptr;
+  }
+  bool IsCharacterIdleTouch() override {
+    Subsystems::LogUnboundCall("IFishingSession.IsCharacterIdleTouch");
+    return false;
+  }
+  bool IsStartLanding() override {
+    Subsystems::LogUnboundCall("IFishingSession.IsStartLanding");
+    return false;
+  }
+  void SetQuestIcon() override { Subsystems::LogUnboundCall("IFishingSession.SetQuestIcon"); }
+  void CheckNextQuest() override { Subsystems::LogUnboundCall("IFishingSession.CheckNextQuest"); }
+  std::shared_ptr<cFloat> CreateFloat(int) override {
+    Subsystems::LogUnboundCall("IFishingSession.CreateFloat");
+    return nullptr;
+  }
+  void ResetWaitTime(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IFishingSession.ResetWaitTime");
+  }
 };
 
 }  // namespace

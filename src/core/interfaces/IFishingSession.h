@@ -1,10 +1,13 @@
 #pragma once
 // What the lower layers may ask of the fishing session (subsystem 6).
 // Installed in Subsystems by that subsystem; changed only by it.
+#include <memory>
 #include <string>
 
 #include "core/records/eIngameState.h"
 #include "platform/GameObject.h"
+
+class cFloat;
 
 class IFishingSession {
  public:
@@ -47,6 +50,21 @@ class IFishingSession {
   /// Gives a new float its animation and, in the fishing scene, puts it at the casting target
   /// with its first animation playing. Nothing when unavailable.
   virtual void AttachFloatAnimation(engine::GameObject& floatObject) = 0;
+  /// The object the fishing-scene controller holds in its field `field` ("m_MainCamera",
+  /// "man_paddle", "gbait_effect", ...); null when unavailable.
+  virtual engine::GameObject* IngameObject(const std::string& field) = 0;
+  /// Whether the character waits for a cast and may be touched; false when unavailable.
+  virtual bool IsCharacterIdleTouch() = 0;
+  /// Whether a landing is under way; false when unavailable.
+  virtual bool IsStartLanding() = 0;
+  /// Fills the fishing scene's quest buttons. Nothing when unavailable.
+  virtual void SetQuestIcon() = 0;
+  /// Checks whether the next quest has opened. Nothing when unavailable.
+  virtual void CheckNextQuest() = 0;
+  /// A new float of model index `iIndex`; null when unavailable.
+  virtual std::shared_ptr<cFloat> CreateFloat(int iIndex) = 0;
+  /// Arms the bite timers of the float `floatObject`. Nothing when unavailable.
+  virtual void ResetWaitTime(engine::GameObject& floatObject) = 0;
 
   /// Starts the cast again after an inventory check found room. Nothing when unavailable.
   virtual void StartCasting() = 0;

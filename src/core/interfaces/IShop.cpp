@@ -12,6 +12,7 @@ class StandInForShop final : public IShop {
     return {};
   }
   void SendLevShop() override { Subsystems::LogUnboundCall("IShop.SendLevShop"); }
+  void SetUserInfoData() override { Subsystems::LogUnboundCall("IShop.SetUserInfoData"); }
   void SetEquipPenal() override { Subsystems::LogUnboundCall("IShop.SetEquipPenal"); }
   void SetSupplyItemPenal() override { Subsystems::LogUnboundCall("IShop.SetSupplyItemPenal"); }
 };

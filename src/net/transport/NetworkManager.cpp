@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/state/GLOBAL.h"
 #include "net/transport/PacketLog.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -13,12 +14,12 @@ NetworkManager* NetworkManager::GetInstance() {
   return &instance;
 }
 
-NetworkManager::NetworkManager() : source_(&NetworkManager::GameServerFromSettings) {}
+NetworkManager::NetworkManager() : source_(&NetworkManager::GameServerFromStatus) {}
 
 NetworkManager::~NetworkManager() = default;
 
 void NetworkManager::SetGameServerSource(GameServerSource source) {
-  source_ = source ? std::move(source) : GameServerSource(&NetworkManager::GameServerFromSettings);
+  source_ = source ? std::move(source) : GameServerSource(&NetworkManager::GameServerFromStatus);
 }
 
 void NetworkManager::ResetForTests() {
@@ -29,13 +30,15 @@ void NetworkManager::ResetForTests() {
   SetGameServerSource({});
 }
 
-GameServerChoice NetworkManager::GameServerFromSettings() {
-  using engine::Settings;
+GameServerChoice NetworkManager::GameServerFromStatus() {
   GameServerChoice c;
-  c.testServer = Settings::GetString("net.join_server", "real") == "test";
-  const char* prefix = c.testServer ? "net.test_server_" : "net.real_server_";
-  c.address = Settings::GetString(std::string(prefix) + "ip", "");
-  c.port = static_cast<int>(Settings::GetInt(std::string(prefix) + "port", 0));
+  c.testServer = GLOBAL::enum_JoinServer == eJOINSERVER::TestServer;
+  if (!GLOBAL::ServerInfo) {
+    Log::Error("no game-server address: the server-status check has not found the server open");
+    return c;
+  }
+  c.address = c.testServer ? GLOBAL::ServerInfo->TestServerIP : GLOBAL::ServerInfo->RealServerIP;
+  c.port = c.testServer ? GLOBAL::ServerInfo->TestServerPort : GLOBAL::ServerInfo->RealServerPort;
   return c;
 }
 

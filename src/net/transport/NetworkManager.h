@@ -37,11 +37,11 @@ class NetworkManager {
   /// `connected` runs on the main thread once it is up or has failed.
   std::shared_ptr<cNetwork> connect_game_server(std::function<void(cNetwork&, ConnectResult)> connected = {});
 
-  /// Where new connections go. Defaults to GameServerFromSettings.
+  /// Where new connections go. Defaults to GameServerFromStatus.
   void SetGameServerSource(GameServerSource source);
-  /// "net.join_server" ("real" or "test") picks "net.real_server_ip"/"net.real_server_port" or
-  /// "net.test_server_ip"/"net.test_server_port". No address is set by default.
-  static GameServerChoice GameServerFromSettings();
+  /// GLOBAL.ServerInfo as the server-status check filled it, the real or the test server by
+  /// GLOBAL.enum_JoinServer. No address (logged) before a check said the server is open.
+  static GameServerChoice GameServerFromStatus();
 
   /// Back to the start: no connection in flight, no send waiting, no received text, the default game-server
   /// source; completions of the dropped connections are ignored (tests).

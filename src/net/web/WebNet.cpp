@@ -14,6 +14,7 @@
 #include "net/transport/Utf8Text.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 #include "platform/Settings.h"
 
 using engine::Log;
@@ -411,6 +412,35 @@ bool WebNet::End(bool keepBody) {
 }
 
 std::string WebNet::text() const { return bytes.empty() ? std::string() : DecodeUtf8Lossy(bytes); }
+
+namespace {
+
+std::shared_ptr<const engine::AssetArchive> OpenBody(std::string_view body, const std::string& url,
+                                                     const engine::OptString& expectedHash) {
+  if (body.empty()) return nullptr;
+  return engine::AssetArchive::OpenMemory(body, url, expectedHash);
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AssetArchive> WebNet::assetbundle(const engine::OptString& expectedHash) const {
+  return OpenBody(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), url,
+                  expectedHash);
+}
+
+std::shared_ptr<ArchiveLoadRequest> WebNet::assetbundleCreateReq(
+    const engine::OptString& expectedHash) const {
+  auto req = std::make_shared<ArchiveLoadRequest>();
+  // The bytes are taken now, so releasing the download does not disturb the load.
+  engine::Runtime::Get().AddFrameStartJob(
+      [req, body = std::string(bytes.begin(), bytes.end()), label = url, expectedHash] {
+        req->assetBundle = OpenBody(body, label, expectedHash);
+        req->succeeded = req->assetBundle != nullptr;
+        req->progress = 1;
+        req->isDone = true;
+      });
+  return req;
+}
 
 void WebNet::Dispose() {
   bytes.clear();

@@ -13,6 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/AssetArchive.h"
+#include "platform/OptString.h"
+#include "platform/Routine.h"
+
+/// A body being opened as an asset archive; done on the next frame at the earliest.
+struct ArchiveLoadRequest : engine::AsyncOperation {
+  std::shared_ptr<const engine::AssetArchive> assetBundle;  ///< null when it could not be opened
+};
+
 class WebNet {
  public:
   static constexpr std::int64_t PUBLIC_MAX_TEXT_LENGTH = 1048576;
@@ -66,6 +75,13 @@ class WebNet {
 
   /// The body as UTF-8 text, "" when empty.
   std::string text() const;
+  /// The body opened as an asset archive; null when the body is empty, cannot be opened, or
+  /// (with `expectedHash`) does not have that content hash (logged).
+  std::shared_ptr<const engine::AssetArchive> assetbundle(
+      const engine::OptString& expectedHash = std::nullopt) const;
+  /// The same as a load request a routine awaits (`co_await engine::WaitFor(req)`).
+  std::shared_ptr<ArchiveLoadRequest> assetbundleCreateReq(
+      const engine::OptString& expectedHash = std::nullopt) const;
   /// Releases the body and the transfer.
   void Dispose();
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "character/InstallCharacter.h"
 #include "character/KitFixture.h"
 #include "character/equip/cosSelectInfo.h"
 #include "character/equip/equipSelectInfo.h"
-#include "character/InstallCharacter.h"
 #include "character/ingame/IconChange.h"
 #include "character/ingame/Inventory.h"
 #include "character/supply/useSelectInfo.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
 #include "net/NetTestSupport.h"
 #include "net/transport/NetworkManager.h"
@@ -197,16 +198,18 @@ TEST_F(Transport, TestServerChoiceIsLogged) {
   EXPECT_EQ(log.Count("ip => 127.0.0.1 port : " + std::to_string(server.port())), 1);
 }
 
-TEST_F(Transport, SettingsNameTheServerByDefault) {
+TEST_F(Transport, TheStatusAnswerNamesTheServerByDefault) {
   ScriptedGameServer server;
-  ScopedSetting join("net.join_server", "test");
-  ScopedSetting ip("net.test_server_ip", server.host());
-  ScopedSetting port("net.test_server_port", std::to_string(server.port()));
-  GameServerChoice c = NetworkManager::GameServerFromSettings();
+  GLOBAL::ResetForTests();
+  EXPECT_TRUE(NetworkManager::GameServerFromStatus().address.empty());
+  GLOBAL::enum_JoinServer = eJOINSERVER::TestServer;
+  GLOBAL::ServerInfo = Server{false, false, server.host(), server.port(), "real.invalid", 1};
+  GameServerChoice c = NetworkManager::GameServerFromStatus();
   EXPECT_TRUE(c.testServer);
   EXPECT_EQ(c.address, server.host());
   manager.SendPacket(kRequest);
   EXPECT_EQ(Receive(1).size(), 1u);
+  GLOBAL::ResetForTests();
 }
 
 TEST_F(Transport, SentTextsAreLoggedWithTheirNumberAndSecretsMasked) {
