@@ -39,15 +39,10 @@ constexpr std::string_view kStillToCome[] = {
     "RecvConfigInfo",
     "RecvMainSceneInfoOk",
     // Character, equipment and supplies (5).
-    "RecvMyitemlistOK",
     "RecvItemEquipOK",
-    "RecvMyItemSupplyInfoOK",
-    "RecvMySupplyItemDetailInfoOK",
-    "RecvCouponListOK",
     "RecvItemSupplyEquipOK",
     "RecvFastSupplyItemInfo",
     "NoRecvSupplyItem",
-    "RecvInventoryInfoOK",
     "RecvAllRepairItem",
 };
 

@@ -6,6 +6,11 @@ namespace {
 
 class StandInForShop final : public IShop {
  public:
+  void MyEquipItemDetailInfo() override { Subsystems::LogUnboundCall("IShop.MyEquipItemDetailInfo"); }
+  std::string SelectCtg() override {
+    Subsystems::LogUnboundCall("IShop.SelectCtg");
+    return {};
+  }
   void SendLevShop() override { Subsystems::LogUnboundCall("IShop.SendLevShop"); }
   void SetUserInfoData() override { Subsystems::LogUnboundCall("IShop.SetUserInfoData"); }
   void SetEquipPenal() override { Subsystems::LogUnboundCall("IShop.SetEquipPenal"); }

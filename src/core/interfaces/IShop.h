@@ -1,6 +1,7 @@
 #pragma once
 // What the lower layers may ask of shops, store purchases and the lucky machine (subsystem 10).
 // Installed in Subsystems by that subsystem; changed only by it.
+#include <string>
 
 class IShop {
  public:
@@ -15,6 +16,12 @@ class IShop {
   virtual void SetEquipPenal() = 0;
   /// Redraws the shop's worn supply slots. Nothing when unavailable.
   virtual void SetSupplyItemPenal() = 0;
+
+  /// Shows the shop's single-item detail panel for the own item clicked last. Nothing when
+  /// unavailable.
+  virtual void MyEquipItemDetailInfo() = 0;
+  /// The item category of the shop's worn slot pressed last; "" when unavailable.
+  virtual std::string SelectCtg() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IShop& StandIn();
