@@ -28,12 +28,17 @@
 #include "app/loading/FakeLoading.h"
 #include "app/loading/LoadingBG.h"
 #include "app/loading/LuncherTip.h"
+#include "app/login/CreateCharacter.h"
+#include "app/login/LoginReplies.h"
+#include "app/login/Title.h"
+#include "app/login/UITems.h"
 #include "app/mainmenu/MainMenu.h"
 #include "app/mainmenu/MainSceneInfo.h"
 #include "app/navigation/MoveStageBtn.h"
 #include "app/navigation/NavigationButtons.h"
 #include "app/navigation/SceneMoveButton.h"
 #include "app/platform/AndroidComBase.h"
+#include "app/platform/Auth_Behaviour.h"
 #include "app/platform/ForceVib.h"
 #include "app/platform/NGCM.h"
 #include "app/platform/NPluginController.h"
@@ -101,7 +106,11 @@ void RegisterAssetLoaders() {
 void RegisterPlatformServices() {
   ComponentRegistry::Register<AndroidComBase>("AndroidComBase");
   ComponentRegistry::Register<NGCM>("NGCM");
-  ComponentRegistry::Register<NPluginController>("NPluginController").Field("NGCM", &NPluginController::NGCM);
+  ComponentRegistry::Register<Auth_Behaviour>("Auth_Behaviour")
+      .Field("globalDelayedTime", &Auth_Behaviour::globalDelayedTime);
+  ComponentRegistry::Register<NPluginController>("NPluginController")
+      .Field("NGCM", &NPluginController::NGCM)
+      .Field("auth_Behaviour", &NPluginController::auth_Behaviour);
   ComponentRegistry::Register<ForceVib>("ForceVib").Field("vibID", &ForceVib::vibID);
 }
 
@@ -120,7 +129,6 @@ void BindHandlers() {
 }
 
 void RegisterLauncher() {
-  using engine::ComponentRegistry;
   ComponentRegistry::Register<Launcher>("Launcher")
       .Field("clean_cache", &Launcher::clean_cache)
       .Field("clean_playerprefs", &Launcher::clean_playerprefs)
@@ -138,6 +146,33 @@ void RegisterLauncher() {
   ComponentRegistry::Register<WebNetTest>("WebNetTest");
 }
 
+void RegisterLoginScreens() {
+  ComponentRegistry::Register<Title>("Title")
+      .Field("_TouchButton", &Title::_TouchButton)
+      .Field("_GoogleLoginButton", &Title::_GoogleLoginButton)
+      .Field("_GameCenterLoginButton", &Title::_GameCenterLoginButton)
+      .Field("_GuestLoginButton", &Title::_GuestLoginButton)
+      .Field("_GuestPopup", &Title::_GuestPopup)
+      .Field("_Tems", &Title::_Tems)
+      .Field("titieBtn", &Title::titieBtn)
+      .Field("guestBtn", &Title::guestBtn)
+      .Field("googleBtn", &Title::googleBtn)
+      .Field("gamecenterBtn", &Title::gamecenterBtn);
+  ComponentRegistry::Register<UITems>("UITems")
+      .Field("_leftCheckSprite", &UITems::_leftCheckSprite)
+      .Field("_RidhtCheckSprite", &UITems::_RidhtCheckSprite)
+      .Field("_LText", &UITems::_LText)
+      .Field("_RText", &UITems::_RText);
+  ComponentRegistry::Register<GuestLoginBtn>("GuestLoginBtn");
+  ComponentRegistry::Register<HideFreeBtn>("HideFreeBtn").Field("freebtn", &HideFreeBtn::freebtn);
+  ComponentRegistry::Register<CreateCharacter>("CreateCharacter")
+      .Field("m_F_label", &CreateCharacter::m_F_label)
+      .Field("m_M_label", &CreateCharacter::m_M_label)
+      .Field("m_Mask", &CreateCharacter::m_Mask);
+  ComponentRegistry::Register<CreateCharacterInvoke>("CreateCharacterInvoke")
+      .Field("trigger", &CreateCharacterInvoke::trigger);
+}
+
 }  // namespace
 
 void RegisterAppComponents() {
@@ -151,15 +186,18 @@ void RegisterAppComponents() {
   RegisterNavigation();
   RegisterMainMenuAndAccount();
   RegisterLauncher();
+  RegisterLoginScreens();
 }
 
 void InstallApp() {
   RegisterAppComponents();
   Subsystems::Install<IApp>(std::make_unique<AppSubsystem>());
   BindHandlers();
+  BindLoginReplies();
 }
 
 void ResetAppState() {
   GameSaver::ResetForTests();
   AssetLoad::ResetForTests();
+  FBManager::ResetForTests();
 }

@@ -10,6 +10,10 @@
 #include "character/animation/cCharacterAnimation.h"
 #include "character/basic/BasicInfoReplies.h"
 #include "character/basic/CharacterInfoEx.h"
+#include "character/detail/ClickMyEquipItemDetail.h"
+#include "character/detail/MyItemDetailReplies.h"
+#include "character/detail/MySupplyItemDetailInfo.h"
+#include "character/detail/ShowMyItemDetailInfo.h"
 #include "character/equip/EquipReplies.h"
 #include "character/equip/ItemCount.h"
 #include "character/equip/cosSelectInfo.h"
@@ -17,7 +21,10 @@
 #include "character/ingame/InvenItemComp.h"
 #include "character/ingame/InvenList.h"
 #include "character/ingame/Inventory.h"
+#include "character/inventory/InventoryCapacity.h"
 #include "character/legacy/MyInfoRecvItemList.h"
+#include "character/lists/ListReplies.h"
+#include "character/lists/MyItemdataSetting.h"
 #include "character/model/cCharacter.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatHelpClose.h"
@@ -43,6 +50,20 @@ void RegisterComponents() {
       .Field("_stathelp", &StatHelpShow::_stathelp);
   ComponentRegistry::Register<StatHelpClose>("StatHelpClose");
   ComponentRegistry::Register<MyInfoRecvItemList>("MyInfoRecvItemList");
+  ComponentRegistry::Register<MyItemdataSetting>("MyItemdataSetting");
+  ComponentRegistry::Register<ClickMyEquipItemDetail>("ClickMyEquipItemDetail")
+      .Field("m_SlotName", &ClickMyEquipItemDetail::m_SlotName)
+      .Field("m_ItemName", &ClickMyEquipItemDetail::m_ItemName)
+      .Field("m_ItemSeqNum", &ClickMyEquipItemDetail::m_ItemSeqNum);
+  ComponentRegistry::Register<ShowMyItemDetailInfo>("ShowMyItemDetailInfo")
+      .Field("m_ItemLevPenal", &ShowMyItemDetailInfo::m_ItemLevPenal)
+      .Field("m_ItemNamePenal", &ShowMyItemDetailInfo::m_ItemNamePenal)
+      .Field("m_ItemGradePenal", &ShowMyItemDetailInfo::m_ItemGradePenal)
+      .Field("m_ItemNowDur", &ShowMyItemDetailInfo::m_ItemNowDur)
+      .Field("m_ItemMaxDur", &ShowMyItemDetailInfo::m_ItemMaxDur)
+      .Field("m_ItemDurSlash", &ShowMyItemDetailInfo::m_ItemDurSlash)
+      .Field("m_ItemIconImg", &ShowMyItemDetailInfo::m_ItemIconImg)
+      .Field("m_PanelPopupEq", &ShowMyItemDetailInfo::m_PanelPopupEq);
   ComponentRegistry::Register<CharacterInfoEx>("CharacterInfoEx");
   ComponentRegistry::Register<cCharacterAnimation>("cCharacterAnimation");
   ComponentRegistry::Register<CharacterIdle>("CharacterIdle");
@@ -76,6 +97,15 @@ void InstallCharacter() {
   RegisterComponents();
   Subsystems::Install<ICharacter>(std::make_unique<CharacterSubsystem>());
   DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
+  DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.json); });
+  DispatchTable::Bind("RecvMyItemSupplyInfoOK", [](const PacketReply& r) { RecvMyItemSupplyInfoOK(r.json); });
+  DispatchTable::Bind("RecvCouponListOK", [](const PacketReply& r) { RecvCouponListOK(r.json); });
+  DispatchTable::Bind("RecvInventoryInfoOK",
+                      [](const PacketReply& r) { InventoryCapacity::RecvInventoryInfoOK(r.json); });
+  DispatchTable::Bind("RecvMyitemDetailInfoOK", [](const PacketReply& r) { RecvMyitemDetailInfoOK(r.json); });
+  DispatchTable::Bind("RecvMySupplyItemDetailInfoOK", [](const PacketReply& r) {
+    MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(r.json);
+  });
   DispatchTable::Bind("RecvBasicInfoOK", [](const PacketReply& r) { RecvBasicInfoOK(r.json); });
   DispatchTable::Bind("RecvIngameCommends",
                       [](const PacketReply& r) { RecvIngameCommends(r.json, r.AskingScene()); });
@@ -87,6 +117,7 @@ void InstallCharacter() {
 void ResetCharacterState() {
   CCharacterStatusInfo::Reset();
   MyInfoRecvItemList::Reset();
+  MySupplyItemDetailInfo::Reset();
   cCharacter::ResetForTests();
   equipSelectInfo::Reset();
   cosSelectInfo::Reset();

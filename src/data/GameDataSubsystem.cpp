@@ -1,8 +1,8 @@
 #include "data/GameDataSubsystem.h"
 
 #include "data/CConvertKorean.h"
-#include "data/tables/LoadingTipTable.h"
 #include "data/items/CTotalLoad.h"
+#include "data/tables/LoadingTipTable.h"
 #include "data/xml/XmlDatabase.h"
 
 void GameDataSubsystem::LoadFishInfoXml() { XmlDatabase::GetInstance()->LoadFishInfoXml(); }

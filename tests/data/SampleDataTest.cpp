@@ -48,6 +48,15 @@ constexpr Wanted kNumberedTexts[] = {
     {"91", "shop failure not_enough_cash: the exchange question", "cash"},
     {"99", "super_raid_join_fail with another code", "raid"},
     {"136", "friend_kakao_fail: the friend list did not load", "friend"},
+    {"43", "character creation: the nickname field's prompt", "nickname"},
+    {"44", "character creation: the prompt left as the nickname", "nickname"},
+    {"119", "character creation: a banned word in the nickname", "word"},
+    {"142", "character creation: a nickname too long", "8"},
+    {"143", "login_fail forbidden_account", "suspended"},
+    {"190", "title terms panel: the first left page", "Terms"},
+    {"208", "title terms panel: the last left page", "Terms"},
+    {"209", "title terms panel: the first right page", "Privacy"},
+    {"222", "title terms panel: the last right page", "Privacy"},
 };
 
 constexpr Wanted kServerTexts[] = {

@@ -147,6 +147,10 @@ struct FakeFishingSession final : IFishingSession {
   void AttachFloatAnimation(engine::GameObject& floatObject) override {
     CallIfSet(attachFloatAnimation, floatObject);
   }
+  std::function<void()> startCasting;
+  std::function<void(const std::string&)> stopTutorial;
+  void StartCasting() override { CallIfSet(startCasting); }
+  void StopTutorial(const std::string& tutorialIndex) override { CallIfSet(stopTutorial, tutorialIndex); }
   std::function<engine::GameObject*(const std::string&)> ingameObject;
   bool characterIdleTouch = false;
   bool startLanding = false;
@@ -191,22 +195,6 @@ struct FakeFight final : IFight {
 };
 
 /// The my-info screen: `calls` records its redraws and the skill names it is given.
-struct FakeInventory final : IInventory {
-  using Interface = IInventory;
-  std::function<void()> sellMyItem;
-  std::function<void()> buyInventory;
-  std::function<void()> repairOk;
-  void SellMyItem() override { CallIfSet(sellMyItem); }
-  void BuyInventory() override { CallIfSet(buyInventory); }
-  void RepairOk() override { CallIfSet(repairOk); }
-  std::vector<std::string> calls;
-  void SetMyItemEquip() override { calls.push_back("SetMyItemEquip"); }
-  void SetMyItemSupply() override { calls.push_back("SetMyItemSupply"); }
-  void SetWornSkillName(const std::string& category, const std::string& itemID) override {
-    calls.push_back("SetWornSkillName(" + category + "," + itemID + ")");
-  }
-};
-
 struct FakeAquarium final : IAquarium {
   using Interface = IAquarium;
   std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&,
@@ -229,6 +217,10 @@ struct FakeShop final : IShop {
   void SendLevShop() override { CallIfSet(sendLevShop); }
   std::function<void(const std::string&)> sendDirectBuyInfo;
   void SendDirectBuyInfo(const std::string& store) override { CallIfSet(sendDirectBuyInfo, store); }
+  std::function<void()> myEquipItemDetailInfo;
+  std::string selectCtg;
+  void MyEquipItemDetailInfo() override { CallIfSet(myEquipItemDetailInfo); }
+  std::string SelectCtg() override { return selectCtg; }
   std::function<void()> setUserInfoData;
   void SetUserInfoData() override { CallIfSet(setUserInfoData); }
   void SetEquipPenal() override { calls.push_back("SetEquipPenal"); }
@@ -245,6 +237,13 @@ struct FakeSocial final : ISocial {
   std::function<void()> sendMailGiftList;
   void SendMailNoteList() override { CallIfSet(sendMailNoteList); }
   void SendMailGiftList() override { CallIfSet(sendMailGiftList); }
+  std::function<void(const std::string&, const std::string&, const std::string&)> setMailNoInvenPopup;
+  std::function<void(const std::string&)> sendMailItemGet;
+  void SetMailNoInvenPopup(const std::string& ctg, const std::string& nextPrice,
+                           const std::string& nextCurrency) override {
+    CallIfSet(setMailNoInvenPopup, ctg, nextPrice, nextCurrency);
+  }
+  void SendMailItemGet(const std::string& seq) override { CallIfSet(sendMailItemGet, seq); }
 };
 
 struct FakeProgress final : IProgress {
@@ -277,6 +276,57 @@ struct FakeProgress final : IProgress {
   void SetIndexBookDetailFish(const std::string& fileName, engine::GameObject& fish) override {
     CallIfSet(setIndexBookDetailFish, fileName, fish);
   }
+  std::function<void(const std::string&, const std::string&)> sendTutorialComplete;
+  std::function<void(const std::string&)> sendTutorialItemCreate;
+  void SendTutorialComplete(const std::string& type, const std::string& tutorialIndex) override {
+    CallIfSet(sendTutorialComplete, type, tutorialIndex);
+  }
+  void SendTutorialItemCreate(const std::string& tutorialIndex) override {
+    CallIfSet(sendTutorialItemCreate, tutorialIndex);
+  }
+};
+
+/// Records the my-info and fishing-scene redraws by name, in call order.
+struct FakeInventory final : IInventory {
+  using Interface = IInventory;
+  std::function<void()> sellMyItem;
+  std::function<void()> buyInventory;
+  std::function<void()> repairOk;
+  void SellMyItem() override { CallIfSet(sellMyItem); }
+  void BuyInventory() override { CallIfSet(buyInventory); }
+  void RepairOk() override { CallIfSet(repairOk); }
+  std::vector<std::string> calls;
+  void SetMyItemEquip() override { calls.push_back("SetMyItemEquip"); }
+  void SetMyItemSupply() override { calls.push_back("SetMyItemSupply"); }
+  void SetWornSkillName(const std::string& category, const std::string& itemID) override {
+    calls.push_back("SetWornSkillName(" + category + "," + itemID + ")");
+  }
+  std::string selectedCategory;
+  bool equipNoEquip = true;
+  CurSlotInfo lastSlot;
+  NextSlotData lastNext;
+  void ResetItemTap() override { calls.push_back("ResetItemTap"); }
+  void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) override {
+    calls.push_back("CreateItemPenal");
+    lastSlot = emptySlot;
+    lastNext = nextSlot;
+  }
+  void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) override {
+    calls.push_back("CreateSupplyItem");
+    lastSlot = emptySlot;
+    lastNext = nextSlot;
+  }
+  void CreateCuponItem() override { calls.push_back("CreateCuponItem"); }
+  void CreateIngameItemPenal(engine::GameObject&) override { calls.push_back("CreateIngameItemPenal"); }
+  void CreateIngameSupplyPenal(engine::GameObject&) override { calls.push_back("CreateIngameSupplyPenal"); }
+  std::string SelectedCategory() override { return selectedCategory; }
+  void SetSelectedCategory(const std::string& category) override { selectedCategory = category; }
+  void SetEquipNoEquip(bool fromGrid) override { equipNoEquip = fromGrid; }
+  void ShowEquipDetail() override { calls.push_back("ShowEquipDetail"); }
+  void ShowCosDetail() override { calls.push_back("ShowCosDetail"); }
+  void ShowSkillDetail() override { calls.push_back("ShowSkillDetail"); }
+  void ShowUseDetail() override { calls.push_back("ShowUseDetail"); }
+  void StatusDiaplay(engine::GameObject&) override { calls.push_back("StatusDiaplay"); }
 };
 
 }  // namespace testenv

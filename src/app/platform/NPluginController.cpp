@@ -1,9 +1,56 @@
 #include "app/platform/NPluginController.h"
 
+#include <utility>
+
+#include "app/GameSaver.h"
+#include "core/interfaces/IApp.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
+#include "platform/Services.h"
+
 void NPluginController::StartVibe(const std::string& data) {
   if (::NGCM* bridge = NGCM.get()) bridge->StartVibe(data);
 }
 
 void NPluginController::StopVibe() {
   if (::NGCM* bridge = NGCM.get()) bridge->StopVibe();
+}
+
+void NPluginController::Init_NIAP() { GLOBAL::strMarketType = "G"; }
+
+void NPluginController::Initialize() {
+  Init_NIAP();
+  if (Auth_Behaviour* auth = auth_Behaviour.get()) auth->Init(nullptr);
+}
+
+void NPluginController::Login(Auth_Behaviour::Result loginAction) {
+  Auth_Behaviour* auth = auth_Behaviour.get();
+  if (!auth) return;
+  auth->OnProgressAuth = [action = std::move(loginAction)](bool ok, const std::string& id,
+                                                           const std::string& token) {
+    if (action) action(ok, id, token);
+  };
+  auth->StartLogin();
+}
+
+void NPluginController::LogoutGPGS() {
+  auto signIn = engine::Services::PlayGames();
+  if (signIn->IsAuthenticated()) signIn->SignOut();
+}
+
+void NPluginController::SystemLogout() {
+  if (engine::GameObject* popup = engine::GameObject::Find("Popup_AuthError")) {
+    if (engine::GameObject* camera = popup->Child("Camera")) camera->SetActive(false);
+  }
+  LogoutGPGS();
+  GameSaver::accountID("");
+  auto& so = *SharedObject2::GetInstance();
+  so.g_LodingKakaoList = true;
+  so.g_OptingSecond = true;
+  so.g_OptionFirst = true;
+  so.InitAllFlags();
+  so.NextScene = "Scene_Title";
+  Subsystems::Get<IApp>().MoveLoadingScene(false);
+  so.g_LogOut = true;
 }

@@ -301,3 +301,35 @@ void GlobalFunc::BundleFishRotate(const std::string& fileName, GameObject* obj) 
 }
 
 void GlobalFunc::NextVemraModule(const std::string&) {}
+
+std::string GlobalFunc::InventoryCategoryName(const std::string& ctg) {
+  if (ctg == "0") return Numbered("19");
+  if (ctg == "1") return Numbered("20");
+  if (ctg == "2") return Numbered("21");
+  if (ctg == "3") return Numbered("22");
+  return {};
+}
+
+void GlobalFunc::SetInventoryPopupData(const std::string& ctg, const std::string& nextPrice,
+                                       const std::string& nextCurrency) {
+  const std::string name = InventoryCategoryName(ctg);
+  SharedObject2::GetInstance()->m_ExtandInvenCtg = ctg;
+  engine::GameObject* popup = engine::GameObject::Find("Popup_NoInven");
+  engine::GameObject* panel = popup ? popup->Child("Camera/Anchor/Panel_popup_noinven") : nullptr;
+  if (!panel) {
+    engine::Log::Warning("Popup_NoInven/Camera/Anchor/Panel_popup_noinven: not in the scene; skipped");
+    return;
+  }
+  panel->SetActive(true);
+  auto label = [&](const char* path) {
+    engine::GameObject* o = panel->Child(path);
+    return o ? o->GetComponent<engine::UILabel>() : nullptr;
+  };
+  if (auto* l = label("LabelText1")) l->text = name;
+  if (nextPrice == "-1" || nextPrice == "max") return;
+  if (auto* l = label("LabelMoney")) l->text = nextPrice;
+  engine::GameObject* icon = panel->Child("Sprite (icon_gold)");
+  if (auto* sprite = icon ? icon->GetComponent<engine::UISprite>() : nullptr) {
+    sprite->spriteName = nextCurrency == "0" ? "icon_cash" : "icon_gold";
+  }
+}

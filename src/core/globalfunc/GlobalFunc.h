@@ -30,6 +30,12 @@ class GlobalFunc {
   /// colour tag is dropped. Text that is not a 32-bit amount comes back unchanged, with a log line.
   static std::string LetMoneyTYPE(const std::string& amount);
 
+  /// Fills and shows the no-inventory popup for inventory category `ctg` and remembers the
+  /// category for its extension button; a price of "-1" or "max" keeps the price shown before.
+  static void SetInventoryPopupData(const std::string& ctg, const std::string& nextPrice,
+                                    const std::string& nextCurrency);
+  /// The numbered name of inventory category "0" to "3" ("19" to "22"); "" for any other code.
+  static std::string InventoryCategoryName(const std::string& ctg);
   /// Shows the basic popup with numbered text `number`, hiding the second basic popup first.
   static void LocalLanguagePopup(const std::string& number);
   /// Shows or hides the fishing scene's background mask; nothing in other scenes.

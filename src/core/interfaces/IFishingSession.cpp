@@ -6,6 +6,10 @@ namespace {
 
 class StandInForFishingSession final : public IFishingSession {
  public:
+  void StartCasting() override { Subsystems::LogUnboundCall("IFishingSession.StartCasting"); }
+  void StopTutorial(const std::string&) override {
+    Subsystems::LogUnboundCall("IFishingSession.StopTutorial");
+  }
   bool NetErrorStageReset() override {
     Subsystems::LogUnboundCall("IFishingSession.NetErrorStageReset");
     return false;

@@ -66,6 +66,11 @@ class IFishingSession {
   /// Arms the bite timers of the float `floatObject`. Nothing when unavailable.
   virtual void ResetWaitTime(engine::GameObject& floatObject) = 0;
 
+  /// Starts the cast again after an inventory check found room. Nothing when unavailable.
+  virtual void StartCasting() = 0;
+  /// Ends tutorial `tutorialIndex` in the fishing scene ("4" only). Nothing when unavailable.
+  virtual void StopTutorial(const std::string& tutorialIndex) = 0;
+
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFishingSession& StandIn();
 };

@@ -3,6 +3,12 @@
 // Installed in Subsystems by that subsystem; changed only by it.
 #include <string>
 
+#include "core/records/InventorySlots.h"
+
+namespace engine {
+class GameObject;
+}
+
 class IInventory {
  public:
   static constexpr const char* kName = "IInventory";
@@ -21,6 +27,36 @@ class IInventory {
   virtual void BuyInventory() = 0;
   /// The my-info screen's step after a repair. Nothing when unavailable.
   virtual void RepairOk() = 0;
+  /// Shows the my-info tab strip with SharedObject2::m_MyRoomClickMenuIndex selected. Nothing when
+  /// unavailable.
+  virtual void ResetItemTap() = 0;
+  /// Rebuilds the my-info item grid from the owned items. Nothing when unavailable.
+  virtual void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) = 0;
+  /// Rebuilds the my-info supply grid from the owned supplies. Nothing when unavailable.
+  virtual void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) = 0;
+  /// Rebuilds the my-info coupon grid. Nothing when unavailable.
+  virtual void CreateCuponItem() = 0;
+  /// Rebuilds the rows of the fishing-scene item popup on `panel` from the owned items. Nothing
+  /// when unavailable.
+  virtual void CreateIngameItemPenal(engine::GameObject& panel) = 0;
+  /// The same from the owned supplies. Nothing when unavailable.
+  virtual void CreateIngameSupplyPenal(engine::GameObject& panel) = 0;
+  /// The my-info screen's selected category ("0" to "11"); "" when none, and when unavailable.
+  virtual std::string SelectedCategory() = 0;
+  /// Sets the my-info screen's selected category. Nothing when unavailable.
+  virtual void SetSelectedCategory(const std::string& category) = 0;
+  /// Whether the inspected item's wear button wears (true) or takes off. Nothing when unavailable.
+  virtual void SetEquipNoEquip(bool fromGrid) = 0;
+  /// Opens the my-info detail popup for a rod or float. Nothing when unavailable.
+  virtual void ShowEquipDetail() = 0;
+  /// Opens it for a top or pants. Nothing when unavailable.
+  virtual void ShowCosDetail() = 0;
+  /// Opens it for hair or an accessory. Nothing when unavailable.
+  virtual void ShowSkillDetail() = 0;
+  /// Opens it for a supply. Nothing when unavailable.
+  virtual void ShowUseDetail() = 0;
+  /// Lists the owned-item detail's stats in the popup `popup`. Nothing when unavailable.
+  virtual void StatusDiaplay(engine::GameObject& popup) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IInventory& StandIn();

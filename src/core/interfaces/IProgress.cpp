@@ -6,6 +6,12 @@ namespace {
 
 class StandInForProgress final : public IProgress {
  public:
+  void SendTutorialComplete(const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("IProgress.SendTutorialComplete");
+  }
+  void SendTutorialItemCreate(const std::string&) override {
+    Subsystems::LogUnboundCall("IProgress.SendTutorialItemCreate");
+  }
   void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
   void ShowTutorial(const std::string&, engine::GameObject&) override {
     Subsystems::LogUnboundCall("IProgress.ShowTutorial");

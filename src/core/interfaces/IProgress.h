@@ -35,6 +35,11 @@ class IProgress {
   /// Places a loaded fish in the collection book's detail view. Nothing when unavailable.
   virtual void SetIndexBookDetailFish(const std::string& fileName, engine::GameObject& fish) = 0;
 
+  /// Reports tutorial `tutorialIndex` done ("tutorial_complete"). Nothing when unavailable.
+  virtual void SendTutorialComplete(const std::string& type, const std::string& tutorialIndex) = 0;
+  /// Asks the server for the items of tutorial step `tutorialIndex`. Nothing when unavailable.
+  virtual void SendTutorialItemCreate(const std::string& tutorialIndex) = 0;
+
   /// What an empty slot answers: logs each operation once and returns its default.
   static IProgress& StandIn();
 };

@@ -6,6 +6,11 @@ namespace {
 
 class StandInForShop final : public IShop {
  public:
+  void MyEquipItemDetailInfo() override { Subsystems::LogUnboundCall("IShop.MyEquipItemDetailInfo"); }
+  std::string SelectCtg() override {
+    Subsystems::LogUnboundCall("IShop.SelectCtg");
+    return {};
+  }
   void SendLevShop() override { Subsystems::LogUnboundCall("IShop.SendLevShop"); }
   void SendDirectBuyInfo(const std::string&) override {
     Subsystems::LogUnboundCall("IShop.SendDirectBuyInfo");

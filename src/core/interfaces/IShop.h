@@ -19,6 +19,12 @@ class IShop {
   /// Redraws the shop's worn supply slots. Nothing when unavailable.
   virtual void SetSupplyItemPenal() = 0;
 
+  /// Shows the shop's single-item detail panel for the own item clicked last. Nothing when
+  /// unavailable.
+  virtual void MyEquipItemDetailInfo() = 0;
+  /// The item category of the shop's worn slot pressed last; "" when unavailable.
+  virtual std::string SelectCtg() = 0;
+
   /// What an empty slot answers: logs each operation once and returns its default.
   static IShop& StandIn();
 };

@@ -6,6 +6,10 @@ namespace {
 
 class StandInForSocial final : public ISocial {
  public:
+  void SetMailNoInvenPopup(const std::string&, const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("ISocial.SetMailNoInvenPopup");
+  }
+  void SendMailItemGet(const std::string&) override { Subsystems::LogUnboundCall("ISocial.SendMailItemGet"); }
   void ResetFriendship(engine::GameObject&) override {
     Subsystems::LogUnboundCall("ISocial.ResetFriendship");
   }

@@ -1,6 +1,7 @@
 #pragma once
 // What the lower layers may ask of friends, mail and rankings (subsystem 12).
 // Installed in Subsystems by that subsystem; changed only by it.
+#include <string>
 
 namespace engine {
 class GameObject;
@@ -18,6 +19,12 @@ class ISocial {
   virtual void SendMailNoteList() = 0;
   /// Asks for the gift mail. Nothing when unavailable.
   virtual void SendMailGiftList() = 0;
+
+  /// Fills and shows the mailbox's own no-inventory popup. Nothing when unavailable.
+  virtual void SetMailNoInvenPopup(const std::string& ctg, const std::string& nextPrice,
+                                   const std::string& nextCurrency) = 0;
+  /// Asks for a gift mail's attachment ("mail_gift_earn"). Nothing when unavailable.
+  virtual void SendMailItemGet(const std::string& seq) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static ISocial& StandIn();

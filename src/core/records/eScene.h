@@ -1,6 +1,8 @@
 #pragma once
 // The screen that sent a request whose answer must refresh it (SharedObject2::SendScene).
 // The numbers are fixed: handlers and logs compare them as integers.
+#include <iterator>
+#include <string>
 
 enum class eScene : int {
   SCENE_DEFAULT = 0,
@@ -38,3 +40,23 @@ enum class eScene : int {
   SCENE_CHAR_CREATE = 32,
   SCENE_FRIEND_SCENE = 33,
 };
+
+/// The enumerator's name ("SCENE_MYITEM_INFO"), or the number as text for a value outside it.
+inline std::string eSceneName(eScene scene) {
+  static constexpr const char* kNames[] = {
+      "SCENE_DEFAULT",         "SCENE_MAIN_INFO",        "SCENE_MAIN_MENU",
+      "SCENE_IN_GAME",         "SCENE_FRIEND_INFO",      "SCENE_MAIL_BOX",
+      "SCENE_AQUA_INFO",       "SCENE_AQUA_RANKINGINFO", "SCENE_AQUA_BUY",
+      "SCENE_RANKING_INFO",    "SCENE_RANKING_CHAR",     "SCENE_EVENT_AQUA_RANKING",
+      "SCENE_INGAME_AUTOBAIT", "SCENE_CUPON_FAILE",      "SCENE_LUCK",
+      "SCENE_CASTING_OK",      "SCENE_CASTING_START",    "SCENE_REPAIR_OK",
+      "SCENE_MY_ROOM_INFO",    "SCENE_MYITEM_INFO",      "SCENE_ITEMCUSTOM_INFO",
+      "SCENE_STAGE_INFO",      "SCENE_INDEX_BOOK",       "SCENE_QUEST_INFO",
+      "SCENE_SKILL_INFO",      "SCENE_SHOP_INFO",        "SCENE_TUTORIAL",
+      "SCENE_INGAME_REPAIR",   "SCENE_INGAME_DETAIL",    "SCENE_MYROOM_SKILL_ENCHANT",
+      "SCENE_FRIEND_AQUA",     "SCENE_GLOBAL_SHOP",      "SCENE_CHAR_CREATE",
+      "SCENE_FRIEND_SCENE",
+  };
+  const int i = static_cast<int>(scene);
+  return i >= 0 && i < static_cast<int>(std::size(kNames)) ? kNames[i] : std::to_string(i);
+}

@@ -109,7 +109,9 @@ TEST_F(AccountExitTest, WithdrawalWipesTheDeviceOnlyOnceTheServerConfirms) {
   EXPECT_TRUE(Session().g_LogOut);
   EXPECT_FALSE(Session().g_GuestLogin);
   EXPECT_FALSE(engine::Services::Preferences()->HasKey("agree"));
-  EXPECT_FALSE(engine::Services::Preferences()->HasKey(GameSaver::GAMEPLAY_KEY));
+  // The title may write the record again, but never with the old account in it.
+  EXPECT_EQ(engine::Services::Preferences()->GetString(GameSaver::GAMEPLAY_KEY).find("acc-1"),
+            std::string::npos);
   // The cached record went with the store: it does not bring the old account back.
   EXPECT_EQ(GameSaver::accountID(), "");
   EXPECT_TRUE(GameSaver::isPush());  // back to its default

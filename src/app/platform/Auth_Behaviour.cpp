@@ -1,0 +1,189 @@
+#include "app/platform/Auth_Behaviour.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/Time.h"
+
+using engine::Log;
+using engine::Services;
+
+namespace {
+std::optional<FBManager>& TheManager() {
+  static std::optional<FBManager> manager;
+  return manager;
+}
+}  // namespace
+
+FBManager& FBManager::Instance() {
+  if (!TheManager()) TheManager().emplace();
+  return *TheManager();
+}
+
+void FBManager::ResetForTests() { TheManager().reset(); }
+
+void FBManager::SingleTonInit(std::function<void()> action) {
+  Services::Auth()->CheckAndFixDependencies([action = std::move(action)](engine::DependencyStatus status) {
+    FBManager& self = Instance();
+    if (status != engine::DependencyStatus::Available) {
+      Log::Error(std::string("Could not resolve all Firebase dependencies: ") + engine::NameOf(status));
+    } else {
+      self.authReady = true;
+      Log::Debug("Setting up Firebase Auth");
+    }
+    if (action) action();
+  });
+}
+
+void FBManager::InitPlayService() {
+  auto signIn = Services::PlayGames();
+  signIn->Initialize(true);
+  signIn->SetDebugLog(true);
+  signIn->Activate();
+}
+
+void FBManager::InitAnalytics(const std::string&) {
+  auto analytics = Services::Analytics();
+  analytics->SetCollectionEnabled(true);
+  analytics->SetUserProperty(engine::kAnalyticsUserPropertySignUpMethod, "Google");
+  analytics->SetMinimumSessionDuration(std::chrono::seconds(10));
+  analytics->SetSessionTimeout(std::chrono::minutes(30));
+  analytics->LogEvent(engine::kAnalyticsEventLogin);
+}
+
+void FBManager::InitMessaging() {
+  auto push = Services::Push();
+  push->SetTokenRegistrationOnInitEnabled(false);
+  push->SetTokenReceivedHandler([](const std::string& token) {
+    Log::Debug("Received Registration Token at " + std::to_string(engine::Time::time()));
+    FBManager& self = Instance();
+    if (self.onPushComplete) self.onPushComplete(token);
+  });
+  push->SetMessageReceivedHandler(
+      [](const engine::PushMessage& message) { Log::Debug("Received a new message from: " + message.from); });
+  push->RequestPermission([] { Services::Push()->SetTokenRegistrationOnInitEnabled(true); });
+  Log::Debug("Firebase Messaging Initialized");
+}
+
+void FBManager::AuthLogOut() {
+  auto signIn = Services::PlayGames();
+  if (signIn->IsAuthenticated()) signIn->SignOut();
+}
+
+void Auth_Behaviour::Init(std::function<void()> action) {
+  isForcedQuit = false;
+  authUserId.clear();
+  push_token.clear();
+  FBManager::Instance().SingleTonInit(std::move(action));
+}
+
+void Auth_Behaviour::StartLogin() {
+  Log::Debug("Auth_Behaviour - OnClickLogin");
+  if (!FBManager::Instance().authReady) {
+    Log::Debug("Auth_Behaviour - OnClickLogin auth null");
+    isForcedQuit = true;
+    return;
+  }
+  if (_LoginEventQueue.size() >= 2) {
+    Log::Debug("_LoginEventQueue is over 1");
+    isForcedQuit = true;
+    return;
+  }
+  FBManager::Instance().InitPlayService();
+  Services::PlayGames()->Authenticate(
+      [self = engine::Weak<Auth_Behaviour>(this)](bool ok, const std::string& name) {
+        Auth_Behaviour* me = self.get();
+        if (!me) return;
+        Log::Debug(std::string("AuthenService ") + (ok ? "True" : "False") + ":" + name);
+        if (ok) {
+          me->authUserId = Services::PlayGames()->UserId();
+          me->_LoginEventQueue.push_back(LoginEvent{engine::Time::time(), 0});
+        } else {
+          me->isForcedQuit = true;
+        }
+      });
+}
+
+void Auth_Behaviour::ProgressAuth(bool success, const std::string& userId, const std::string& pushToken) {
+  if (OnProgressAuth) OnProgressAuth(success, userId, pushToken);
+}
+
+void Auth_Behaviour::Step(LoginEvent& event) {
+  FBManager& fb = FBManager::Instance();
+  switch (event.nState) {
+    case 0:
+      if (!Services::PlayGames()->UserId().empty()) {
+        fb.hasNewUser = false;
+        event.nState = 1;
+      }
+      break;
+    case 1: {
+      auto auth = Services::Auth();
+      auto credential = auth->GoogleCredential(Services::PlayGames()->IdToken(), "");
+      event.nState = 2;
+      if (!credential) {
+        Log::Debug("credential is null : auth UserId - " + authUserId);
+        break;
+      }
+      Log::Debug("credential provider : " + credential->provider);
+      auth->SignInWithCredential(*credential, [](const engine::SignInResult& result) {
+        if (result.status == engine::TaskStatus::Canceled) {
+          Log::Error("SignInWithCredentialAsync was canceled.");
+        } else if (result.status == engine::TaskStatus::Faulted) {
+          Log::Error("SignInWithCredentialAsync encountered an error: " + result.error);
+        } else {
+          FBManager& m = FBManager::Instance();
+          m.newUserId = result.userId;
+          m.hasNewUser = true;
+          Services::Analytics()->SetUserId(result.userId);
+        }
+      });
+      break;
+    }
+    case 2:
+      if (!fb.hasNewUser) break;
+      // The token completes whichever event heads the queue when it arrives.
+      fb.onPushComplete = [self = engine::Weak<Auth_Behaviour>(this)](const std::string& token) {
+        Auth_Behaviour* me = self.get();
+        if (!me) return;
+        me->push_token = token;
+        if (!me->_LoginEventQueue.empty()) me->_LoginEventQueue.front().nState = completeState;
+      };
+      fb.InitAnalytics(fb.newUserId);
+      fb.InitMessaging();
+      event.nState = 3;
+      break;
+    default:
+      break;
+  }
+}
+
+void Auth_Behaviour::Update() {
+  if (!_LoginEventQueue.empty()) {
+    LoginEvent& event = _LoginEventQueue.front();
+    Step(event);
+    const double elapsed = engine::Time::time() - event.time;
+    if ((event.nState == 0 || event.nState == 2 || event.nState == 3) && elapsed > globalDelayedTime) {
+      event.nState = completeState;
+      Log::Debug("Delay state removed : " + std::to_string(elapsed) +
+                 " current state : " + std::to_string(event.nState));
+    }
+    if (event.nState != completeState) return;
+    _LoginEventQueue.pop_front();
+    Log::Debug("Login Event Deque Count : " + std::to_string(_LoginEventQueue.size()));
+    const FBManager& fb = FBManager::Instance();
+    if (fb.hasNewUser) {
+      ProgressAuth(true, authUserId, push_token);
+    } else {
+      ProgressAuth(false, "", "");
+    }
+    return;
+  }
+  if (isForcedQuit) {
+    isForcedQuit = false;
+    ProgressAuth(false, "", "");
+  }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The sign-in sequence: one login event per successful game-service sign-in, advanced once per
+// frame through the credential sign-in and the push token, with a time limit; each event, and
+// all refused starts since the queue last emptied, report one result.
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "platform/GameObject.h"
+
+/// The authentication, analytics and messaging set-up around the platform services.
+class FBManager {
+ public:
+  static FBManager& Instance();
+  static void ResetForTests();
+
+  bool authReady = false;  ///< the dependency check passed
+  bool hasNewUser = false;
+  std::string newUserId;
+  std::function<void(const std::string&)> onPushComplete;
+
+  void SingleTonInit(std::function<void()> action);
+  void InitPlayService();
+  void InitAnalytics(const std::string& userId);
+  void InitMessaging();
+  void AuthLogOut();  ///< the same as NPluginController::LogoutGPGS
+};
+
+class Auth_Behaviour : public engine::Component {
+ public:
+  using Result = std::function<void(bool success, const std::string& userId, const std::string& pushToken)>;
+
+  struct LoginEvent {
+    double time = 0;
+    int nState = 0;  ///< 0 queued, 1 credential, 2 signing in, 3 waiting for the token, 4 complete
+  };
+
+  Result OnProgressAuth;
+  float globalDelayedTime = 120;
+  std::string authUserId;
+  std::string push_token;
+  bool isForcedQuit = false;
+  static constexpr int completeState = 4;
+
+  void Init(std::function<void()> action);
+  void StartLogin();
+  void ProgressAuth(bool success, const std::string& userId, const std::string& pushToken);
+  void Update() override;
+  std::size_t QueuedEvents() const { return _LoginEventQueue.size(); }
+
+ private:
+  void Step(LoginEvent& event);
+  std::deque<LoginEvent> _LoginEventQueue;
+};

@@ -1,0 +1,170 @@
+#include "character/lists/MyItemdataSetting.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <tuple>
+
+#include "character/ui/Widgets.h"
+#include "core/interfaces/IInventory.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/state/SharedObject2.h"
+#include "platform/NetNumber.h"
+
+namespace {
+
+template <class T>
+T CopyAt(const std::vector<T>& list, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
+                                                                     : T{};
+}
+
+int Int(const std::string& text, bool& ok) {
+  auto v = engine::TryParseInt32(text);
+  if (!v) ok = false;
+  return v.value_or(0);
+}
+
+// Item ids are compared as the default culture compares them: letters without regard to case
+// first, lower case before upper case only when nothing else differs.
+int CultureCompare(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int ca = std::tolower(static_cast<unsigned char>(a[i]));
+    const int cb = std::tolower(static_cast<unsigned char>(b[i]));
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return std::islower(static_cast<unsigned char>(a[i])) ? -1 : 1;
+  }
+  return 0;
+}
+
+// Rods and floats, then hair and accessories, then tops and pants, then anything else.
+struct ItemKey {
+  int group = 3;
+  int notTutorial = 0;
+  int part = 0;
+  int negLevel = 0;
+  int negRank = 0;
+  std::string id;  // tops and pants only
+};
+
+ItemKey KeyOf(const MyItemData& d) {
+  ItemKey k;
+  bool ok = true;
+  const int part = Int(d.m_Parts, ok);
+  const int level = Int(d.m_ReqLev, ok);
+  const int rank = MyItemdataSetting::GradeRank(d.m_ItemGrade);
+  if (!ok || rank < 0) return k;
+  if (part == 0 || part == 4) {
+    k.group = 0;
+    k.notTutorial = d.m_ItemID == "A0999_0_rod_1" ? 0 : 1;
+    k.part = part;
+  } else if (part == 5 || part == 8) {
+    k.group = 1;
+    k.part = part;
+  } else if (part == 6 || part == 7) {
+    k.group = 2;
+    k.id = d.m_ItemID;
+  } else {
+    return k;
+  }
+  k.negLevel = -level;
+  k.negRank = -rank;
+  return k;
+}
+
+int Compare(const ItemKey& a, const ItemKey& b) {
+  auto ta = std::tie(a.group, a.notTutorial, a.part, a.negLevel, a.negRank);
+  auto tb = std::tie(b.group, b.notTutorial, b.part, b.negLevel, b.negRank);
+  if (ta != tb) return ta < tb ? -1 : 1;
+  return CultureCompare(a.id, b.id);
+}
+
+using SupplyKey = std::tuple<int, int, int, int>;
+
+SupplyKey KeyOf(const MyItemSupplyData& d) {
+  bool ok = true;
+  const int part = Int(d.m_ItemParts, ok);
+  const int level = Int(d.m_ReqLev, ok);
+  const int rank = MyItemdataSetting::GradeRank(d.m_ItemGrade);
+  const int tuto = MyItemdataSetting::GetTutoSupplyItemSort(d.m_ItemID);
+  if (!ok || rank < 0) return {tuto, std::numeric_limits<int>::max(), 0, 0};
+  return {tuto, part, level, rank};
+}
+
+bool MyInfoOpen() { return engine::GameObject::Find("MyInfoManager") != nullptr; }
+
+void ShowTab(int index) {
+  SharedObject2::GetInstance()->m_MyRoomClickMenuIndex = index;
+  Subsystems::Get<IInventory>().ResetItemTap();
+}
+
+}  // namespace
+
+MyItemdataSetting* MyItemdataSetting::Find() {
+  engine::GameObject* manager = engine::GameObject::Find("SceneManager");
+  if (!manager) {
+    kitui::WarnOnce("SceneManager: not loaded; the owned lists are not kept");
+    return nullptr;
+  }
+  // Added on first use: the persistent scene is also loaded by layers below this one.
+  auto* setting = manager->GetComponent<MyItemdataSetting>();
+  return setting ? setting : manager->AddComponent<MyItemdataSetting>();
+}
+
+MyItemData MyItemdataSetting::GetMyItemData(int index) const { return CopyAt(m_MyItemList, index); }
+MyItemSupplyData MyItemdataSetting::GetMyItemSupplyData(int index) const {
+  return CopyAt(m_MyItemSupplyList, index);
+}
+MyItemCouponData MyItemdataSetting::GetMyItemCouponData(int index) const {
+  return CopyAt(m_MyItemCouponList, index);
+}
+
+int MyItemdataSetting::GradeRank(const std::string& grade) {
+  if (grade == "0") return 0;
+  if (grade == "2") return 1;
+  if (grade == "3") return 2;
+  if (grade == "1") return 3;
+  return -1;
+}
+
+int MyItemdataSetting::GetTutoSupplyItemSort(const std::string& itemId) {
+  if (itemId == "B0002_2_bait_1") return 0;
+  if (itemId == "A0001_3_Gbait_5") return 1;
+  if (itemId == "B0001_2_bait_1") return 2;
+  return 3;
+}
+
+int MyItemdataSetting::MyItemSort(const MyItemData& a, const MyItemData& b) {
+  return Compare(KeyOf(a), KeyOf(b));
+}
+
+int MyItemdataSetting::SupplySort(const MyItemSupplyData& a, const MyItemSupplyData& b) {
+  const SupplyKey ka = KeyOf(a);
+  const SupplyKey kb = KeyOf(b);
+  return ka == kb ? 0 : (ka < kb ? -1 : 1);
+}
+
+int MyItemdataSetting::TabOfPart(const std::string& part) {
+  if (part == "0" || part == "4") return 0;
+  if (part == "6" || part == "7") return 1;
+  if (part == "5" || part == "8") return 2;
+  if (part == "1" || part == "2" || part == "3") return 3;
+  return 4;
+}
+
+void MyItemdataSetting::SortMyItem() {
+  std::stable_sort(m_MyItemList.begin(), m_MyItemList.end(),
+                   [](const MyItemData& a, const MyItemData& b) { return MyItemSort(a, b) < 0; });
+  if (!MyInfoOpen() || m_MyItemList.empty()) return;
+  ShowTab(TabOfPart(m_MyItemList.front().m_Parts));
+}
+
+void MyItemdataSetting::SortSupply() {
+  std::stable_sort(m_MyItemSupplyList.begin(), m_MyItemSupplyList.end(),
+                   [](const MyItemSupplyData& a, const MyItemSupplyData& b) { return SupplySort(a, b) < 0; });
+  if (MyInfoOpen()) ShowTab(3);
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/platform/Auth_Behaviour.h"
+#include "platform/Analytics.h"
+#include "platform/GameObject.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+struct Outcome {
+  bool success;
+  std::string userId;
+  std::string token;
+  bool operator==(const Outcome&) const = default;
+};
+
+class AuthSequence : public testenv::ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    engine::Services::SetPlayGames(playGames);
+    engine::Services::SetAuth(auth);
+    engine::Services::SetPush(push);
+    engine::Services::SetAnalytics(analytics);
+    sequence = engine::GameObject::Create("NPluginController")->AddComponent<Auth_Behaviour>();
+    sequence->OnProgressAuth = [this](bool ok, const std::string& id, const std::string& token) {
+      results.push_back({ok, id, token});
+    };
+  }
+  void Ready() {
+    sequence->Init(nullptr);
+    Step();
+  }
+
+  std::shared_ptr<engine::FakeSignIn> playGames = std::make_shared<engine::FakeSignIn>("Play Games");
+  std::shared_ptr<engine::FakeFirebaseAuth> auth = std::make_shared<engine::FakeFirebaseAuth>();
+  std::shared_ptr<engine::FakePush> push = std::make_shared<engine::FakePush>();
+  std::shared_ptr<engine::LoggingAnalytics> analytics = std::make_shared<engine::LoggingAnalytics>();
+  Auth_Behaviour* sequence = nullptr;
+  std::vector<Outcome> results;
+};
+
+TEST_F(AuthSequence, AFullSignInReportsThePlayGamesIdAndThePushToken) {
+  push->token = "push-1";
+  Ready();
+  sequence->StartLogin();
+  Step(6);
+  EXPECT_EQ(results, (std::vector<Outcome>{{true, "fake-player-id", "push-1"}}));
+  EXPECT_EQ(auth->credentialSignIns, 1);
+  EXPECT_EQ(sequence->QueuedEvents(), 0u);
+}
+
+TEST_F(AuthSequence, RefusedStartsReportOneFailureOnTheNextFrame) {
+  // Before the dependency check has finished.
+  sequence->StartLogin();
+  Step();
+  EXPECT_EQ(results, (std::vector<Outcome>{{false, "", ""}}));
+  // The game service refusing the sign-in queues nothing.
+  results.clear();
+  Ready();
+  playGames->outcome.success = false;
+  sequence->StartLogin();
+  Step(2);
+  EXPECT_EQ(results, (std::vector<Outcome>{{false, "", ""}}));
+  EXPECT_EQ(sequence->QueuedEvents(), 0u);
+}
+
+TEST_F(AuthSequence, WithoutAPushTokenTheEventEndsAtItsTimeLimitAsASuccess) {
+  Ready();
+  sequence->StartLogin();
+  Step(4);
+  EXPECT_TRUE(results.empty());
+  engine::Runtime::Get().StepSeconds(119);
+  EXPECT_TRUE(results.empty());
+  engine::Runtime::Get().StepSeconds(2);
+  EXPECT_EQ(results, (std::vector<Outcome>{{true, "fake-player-id", ""}}));
+}
+
+TEST_F(AuthSequence, AThirdStartWhileTwoAreQueuedIsReportedOnlyOnceTheQueueIsEmpty) {
+  Ready();
+  sequence->StartLogin();
+  sequence->StartLogin();
+  Step();
+  sequence->StartLogin();
+  EXPECT_EQ(sequence->QueuedEvents(), 2u);
+  engine::Runtime::Get().StepSeconds(125);
+  Step(2);
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_TRUE(results[0].success);
+  // The second event's time ran while it waited behind the first: it ends before its sign-in.
+  EXPECT_EQ(results[1], (Outcome{false, "", ""}));
+  EXPECT_EQ(results[2], (Outcome{false, "", ""}));
+}
+
+}  // namespace
