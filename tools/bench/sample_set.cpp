@@ -145,30 +145,9 @@ std::size_t MakeSampleSet(const fs::path& root, int times) {
 }
 
 void ResetStores() {
-  XmlDatabase::ResetForTests();
+  ResetDataState();
   LocalHelper::ResetForTests();
   LocalTableList::ResetForTests();
-  CConvertKorean::KoreaHashTable.clear();
-  DailyQuests::ResetForTests();
-  ExpTable::ResetForTests();
-  LoadingTipTable::ResetForTests();
-  LocalCashPrice::ResetForTests();
-  ReadPackageItemIcon::ResetForTests();
-  HidenCollectionTable::ResetForTests();
-  BanWordList::ResetForTests();
-  VibratorData::ResetForTests();
-  LoadingFishInfo::ResetForTests();
-  SkillTable::ResetForTests();
-  GlobalTable::ResetForTests();
-  LevBasicState::ResetForTests();
-  LuckyCasting::ResetForTests();
-  LuckyCasting2::ResetForTests();
-  AutoBaitTable::ResetForTests();
-  ReelSpoolSoundTable::ResetForTests();
-  BundleFishRotate::ResetForTests();
-  AquaBackTable::ResetForTests();
-  AquaFishMoveParse::ResetForTests();
-  AquaIconTable::ResetForTests();
   engine::Resources::BuiltIn().ClearCache();
 }
 
