@@ -3,6 +3,7 @@
 #include "app/GameSaver.h"
 #include "app/assets/AssetLoad.h"
 #include "app/backkey/BackBtnPress.h"
+#include "app/mainmenu/MainMenuPackets.h"
 #include "app/platform/NPluginController.h"
 #include "app/platform/Vibration.h"
 #include "app/scenes/SceneManager.h"
@@ -11,7 +12,7 @@
 
 void AppSubsystem::MoveLoadingScene(bool loading) { SceneManager::GetInstance()->MoveLoadingScene(loading); }
 
-void AppSubsystem::SendMainSceneInfo(eScene scene) { IApp::StandIn().SendMainSceneInfo(scene); }
+void AppSubsystem::SendMainSceneInfo(eScene scene) { MainMenuPackets::SendMainSceneInfo(scene); }
 
 void AppSubsystem::SetVibrator(const std::string& index) { Vibration::SetVibrator(index); }
 

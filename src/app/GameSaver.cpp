@@ -74,7 +74,9 @@ void GameSaver::attendance(const std::string& v) { Change(&GamePlayData::attenda
 void GameSaver::isVibe(bool on) { Change(&GamePlayData::isVibe, on ? 1 : 0); }
 void GameSaver::isPush(bool on) { Change(&GamePlayData::isPush, on ? 1 : 0); }
 
+void GameSaver::Forget() { Cached().reset(); }
+
 void GameSaver::ResetForTests() {
-  Cached().reset();
+  Forget();
   LanguageConfig = LanguageConfigurationScheme::OS_SYSTEM_LANGUAGE;
 }

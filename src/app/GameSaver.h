@@ -42,6 +42,8 @@ class GameSaver {
   /// Process-wide and never stored.
   static inline LanguageConfigurationScheme LanguageConfig = LanguageConfigurationScheme::OS_SYSTEM_LANGUAGE;
 
-  /// Forgets the cached record, so the next use reads the store again.
+  /// Forgets the cached record, so the next use reads the store again (after the store was emptied).
+  static void Forget();
+  /// Forget, and the launcher's language scheme back to its default.
   static void ResetForTests();
 };

@@ -7,6 +7,12 @@
 
 #include "app/AppSubsystem.h"
 #include "app/GameSaver.h"
+#include "app/account/AccountExit.h"
+#include "app/account/ClickUnregist.h"
+#include "app/account/LogOutBtn.h"
+#include "app/account/PushSettings.h"
+#include "app/account/SecedeGame.h"
+#include "app/account/Unregist.h"
 #include "app/assets/AssetLoad.h"
 #include "app/assets/LoadMainStageGround.h"
 #include "app/assets/PlayAssetBundleAnimation.h"
@@ -26,6 +32,8 @@
 #include "app/login/LoginReplies.h"
 #include "app/login/Title.h"
 #include "app/login/UITems.h"
+#include "app/mainmenu/MainMenu.h"
+#include "app/mainmenu/MainSceneInfo.h"
 #include "app/navigation/MoveStageBtn.h"
 #include "app/navigation/NavigationButtons.h"
 #include "app/navigation/SceneMoveButton.h"
@@ -37,6 +45,7 @@
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/Touch_Block_Check.h"
 #include "core/interfaces/Subsystems.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {
@@ -105,6 +114,20 @@ void RegisterPlatformServices() {
   ComponentRegistry::Register<ForceVib>("ForceVib").Field("vibID", &ForceVib::vibID);
 }
 
+void RegisterMainMenuAndAccount() {
+  ComponentRegistry::Register<MainMenu>("MainMenu");
+  ComponentRegistry::Register<LogOutBtn>("LogOutBtn");
+  ComponentRegistry::Register<SecedeGame>("SecedeGame");
+  ComponentRegistry::Register<ClickUnregist>("ClickUnregist");
+  ComponentRegistry::Register<Unregist>("Unregist");
+}
+
+void BindHandlers() {
+  DispatchTable::Bind("RecvSecedeOK", &AccountExit::RecvSecedeOK);
+  DispatchTable::Bind("RecvConfigInfo", &PushSettings::RecvConfigInfo);
+  DispatchTable::Bind("RecvMainSceneInfoOk", &MainSceneInfo::RecvMainSceneInfoOk);
+}
+
 void RegisterLauncher() {
   ComponentRegistry::Register<Launcher>("Launcher")
       .Field("clean_cache", &Launcher::clean_cache)
@@ -161,6 +184,7 @@ void RegisterAppComponents() {
   RegisterScenesAndBackKey();
   RegisterLoadingScreens();
   RegisterNavigation();
+  RegisterMainMenuAndAccount();
   RegisterLauncher();
   RegisterLoginScreens();
 }
@@ -168,6 +192,7 @@ void RegisterAppComponents() {
 void InstallApp() {
   RegisterAppComponents();
   Subsystems::Install<IApp>(std::make_unique<AppSubsystem>());
+  BindHandlers();
   BindLoginReplies();
 }
 

@@ -34,16 +34,9 @@ constexpr SubsystemEntry kSubsystems[] = {
 // Handlers of installed subsystems whose screens are still to be built. A subsystem that binds
 // one of them takes it off this list.
 constexpr std::string_view kStillToCome[] = {
-    // Start-up, login and scene changes (4).
-    "RecvSecedeOK",
-    "RecvConfigInfo",
-    "RecvMainSceneInfoOk",
     // Character, equipment and supplies (5).
-    "RecvItemEquipOK",
-    "RecvItemSupplyEquipOK",
-    "RecvFastSupplyItemInfo",
-    "NoRecvSupplyItem",
-    "RecvAllRepairItem",
+    "RecvItemEquipOK",  "RecvItemSupplyEquipOK", "RecvFastSupplyItemInfo",
+    "NoRecvSupplyItem", "RecvAllRepairItem",
 };
 
 std::vector<int>& Installed() {

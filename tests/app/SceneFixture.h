@@ -3,8 +3,10 @@
 // scene files, with fakes for the subsystems above it. The session state starts afresh per test.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/backkey/BackBtnPress.h"
@@ -15,6 +17,7 @@
 #include "core/resources/ResourceMgrEx.h"
 #include "core/state/SharedObject2.h"
 #include "main/ClientRoot.h"
+#include "net/transport/NetworkManager.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Runtime.h"
@@ -23,6 +26,7 @@
 #include "support/ClientTest.h"
 #include "support/FakeSubsystems.h"
 #include "support/PersistentScene.h"
+#include "testpeers/ScriptedGameServer.h"
 
 namespace apptest {
 
@@ -31,6 +35,10 @@ class SceneTest : public testenv::ClientTest {
   void SetUp() override {
     ClientTest::SetUp();
     InstallClient(4);
+    // The screens' requests go to a game server of the test's own, which answers "<id>_ok".
+    NetworkManager::GetInstance()->SetGameServerSource([h = server.host(), p = server.port()] {
+      return GameServerChoice{h, p, false};
+    });
     character = &testenv::InstallFake<testenv::FakeCharacter>();
     fishing = &testenv::InstallFake<testenv::FakeFishingSession>();
     aquarium = &testenv::InstallFake<testenv::FakeAquarium>();
@@ -44,11 +52,21 @@ class SceneTest : public testenv::ClientTest {
 
   static SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
-  /// Steps until `scene` has arrived and been recorded (at most 2 s of frames).
+  /// Steps until `scene` has arrived and been recorded (at most 2 s of frames) and the requests
+  /// its start sent have been answered.
   bool StepUntilArrived(const std::string& scene) {
     for (int i = 0; i < 120; ++i) {
-      if (engine::Scenes::activeSceneName() == scene && !Session().IsSceneMove) return true;
+      if (engine::Scenes::activeSceneName() == scene && !Session().IsSceneMove) return StepUntilAnswered();
       Step();
+    }
+    return false;
+  }
+  /// Steps frames until no request waits for its answer.
+  bool StepUntilAnswered() {
+    for (int i = 0; i < 5000; ++i) {
+      if (Session().m_SendPacketList.empty()) return true;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
   }
@@ -85,6 +103,7 @@ class SceneTest : public testenv::ClientTest {
   }
 
  public:
+  testpeers::ScriptedGameServer server;
   testenv::FakeCharacter* character = nullptr;
   testenv::FakeFishingSession* fishing = nullptr;
   testenv::FakeAquarium* aquarium = nullptr;

@@ -215,6 +215,8 @@ struct FakeShop final : IShop {
   std::function<void()> sendLevShop;
   std::vector<std::string> calls;  ///< the worn-slot redraws, in order
   void SendLevShop() override { CallIfSet(sendLevShop); }
+  std::function<void(const std::string&)> sendDirectBuyInfo;
+  void SendDirectBuyInfo(const std::string& store) override { CallIfSet(sendDirectBuyInfo, store); }
   std::function<void()> myEquipItemDetailInfo;
   std::string selectCtg;
   void MyEquipItemDetailInfo() override { CallIfSet(myEquipItemDetailInfo); }
@@ -257,6 +259,10 @@ struct FakeProgress final : IProgress {
   void ShowLevelPopUp(bool landing) override { CallIfSet(showLevelPopUp, landing); }
   void StartTutorial(const std::string& tutorialIndex) override { CallIfSet(startTutorial, tutorialIndex); }
   void SendIndexBook() override { CallIfSet(sendIndexBook); }
+  std::function<void()> sendAttendanceInfo;
+  std::function<void()> sendHottimeInfo;
+  void SendAttendanceInfo() override { CallIfSet(sendAttendanceInfo); }
+  void SendHottimeInfo() override { CallIfSet(sendHottimeInfo); }
   void PlayAnimationIndexBookFish() override { CallIfSet(playAnimationIndexBookFish); }
   std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&)>
       setIndexBookFish;

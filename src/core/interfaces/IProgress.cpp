@@ -19,6 +19,8 @@ class StandInForProgress final : public IProgress {
   void CheckCompQuest() override { Subsystems::LogUnboundCall("IProgress.CheckCompQuest"); }
   void StartTutorial(const std::string&) override { Subsystems::LogUnboundCall("IProgress.StartTutorial"); }
   void SendIndexBook() override { Subsystems::LogUnboundCall("IProgress.SendIndexBook"); }
+  void SendAttendanceInfo() override { Subsystems::LogUnboundCall("IProgress.SendAttendanceInfo"); }
+  void SendHottimeInfo() override { Subsystems::LogUnboundCall("IProgress.SendHottimeInfo"); }
   void PlayAnimationIndexBookFish() override {
     Subsystems::LogUnboundCall("IProgress.PlayAnimationIndexBookFish");
   }

@@ -22,6 +22,10 @@ class IProgress {
   virtual void StartTutorial(const std::string& tutorialIndex) = 0;
   /// Asks for the collection book's list. Nothing when unavailable.
   virtual void SendIndexBook() = 0;
+  /// Asks for the attendance panel. Nothing when unavailable.
+  virtual void SendAttendanceInfo() = 0;
+  /// Asks for the running hot times. Nothing when unavailable.
+  virtual void SendHottimeInfo() = 0;
   /// Plays the swimming clip of every fish shown in the collection book. Nothing when unavailable.
   virtual void PlayAnimationIndexBookFish() = 0;
   /// Places a loaded fish in cell `index` of the collection book ("IndexBookSetFish"). Nothing

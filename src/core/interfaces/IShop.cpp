@@ -12,6 +12,9 @@ class StandInForShop final : public IShop {
     return {};
   }
   void SendLevShop() override { Subsystems::LogUnboundCall("IShop.SendLevShop"); }
+  void SendDirectBuyInfo(const std::string&) override {
+    Subsystems::LogUnboundCall("IShop.SendDirectBuyInfo");
+  }
   void SetUserInfoData() override { Subsystems::LogUnboundCall("IShop.SetUserInfoData"); }
   void SetEquipPenal() override { Subsystems::LogUnboundCall("IShop.SetEquipPenal"); }
   void SetSupplyItemPenal() override { Subsystems::LogUnboundCall("IShop.SetSupplyItemPenal"); }

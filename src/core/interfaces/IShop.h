@@ -10,6 +10,8 @@ class IShop {
 
   /// Asks for the level-up shop's products. Nothing when unavailable.
   virtual void SendLevShop() = 0;
+  /// Asks for the daily direct-buy offer of the store `store`. Nothing when unavailable.
+  virtual void SendDirectBuyInfo(const std::string& store) = 0;
   /// Redraws the lucky machine's user panel ("LuckData"). Nothing when unavailable.
   virtual void SetUserInfoData() = 0;
   /// Redraws the shop's worn equipment and costume slots. Nothing when unavailable.

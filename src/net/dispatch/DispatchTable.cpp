@@ -101,6 +101,8 @@ constexpr DispatchRow kRows[] = {
     {.id = "signup_ok", .handler = "RecvSignupOk", .owner = 4},
     {.id = "create_character_ok", .handler = "RecvCreateCharacter", .owner = 4},
     {.id = "secede_ok", .handler = "RecvSecedeOK", .owner = 4, .after = "ClearGuestLogin"},
+    // A refused withdrawal says why; the device keeps its data.
+    {.id = "secede_fail", .popup = P::ShowPopup},
     {.id = "push_config_info_ok", .handler = "RecvConfigInfo", .owner = 4},
     {.id = "main_scene_info_ok", .handler = "RecvMainSceneInfoOk", .owner = 4},
 

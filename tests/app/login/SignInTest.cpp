@@ -51,6 +51,7 @@ class SignIn : public apptest::SceneTest {
     // The character subsystem's "basic_info" answer after a sign-up leads to the main menu.
     character->sendMainInfo = [this](eScene scene) {
       mainInfoScenes.push_back(scene);
+      if (scene == eScene::SCENE_MAIN_MENU) return;  // the main menu's own ask, once it is there
       Session().NextScene = "Scene_main";
       SceneManager::GetInstance()->MoveLoadingScene(true);
     };
@@ -164,7 +165,8 @@ TEST_F(SignIn, FirstStartGoesThroughTermsGuestAndCharacterCreationToTheMainMenu)
   EXPECT_EQ(signup["account_id"], "");
   EXPECT_EQ(GameSaver::accountID(), "acc-77");
   EXPECT_EQ(GameDataObject::GetInstance()->m_sLastPlayID, "Reef");
-  EXPECT_EQ(mainInfoScenes, std::vector<eScene>{eScene::SCENE_CHAR_CREATE});
+  // The sign-up's ask, then the main menu's own at its start.
+  EXPECT_EQ(mainInfoScenes, (std::vector<eScene>{eScene::SCENE_CHAR_CREATE, eScene::SCENE_MAIN_MENU}));
   EXPECT_TRUE(Session().m_IsTutorial);
   EXPECT_EQ(Session().g_TutorialNum, "1");
 }

@@ -42,6 +42,10 @@ TEST_F(SceneDriverTest, MainMenuToStageSelectAndBack) {
     frames 2
     expect-shown "MainScene"
     expect-hidden "Popup_Exit/Camera"
+  )");
+  // The back key waits for the answers of the main menu's start.
+  ASSERT_TRUE(StepUntilAnswered());
+  Run(R"(
     seconds 1
     back
     expect-shown "Popup_Exit/Camera"

@@ -1,0 +1,167 @@
+#include "app/mainmenu/MainSceneInfo.h"
+
+#include <charconv>
+#include <ctime>
+#include <string>
+
+#include "app/GameSaver.h"
+#include "core/display/NotiCount.h"
+#include "core/interfaces/IApp.h"
+#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/IProgress.h"
+#include "core/interfaces/IShop.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/records/eIngameState.h"
+#include "core/state/GLOBAL.h"
+#include "core/state/SharedObject2.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/UIWidgets.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Log;
+
+constexpr int kMainMenuBuildIndex = 11;
+
+SharedObject2& Session() { return *SharedObject2::GetInstance(); }
+
+// A count from the server; anything unreadable counts as none.
+int Count(const std::string& text) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size()) return 0;
+  return n;
+}
+
+void SetActive(GameObject* obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+
+GameObject* Under(std::string_view root, std::string_view path) {
+  GameObject* r = GameObject::Find(root);
+  return r ? r->Child(path) : nullptr;
+}
+
+// A badge is shown with its count in the child "Label" when the count is above 0.
+void Badge(GameObject* badge, int n) {
+  if (!badge) return;
+  badge->SetActive(n > 0);
+  if (n <= 0) return;
+  if (GameObject* label = badge->Child("Label")) {
+    if (auto* l = label->GetComponent<engine::UILabel>()) l->text = std::to_string(n);
+  }
+}
+
+bool TutorialRunning() {
+  const std::string& num = Session().g_TutorialNum;
+  return Session().m_IsTutorial || num == "1" || num == "2" || num == "3";
+}
+
+bool OnMainMenu() { return Subsystems::Get<IApp>().CurLevel() == kMainMenuBuildIndex; }
+
+int TodayOfYear() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_yday + 1;
+}
+
+void MaybeOfferDirectBuy() {
+  const auto stored = engine::Services::Preferences()->ReadInt("dontDisplayDay", 0);
+  // A stored day that cannot be read is logged by the read itself, and the offer is made.
+  if (!stored.ok || MainSceneInfo::OfferDue(stored.value, TodayOfYear()))
+    Subsystems::Get<IShop>().SendDirectBuyInfo(GLOBAL::strMarketType);
+}
+
+void MainMenuBadges(const PacketReply& r, int unread) {
+  if (GameObject* holder = GameObject::Find("NotiCount")) {
+    if (auto* noti = holder->GetComponent<NotiCount>()) {
+      Badge(noti->unreadcount.get(), unread);
+      Badge(noti->friendReqcount.get(), Count(r.Str("res_friend")));
+      SetActive(noti->AquaFishfull.get(), r.Str("aquarium_full") == "Y");
+      SetActive(noti->AquaGoldFull.get(), r.Str("aquarium_gold_full") == "Y");
+    }
+  }
+  Badge(Under("UI", "Camera/Anchor/Panel_mainbutton/Button_Index/PanelCount"),
+        Count(r.Str("wait_collection_reward")));
+
+  GameObject* off = Under("UI", "Camera/Anchor/Panel_AutoBite/Button_OFF");
+  GameObject* on = Under("UI", "Camera/Anchor/Panel_AutoBite/Button_ON");
+  if (r.Str("auto_nibble_on_yn") == "Y") {
+    SetActive(off, false);
+    SetActive(on, true);
+    const nlohmann::json& info = r.json.contains("auto_nibble_info") ? r.json["auto_nibble_info"] : r.json;
+    Session().g_NibbleStageID = JsonText(info, "stage_id");
+    Session().g_NibbleRegionID = JsonText(info, "region_id");
+    if (Session().g_NibbleStageID != "-1" && Session().g_NibbleRegionID != "-1") {
+      SetActive(on, false);
+      SetActive(Under("UI", "Camera/Anchor/Panel_AutoBite/Button_Bite"), true);
+    }
+  } else {
+    SetActive(on, false);
+    SetActive(off, true);
+  }
+}
+
+void FishingAlarms(const PacketReply& r) {
+  SharedObject2& s = Session();
+  s.g_AlarmCollection = Count(r.Str("wait_collection_reward"));
+  s.g_AlarmAquaGold = r.Str("aquarium_gold_full");
+  s.g_AlarmAquaFish = r.Str("aquarium_full");
+  GameObject* collection = Under("UI Root (2D)", "Camera_ui/Anchor/Panel_Alarm/Alarm_Collection");
+  GameObject* fish = Under("UI Root (2D)", "Camera_ui/Anchor_Right/Panel_Alarm2/Alarm_Aqua_Fish");
+  GameObject* gold = Under("UI Root (2D)", "Camera_ui/Anchor_Right/Panel_Alarm2/Alarm_Aqua_Gold");
+  if (s.currentAuto || s.g_Retry) {
+    SetActive(collection, false);
+    SetActive(fish, false);
+    SetActive(gold, false);
+    return;
+  }
+  if (Subsystems::Get<IFishingSession>().GameState() == eIngameState::eIngameState_Fighting) return;
+  SetActive(collection, s.g_AlarmCollection > 0);
+  SetActive(fish, s.g_AlarmAquaFish == "Y");
+  SetActive(gold, s.g_AlarmAquaGold == "Y");
+}
+
+}  // namespace
+
+bool MainSceneInfo::OfferDue(int dontDisplayDay, int today) { return dontDisplayDay != today; }
+
+void MainSceneInfo::RecvMainSceneInfoOk(const PacketReply& r) {
+  SharedObject2& s = Session();
+  Log::Debug("RecvMainSceneInfoOk : " + r.text);
+  const bool mainScene = GameObject::Find("MainScene") != nullptr;
+
+  if (mainScene) {
+    GameObject* guide = Under("Tutorial", "Camera/Anchor/guide_gamestart");
+    if (s.g_CurTutorialIndex == "2" || s.g_CurTutorialIndex == "3") {
+      SetActive(guide, !s.g_TutorialReRe);
+      s.g_TuturialStopFlage = true;
+    } else {
+      SetActive(guide, false);
+    }
+  }
+
+  GameSaver::attendance(r.Str("daily_attend"));
+  const bool menuWithoutTutorial = OnMainMenu() && !TutorialRunning();
+  if (r.Str("daily_attend") == "Y" && menuWithoutTutorial) Subsystems::Get<IProgress>().SendAttendanceInfo();
+  if (menuWithoutTutorial) MaybeOfferDirectBuy();
+
+  if (mainScene) {
+    SetActive(Under("UI", "Camera/Anchor/Panel_mainbutton/ButtonSuperRaid"), r.Str("super_raid_yn") == "Y");
+  }
+
+  const int unread = Count(r.Str("unread_mail"));
+  if (s.SendScene == eScene::SCENE_MAIL_BOX) {
+    Badge(Under("MailBoxObj", "UnReadCount"), unread);
+    return;
+  }
+  if (GameObject::Find("Ingame")) {
+    FishingAlarms(r);
+  } else {
+    MainMenuBadges(r, unread);
+  }
+}

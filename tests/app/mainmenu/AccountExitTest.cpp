@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameSaver.h"
+#include "app/SceneFixture.h"
+#include "app/account/ClickUnregist.h"
+#include "app/account/LogOutBtn.h"
+#include "app/account/SecedeGame.h"
+#include "app/account/Unregist.h"
+#include "core/state/GameDataObject.h"
+#include "data/CConvertKorean.h"
+#include "net/transport/NetworkManager.h"
+#include "platform/Services.h"
+#include "platform/UIWidgets.h"
+#include "testpeers/ScriptedGameServer.h"
+
+using engine::GameObject;
+using testpeers::Answer;
+
+namespace apptest {
+namespace {
+
+/// The option panel's ways out of the account, from the main menu, against a scripted server.
+class AccountExitTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    GameDataObject::GetInstance()->m_sLastPlayID = "c1";
+    ASSERT_TRUE(MoveTo("Scene_main"));
+    ASSERT_TRUE(Settle());
+    GameSaver::accountID("acc-1");
+    GameSaver::isPush(false);
+    engine::Services::Preferences()->SetInt("agree", 1);
+    Session().g_GuestLogin = true;
+  }
+  bool Settle() {
+    for (int i = 0; i < 5000; ++i) {
+      Step();
+      if (Session().m_SendPacketList.empty() && !Session().IsSceneMove) {
+        Step();
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  std::size_t Count(const std::string& reqId) const {
+    std::size_t n = 0;
+    for (const std::string& text : server.Received()) {
+      const auto json = nlohmann::json::parse(text, nullptr, false);
+      if (json.is_object() && json.value("req_id", "") == reqId) ++n;
+    }
+    return n;
+  }
+  template <class T>
+  static T& On(const std::string& path) {
+    GameObject* o = Obj(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o->GetComponent<T>();
+  }
+  static std::string LabelText(const std::string& path) {
+    return Obj(path)->GetComponent<engine::UILabel>()->text;
+  }
+};
+
+TEST_F(AccountExitTest, LogoutAsksFirstThenForgetsTheAccountAndReturnsToTheTitleSilently) {
+  const std::size_t sentBefore = server.Received().size();
+  On<LogOutBtn>("UI/Camera/Anchor/Panel_option/Panel_btn/Btn_logout").OnClick();
+  EXPECT_TRUE(Shown("Popup_Basic_2/Camera"));
+  EXPECT_EQ(LabelText("Popup_Basic_2/Camera/Anchor/popup_a-2/text"), CConvertKorean::GetText("95"));
+  EXPECT_TRUE(Session().g_KakaoLogOut);
+
+  On<SecedeGame>("Popup_Basic_2/Camera/Anchor/popup_a-2/bt_ok").OnClick();
+  ASSERT_TRUE(StepUntilArrived("Scene_Title"));
+  EXPECT_TRUE(Session().g_LogOut);
+  EXPECT_EQ(GameSaver::accountID(), "");
+  // The rest of the device's data stays.
+  EXPECT_FALSE(GameSaver::isPush());
+  EXPECT_EQ(engine::Services::Preferences()->GetInt("agree", 0), 1);
+  EXPECT_EQ(server.Received().size(), sentBefore);
+}
+
+TEST_F(AccountExitTest, AGuestIsAskedInTheGuestsOwnPopup) {
+  for (bool guest : {true, false}) {
+    SCOPED_TRACE(guest ? "guest" : "platform player");
+    const std::string popup = guest ? "Popup_Secede_guest" : "Popup_Secede";
+    Session().g_GuestLogin = guest;
+    engine::Runtime::Get().StepSeconds(0.6);
+    On<ClickUnregist>("UI/Camera/Anchor/Panel_option/Btn_unregist").OnClick();
+    EXPECT_TRUE(Shown(popup + "/Camera"));
+    EXPECT_EQ(LabelText(popup + "/Camera/Anchor/popup_Secede/text"), CConvertKorean::GetText("103"));
+    Show(popup + "/Camera", false);
+  }
+}
+
+TEST_F(AccountExitTest, WithdrawalWipesTheDeviceOnlyOnceTheServerConfirms) {
+  server.Script("secede", Answer(R"({"res_id":"secede_ok"})"));
+  On<Unregist>("Popup_Secede_guest/Camera/Anchor/popup_Secede/bt_ok").OnClick();
+  // Until the answer, nothing local has changed.
+  EXPECT_EQ(GameSaver::accountID(), "acc-1");
+  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(StepUntilArrived("Scene_Title"));
+  EXPECT_EQ(Count("secede"), 1u);
+  EXPECT_TRUE(Session().g_LogOut);
+  EXPECT_FALSE(Session().g_GuestLogin);
+  EXPECT_FALSE(engine::Services::Preferences()->HasKey("agree"));
+  // The title may write the record again, but never with the old account in it.
+  EXPECT_EQ(engine::Services::Preferences()->GetString(GameSaver::GAMEPLAY_KEY).find("acc-1"),
+            std::string::npos);
+  // The cached record went with the store: it does not bring the old account back.
+  EXPECT_EQ(GameSaver::accountID(), "");
+  EXPECT_TRUE(GameSaver::isPush());  // back to its default
+}
+
+TEST_F(AccountExitTest, ARefusedWithdrawalSaysWhyAndKeepsTheDevicesData) {
+  server.Script("secede", Answer(R"({"res_id":"secede_fail","message":"raid_in_progress"})"));
+  On<Unregist>("Popup_Secede_guest/Camera/Anchor/popup_Secede/bt_ok").OnClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(engine::Scenes::activeSceneName(), "Scene_main");
+  EXPECT_TRUE(Shown("Popup_Basic/Camera"));
+  EXPECT_EQ(GameSaver::accountID(), "acc-1");
+  EXPECT_FALSE(GameSaver::isPush());
+  EXPECT_EQ(engine::Services::Preferences()->GetInt("agree", 0), 1);
+  EXPECT_FALSE(Session().g_LogOut);
+}
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameSaver.h"
+#include "app/SceneFixture.h"
+#include "app/mainmenu/MainMenu.h"
+#include "app/mainmenu/MainMenuPackets.h"
+#include "core/state/GameDataObject.h"
+#include "core/util/Utility.h"
+#include "net/requests/PacketSender.h"
+#include "net/transport/NetworkManager.h"
+#include "platform/Services.h"
+#include "platform/UIWidgets.h"
+#include "testpeers/ScriptedGameServer.h"
+
+using engine::GameObject;
+using testpeers::Answer;
+
+namespace apptest {
+namespace {
+
+std::string ReqId(const std::string& text) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  return json.is_object() ? json.value("req_id", "") : "";
+}
+
+/// An answer that waits, so the requests sent with it are all still pending for a while.
+testpeers::Reply Late(std::string_view json) { return testpeers::Reply{testpeers::Frame(json), {}, 300}; }
+
+/// The main menu against a scripted game server.
+class MainMenuTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    GameDataObject::GetInstance()->m_sLastPlayID = "c1";
+    character->sendMainInfo = [](eScene) { PacketSender::Send(PacketBuilder("basic_info")); };
+    character->sendMyEquipInfo = [](eScene) { PacketSender::Send(PacketBuilder("equip_info")); };
+    progress->sendHottimeInfo = [] { PacketSender::Send(PacketBuilder("curr_hottime")); };
+    shop = &testenv::InstallFake<testenv::FakeShop>();
+  }
+  /// Steps frames (the connections are driven by them) until `n` requests have arrived.
+  bool StepUntilReceived(std::size_t n) {
+    for (int i = 0; i < 5000; ++i) {
+      if (server.Received().size() >= n) return true;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  /// The ids of the requests that reached the server, in the order sent.
+  std::vector<std::string> Requests(std::size_t atLeast) {
+    EXPECT_TRUE(StepUntilReceived(atLeast));
+    std::vector<std::string> ids;
+    for (const std::string& text : server.Received()) ids.push_back(ReqId(text));
+    return ids;
+  }
+  nlohmann::json Request(const std::string& reqId) {
+    for (const std::string& text : server.Received()) {
+      if (ReqId(text) == reqId) return nlohmann::json::parse(text);
+    }
+    return {};
+  }
+  /// Steps frames until every pending request has been answered and handled.
+  bool Settle() {
+    for (int i = 0; i < 2000; ++i) {
+      Step();
+      if (Session().m_SendPacketList.empty()) {
+        Step();
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  static std::string LabelText(const std::string& path) {
+    GameObject* o = Obj(path);
+    auto* label = o ? o->GetComponent<engine::UILabel>() : nullptr;
+    return label ? label->text : "<none>";
+  }
+  testenv::FakeShop* shop = nullptr;
+};
+
+TEST_F(MainMenuTest, TheStartSendsItsBurstInOrderAndTheAnswersDecorateTheMenu) {
+  server.Script("main_scene_info", Late(R"({"res_id":"main_scene_info_ok","unread_mail":"3","res_friend":"0",
+      "wait_collection_reward":"2","aquarium_full":"Y","aquarium_gold_full":"N","super_raid_yn":"Y",
+      "auto_nibble_on_yn":"Y","auto_nibble_info":{"region_id":"1","stage_id":"-1"},"daily_attend":"N"})"));
+  server.Script("push_config_info", Late(R"({"res_id":"push_config_info_ok","notice":"Y","mail":"N",
+      "friend_req":"Y","super_raid":"N","nibble":"Y","kakao_message":"N"})"));
+  server.Script("server_property",
+                Late(R"({"res_id":"server_property_ok","apple_req_yn":"N","event_page_yn":"Y"})"));
+  // The answers wait, so the burst is seen whole, in the order sent.
+  server.SetDefault([](const std::string& reqId, const std::string&) {
+    return testpeers::Reply{testpeers::Frame(R"({"res_id":")" + reqId + R"(_ok"})"), {}, 300};
+  });
+  Session().NextScene = "Scene_main";
+  SceneManager::GetInstance()->MoveLoadingScene(false);
+  for (int i = 0; i < 120 && (engine::Scenes::activeSceneName() != "Scene_main" || Session().IsSceneMove);
+       ++i)
+    Step();
+  std::vector<std::string> sent;
+  for (const PacketData& p : Session().m_SendPacketList) sent.push_back(p.m_ReqID);
+  EXPECT_EQ(sent, (std::vector<std::string>{"basic_info", "equip_info", "main_scene_info", "push_config_info",
+                                            "server_property", "curr_hottime"}));
+  Requests(6);
+  EXPECT_EQ(Request("main_scene_info")["char_id"], "c1");
+  EXPECT_EQ(Request("push_config_info")["char_id"], "c1");
+  // The platform this client really runs on, not a constant.
+  EXPECT_EQ(Request("server_property")["os"], MainMenuPackets::OsName(Utility::GetPlatform()));
+  EXPECT_EQ(Session().SendScene, eScene::SCENE_MAIN_MENU);
+  ASSERT_TRUE(Settle());
+
+  EXPECT_TRUE(Shown("NotiCount/Mail"));
+  EXPECT_EQ(LabelText("NotiCount/Mail/Label"), "3");
+  EXPECT_FALSE(Shown("NotiCount/FriendReq"));
+  EXPECT_TRUE(Shown("NotiCount/AquaFish"));
+  EXPECT_FALSE(Shown("NotiCount/AquaGold"));
+  EXPECT_TRUE(Shown("UI/Camera/Anchor/Panel_mainbutton/Button_Index/PanelCount"));
+  EXPECT_EQ(LabelText("UI/Camera/Anchor/Panel_mainbutton/Button_Index/PanelCount/Label"), "2");
+  EXPECT_TRUE(Shown("UI/Camera/Anchor/Panel_mainbutton/ButtonSuperRaid"));
+  // Auto-bite on without a stage: the ON button, not the bite button.
+  EXPECT_TRUE(Shown("UI/Camera/Anchor/Panel_AutoBite/Button_ON"));
+  EXPECT_FALSE(Shown("UI/Camera/Anchor/Panel_AutoBite/Button_OFF"));
+  EXPECT_FALSE(Shown("UI/Camera/Anchor/Panel_AutoBite/Button_Bite"));
+  EXPECT_EQ(Session().g_NibbleStageID, "-1");
+  EXPECT_EQ(GameSaver::attendance(), "N");
+
+  EXPECT_EQ(Session().g_PushNotice, "Y");
+  EXPECT_EQ(Session().g_PushFriendReq, "Y");
+  EXPECT_EQ(Session().g_PushNibble, "Y");
+  EXPECT_EQ(Session().g_KakaoMessageBlock, "N");
+  EXPECT_EQ(Session().g_AppleReqYN, "N");
+  EXPECT_TRUE(Shown("UI/Camera/Anchor/Panel_Top/ButtonRally/Background"));
+}
+
+TEST_F(MainMenuTest, AttendanceAndTheDirectBuyOfferAreAskedOnlyOutsideTheTutorial) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const int today = local.tm_yday + 1;
+  struct Case {
+    const char* name;
+    bool tutorial;
+    int dontDisplayDay;  ///< 0: never stored
+    bool attendance, offer;
+  };
+  for (const Case& c :
+       {Case{"fresh player", false, 0, true, true}, Case{"offer declined today", false, today, true, false},
+        Case{"declined on another day", false, today == 1 ? 2 : today - 1, true, true},
+        Case{"tutorial running", true, 0, false, false}}) {
+    SCOPED_TRACE(c.name);
+    int attends = 0;
+    std::vector<std::string> offers;
+    progress->sendAttendanceInfo = [&] { ++attends; };
+    shop->sendDirectBuyInfo = [&](const std::string& store) { offers.push_back(store); };
+    Session().m_IsTutorial = c.tutorial;
+    Session().g_TutorialNum = c.tutorial ? "2" : "0";
+    if (c.dontDisplayDay)
+      engine::Services::Preferences()->SetInt("dontDisplayDay", c.dontDisplayDay);
+    else
+      engine::Services::Preferences()->DeleteKey("dontDisplayDay");
+    server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","daily_attend":"Y"})"));
+    ASSERT_TRUE(MoveTo("Scene_main"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(attends, c.attendance ? 1 : 0);
+    EXPECT_EQ(offers, c.offer ? std::vector<std::string>{"G"} : std::vector<std::string>{});
+    EXPECT_EQ(GameSaver::attendance(), "Y");
+    ASSERT_TRUE(MoveTo("Scene_Title"));
+  }
+}
+
+TEST_F(MainMenuTest, TheMailboxAnswerOnlyChangesTheMailboxBadge) {
+  ASSERT_TRUE(MoveTo("Scene_Mailbox"));
+  server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","unread_mail":"4",
+      "res_friend":"2","auto_nibble_on_yn":"Y","auto_nibble_info":{"region_id":"1","stage_id":"5"}})"));
+  server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","unread_mail":"0"})"));
+  Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(Shown("MailBoxObj/UnReadCount"));
+  EXPECT_EQ(LabelText("MailBoxObj/UnReadCount/Label"), "4");
+  // The handler ended there: the auto-bite stage is not taken.
+  EXPECT_EQ(Session().g_NibbleStageID, "");
+
+  Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(Shown("MailBoxObj/UnReadCount"));
+}
+
+TEST_F(MainMenuTest, PushSettingsGoBackWithThePlayersOwnChoices) {
+  server.Script("push_config_info", Answer(R"({"res_id":"push_config_info_ok","notice":"N","mail":"Y",
+      "friend_req":"N","super_raid":"Y","nibble":"N","kakao_message":"Y"})"));
+  ASSERT_TRUE(MoveTo("Scene_main"));
+  ASSERT_TRUE(Settle());
+  const std::size_t before = server.Received().size();
+  MainMenuPackets::SendPushSetting();
+  ASSERT_TRUE(StepUntilReceived(before + 1));
+  MainMenuPackets::SendAutoNibble(false);
+  ASSERT_TRUE(StepUntilReceived(before + 2));
+  const std::vector<std::string> texts = server.Received();
+  EXPECT_EQ(texts[before],
+            R"({"category":"Fnd","req_id":"push_config_save","char_id":"c1","super_raid":"Y","nibble":"N",)"
+            R"("notice":"N","kakao_message":"Y","mail":"Y","friend_req":"N"})");
+  EXPECT_EQ(texts[before + 1],
+            R"({"category":"Fnd","req_id":"push_config_save","char_id":"c1","nibble":"N"})");
+  // The save's answer has no handler: it only settles the request.
+  ASSERT_TRUE(Settle());
+}
+
+TEST(MainMenuPacketsTest, EachPlatformReportsItsOwnName) {
+  EXPECT_EQ(MainMenuPackets::OsName(eRUNPLATFORM::Android), "android");
+  EXPECT_EQ(MainMenuPackets::OsName(eRUNPLATFORM::iOS), "ios");
+  EXPECT_EQ(MainMenuPackets::OsName(eRUNPLATFORM::WindowEditor), "windows");
+  EXPECT_EQ(MainMenuPackets::OsName(eRUNPLATFORM::MacEditor), "mac");
+  EXPECT_EQ(MainMenuPackets::OsName(eRUNPLATFORM::None), "none");
+}
+
+TEST_F(MainMenuTest, HotTimeShowsAtMostThreeTitlesAndWrapsThem) {
+  ASSERT_TRUE(MoveTo("Scene_main"));
+  MainMenu& menu = *Obj("UI")->GetComponent<MainMenu>();
+  menu.SetHottime({});
+  EXPECT_FALSE(Shown("UI/Camera/Anchor/Panel_HotTimeEvent/Panel_HotTimeBg"));
+  menu.SetHottime({"a", "b", "c", "d"});
+  EXPECT_EQ(menu.hottimeCount, 3);
+  EXPECT_TRUE(Shown("UI/Camera/Anchor/Panel_HotTimeEvent/Panel_HotTimeBg"));
+  const std::string first = "UI/Camera/Anchor/Panel_HotTimeEvent/HotTime_1st/Label_HotTimeTitle";
+  EXPECT_TRUE(Shown(first + "3"));
+  EXPECT_EQ(Obj(first + "2")->transform.localPosition.x, 1800.0f);
+  Obj(first)->transform.localPosition.x = -1030.0f;
+  Step();
+  EXPECT_EQ(Obj(first)->transform.localPosition.x, 3 * 800.0f + 600.0f);
+}
+
+TEST(MainMenuEventPage, TheCharacterIdIsEscaped) {
+  const std::string url = MainMenu::EventPageUrl("a b&c");
+  EXPECT_NE(url.find("index.html?name=a%20b%26c"), std::string::npos) << url;
+}
+
+}  // namespace
+}  // namespace apptest
