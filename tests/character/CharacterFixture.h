@@ -17,6 +17,7 @@
 #include "platform/Scenes.h"
 #include "platform/UIWidgets.h"
 #include "support/ClientTest.h"
+#include "support/PersistentScene.h"
 
 namespace chartest {
 
@@ -25,10 +26,8 @@ class CharacterTest : public testenv::ClientTest {
   void SetUp() override {
     ClientTest::SetUp();
     InstallClient(5);
-    auto op = engine::Scenes::LoadSceneAsync("SceneManager");
-    for (int i = 0; i < 10 && !op->isDone; ++i) Step();
-    ASSERT_TRUE(op->succeeded);
-    Step();
+    // Wait for the title the scene manager opens, so it cannot replace what a test builds.
+    ASSERT_TRUE(testenv::LoadPersistentScene());
     GameDataObject::GetInstance()->m_sLastPlayID = "c1";
   }
   static std::vector<std::string> Sent() {
