@@ -1,12 +1,9 @@
 #include "character/requests/CharacterPackets.h"
 
-#include "core/popups/PopupBasic.h"
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
-#include "data/CConvertKorean.h"
 #include "net/requests/PacketSender.h"
-#include "platform/GameObject.h"
-#include "platform/UIWidgets.h"
 
 namespace {
 
@@ -23,17 +20,6 @@ PacketBuilder Request(const char* reqId) {
 
 bool IsTutorialSupply(const std::string& itemID) {
   return itemID == "B0001_2_bait_1" || itemID == "A0001_3_Gbait_5" || itemID == "B0002_2_bait_1";
-}
-
-// The generic popup with localised text `number`.
-void LocalLanguagePopup(const std::string& number) {
-  engine::GameObject* popup = engine::GameObject::Find("Popup_Basic");
-  auto* basic = popup ? popup->GetComponent<PopupBasic>() : nullptr;
-  if (!basic) return;
-  if (engine::GameObject* camera = basic->CameraObj.get()) camera->SetActive(true);
-  if (engine::GameObject* txt = basic->txt.get()) {
-    if (auto* label = txt->GetComponent<engine::UILabel>()) label->text = CConvertKorean::GetText(number);
-  }
 }
 
 }  // namespace
@@ -102,7 +88,7 @@ void CharacterPackets::SendNoEquipInfo(const std::string& aSeq) {
 
 void CharacterPackets::SendSupplyEquipInfo(const std::string& itemID, eScene scene) {
   if (!Session().g_ItemTutorial && IsTutorialSupply(itemID)) {
-    LocalLanguagePopup("138");
+    GlobalFunc::LocalLanguagePopup("138");
     return;
   }
   PacketSender::SendFor(scene, Request("myitem_equip_supply").Add("item_id", itemID));
