@@ -97,6 +97,14 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         "Popup_Basic_TwoBtn/Camera/Anchor/Panel_popupBuy1", "Popup_BuyCash/Camera", "Popup_BuyGold/Camera",
         "UI/Panel_popup1", "UI/Panel_popup2", "UI/PanelItemList/Panel_Package_popup",
         "UI/PanelItemList/Panel_Package_popup2", "UI/PanelItemList/Panel_Package_popup3"}},
+      // The main menu's option panel.
+      {"Scene_main",
+       {"UI/Camera/Anchor/Panel_option/Panel_info/Label_id", "UI/Camera/Anchor/Panel_option/Slider_bgm",
+        "UI/Camera/Anchor/Panel_option/Slider_effect", "UI/Camera/Anchor/Panel_option/Slider_vive",
+        "UI/Camera/Anchor/Panel_option/Slider_push", "UI/Camera/Anchor/Panel_option/Panel_btn/Btn_logout",
+        "UI/Camera/Anchor/Panel_option/Panel_btn/Btn_login", "UI/Camera/Anchor/Panel_option/Btn_5:3",
+        "UI/Camera/Anchor/Panel_option/Btn_16:9", "Popup_Basic/Camera/Anchor/popup_a-1/title",
+        "LoadingCircle/Camera"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
