@@ -1,5 +1,6 @@
 #include "character/parts/PartsChangeManager.h"
 
+#include <array>
 #include <filesystem>
 
 #include "app/assets/ModelLoading.h"

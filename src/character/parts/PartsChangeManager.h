@@ -3,7 +3,6 @@
 // part of a slot and attaches a part rebound onto the model's skeleton, from an archive file in
 // SharedObject::assetBundlePath or from the built-in resources. Nothing in the game calls it, and
 // while no archive folder is set it refuses every swap.
-#include <array>
 #include <memory>
 #include <string>
 

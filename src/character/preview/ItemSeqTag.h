@@ -1,5 +1,5 @@
 #pragma once
-// Carries an item's code and issue sequence on a scene object; nothing reads them yet.
+// Carries an item's code and issue sequence on a scene object; no operation reads them.
 #include <string>
 
 #include "platform/GameObject.h"
