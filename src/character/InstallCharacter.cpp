@@ -26,6 +26,7 @@
 #include "character/lists/ListReplies.h"
 #include "character/lists/MyItemdataSetting.h"
 #include "character/model/cCharacter.h"
+#include "character/parts/PartsInstall.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
@@ -95,6 +96,7 @@ void RegisterComponents() {
 
 void InstallCharacter() {
   RegisterComponents();
+  InstallParts();
   Subsystems::Install<ICharacter>(std::make_unique<CharacterSubsystem>());
   DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
   DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.json); });
@@ -124,4 +126,5 @@ void ResetCharacterState() {
   ItemCount::Reset();
   FishingSupplyInfo::Reset();
   useSelectInfo::Reset();
+  ResetPartsState();
 }
