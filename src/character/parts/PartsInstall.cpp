@@ -8,7 +8,7 @@
 #include "character/preview/ZoomIn.h"
 #include "platform/ComponentRegistry.h"
 
-void InstallParts() {
+void RegisterPartsComponents() {
   static bool done = false;
   if (done) return;
   done = true;

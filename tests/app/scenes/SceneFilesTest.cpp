@@ -19,6 +19,8 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
   };
   const std::string myInfo = "MyInfoUIPopup/Camera/Anchor/Panel/MyInfoPopup/";
   const std::string index = "BackGround/Camera/IndexAnchor/";
+  const std::string nobait = "UI Root (2D)/Camera_ui/Anchor/Panel_popup_nobait/";
+  const std::string nobait2 = "UI Root (2D)/Camera_ui/Anchor/Panel_popup_nobait2/";
   const std::string aqua = "Aquarium_Popup/Camera/Anchor/Panel/Panel_aquafull_exit";
   const Case cases[] = {
       {"SceneManager",
@@ -34,6 +36,7 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         "HostCom",
         "Popup_Exit/Camera",
         "Popup_Basic/Camera/Anchor/popup_a-1",
+        "Popup_Basic/Camera/Anchor/popup_a-1/text",
         "Popup_Item_Info/Camera",
         "Tutorial/Camera/Anchor/guide_gamestart",
         "Tutorial/Camera/Anchor/popup_skip2",
@@ -50,7 +53,10 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
       {"Scene_main", {"MainScene", "UI/Camera/Anchor/Panel_mainbutton/ButtonStage"}},
       {"Scene_stage", {"UI/Camera/Anchor/Panel_stage/ButtonStart"}},
       {"Scene_Ingame",
-       {"Ingame", "BackBtn", "UI Root (2D)/Camera_ui/Anchor/PanelItem", "Main Camera/CharPos",
+       {"Ingame",
+        "BackBtn",
+        "UI Root (2D)/Camera_ui/Anchor/PanelItem",
+        "Main Camera/CharPos",
         "UI Root (2D)/Camera_ui/Anchor/Panel_userdata/Label_gold",
         "UI Root (2D)/Camera_ui/Anchor/Panel_userdata/Label_cash",
         "UI Root (2D)/Camera_ui/Anchor/Casting_After_Effect/1_Casting/NiceCasting",
@@ -59,7 +65,16 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         "UI Root (2D)/Camera_ui/Anchor/Casting_After_Effect/2_Gbait/Gbait/Icon_grade",
         "UI Root (2D)/Camera_ui/Anchor/Casting_After_Effect/3_Bait/Conform_Stage/ItemBait",
         "UI Root (2D)/Camera_ui/Anchor/Casting_After_Effect/3_Bait/Noconform_Stage/Icon_grade",
-        "UI Root (2D)/Camera_ui/Anchor_Right/Myinfo_UpgradeDetail/Button_exit"}},
+        "UI Root (2D)/Camera_ui/Anchor_Right/Myinfo_UpgradeDetail/Button_exit",
+        nobait + "LabelText1",
+        nobait + "LabelText2",
+        nobait + "LabelItemname",
+        nobait + "LabelMoney",
+        nobait + "Sprite (icon_gold)",
+        nobait + "ButtonBuy",
+        nobait + "ButtonBasic",
+        nobait2 + "LabelText1",
+        nobait2 + "LabelText2"}},
       {"Scene_Aquarium", {"AquaManager", aqua, aqua + "/Label_name", aqua + "/Label_price"}},
       {"Scene_FriendAquarium", {"UI/Camera/Anchor"}},
       {"Scene_Frdinfo", {"UI/Camera/Anchor"}},
