@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 namespace testpeers {
@@ -37,6 +38,8 @@ bool LoadAnswerScript(ScriptedGameServer& server, const std::string& path, std::
     error = "the answer script is not a JSON object: " + path;
     return false;
   }
+  // Every reply is read before any is queued, so a bad file leaves the server as it was.
+  std::vector<std::pair<std::string, Reply>> queued;
   for (const auto& [reqId, replies] : script.items()) {
     const auto list = replies.is_array() ? replies : nlohmann::json::array({replies});
     for (const auto& r : list) {
@@ -44,9 +47,15 @@ bool LoadAnswerScript(ScriptedGameServer& server, const std::string& path, std::
         error = path + ": a reply to \"" + reqId + "\" is not a JSON object";
         return false;
       }
-      server.Script(reqId, FromJson(r));
+      try {
+        queued.emplace_back(reqId, FromJson(r));
+      } catch (const nlohmann::json::exception& e) {
+        error = path + ": a reply to \"" + reqId + "\" has a field of the wrong type (" + e.what() + ")";
+        return false;
+      }
     }
   }
+  for (auto& [reqId, reply] : queued) server.Script(reqId, std::move(reply));
   return true;
 }
 
