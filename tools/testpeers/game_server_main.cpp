@@ -1,41 +1,15 @@
 // The scripted game server on its own:
 //   tw_game_server [--ipv6] [--script answers.json]
-// answers.json maps a request id to a list of replies, each
-//   {"answer": {...} | "text": "...", "truncated": false, "damaged": false,
-//    "delay_ms": 0, "chunks": [n, ...], "chunk_gap_ms": 0, "close": true}
+// answers.json is an answer set (testpeers/AnswerScript.h).
 // It prints its port, then every request it receives, until interrupted.
 #include <atomic>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
+#include "testpeers/AnswerScript.h"
 #include "testpeers/ScriptedGameServer.h"
-
-using testpeers::Reply;
-
-namespace {
-
-Reply FromJson(const nlohmann::json& r) {
-  std::string text = r.contains("answer") ? r["answer"].dump() : r.value("text", std::string("{}"));
-  Reply reply;
-  if (r.value("truncated", false)) {
-    reply.bytes = testpeers::TruncatedFrame(text);
-  } else if (r.value("damaged", false)) {
-    reply.bytes = testpeers::DamagedFrame(text);
-  } else {
-    reply.bytes = testpeers::Frame(text);
-  }
-  reply.delayMs = r.value("delay_ms", 0);
-  reply.chunkGapMs = r.value("chunk_gap_ms", 0);
-  reply.close = r.value("close", true);
-  if (r.contains("chunks")) reply.chunks = r["chunks"].get<std::vector<std::size_t>>();
-  return reply;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   bool ipv6 = false;
@@ -58,18 +32,10 @@ int main(int argc, char** argv) {
     std::cerr << "cannot listen on loopback\n";
     return 1;
   }
-  if (!scriptPath.empty()) {
-    std::ifstream in(scriptPath);
-    auto script = nlohmann::json::parse(in, nullptr, false);
-    if (!script.is_object()) {
-      std::cerr << "script is not a JSON object: " << scriptPath << "\n";
-      return 2;
-    }
-    for (auto& [reqId, replies] : script.items()) {
-      for (auto& r : replies.is_array() ? replies : nlohmann::json::array({replies})) {
-        server.Script(reqId, FromJson(r));
-      }
-    }
+  std::string error;
+  if (!scriptPath.empty() && !testpeers::LoadAnswerScript(server, scriptPath, error)) {
+    std::cerr << error << "\n";
+    return 2;
   }
   std::printf("listening on %s port %d\n", server.host().c_str(), server.port());
   std::fflush(stdout);
