@@ -35,8 +35,8 @@ constexpr SubsystemEntry kSubsystems[] = {
 // one of them takes it off this list.
 constexpr std::string_view kStillToCome[] = {
     // Character, equipment and supplies (5).
-    "RecvItemEquipOK",  "RecvItemSupplyEquipOK", "RecvFastSupplyItemInfo",
-    "NoRecvSupplyItem", "RecvAllRepairItem",
+    "RecvFastSupplyItemInfo",
+    "NoRecvSupplyItem",
 };
 
 std::vector<int>& Installed() {
