@@ -288,8 +288,6 @@ struct FakeProgress final : IProgress {
   /// The quests in progress and the main-quest table rows the quest lookups answer from.
   std::vector<EnableQuestInfo> enableQuests;
   std::vector<QuestInfo> mainQuests;
-  /// Every quest report as "<quest id>@<scene number>:<region_stage>", in call order.
-  std::vector<std::string> questExecs;
   std::vector<EnableQuestInfo> EnableQuestlist() override { return enableQuests; }
   std::optional<QuestInfo> GetMainQuestInfo(const std::string& world, const std::string& stage,
                                             const std::string& Qnum) override {
@@ -297,7 +295,8 @@ struct FakeProgress final : IProgress {
       if (q.world == world && q.stage == stage && q.num == Qnum) return q;
     return std::nullopt;
   }
-  // Like the real report, it leaves its screen in SendScene.
+  // Like the real report, it leaves its screen in SendScene and a pending "quest_exec" record
+  // (whose text is the quest id and the region argument).
   void SendQuestExec(eScene scene, int questid, const std::string& region_stage) override;
 };
 
@@ -356,9 +355,10 @@ struct FakeInventory final : IInventory {
 };
 
 inline void FakeProgress::SendQuestExec(eScene scene, int questid, const std::string& region_stage) {
-  SharedObject2::GetInstance()->SendScene = scene;
-  questExecs.push_back(std::to_string(questid) + "@" + std::to_string(static_cast<int>(scene)) + ":" +
-                       region_stage);
+  SharedObject2* so = SharedObject2::GetInstance();
+  so->SendScene = scene;
+  so->m_SendPacketList.push_back(PacketData{
+      .m_ReqID = "quest_exec", .m_PackData = std::to_string(questid) + " " + region_stage, .m_Scene = scene});
 }
 
 }  // namespace testenv

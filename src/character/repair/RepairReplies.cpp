@@ -37,7 +37,8 @@ void RecvAllRepairItem(const std::string& cost) {
     // Asked at a cast because something worn is worn out: the question says so, once.
     const char* question = so.g_RepairInGame ? "105" : "106";
     so.g_RepairInGame = false;
-    AskToRepairAll(Part(*root, "Camera/Anchor/Panel/Ingame_AllRepair"), question, "ButtonBuy/LabelNeedGold", cost);
+    AskToRepairAll(Part(*root, "Camera/Anchor/Panel/Ingame_AllRepair"), question, "ButtonBuy/LabelNeedGold",
+                   cost);
     return;
   }
   // Nibble fishing without the fishing scene's popups: the my-info confirmation asks, if open.

@@ -27,5 +27,6 @@ void ExitButton::OnClick() {
   if (!popup) return;
   kitui::Show(kitui::Part(*popup, "Button_upcloth"), false);
   GameObject* frame = kitui::Part(*popup, "Myinfo_itemblock_equip/SlicedSprite (bg_itemspace)");
-  if (auto* sprite = frame ? frame->GetComponent<engine::UISprite>() : nullptr) sprite->spriteName = "itembox_empty";
+  if (auto* sprite = frame ? frame->GetComponent<engine::UISprite>() : nullptr)
+    sprite->spriteName = "itembox_empty";
 }
