@@ -22,6 +22,8 @@ class WearTest : public KitTest {
     ASSERT_NE(sound->Source(44), nullptr);
     sound->Source(44)->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"wear", 1});
     engine::AudioLog::Clear();
+    for (const char* n : {"83", "105", "106", "138", "183"})
+      CConvertKorean::KoreaHashTable[n] = std::string("text ") + n;
   }
   SharedObject2& so() { return *SharedObject2::GetInstance(); }
 
