@@ -1,6 +1,5 @@
 #include "character/supply/SupplyReplies.h"
 
-#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
