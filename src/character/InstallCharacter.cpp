@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "character/CharacterSubsystem.h"
 #include "character/animation/AniEvent.h"
@@ -27,6 +28,11 @@
 #include "character/lists/MyItemdataSetting.h"
 #include "character/model/cCharacter.h"
 #include "character/parts/PartsInstall.h"
+#include "character/repair/ClickAllRepair.h"
+#include "character/repair/ClickAllRepairGo.h"
+#include "character/repair/InvenItemRepair.h"
+#include "character/repair/RepairReplies.h"
+#include "character/repair/SetRepairCash.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
@@ -36,9 +42,27 @@
 #include "character/supply/SupplyFastEquipInGame.h"
 #include "character/supply/SupplyReplies.h"
 #include "character/supply/useSelectInfo.h"
+#include "character/wear/ClickIngameUnWear.h"
+#include "character/wear/ExitButton.h"
+#include "character/wear/InvenItemEquip.h"
+#include "character/wear/ItemEquipReplies.h"
+#include "character/wear/WearEquip.h"
+#include "character/wear/WearRequestFlags.h"
 #include "core/interfaces/Subsystems.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
+
+namespace {
+
+// The request an answer settles: its id without "_ok" or "_fail".
+std::string_view RequestOf(std::string_view resId) {
+  for (std::string_view suffix : {std::string_view("_ok"), std::string_view("_fail")}) {
+    if (resId.ends_with(suffix)) return resId.substr(0, resId.size() - suffix.size());
+  }
+  return resId;
+}
+
+}  // namespace
 
 void RegisterCharacterComponents() {
   static bool done = false;
@@ -85,6 +109,14 @@ void RegisterCharacterComponents() {
       .Field("slash", &InvenList::slash)
       .Field("max", &InvenList::max);
   ComponentRegistry::Register<SupplyFastEquipInGame>("SupplyFastEquipInGame");
+  ComponentRegistry::Register<WearEquip>("WearEquip");
+  ComponentRegistry::Register<InvenItemEquip>("InvenItemEquip");
+  ComponentRegistry::Register<ClickIngameUnWear>("ClickIngameUnWear");
+  ComponentRegistry::Register<ExitButton>("ExitButton");
+  ComponentRegistry::Register<SetRepairCash>("SetRepairCash");
+  ComponentRegistry::Register<InvenItemRepair>("InvenItemRepair");
+  ComponentRegistry::Register<ClickAllRepair>("ClickAllRepair");
+  ComponentRegistry::Register<ClickAllRepairGo>("ClickAllRepairGo");
   auto inventory = ComponentRegistry::Register<Inventory>("Inventory");
   for (const Inventory::Slot& slot : Inventory::Slots()) {
     const std::string name(slot.name);
@@ -116,6 +148,18 @@ void InstallCharacter() {
   DispatchTable::Bind("RecvFastSupplyItemInfo",
                       [](const PacketReply& r) { quicksupply::RecvFastSupplyItemInfo(r.json); });
   DispatchTable::Bind("NoRecvSupplyItem", [](const PacketReply&) { quicksupply::NoRecvSupplyItem(); });
+  DispatchTable::Bind("RecvItemEquipOK", [](const PacketReply& r) {
+    wearflags::Accepted(RequestOf(r.res_id));
+    RecvItemEquipOK(r.AskingScene());
+  });
+  DispatchTable::Bind("RecvItemSupplyEquipOK", [](const PacketReply& r) {
+    wearflags::Accepted(RequestOf(r.res_id));
+    RecvItemSupplyEquipOK(r.row.arg == "true", r.AskingScene());
+  });
+  DispatchTable::Bind("RecvItemEquipFail",
+                      [](const PacketReply& r) { wearflags::Refused(RequestOf(r.res_id)); });
+  DispatchTable::Bind("RecvAllRepairItem",
+                      [](const PacketReply& r) { RecvAllRepairItem(r.Str("repair_cost")); });
 }
 
 void ResetCharacterState() {
@@ -129,4 +173,5 @@ void ResetCharacterState() {
   FishingSupplyInfo::Reset();
   useSelectInfo::Reset();
   ResetPartsState();
+  wearflags::Reset();
 }

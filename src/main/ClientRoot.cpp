@@ -31,15 +31,6 @@ constexpr SubsystemEntry kSubsystems[] = {
     {5, InstallCharacter, ResetCharacterState},
 };
 
-// Handlers of installed subsystems whose screens are still to be built. A subsystem that binds
-// one of them takes it off this list.
-constexpr std::string_view kStillToCome[] = {
-    // Character, equipment and supplies (5).
-    "RecvItemEquipOK",
-    "RecvItemSupplyEquipOK",
-    "RecvAllRepairItem",
-};
-
 std::vector<int>& Installed() {
   static std::vector<int> installed;
   return installed;
@@ -83,5 +74,3 @@ void ResetClientState() {
 }
 
 std::vector<int> InstalledSubsystems() { return Installed(); }
-
-std::span<const std::string_view> HandlersStillToCome() { return kStillToCome; }

@@ -1,7 +1,6 @@
 #pragma once
 // The composition root: the one place that wires the client. The client binary and the tests
 // both start through it.
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +20,3 @@ void ResetClientState();
 
 /// The subsystems the last InstallClient installed, lowest first; empty after UninstallClient.
 std::vector<int> InstalledSubsystems();
-
-/// Handlers that rows of an installed subsystem name but whose screens are still to be built;
-/// their rows stay unbound until the subsystem binds them (then the name leaves this list).
-std::span<const std::string_view> HandlersStillToCome();

@@ -28,10 +28,6 @@ class ClientRoot : public testenv::ClientTest {
     const auto installed = InstalledSubsystems();
     return std::find(installed.begin(), installed.end(), subsystem) != installed.end();
   }
-  static bool StillToCome(std::string_view handler) {
-    const auto names = HandlersStillToCome();
-    return std::find(names.begin(), names.end(), handler) != names.end();
-  }
 };
 
 TEST_F(ClientRoot, InstallsTheSubsystemsLowestFirstAndRecordsThem) {
@@ -56,7 +52,7 @@ TEST_F(ClientRoot, InstallsTheSubsystemsLowestFirstAndRecordsThem) {
 TEST_F(ClientRoot, EveryRowOfAnInstalledSubsystemIsBound) {
   InstallClient();
   for (const DispatchRow& row : DispatchTable::Rows()) {
-    if (!Installed(row.owner) || StillToCome(row.handler)) continue;
+    if (!Installed(row.owner)) continue;
     EXPECT_TRUE(DispatchTable::IsRowBound(row))
         << row.id << " (" << row.handler << ", owner " << row.owner << ")";
     for (std::string_view step : {row.before, row.after}) {
@@ -64,15 +60,6 @@ TEST_F(ClientRoot, EveryRowOfAnInstalledSubsystemIsBound) {
         EXPECT_TRUE(DispatchTable::IsBound(step)) << row.id << " step " << step;
       }
     }
-  }
-  // A handler leaves the list once its subsystem binds it, and the list names only handlers
-  // of rows whose subsystem is installed.
-  for (std::string_view name : HandlersStillToCome()) {
-    EXPECT_FALSE(DispatchTable::IsBound(name)) << name << " is bound: drop it from the list";
-    const auto rows = DispatchTable::Rows();
-    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const DispatchRow& row) {
-      return row.handler == name && Installed(row.owner);
-    })) << name;
   }
 }
 

@@ -20,6 +20,7 @@
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/ISocial.h"
 #include "core/interfaces/Subsystems.h"
+#include "core/state/SharedObject2.h"
 
 namespace testenv {
 
@@ -295,6 +296,19 @@ struct FakeProgress final : IProgress {
   void SendTutorialItemCreate(const std::string& tutorialIndex) override {
     CallIfSet(sendTutorialItemCreate, tutorialIndex);
   }
+  /// The quests in progress and the main-quest table rows the quest lookups answer from.
+  std::vector<EnableQuestInfo> enableQuests;
+  std::vector<QuestInfo> mainQuests;
+  std::vector<EnableQuestInfo> EnableQuestlist() override { return enableQuests; }
+  std::optional<QuestInfo> GetMainQuestInfo(const std::string& world, const std::string& stage,
+                                            const std::string& Qnum) override {
+    for (const QuestInfo& q : mainQuests)
+      if (q.world == world && q.stage == stage && q.num == Qnum) return q;
+    return std::nullopt;
+  }
+  // Like the real report, it leaves its screen in SendScene and a pending "quest_exec" record
+  // (whose text is the quest id and the region argument).
+  void SendQuestExec(eScene scene, int questid, const std::string& region_stage) override;
 };
 
 /// Records the my-info and fishing-scene redraws by name, in call order.
@@ -338,6 +352,24 @@ struct FakeInventory final : IInventory {
   void ShowSkillDetail() override { calls.push_back("ShowSkillDetail"); }
   void ShowUseDetail() override { calls.push_back("ShowUseDetail"); }
   void StatusDiaplay(engine::GameObject&) override { calls.push_back("StatusDiaplay"); }
+  bool EquipNoEquip() override { return equipNoEquip; }
+  void HideDetailPopup() override { calls.push_back("HideDetailPopup"); }
+  void IngameUnWearAcc(engine::GameObject& panel) override {
+    calls.push_back("IngameUnWearAcc(" + panel.name() + ")");
+  }
+  void IngameUnWearGbait(engine::GameObject& panel) override {
+    calls.push_back("IngameUnWearGbait(" + panel.name() + ")");
+  }
+  void GBaitUnWear(engine::GameObject& panel) override {
+    calls.push_back("GBaitUnWear(" + panel.name() + ")");
+  }
 };
+
+inline void FakeProgress::SendQuestExec(eScene scene, int questid, const std::string& region_stage) {
+  SharedObject2* so = SharedObject2::GetInstance();
+  so->SendScene = scene;
+  so->m_SendPacketList.push_back(PacketData{
+      .m_ReqID = "quest_exec", .m_PackData = std::to_string(questid) + " " + region_stage, .m_Scene = scene});
+}
 
 }  // namespace testenv

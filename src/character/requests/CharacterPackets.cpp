@@ -86,12 +86,13 @@ void CharacterPackets::SendNoEquipInfo(const std::string& aSeq) {
   PacketSender::Send(Request("myitem_unequip").Add("issue_seq", aSeq));
 }
 
-void CharacterPackets::SendSupplyEquipInfo(const std::string& itemID, eScene scene) {
+bool CharacterPackets::SendSupplyEquipInfo(const std::string& itemID, eScene scene) {
   if (!Session().g_ItemTutorial && IsTutorialSupply(itemID)) {
     GlobalFunc::LocalLanguagePopup("138");
-    return;
+    return false;
   }
   PacketSender::SendFor(scene, Request("myitem_equip_supply").Add("item_id", itemID));
+  return true;
 }
 
 void CharacterPackets::SendSupplyUnEquipInfo(const std::string& itemID, eScene scene) {

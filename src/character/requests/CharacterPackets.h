@@ -28,8 +28,9 @@ class CharacterPackets {
   static void SendEquipInfo(const std::string& aSeq, eScene scene);
   static void SendUnEquipInfo(const std::string& aSeq, eScene scene);
   static void SendNoEquipInfo(const std::string& aSeq);
-  /// Outside the item tutorial the tutorial supplies are refused with popup text "138".
-  static void SendSupplyEquipInfo(const std::string& itemID, eScene scene);
+  /// Outside the item tutorial the tutorial supplies are refused with popup text "138" (false:
+  /// nothing was sent).
+  static bool SendSupplyEquipInfo(const std::string& itemID, eScene scene);
   static void SendSupplyUnEquipInfo(const std::string& itemID, eScene scene);
   static void SendSellMyItem(const std::string& aSeq);
   static void SendSupplyItemSell(const std::string& itemID);

@@ -1,21 +1,20 @@
 #include "character/supply/SupplyReplies.h"
 
-#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
 #include "character/blocks/BlockText.h"
 #include "character/equip/ItemCount.h"
+#include "character/ingame/GroundBaitModel.h"
 #include "character/ingame/StageGround.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/supply/FishingSupplyInfo.h"
 #include "character/supply/useSelectInfo.h"
+#include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
-#include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IInventory.h"
-#include "core/interfaces/IProgress.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
@@ -147,20 +146,11 @@ void TutorialSteps() {
   if (so.g_GbaitGuide) {
     show("Camera/Anchor/guide_Gbait/guide_Gbait3", false);
     GameObject* textBox = GameObject::Find("Tutorial_TextBox");
-    GameObject* camera = textBox ? Part(*textBox, "Camera") : nullptr;
-    if (camera) {
+    if (GameObject* camera = textBox ? Part(*textBox, "Camera") : nullptr) {
       Show(Part(*camera, "Anchor/TutorialTip/Panel_char/Sprite_Chunhyang"), false);
       Show(Part(*camera, "Anchor/TutorialTip/Panel_char/Sprite_Laban"), true);
-      camera->SetActive(true);
-      GlobalFunc::MaskOnOff(camera->activeSelf());
     }
-    if (GameObject::Find("Ingame")) {
-      for (const char* path : {"Camera/Anchor/popup_alarm/range", "Camera/Anchor/popup_alarm/tension_high",
-                               "Camera/Anchor/popup_alarm/tension_low", "Camera/Anchor/popup_alarm"})
-        show(path, false);
-    }
-    if (GameObject* tip = camera ? Part(*camera, "Anchor/TutorialTip/Panel_Tip/Label_tip") : nullptr)
-      Subsystems::Get<IProgress>().ShowTutorial("77", *tip);
+    kittutorial::ShowTip("77");
   }
   if (so.g_SuperRaidGuide && GameObject::Find("Ingame"))
     show("Camera/Anchor/guide_Superraid/guide_Superraid3", false);
@@ -271,19 +261,6 @@ void RememberForQuickSupply() {
   if (!TextOrEmpty(F::m_BaitID).empty()) so.m_LastBaitID = *F::m_BaitID;
 }
 
-// The child of the ground-bait model that shows a used-up ground bait, by its icon.
-const char* GroundBaitChild(const std::string& icon) {
-  if (icon == "A2020_3_Gbait_1") return "Gbait_c";
-  if (icon == "A2030_3_Gbait_2") return "Gbait_b";
-  if (icon == "A2040_3_Gbait_3") return "Gbait_a";
-  if (icon == "A2050_3_Gbait_4") return "Gbait_high";
-  if (icon == "A2060_3_Gbait_5" || icon == "A7001_3_Gbait_1") return "GbaitStar";
-  return nullptr;
-}
-
-constexpr std::array<const char*, 5> kGroundBaitChildren = {"Gbait_c", "Gbait_b", "Gbait_a", "Gbait_high",
-                                                            "GbaitStar"};
-
 // The icon of a line or ground bait in the supply table; "" (logged) when the table lacks it.
 std::string SupplyIcon(const std::string& itemID) {
   const SharedObject2& so = Session();
@@ -307,14 +284,12 @@ void FishingScene() {
   if (kitstage::LoadedStageGround()) ingame.SetInventory(true);
   ingame.CloseFishPopup("SupplyEmpty");
   if (F::m_ChumQty != "") return;
-  GameObject* model = GameObject::FindWithTag("Gbait");
-  if (model) {
-    for (const char* child : kGroundBaitChildren) Show(Part(*model, child), false);
-  }
+  GameObject* model = kitgbait::HideModels();
   SharedObject2& so = Session();
   if (!so.g_LastGBait) return;
   const std::string icon = SupplyIcon(so.g_LastGBaitID);
-  if (const char* child = GroundBaitChild(icon); child && model) Show(Part(*model, child), true);
+  // The used-up ground bait stays on show, by its icon.
+  if (model) kitgbait::ShowModel(*model, icon);
   so.SelectItemIcon = icon;
   so.g_LastGBait = false;
   so.g_LastGBaitID.clear();

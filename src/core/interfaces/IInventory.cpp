@@ -41,6 +41,18 @@ class StandInForInventory final : public IInventory {
   void ShowSkillDetail() override { Subsystems::LogUnboundCall("IInventory.ShowSkillDetail"); }
   void ShowUseDetail() override { Subsystems::LogUnboundCall("IInventory.ShowUseDetail"); }
   void StatusDiaplay(engine::GameObject&) override { Subsystems::LogUnboundCall("IInventory.StatusDiaplay"); }
+  bool EquipNoEquip() override {
+    Subsystems::LogUnboundCall("IInventory.EquipNoEquip");
+    return true;
+  }
+  void HideDetailPopup() override { Subsystems::LogUnboundCall("IInventory.HideDetailPopup"); }
+  void IngameUnWearAcc(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IInventory.IngameUnWearAcc");
+  }
+  void IngameUnWearGbait(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IInventory.IngameUnWearGbait");
+  }
+  void GBaitUnWear(engine::GameObject&) override { Subsystems::LogUnboundCall("IInventory.GBaitUnWear"); }
 };
 
 }  // namespace

@@ -57,6 +57,20 @@ class IInventory {
   virtual void ShowUseDetail() = 0;
   /// Lists the owned-item detail's stats in the popup `popup`. Nothing when unavailable.
   virtual void StatusDiaplay(engine::GameObject& popup) = 0;
+  /// Whether the open my-info detail popup was opened from the owned grid (its wear button
+  /// wears) rather than from a worn slot (it takes off); true when unavailable.
+  virtual bool EquipNoEquip() = 0;
+  /// Hides the my-info item detail popup. Nothing when unavailable.
+  virtual void HideDetailPopup() = 0;
+  /// Clears the worn accessory and redraws the fishing-scene item popup of `panel` unworn.
+  /// Nothing when unavailable.
+  virtual void IngameUnWearAcc(engine::GameObject& panel) = 0;
+  /// Clears the worn ground bait and redraws the fishing-scene item popup of `panel` unworn.
+  /// Nothing when unavailable.
+  virtual void IngameUnWearGbait(engine::GameObject& panel) = 0;
+  /// Blanks the ground-bait popup `panel` after its ground bait was taken off. Nothing when
+  /// unavailable.
+  virtual void GBaitUnWear(engine::GameObject& panel) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IInventory& StandIn();

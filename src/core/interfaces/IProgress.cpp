@@ -12,6 +12,18 @@ class StandInForProgress final : public IProgress {
   void SendTutorialItemCreate(const std::string&) override {
     Subsystems::LogUnboundCall("IProgress.SendTutorialItemCreate");
   }
+  std::vector<EnableQuestInfo> EnableQuestlist() override {
+    Subsystems::LogUnboundCall("IProgress.EnableQuestlist");
+    return {};
+  }
+  std::optional<QuestInfo> GetMainQuestInfo(const std::string&, const std::string&,
+                                            const std::string&) override {
+    Subsystems::LogUnboundCall("IProgress.GetMainQuestInfo");
+    return std::nullopt;
+  }
+  void SendQuestExec(eScene, int, const std::string&) override {
+    Subsystems::LogUnboundCall("IProgress.SendQuestExec");
+  }
   void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
   void ShowTutorial(const std::string&, engine::GameObject&) override {
     Subsystems::LogUnboundCall("IProgress.ShowTutorial");

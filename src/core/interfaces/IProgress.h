@@ -1,8 +1,13 @@
 #pragma once
 // What the lower layers may ask of quests, tutorial, attendance, collection and raids (subsystem 13).
 // Installed in Subsystems by that subsystem; changed only by it.
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/records/EnableQuestInfo.h"
+#include "core/records/QuestInfo.h"
+#include "core/records/eScene.h"
 #include "platform/GameObject.h"
 
 class IProgress {
@@ -39,6 +44,16 @@ class IProgress {
   virtual void SendTutorialComplete(const std::string& type, const std::string& tutorialIndex) = 0;
   /// Asks the server for the items of tutorial step `tutorialIndex`. Nothing when unavailable.
   virtual void SendTutorialItemCreate(const std::string& tutorialIndex) = 0;
+
+  /// The main quests in progress, in the server's order; empty when unavailable.
+  virtual std::vector<EnableQuestInfo> EnableQuestlist() = 0;
+  /// The first main-quest table row of that world, stage and number; none when the table has
+  /// none, and when unavailable.
+  virtual std::optional<QuestInfo> GetMainQuestInfo(const std::string& world, const std::string& stage,
+                                                    const std::string& Qnum) = 0;
+  /// Reports progress of main quest `questid` ("quest_exec") after storing `scene` in
+  /// SharedObject2::SendScene. Nothing when unavailable.
+  virtual void SendQuestExec(eScene scene, int questid, const std::string& region_stage) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IProgress& StandIn();

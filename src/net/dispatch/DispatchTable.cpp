@@ -70,13 +70,11 @@ constexpr DispatchRow kRows[] = {
     {.id = "mail_return_fail", .popup = P::ShowPopup},
     {.id = "mail_cancel_fail", .popup = P::ShowPopup},
     {.id = "mail_send_fail", .popup = P::ShowPopup},
-    {.id = "myitem_equip_fail", .popup = P::ShowPopup},
     {.id = "prod_item_info_fail", .popup = P::ShowPopup},
     {.id = "aquarium_purchase_fail", .popup = P::ShowPopup},
     {.id = "myitem_sell_supply_fail", .popup = P::ShowPopup},
     {.id = "myitem_info_fail", .popup = P::ShowPopup},
     {.id = "myitem_supply_info_fail", .popup = P::ShowPopup},
-    {.id = "myitem_equip_supply_fail", .popup = P::ShowPopup},
     {.id = "item_sell_fail", .popup = P::ShowPopup},
     {.id = "mail_note_send_fail", .popup = P::ShowPopup},
     {.id = "event_aqua_info_fail", .popup = P::ShowPopup},
@@ -123,6 +121,10 @@ constexpr DispatchRow kRows[] = {
     {.id = "prod_info_via_item_fail", .handler = "NoRecvSupplyItem", .owner = 5},
     {.id = "inventory_info_ok", .handler = "RecvInventoryInfoOK", .owner = 5},
     {.id = "myitem_repair_all_equpied_cost_ok", .handler = "RecvAllRepairItem", .owner = 5},
+    // Refused wear requests put back what their sending changed; two of them also say why.
+    {.id = "myitem_equip_fail", .handler = "RecvItemEquipFail", .owner = 5, .popup = P::ShowPopup},
+    {.id = "myitem_equip_supply_fail", .handler = "RecvItemEquipFail", .owner = 5, .popup = P::ShowPopup},
+    {.id = "myitem_unequip_supply_fail", .handler = "RecvItemEquipFail", .owner = 5},
 
     // Fishing session.
     {.id = "enter_stage_ok", .handler = "RecvEnterStageOK", .owner = 6},

@@ -91,8 +91,11 @@ void DispatcherReactions::Bind() {
         break;
     }
   });
-  DispatchTable::Bind("myitem_repair_all_equpied_cost_fail",
-                      [](const PacketReply&) { GlobalFunc::LocalLanguagePopup("83"); });
+  DispatchTable::Bind("myitem_repair_all_equpied_cost_fail", [](const PacketReply&) {
+    // A refused cost question leaves no cast-time mark for the next one.
+    Session().g_RepairInGame = false;
+    GlobalFunc::LocalLanguagePopup("83");
+  });
 
   // Mail.
   DispatchTable::Bind("mail_note_send_ok", [](const PacketReply& r) {

@@ -21,6 +21,7 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
   const std::string index = "BackGround/Camera/IndexAnchor/";
   const std::string nobait = "UI Root (2D)/Camera_ui/Anchor/Panel_popup_nobait/";
   const std::string nobait2 = "UI Root (2D)/Camera_ui/Anchor/Panel_popup_nobait2/";
+  const std::string eq = "UI Root (2D)/Camera_ui/Anchor_Right/PanelpopupEq/";
   const std::string aqua = "Aquarium_Popup/Camera/Anchor/Panel/Panel_aquafull_exit";
   const Case cases[] = {
       {"SceneManager",
@@ -42,6 +43,7 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         "Tutorial/Camera/Anchor/popup_skip2",
         "Tutorial/Camera/Anchor/popup_skip3",
         "Tutorial/Camera/Anchor/guide_casting1",
+        "Tutorial/Camera/Anchor/Item_Enchant/Enchant3",
         "Tutorial/Camera/Anchor/popup_alarm/range",
         "Tutorial/Camera/Anchor/popup_alarm/tension_high",
         "Tutorial/Camera/Anchor/popup_alarm/tension_low",
@@ -74,7 +76,23 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         nobait + "ButtonBuy",
         nobait + "ButtonBasic",
         nobait2 + "LabelText1",
-        nobait2 + "LabelText2"}},
+        nobait2 + "LabelText2",
+
+        "UI Root (2D)/Camera_ui/Anchor/PanelItem/PanelGbait",
+        eq + "Button_wear",
+        eq + "Button_wearoff",
+        eq + "Button_upcloth",
+        eq + "Myinfo_itemblock_equip/SlicedSprite (bg_itemspace)",
+        "Ingame_Popup/Camera/Anchor/Panel/PanelRepair1/ButtonBuy/LabelNeedGold",
+        "Ingame_Popup/Camera/Anchor/Panel/Ingame_AllRepair/LabelQuestion",
+        "Ingame_Popup/Camera/Anchor/Panel/Ingame_AllRepair/ButtonBuy/LabelNeedGold",
+        "Ingame_Popup/Camera/Anchor/Panel/Panelrepaor2",
+        "Item_AutoBite_Shop/Panel_popup2",
+        "Gbait/Gbait_c",
+        "Gbait/Gbait_b",
+        "Gbait/Gbait_a",
+        "Gbait/Gbait_high",
+        "Gbait/GbaitStar"}},
       {"Scene_Aquarium", {"AquaManager", aqua, aqua + "/Label_name", aqua + "/Label_price"}},
       {"Scene_FriendAquarium", {"UI/Camera/Anchor"}},
       {"Scene_Frdinfo", {"UI/Camera/Anchor"}},
@@ -96,6 +114,8 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         myInfo + "Panel_popupSell1",
         myInfo + "Panel_popupSell2",
         myInfo + "PanelAllRepair1",
+        myInfo + "PanelAllRepair1/LabelQuestion",
+        myInfo + "PanelAllRepair1/LabelNeedGold",
         myInfo + "PanelAllrepaor2",
         myInfo + "PanelRepair1",
         myInfo + "Panelrepaor2",

@@ -250,16 +250,16 @@ TEST_F(WireDispatch, ClickToHandlerToPopup) {
 
 TEST_F(WireDispatch, FailureRoutedToTheServerMessageShowsTheTextForItsCode) {
   server.Script(
-      "myitem_equip",
-      testpeers::Answer(R"({"category":"Fnd","res_id":"myitem_equip_fail","code":"not_enough_gold"})"));
-  PacketSender::Send(PacketBuilder("myitem_equip").Add("issue_seq", "12"));
+      "myitem_sell_supply",
+      testpeers::Answer(R"({"category":"Fnd","res_id":"myitem_sell_supply_fail","code":"not_enough_gold"})"));
+  PacketSender::Send(PacketBuilder("myitem_sell_supply").Add("item_id", "B1"));
   ASSERT_TRUE(Arrived(1));
   Step();
   EXPECT_TRUE(Shown("Popup_Basic/Camera"));
   EXPECT_EQ(Label("Popup_Basic/Camera/Anchor/popup_a-1/text"), "Not enough gold.");
   EXPECT_EQ(Label("Popup_Basic/Camera/Anchor/popup_a-1/title"), "");
   EXPECT_EQ(Obj("Popup_Basic/Camera/Anchor/popup_a-1")->GetComponent<PopupAfter>()->res_id,
-            "myitem_equip_fail");
+            "myitem_sell_supply_fail");
   // Shown popups sit on the back key's stack.
   ASSERT_EQ(SharedObject2::GetInstance()->BackBtnUsePopupStack.size(), 1u);
   EXPECT_EQ(SharedObject2::GetInstance()->BackBtnUsePopupStack.back().get(), Obj("Popup_Basic/Camera"));

@@ -40,8 +40,8 @@ TEST_F(FailurePopups, ShowPopupByFailure) {
   const std::vector<Case> cases = {
       {"signup_fail", "invalid_nickname", "That name cannot be used.", true},
       {"follow_friend_fail", "not_enough_gold", "Not enough gold.", true},
-      {"myitem_equip_fail", "not_enough_cash", "Not enough cash.", false},
-      {"myitem_equip_fail", "no_such_code_in_the_table", "", false},
+      {"myitem_sell_supply_fail", "not_enough_cash", "Not enough cash.", false},
+      {"myitem_sell_supply_fail", "no_such_code_in_the_table", "", false},
       {"curr_attend_fail", nullptr, "", false},
   };
   for (const Case& c : cases) {
@@ -216,7 +216,8 @@ TEST_F(FailurePopups, StorePurchaseAnswersReachTheStoreCallbacks) {
 TEST_F(FailurePopups, MissingObjectEndsOnlyThatAnswer) {
   // No "UI" in this scene: the reaction fails and the next answer is still handled.
   engine::LogCapture log;
-  Receive({R"({"res_id":"giveup_nibble_ok"})", R"({"res_id":"myitem_equip_fail","code":"not_enough_gold"})"});
+  Receive({R"({"res_id":"giveup_nibble_ok"})",
+           R"({"res_id":"myitem_sell_supply_fail","code":"not_enough_gold"})"});
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "Recv Error : missing scene object UI"), 1);
   EXPECT_EQ(Label(Text()), "Not enough gold.");
 }

@@ -1,0 +1,46 @@
+#include "character/repair/RepairReplies.h"
+
+#include "character/ui/Widgets.h"
+#include "core/state/SharedObject2.h"
+#include "data/CConvertKorean.h"
+#include "platform/GameObject.h"
+
+using engine::GameObject;
+using kitui::Part;
+using kitui::SetText;
+
+namespace {
+
+// Fills the confirmation `popup` with numbered text `question` and the cost at `costLabel`, and
+// shows it.
+void AskToRepairAll(GameObject* popup, const char* question, const char* costLabel, const std::string& cost) {
+  if (!popup) return;
+  SetText(Part(*popup, "LabelQuestion"), CConvertKorean::GetText(question));
+  kitui::Show(popup, true);
+  SetText(Part(*popup, costLabel), cost);
+}
+
+GameObject* MyInfoRepairAll() {
+  GameObject* root = GameObject::Find("MyInfoUIPopup");
+  if (!root) {
+    kitui::WarnOnce("repair-all cost: neither \"Ingame_Popup\" nor \"MyInfoUIPopup\" is open; nothing shown");
+    return nullptr;
+  }
+  return Part(*root, "Camera/Anchor/Panel/MyInfoPopup/PanelAllRepair1");
+}
+
+}  // namespace
+
+void RecvAllRepairItem(const std::string& cost) {
+  SharedObject2& so = *SharedObject2::GetInstance();
+  if (GameObject* root = GameObject::Find("Ingame_Popup")) {
+    // Asked at a cast because something worn is worn out: the question says so, once.
+    const char* question = so.g_RepairInGame ? "105" : "106";
+    so.g_RepairInGame = false;
+    AskToRepairAll(Part(*root, "Camera/Anchor/Panel/Ingame_AllRepair"), question, "ButtonBuy/LabelNeedGold",
+                   cost);
+    return;
+  }
+  // Nibble fishing without the fishing scene's popups: the my-info confirmation asks, if open.
+  AskToRepairAll(MyInfoRepairAll(), so.g_IsNibbleFising ? "105" : "106", "LabelNeedGold", cost);
+}

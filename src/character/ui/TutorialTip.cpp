@@ -1,0 +1,30 @@
+#include "character/ui/TutorialTip.h"
+
+#include "character/ui/Widgets.h"
+#include "core/globalfunc/GlobalFunc.h"
+#include "core/interfaces/IProgress.h"
+#include "core/interfaces/Subsystems.h"
+#include "platform/GameObject.h"
+
+using engine::GameObject;
+
+namespace kittutorial {
+
+void ShowTip(const std::string& textId) {
+  GameObject* box = GameObject::Find("Tutorial_TextBox");
+  GameObject* camera = box ? kitui::Part(*box, "Camera") : nullptr;
+  if (camera) {
+    camera->SetActive(true);
+    GlobalFunc::MaskOnOff(camera->activeSelf());
+  }
+  GameObject* tutorial = GameObject::Find("Tutorial");
+  if (tutorial && GameObject::Find("Ingame")) {
+    for (const char* path : {"Camera/Anchor/popup_alarm/range", "Camera/Anchor/popup_alarm/tension_high",
+                             "Camera/Anchor/popup_alarm/tension_low", "Camera/Anchor/popup_alarm"})
+      kitui::Show(kitui::Part(*tutorial, path), false);
+  }
+  if (GameObject* tip = camera ? kitui::Part(*camera, "Anchor/TutorialTip/Panel_Tip/Label_tip") : nullptr)
+    Subsystems::Get<IProgress>().ShowTutorial(textId, *tip);
+}
+
+}  // namespace kittutorial

@@ -1,0 +1,17 @@
+#include "character/wear/InvenItemEquip.h"
+
+#include "character/requests/CharacterPackets.h"
+#include "character/wear/WearRequestFlags.h"
+#include "core/state/SharedObject2.h"
+
+void InvenItemEquip::OnClick() {
+  if (_check_delayTime()) return;
+  const SharedObject2& so = *SharedObject2::GetInstance();
+  // An item row leaves its issue sequence; a supply row none.
+  if (!so.SelectItemSeq.empty()) {
+    CharacterPackets::SendEquipInfo(so.SelectItemSeq, eScene::SCENE_IN_GAME);
+    wearflags::RaiseBaitChange("myitem_equip");
+  } else if (CharacterPackets::SendSupplyEquipInfo(so.SelectItemID, eScene::SCENE_IN_GAME)) {
+    wearflags::RaiseBaitChange("myitem_equip_supply");
+  }
+}

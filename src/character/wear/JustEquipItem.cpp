@@ -1,0 +1,60 @@
+#include "character/wear/JustEquipItem.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "character/requests/CharacterPackets.h"
+#include "core/state/SharedObject2.h"
+#include "platform/Log.h"
+
+using engine::Log;
+using engine::OptString;
+
+namespace {
+
+// The member's text; unset when absent or null.
+OptString Member(const nlohmann::json& entry, const char* key) {
+  auto it = entry.find(key);
+  if (it == entry.end() || it->is_null()) return std::nullopt;
+  return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+}  // namespace
+
+void JustEquipItem::QueuePurchase(const nlohmann::json& itemList) {
+  auto& queue = SharedObject2::GetInstance()->JustEquipQue;
+  queue.clear();
+  if (!itemList.is_array()) {
+    Log::Warning("purchase answer: \"item_list\" is not a list; nothing to equip");
+    return;
+  }
+  for (const nlohmann::json& entry : itemList) {
+    if (!entry.is_object()) {
+      Log::Warning("purchase answer: an \"item_list\" entry is not an object; skipped");
+      continue;
+    }
+    auto item = std::make_shared<JustEquipItem>();
+    item->ctg = Member(entry, "ctg");
+    item->itemID = Member(entry, "item_id");
+    if (item->ctg == "1") {
+      item->gain_qty = Member(entry, "gain_qty");
+    } else {
+      item->issue_seq = Member(entry, "issue_seq");
+    }
+    queue.push_back(std::move(item));
+  }
+}
+
+void JustEquipItem::EquipQueued(const std::string& shopItemID) {
+  for (const auto& item : SharedObject2::GetInstance()->JustEquipQue) {
+    if (!item) continue;
+    if (item->ctg == "1") {
+      CharacterPackets::SendSupplyEquipInfo(shopItemID, eScene::SCENE_SHOP_INFO);
+    } else if (item->issue_seq && !item->issue_seq->empty()) {
+      CharacterPackets::SendEquipInfo(*item->issue_seq, eScene::SCENE_SHOP_INFO);
+    } else {
+      Log::Warning("equip now: bought item \"" + engine::TextOrEmpty(item->itemID) +
+                   "\" has no issue sequence; not worn");
+    }
+  }
+}
