@@ -9,9 +9,9 @@ CharacterBasicInfo CharacterInfoEx::Basic() const {
   auto text = [](const engine::OptString& s) { return s.value_or(""); };
   return {.gold = text(gold),
           .cash = text(cash),
-          .ench = text(ench),
           .lvl = text(lvl),
           .char_id = text(char_id),
           .exp = text(exp),
-          .m_MaxExp = text(m_MaxExp)};
+          .m_MaxExp = text(m_MaxExp),
+          .ench = text(ench)};
 }

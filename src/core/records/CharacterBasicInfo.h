@@ -6,9 +6,9 @@
 struct CharacterBasicInfo {
   std::string gold;  ///< decimal digits
   std::string cash;  ///< decimal digits
-  std::string ench;  ///< coupons
   std::string lvl;
   std::string char_id;
   std::string exp;
   std::string m_MaxExp;
+  std::string ench;  ///< coupons
 };
