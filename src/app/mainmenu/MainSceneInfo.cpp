@@ -74,7 +74,8 @@ int TodayOfYear() {
 
 void MaybeOfferDirectBuy() {
   const auto stored = engine::Services::Preferences()->ReadInt("dontDisplayDay", 0);
-  // A stored day that cannot be read is logged by the read itself, and the offer is made.
+  // A stored day that cannot be read does not stop the offer.
+  if (!stored.ok) Log::Error("RecvMainSceneInfoOk : dontDisplayDay cannot be read: " + stored.error);
   if (!stored.ok || MainSceneInfo::OfferDue(stored.value, TodayOfYear()))
     Subsystems::Get<IShop>().SendDirectBuyInfo(GLOBAL::strMarketType);
 }

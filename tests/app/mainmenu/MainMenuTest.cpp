@@ -15,6 +15,7 @@
 #include "core/util/Utility.h"
 #include "net/requests/PacketSender.h"
 #include "net/transport/NetworkManager.h"
+#include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/UIWidgets.h"
 #include "testpeers/ScriptedGameServer.h"
@@ -151,14 +152,21 @@ TEST_F(MainMenuTest, AttendanceAndTheDirectBuyOfferAreAskedOnlyOutsideTheTutoria
     int dontDisplayDay;  ///< 0: never stored
     bool attendance, offer;
     bool offerOpenedBefore = false;
+    bool unreadable = false;  ///< the stored day cannot be read
   };
   for (const Case& c :
        {Case{"fresh player", false, 0, true, true}, Case{"offer declined today", false, today, true, false},
         Case{"declined on another day", false, today == 1 ? 2 : today - 1, true, true},
         Case{"tutorial running", true, 0, false, false},
-        Case{"offer opened earlier in this run", false, 0, true, false, true}}) {
+        Case{"offer opened earlier in this run", false, 0, true, false, true},
+        Case{"stored day unreadable", false, today, true, true, false, true}}) {
     SCOPED_TRACE(c.name);
     character->directBuyShown = c.offerOpenedBefore;
+    engine::LogCapture log;
+    if (c.unreadable)
+      engine::Services::Preferences()->InjectReadFailure("dontDisplayDay");
+    else
+      engine::Services::Preferences()->ClearReadFailures();
     int attends = 0;
     std::vector<std::string> offers;
     progress->sendAttendanceInfo = [&] { ++attends; };
@@ -175,6 +183,7 @@ TEST_F(MainMenuTest, AttendanceAndTheDirectBuyOfferAreAskedOnlyOutsideTheTutoria
     EXPECT_EQ(attends, c.attendance ? 1 : 0);
     EXPECT_EQ(offers, c.offer ? std::vector<std::string>{"G"} : std::vector<std::string>{});
     EXPECT_EQ(GameSaver::attendance(), "Y");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "dontDisplayDay cannot be read"), c.unreadable ? 1 : 0);
     ASSERT_TRUE(MoveTo("Scene_Title"));
   }
 }
