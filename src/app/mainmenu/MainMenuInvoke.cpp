@@ -11,7 +11,7 @@ namespace {
 
 using engine::GameObject;
 
-constexpr unsigned kFishingSound = 4;
+constexpr unsigned kLoopSound4 = 4;
 constexpr unsigned kMusic = 0;
 
 void SetLabel(GameObject& holder, std::string_view path, const std::string& text) {
@@ -67,8 +67,8 @@ void MainMenuInvoke::RunStep(ReturnStep step) {
   switch (step) {
     case ReturnStep::None:
       break;
-    case ReturnStep::StopFishingSound:
-      if (SoundScript* sounds = LoopSounds()) sounds->StopSound(kFishingSound);
+    case ReturnStep::StopLoopSound4:
+      if (SoundScript* sounds = LoopSounds()) sounds->StopSound(kLoopSound4);
       break;
     case ReturnStep::ClearBeforeScene:
       s.m_BeforScene.clear();

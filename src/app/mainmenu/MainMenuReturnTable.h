@@ -14,7 +14,7 @@ enum class ReturnWhen {
 /// A row's own step before the move.
 enum class ReturnStep {
   None,
-  StopFishingSound,     ///< loop sound 4 stops
+  StopLoopSound4,       ///< loop sound 4 stops
   ClearBeforeScene,     ///< m_BeforScene = ""
   RestartMusic,         ///< every loop sound stops, sound 0 is unmuted
   BeforeSceneMainMenu,  ///< m_BeforScene = "Scene_main"
@@ -29,7 +29,7 @@ struct MainMenuReturnRow {
 };
 
 inline constexpr std::array<MainMenuReturnRow, 6> kMainMenuReturnRows = {{
-    {ReturnWhen::BeforeSceneIs, "Scene_Ingame", "Scene_Ingame", true, ReturnStep::StopFishingSound},
+    {ReturnWhen::BeforeSceneIs, "Scene_Ingame", "Scene_Ingame", true, ReturnStep::StopLoopSound4},
     {ReturnWhen::BeforeSceneIs, "Scene_stage", "Scene_stage", false, ReturnStep::ClearBeforeScene},
     {ReturnWhen::BeforeSceneIs, "Scene_Ranking", "Scene_Ranking", false, ReturnStep::ClearBeforeScene},
     {ReturnWhen::CurrentSceneIs, "Scene_FriendAquarium", "Scene_Frdinfo", false, ReturnStep::RestartMusic},

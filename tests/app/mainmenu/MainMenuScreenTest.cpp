@@ -235,11 +235,11 @@ TEST(MainMenuReturnTable, TheFirstMatchingRowDecides) {
     ReturnStep step;
   };
   const Case cases[] = {
-      {"Scene_Ingame", "Scene_Aquarium", true, "Scene_Ingame", true, ReturnStep::StopFishingSound},
+      {"Scene_Ingame", "Scene_Aquarium", true, "Scene_Ingame", true, ReturnStep::StopLoopSound4},
       {"Scene_stage", "Scene_Ranking", true, "Scene_stage", false, ReturnStep::ClearBeforeScene},
       {"Scene_Ranking", "Scene_luck", false, "Scene_Ranking", false, ReturnStep::ClearBeforeScene},
       // The previous scene wins over the current one.
-      {"Scene_Ingame", "Scene_FriendAquarium", false, "Scene_Ingame", true, ReturnStep::StopFishingSound},
+      {"Scene_Ingame", "Scene_FriendAquarium", false, "Scene_Ingame", true, ReturnStep::StopLoopSound4},
       {"Scene_main", "Scene_FriendAquarium", true, "Scene_Frdinfo", false, ReturnStep::RestartMusic},
       {"", "Scene_Frdinfo", true, "Scene_Friends", false, ReturnStep::BeforeSceneMainMenu},
       {"Scene_main", "Scene_Aquarium", true, "Scene_main", true, ReturnStep::None},
