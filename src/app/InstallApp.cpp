@@ -8,8 +8,10 @@
 #include "app/AppSubsystem.h"
 #include "app/GameSaver.h"
 #include "app/account/AccountExit.h"
+#include "app/account/ClickSecede.h"
 #include "app/account/ClickUnregist.h"
 #include "app/account/LogOutBtn.h"
+#include "app/account/LogOutOK.h"
 #include "app/account/PushSettings.h"
 #include "app/account/SecedeGame.h"
 #include "app/account/Unregist.h"
@@ -47,6 +49,9 @@
 #include "app/platform/NPluginController.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/Touch_Block_Check.h"
+#include "app/settings/ClickRatioBtn.h"
+#include "app/settings/ClickSettingBtn.h"
+#include "app/settings/SettingSound.h"
 #include "core/interfaces/Subsystems.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
@@ -145,6 +150,19 @@ void RegisterMainMenuAndAccount() {
   ComponentRegistry::Register<SecedeGame>("SecedeGame");
   ComponentRegistry::Register<ClickUnregist>("ClickUnregist");
   ComponentRegistry::Register<Unregist>("Unregist");
+  ComponentRegistry::Register<ClickSecede>("ClickSecede");
+  ComponentRegistry::Register<LogOutOK>("LogOutOK");
+}
+
+void RegisterSettingsPopup() {
+  ComponentRegistry::Register<ClickSettingBtn>("ClickSettingBtn")
+      .Field("m_OptionPanel", &ClickSettingBtn::m_OptionPanel);
+  ComponentRegistry::Register<SettingSound>("SettingSound")
+      .Field("m_SliderBGM", &SettingSound::m_SliderBGM)
+      .Field("m_SliderEffect", &SettingSound::m_SliderEffect)
+      .Field("m_SliderVib", &SettingSound::m_SliderVib)
+      .Field("m_SliderPush", &SettingSound::m_SliderPush);
+  ComponentRegistry::Register<ClickRatioBtn>("ClickRatioBtn");
 }
 
 void BindHandlers() {
@@ -210,6 +228,7 @@ void RegisterAppComponents() {
   RegisterLoadingScreens();
   RegisterNavigation();
   RegisterMainMenuAndAccount();
+  RegisterSettingsPopup();
   RegisterLauncher();
   RegisterLoginScreens();
 }

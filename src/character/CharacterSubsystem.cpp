@@ -3,6 +3,7 @@
 #include "character/basic/CharacterInfoEx.h"
 #include "character/legacy/MyInfoRecvItemList.h"
 #include "character/model/cCharacter.h"
+#include "character/parts/CharacterParts.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "core/state/GameDataObject.h"
@@ -15,8 +16,7 @@ void CharacterSubsystem::SendInventoryInfo(eScene scene, const std::string& ctg)
 
 void CharacterSubsystem::InitRevisionPenal() { CCharacterStatusInfo::InitRevisionPenal(); }
 
-// The model's parts come with a later step of this layer.
-void CharacterSubsystem::SetParts() { ICharacter::StandIn().SetParts(); }
+void CharacterSubsystem::SetParts() { CharacterParts::SetParts(); }
 
 void CharacterSubsystem::SendMyEquipInfo(eScene scene) { CharacterPackets::SendMyEquipInfo(scene); }
 

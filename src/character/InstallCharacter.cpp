@@ -26,20 +26,21 @@
 #include "character/lists/ListReplies.h"
 #include "character/lists/MyItemdataSetting.h"
 #include "character/model/cCharacter.h"
+#include "character/parts/PartsInstall.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
 #include "character/stats/StatReplies.h"
 #include "character/supply/FishingSupplyInfo.h"
+#include "character/supply/QuickSupply.h"
+#include "character/supply/SupplyFastEquipInGame.h"
 #include "character/supply/SupplyReplies.h"
 #include "character/supply/useSelectInfo.h"
 #include "core/interfaces/Subsystems.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
 
-namespace {
-
-void RegisterComponents() {
+void RegisterCharacterComponents() {
   static bool done = false;
   if (done) return;
   done = true;
@@ -83,18 +84,18 @@ void RegisterComponents() {
       .Field("now", &InvenList::now)
       .Field("slash", &InvenList::slash)
       .Field("max", &InvenList::max);
+  ComponentRegistry::Register<SupplyFastEquipInGame>("SupplyFastEquipInGame");
   auto inventory = ComponentRegistry::Register<Inventory>("Inventory");
   for (const Inventory::Slot& slot : Inventory::Slots()) {
     const std::string name(slot.name);
     inventory.Field(name, slot.icon).Field(name + "Count", slot.count);
     inventory.Field(name + "Slash", slot.slash).Field(name + "MaxCount", slot.max);
   }
+  RegisterPartsComponents();
 }
 
-}  // namespace
-
 void InstallCharacter() {
-  RegisterComponents();
+  RegisterCharacterComponents();
   Subsystems::Install<ICharacter>(std::make_unique<CharacterSubsystem>());
   DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
   DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.json); });
@@ -112,6 +113,9 @@ void InstallCharacter() {
   DispatchTable::Bind("RecvMyEquipOK", [](const PacketReply& r) { RecvMyEquipOK(r.json, r.AskingScene()); });
   DispatchTable::Bind("RecvSupplyInfoOK",
                       [](const PacketReply& r) { RecvSupplyInfoOK(r.json, r.AskingScene()); });
+  DispatchTable::Bind("RecvFastSupplyItemInfo",
+                      [](const PacketReply& r) { quicksupply::RecvFastSupplyItemInfo(r.json); });
+  DispatchTable::Bind("NoRecvSupplyItem", [](const PacketReply&) { quicksupply::NoRecvSupplyItem(); });
 }
 
 void ResetCharacterState() {
@@ -124,4 +128,5 @@ void ResetCharacterState() {
   ItemCount::Reset();
   FishingSupplyInfo::Reset();
   useSelectInfo::Reset();
+  ResetPartsState();
 }

@@ -35,8 +35,9 @@ constexpr SubsystemEntry kSubsystems[] = {
 // one of them takes it off this list.
 constexpr std::string_view kStillToCome[] = {
     // Character, equipment and supplies (5).
-    "RecvItemEquipOK",  "RecvItemSupplyEquipOK", "RecvFastSupplyItemInfo",
-    "NoRecvSupplyItem", "RecvAllRepairItem",
+    "RecvItemEquipOK",
+    "RecvItemSupplyEquipOK",
+    "RecvAllRepairItem",
 };
 
 std::vector<int>& Installed() {
@@ -64,8 +65,9 @@ void InstallClient(int upTo) {
     if (std::find(Installed().begin(), Installed().end(), s.number) == Installed().end())
       Installed().push_back(s.number);
   }
-  // The persistent scene names these whatever layers a test installs.
+  // The persistent scene and the screens' scene files name these whatever layers a test installs.
   RegisterAppComponents();
+  RegisterCharacterComponents();
   LogUnbound();
 }
 

@@ -179,7 +179,7 @@ struct FakeFishingSession final : IFishingSession {
   void CheckNextQuest() override { CallIfSet(checkNextQuest); }
   std::shared_ptr<cFloat> CreateFloat(int iIndex) override { return CallIfSet(createFloat, iIndex); }
   void ResetWaitTime(engine::GameObject& floatObject) override { CallIfSet(resetWaitTime, floatObject); }
-  /// The redraw and cast operations, in order.
+  /// The redraw, popup and cast operations, in order.
   std::vector<std::string> calls;
   void SetInventory(bool autoBtnCheck) override {
     calls.push_back(autoBtnCheck ? "SetInventory(true)" : "SetInventory(false)");
@@ -189,6 +189,17 @@ struct FakeFishingSession final : IFishingSession {
   void ResetAutoFishingUI() override { calls.push_back("ResetAutoFishingUI"); }
   void CloseFishPopup(const std::string& popUpType) override {
     calls.push_back("CloseFishPopup(" + popUpType + ")");
+  }
+  void ShowFishPopup(const std::string& popUpType) override {
+    calls.push_back("ShowFishPopup(" + popUpType + ")");
+  }
+  void SetSupplyPupupData(const std::string& text1, const std::string& text2, const std::string& itemName,
+                          const std::string& itemIcon, const std::string& price) override {
+    calls.push_back("SetSupplyPupupData(" + text1 + "," + text2 + "," + itemName + "," + itemIcon + "," +
+                    price + ")");
+  }
+  void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) override {
+    calls.push_back("SetNoLastSupplyItem(" + text1 + "," + text2 + ")");
   }
 };
 

@@ -2,12 +2,14 @@
 
 #include "app/GameSaver.h"
 #include "app/mainmenu/MainMenuPackets.h"
+#include "app/platform/NPluginController.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/options/User.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ void ToTitle() {
 }  // namespace
 
 void AccountExit::Logout() {
+  NPluginController::Instance()->LogoutGPGS();
   GameSaver::accountID("");
   SharedObject2& s = Session();
   s.g_LodingKakaoList = true;
@@ -38,6 +41,8 @@ void AccountExit::Withdraw() {
 
 void AccountExit::RecvSecedeOK(const PacketReply&) {
   engine::Log::Debug("RecvSecedeOK");
+  // Read before the store is emptied: a guest has no platform session to end.
+  if (GameSaver::platform() != PLATFORM::GUEST) NPluginController::Instance()->LogoutGPGS();
   GameSaver::accountID("");
   Session().g_LodingKakaoList = true;
   Session().InitAllFlags();
@@ -46,4 +51,16 @@ void AccountExit::RecvSecedeOK(const PacketReply&) {
   GameSaver::Forget();
   ToTitle();
   GLOBAL::HideAndroidIndicator();
+}
+
+void AccountExit::LogOutComplete() {
+  engine::Log::Debug("LogOut Complete!!!!!!!!!!!!!!!!!");
+  ToTitle();
+  auto prefs = engine::Services::Preferences();
+  prefs->SetString("vemra_agree", "");
+  prefs->Save();
+}
+
+void AccountExit::LogoutError(const std::string&, const std::string&) {
+  engine::Log::Debug("LogOut Error!!!!!!!!!!!!!!!!!!!");
 }

@@ -9,6 +9,7 @@
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IProgress.h"
 #include "core/interfaces/Subsystems.h"
+#include "core/resources/TableFileName.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
@@ -225,6 +226,7 @@ engine::Routine LoadFish2Param(AssetLoad&, Param2 param) {
 engine::Routine LoadCharacter(AssetLoad&, std::string fileName) {
   SharedObject2& so = Session();
   const BodyPart part = so.selectBodyPart;
+  if (!TableFileName::Accept(fileName, "part file")) co_return;
   const eABRES kind = part == BodyPart::Rod ? eABRES::Rod : eABRES::Items;
   GameObject* instance = GLOBAL::GetBundlePrefabData(kind, fileName, so.ResourceScheme());
   // Only a part that loaded replaces the one worn.
@@ -252,8 +254,13 @@ engine::Routine LoadCharacter(AssetLoad&, std::string fileName) {
 }
 
 GameObject* AddParts(GameObject& actor, const engine::SkinnedMeshRenderer& source) {
-  GameObject* built = GameObject::Create(source.gameObject()->name());
+  GameObject* built = RebindPart(actor, source);
   AssetLoad::subObject = built;
+  return built;
+}
+
+GameObject* RebindPart(GameObject& actor, const engine::SkinnedMeshRenderer& source) {
+  GameObject* built = GameObject::Create(source.gameObject()->name());
   built->SetParent(&actor);
   auto* renderer = built->AddComponent<engine::SkinnedMeshRenderer>();
   renderer->bones.clear();

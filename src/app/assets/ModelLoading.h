@@ -29,7 +29,7 @@ engine::Routine LoadFish(AssetLoad& loader, std::string fileName);
 engine::Routine LoadFish2Param(AssetLoad& loader, Param2 param);
 /// Within the request, replaces the character's part of SharedObject2::selectBodyPart with the part
 /// file `fileName`, then yields once. The new part is loaded before the old one goes, so a missing
-/// file leaves the old part on.
+/// file leaves the old part on; so does a name that leaves the resource root (refused, logged).
 engine::Routine LoadCharacter(AssetLoad& loader, std::string fileName);
 /// After one frame, replaces the float named `fileName`.
 engine::Routine LoadFloat(AssetLoad& loader, std::string fileName);
@@ -37,8 +37,10 @@ engine::Routine LoadFloat(AssetLoad& loader, std::string fileName);
 float FishScale(float height);
 
 /// A new part object on `actor` drawing `source`'s mesh and materials with the actor's own bones
-/// of the same names (an empty entry where the actor has none).
+/// of the same names (an empty entry where the actor has none); remembered in AssetLoad::subObject.
 engine::GameObject* AddParts(engine::GameObject& actor, const engine::SkinnedMeshRenderer& source);
+/// AddParts without remembering the new object (for loaders that keep their own).
+engine::GameObject* RebindPart(engine::GameObject& actor, const engine::SkinnedMeshRenderer& source);
 /// The first object named exactly `ThisName` in the subtree of `ThisGObj`, the root first, then
 /// depth first in child order; null when none.
 engine::GameObject* FindChildByName(std::string_view ThisName, engine::GameObject* ThisGObj);

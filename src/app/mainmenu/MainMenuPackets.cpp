@@ -2,8 +2,8 @@
 
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
-#include "core/util/Utility.h"
 #include "net/requests/PacketSender.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -41,24 +41,28 @@ void MainMenuPackets::SendAutoNibble(bool nibbleFlag) {
 }
 
 void MainMenuPackets::SendServerProperty() {
-  PacketSender::Send(PacketBuilder("server_property").Add("os", OsName(Utility::GetPlatform())));
+  PacketSender::Send(
+      PacketBuilder("server_property").Add("os", OsName(engine::Services::Device()->Platform())));
 }
 
 void MainMenuPackets::SendSecedeGame() { PacketSender::Send(Request("secede")); }
 
-std::string MainMenuPackets::OsName(eRUNPLATFORM platform) {
+std::string MainMenuPackets::OsName(engine::RuntimePlatform platform) {
+  using engine::RuntimePlatform;
   switch (platform) {
-    case eRUNPLATFORM::Android:
+    case RuntimePlatform::Android:
       return "android";
-    case eRUNPLATFORM::iOS:
+    case RuntimePlatform::IPhonePlayer:
       return "ios";
-    case eRUNPLATFORM::MacEditor:
+    case RuntimePlatform::OSXPlayer:
       return "mac";
-    case eRUNPLATFORM::WindowEditor:
-    case eRUNPLATFORM::WSAStore:
-    case eRUNPLATFORM::WSAPhone:
+    case RuntimePlatform::WindowsPlayer:
+    case RuntimePlatform::WSAPlayerX86:
+    case RuntimePlatform::WSAPlayerX64:
+    case RuntimePlatform::WSAPlayerARM:
       return "windows";
-    default:
-      return "none";
+    case RuntimePlatform::LinuxPlayer:
+      break;
   }
+  return "linux";
 }

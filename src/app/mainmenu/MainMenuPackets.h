@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/records/eScene.h"
-#include "core/state/GlobalEnums.h"
+#include "platform/Device.h"
 
 class MainMenuPackets {
  public:
@@ -18,6 +18,7 @@ class MainMenuPackets {
   static void SendAutoNibble(bool nibbleFlag);
   static void SendServerProperty();  ///< "server_property" with the running platform
   static void SendSecedeGame();      ///< "secede"
-  /// The "os" text of a platform: "android", "ios", "mac", "windows", or "none" for any other.
-  static std::string OsName(eRUNPLATFORM platform);
+  /// The "os" text of a platform: "android", "ios", "mac", "windows" (the store builds too) or
+  /// "linux".
+  static std::string OsName(engine::RuntimePlatform platform);
 };

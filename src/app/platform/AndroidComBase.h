@@ -10,6 +10,8 @@ class AndroidComBase : public engine::Component {
   static constexpr const char* kObjectName = "HostCom";
 
   std::string deviceID;  ///< the last device-id answer
+  /// Whether the store's push registration is current; cleared when the push choice changes.
+  bool IsMarketPushReg = false;
 
   /// The kept instance, or null.
   static AndroidComBase* Instance() { return s_instance.get(); }

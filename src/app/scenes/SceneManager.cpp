@@ -66,8 +66,10 @@ void SceneManager::Update() {
   SharedObject2* so = SharedObject2::GetInstance();
   so->CheckGrid();
   Subsystems::Get<IProgress>().CheckCompQuest();
-  if (so->SetParts) Subsystems::Get<ICharacter>().SetParts();
+  if (so->SetParts) SetParts();
 }
+
+void SceneManager::SetParts() { Subsystems::Get<ICharacter>().SetParts(); }
 
 Touch_Block_Check* SceneManager::TouchBlock() {
   if (!Script_TouchBlock) {

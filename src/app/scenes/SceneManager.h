@@ -35,6 +35,9 @@ class SceneManager : public engine::Component {
   /// The scene change to SharedObject2::NextScene: touch blocker, back-button stacks emptied,
   /// then the loading screen with a random tip when `Loading`, else the scene load at once.
   void MoveLoadingScene(bool Loading);
+  /// Re-dresses the player's model in its worn parts (the character layer does it); while the
+  /// model is absent SharedObject2::SetParts stays set and the next frame tries again.
+  void SetParts();
   /// Records and loads a scene directly.
   void SetNewScene(const std::string& sScene);
   /// NextScene = `sScene`, then SetNewScene.

@@ -113,3 +113,8 @@ void CharacterPackets::SendMyItemRepairInfo(const std::string& ASeq, eScene scen
 void CharacterPackets::SendAllRepairItem() { PacketSender::Send(Request("myitem_repair_all_equpied_cost")); }
 
 void CharacterPackets::SendAllRepair() {}
+
+void CharacterPackets::SendFastSupplyItemBuyAndEquip(const std::string& prodID, const std::string& equipYN) {
+  if (equipYN == "Y") Session().IngameBaitChange = true;
+  PacketSender::Send(Request("prod_pruchase").Add("prod_id", prodID).Add("immediate_equip", equipYN));
+}

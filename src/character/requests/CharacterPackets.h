@@ -37,4 +37,7 @@ class CharacterPackets {
   static void SendAllRepairItem();
   /// Does nothing: repairing everything worn goes through SendMyItemRepairInfo("equiped").
   static void SendAllRepair();
+  /// "prod_pruchase" of the quick supply; with `equipYN` "Y" the bought supply is worn at once, and
+  /// the next supply report is told that the bait changed (SharedObject2::IngameBaitChange).
+  static void SendFastSupplyItemBuyAndEquip(const std::string& prodID, const std::string& equipYN);
 };

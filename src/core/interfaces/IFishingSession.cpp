@@ -25,6 +25,16 @@ class StandInForFishingSession final : public IFishingSession {
   void CloseFishPopup(const std::string&) override {
     Subsystems::LogUnboundCall("IFishingSession.CloseFishPopup");
   }
+  void ShowFishPopup(const std::string&) override {
+    Subsystems::LogUnboundCall("IFishingSession.ShowFishPopup");
+  }
+  void SetSupplyPupupData(const std::string&, const std::string&, const std::string&, const std::string&,
+                          const std::string&) override {
+    Subsystems::LogUnboundCall("IFishingSession.SetSupplyPupupData");
+  }
+  void SetNoLastSupplyItem(const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("IFishingSession.SetNoLastSupplyItem");
+  }
   eIngameState GameState() override {
     Subsystems::LogUnboundCall("IFishingSession.GameState");
     return eIngameState::eIngameState_Ready;

@@ -28,6 +28,17 @@ class IFishingSession {
   virtual void ResetAutoFishingUI() = 0;
   /// Closes the fishing scene's popup of that kind ("SupplyEmpty", "ExtandInven"). Nothing when unavailable.
   virtual void CloseFishPopup(const std::string& popUpType) = 0;
+  /// Opens the fishing scene's popup of that kind ("SupplyEmpty", "NoLastSupplyItem", ...); the scene
+  /// itself keeps it shut during a tutorial. Nothing when unavailable.
+  virtual void ShowFishPopup(const std::string& popUpType) = 0;
+  /// Fills the quick-supply offer ("Panel_popup_nobait"): two texts, the item's name, the currency
+  /// icon and the price. Nothing when unavailable.
+  virtual void SetSupplyPupupData(const std::string& text1, const std::string& text2,
+                                  const std::string& itemName, const std::string& itemIcon,
+                                  const std::string& price) = 0;
+  /// Fills the popup for a used-up supply with nothing to offer ("Panel_popup_nobait2"). Nothing when
+  /// unavailable.
+  virtual void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) = 0;
   /// The fishing scene's phase; eIngameState_Ready when unavailable.
   virtual eIngameState GameState() = 0;
   /// Sells the landed fish `fishSeq`. Nothing when unavailable.

@@ -101,7 +101,11 @@ void DispatcherReactions::Bind() {
   });
 
   // Shop: these rows then show the shop error popup.
-  DispatchTable::Bind("prod_pruchase_fail", [](const PacketReply&) { Session().g_AutoBaitShop = false; });
+  // A refused purchase wears nothing, so the next supply report must not take it for a bait change.
+  DispatchTable::Bind("prod_pruchase_fail", [](const PacketReply&) {
+    Session().g_AutoBaitShop = false;
+    Session().IngameBaitChange = false;
+  });
   DispatchTable::Bind("gacha_exec_fail", [](const PacketReply&) {
     sceneobj::SetActive("UI Root (2D)", "Camera/Anchor/Anchor/PanelBg/Sprite_turchx", false);
   });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -8,14 +9,18 @@
 
 #include "app/GameSaver.h"
 #include "app/SceneFixture.h"
+#include "app/account/ClickSecede.h"
 #include "app/account/ClickUnregist.h"
 #include "app/account/LogOutBtn.h"
 #include "app/account/SecedeGame.h"
 #include "app/account/Unregist.h"
+#include "core/interfaces/IGameData.h"
+#include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
 #include "data/CConvertKorean.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/Services.h"
+#include "platform/SignIn.h"
 #include "platform/UIWidgets.h"
 #include "testpeers/ScriptedGameServer.h"
 
@@ -30,6 +35,7 @@ class AccountExitTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    engine::Services::SetPlayGames(playGames);
     GameDataObject::GetInstance()->m_sLastPlayID = "c1";
     ASSERT_TRUE(MoveTo("Scene_main"));
     ASSERT_TRUE(Settle());
@@ -37,6 +43,12 @@ class AccountExitTest : public SceneTest {
     GameSaver::isPush(false);
     engine::Services::Preferences()->SetInt("agree", 1);
     Session().g_GuestLogin = true;
+  }
+  /// A player signed in to Play Games on this device.
+  void SignInToPlayGames() {
+    playGames->Authenticate(nullptr);
+    Step();
+    ASSERT_TRUE(playGames->IsAuthenticated());
   }
   bool Settle() {
     for (int i = 0; i < 5000; ++i) {
@@ -66,9 +78,12 @@ class AccountExitTest : public SceneTest {
   static std::string LabelText(const std::string& path) {
     return Obj(path)->GetComponent<engine::UILabel>()->text;
   }
+
+  std::shared_ptr<engine::FakeSignIn> playGames = std::make_shared<engine::FakeSignIn>("Play Games");
 };
 
 TEST_F(AccountExitTest, LogoutAsksFirstThenForgetsTheAccountAndReturnsToTheTitleSilently) {
+  SignInToPlayGames();
   const std::size_t sentBefore = server.Received().size();
   On<LogOutBtn>("UI/Camera/Anchor/Panel_option/Panel_btn/Btn_logout").OnClick();
   EXPECT_TRUE(Shown("Popup_Basic_2/Camera"));
@@ -79,6 +94,7 @@ TEST_F(AccountExitTest, LogoutAsksFirstThenForgetsTheAccountAndReturnsToTheTitle
   ASSERT_TRUE(StepUntilArrived("Scene_Title"));
   EXPECT_TRUE(Session().g_LogOut);
   EXPECT_EQ(GameSaver::accountID(), "");
+  EXPECT_EQ(playGames->signOutCalls, 1);
   // The rest of the device's data stays.
   EXPECT_FALSE(GameSaver::isPush());
   EXPECT_EQ(engine::Services::Preferences()->GetInt("agree", 0), 1);
@@ -99,22 +115,43 @@ TEST_F(AccountExitTest, AGuestIsAskedInTheGuestsOwnPopup) {
 }
 
 TEST_F(AccountExitTest, WithdrawalWipesTheDeviceOnlyOnceTheServerConfirms) {
-  server.Script("secede", Answer(R"({"res_id":"secede_ok"})"));
-  On<Unregist>("Popup_Secede_guest/Camera/Anchor/popup_Secede/bt_ok").OnClick();
-  // Until the answer, nothing local has changed.
-  EXPECT_EQ(GameSaver::accountID(), "acc-1");
-  ASSERT_TRUE(Settle());
-  ASSERT_TRUE(StepUntilArrived("Scene_Title"));
-  EXPECT_EQ(Count("secede"), 1u);
-  EXPECT_TRUE(Session().g_LogOut);
-  EXPECT_FALSE(Session().g_GuestLogin);
-  EXPECT_FALSE(engine::Services::Preferences()->HasKey("agree"));
-  // The title may write the record again, but never with the old account in it.
-  EXPECT_EQ(engine::Services::Preferences()->GetString(GameSaver::GAMEPLAY_KEY).find("acc-1"),
-            std::string::npos);
-  // The cached record went with the store: it does not bring the old account back.
-  EXPECT_EQ(GameSaver::accountID(), "");
-  EXPECT_TRUE(GameSaver::isPush());  // back to its default
+  // Only a platform player has a platform session to end.
+  for (PLATFORM platform : {PLATFORM::GUEST, PLATFORM::GOOLGE}) {
+    SCOPED_TRACE(EnumName(platform));
+    const bool guest = platform == PLATFORM::GUEST;
+    if (!guest) {
+      ASSERT_TRUE(MoveTo("Scene_main"));
+      GameSaver::accountID("acc-1");
+      GameSaver::isPush(false);
+      engine::Services::Preferences()->SetInt("agree", 1);
+      Session().g_GuestLogin = false;
+      SignInToPlayGames();
+    }
+    GameSaver::platform(platform);
+    const int signOutsBefore = playGames->signOutCalls;
+    const std::size_t secedesBefore = Count("secede");
+    server.Script("secede", Answer(R"({"res_id":"secede_ok"})"));
+    const std::string popup = guest ? "Popup_Secede_guest" : "Popup_Secede";
+    On<Unregist>(popup + "/Camera/Anchor/popup_Secede/bt_ok").OnClick();
+    // Until the answer, nothing local has changed.
+    EXPECT_EQ(GameSaver::accountID(), "acc-1");
+    EXPECT_EQ(playGames->signOutCalls, signOutsBefore);
+    EXPECT_TRUE(Shown("LoadingCircle/Camera"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(StepUntilArrived("Scene_Title"));
+    EXPECT_EQ(Count("secede"), secedesBefore + 1);
+    EXPECT_EQ(Obj("LoadingCircle/Camera")->activeSelf(), false);
+    EXPECT_EQ(playGames->signOutCalls, signOutsBefore + (guest ? 0 : 1));
+    EXPECT_TRUE(Session().g_LogOut);
+    EXPECT_FALSE(Session().g_GuestLogin);
+    EXPECT_FALSE(engine::Services::Preferences()->HasKey("agree"));
+    // The title may write the record again, but never with the old account in it.
+    EXPECT_EQ(engine::Services::Preferences()->GetString(GameSaver::GAMEPLAY_KEY).find("acc-1"),
+              std::string::npos);
+    // The cached record went with the store: it does not bring the old account back.
+    EXPECT_EQ(GameSaver::accountID(), "");
+    EXPECT_TRUE(GameSaver::isPush());  // back to its default
+  }
 }
 
 TEST_F(AccountExitTest, ARefusedWithdrawalSaysWhyAndKeepsTheDevicesData) {
@@ -123,10 +160,49 @@ TEST_F(AccountExitTest, ARefusedWithdrawalSaysWhyAndKeepsTheDevicesData) {
   ASSERT_TRUE(Settle());
   EXPECT_EQ(engine::Scenes::activeSceneName(), "Scene_main");
   EXPECT_TRUE(Shown("Popup_Basic/Camera"));
+  EXPECT_FALSE(Shown("LoadingCircle/Camera"));
   EXPECT_EQ(GameSaver::accountID(), "acc-1");
   EXPECT_FALSE(GameSaver::isPush());
   EXPECT_EQ(engine::Services::Preferences()->GetInt("agree", 0), 1);
   EXPECT_FALSE(Session().g_LogOut);
+}
+
+TEST_F(AccountExitTest, AWithdrawalButtonAsksInTheSecondBasicPopup) {
+  GameObject::Create("Btn_secede")->AddComponent<ClickSecede>()->OnClick();
+  EXPECT_TRUE(Shown("Popup_Basic_2/Camera"));
+  EXPECT_EQ(LabelText("Popup_Basic_2/Camera/Anchor/popup_a-2/text"), CConvertKorean::GetText("103"));
+}
+
+TEST_F(AccountExitTest, AFailedInvitationShowsItsStatus) {
+  struct Case {
+    const char* status;
+    bool shown;
+    std::string text;  ///< of the basic popup
+    const char* title;
+  };
+  const auto numbered = [](const char* n) { return Subsystems::Get<IGameData>().NumberedText(n); };
+  SecedeGame& secede = On<SecedeGame>("Popup_Basic_2/Camera/Anchor/popup_a-2/bt_ok");
+  for (const Case& c :
+       {Case{"-17", true, numbered("144"), ""}, Case{"-32", true, numbered("151"), ""},
+        Case{"-31", true, numbered("157"), ""}, Case{"0", false, "", ""},
+        Case{"-99", true, "-99 : no friend", "invite fail"}, Case{"", true, " : no friend", "invite fail"}}) {
+    SCOPED_TRACE(std::string("status \"") + c.status + "\"");
+    Show("Popup_Basic/Camera", false);
+    Obj("Popup_Basic/Camera/Anchor/popup_a-1/title")->GetComponent<engine::UILabel>()->text = "";
+    Obj("Popup_Basic/Camera/Anchor/popup_a-1/text")->GetComponent<engine::UILabel>()->text = "";
+    secede.SendInviteImageMessageError(c.status, "no friend");
+    EXPECT_EQ(Shown("Popup_Basic/Camera"), c.shown);
+    EXPECT_EQ(LabelText("Popup_Basic/Camera/Anchor/popup_a-1/text"), c.text);
+    EXPECT_EQ(LabelText("Popup_Basic/Camera/Anchor/popup_a-1/title"), c.title);
+  }
+}
+
+TEST_F(AccountExitTest, ThePlatformsLogoutReportReturnsToTheTitleAndForgetsTheAgreement) {
+  engine::Services::Preferences()->SetString("vemra_agree", "Y");
+  On<SecedeGame>("Popup_Basic_2/Camera/Anchor/popup_a-2/bt_ok").LogOutComplete();
+  ASSERT_TRUE(StepUntilArrived("Scene_Title"));
+  EXPECT_TRUE(Session().g_LogOut);
+  EXPECT_EQ(engine::Services::Preferences()->GetString("vemra_agree", "-"), "");
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "app/mainmenu/MainMenu.h"
 #include "app/mainmenu/MainMenuPackets.h"
 #include "core/state/GameDataObject.h"
-#include "core/util/Utility.h"
 #include "net/requests/PacketSender.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/Log.h"
@@ -113,7 +112,7 @@ TEST_F(MainMenuTest, TheStartSendsItsBurstInOrderAndTheAnswersDecorateTheMenu) {
   EXPECT_EQ(Request("main_scene_info")["char_id"], "c1");
   EXPECT_EQ(Request("push_config_info")["char_id"], "c1");
   // The platform this client really runs on, not a constant.
-  EXPECT_EQ(Request("server_property")["os"], MainMenuPackets::OsName(Utility::GetPlatform()));
+  EXPECT_EQ(Request("server_property")["os"], "linux");
   EXPECT_EQ(Session().SendScene, eScene::SCENE_MAIN_MENU);
   ASSERT_TRUE(Settle());
 
@@ -277,11 +276,13 @@ TEST_F(MainMenuTest, PushSettingsGoBackWithThePlayersOwnChoices) {
 }
 
 TEST(MainMenuPacketsTest, EachPlatformReportsItsOwnName) {
-  EXPECT_EQ(MainMenuPackets::OsName(eRUNPLATFORM::Android), "android");
-  EXPECT_EQ(MainMenuPackets::OsName(eRUNPLATFORM::iOS), "ios");
-  EXPECT_EQ(MainMenuPackets::OsName(eRUNPLATFORM::WindowEditor), "windows");
-  EXPECT_EQ(MainMenuPackets::OsName(eRUNPLATFORM::MacEditor), "mac");
-  EXPECT_EQ(MainMenuPackets::OsName(eRUNPLATFORM::None), "none");
+  using engine::RuntimePlatform;
+  EXPECT_EQ(MainMenuPackets::OsName(RuntimePlatform::Android), "android");
+  EXPECT_EQ(MainMenuPackets::OsName(RuntimePlatform::IPhonePlayer), "ios");
+  EXPECT_EQ(MainMenuPackets::OsName(RuntimePlatform::WindowsPlayer), "windows");
+  EXPECT_EQ(MainMenuPackets::OsName(RuntimePlatform::WSAPlayerARM), "windows");
+  EXPECT_EQ(MainMenuPackets::OsName(RuntimePlatform::OSXPlayer), "mac");
+  EXPECT_EQ(MainMenuPackets::OsName(RuntimePlatform::LinuxPlayer), "linux");
 }
 
 TEST_F(MainMenuTest, HotTimeShowsAtMostThreeTitlesAndWrapsThem) {

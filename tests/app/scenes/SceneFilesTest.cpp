@@ -19,6 +19,8 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
   };
   const std::string myInfo = "MyInfoUIPopup/Camera/Anchor/Panel/MyInfoPopup/";
   const std::string index = "BackGround/Camera/IndexAnchor/";
+  const std::string nobait = "UI Root (2D)/Camera_ui/Anchor/Panel_popup_nobait/";
+  const std::string nobait2 = "UI Root (2D)/Camera_ui/Anchor/Panel_popup_nobait2/";
   const std::string aqua = "Aquarium_Popup/Camera/Anchor/Panel/Panel_aquafull_exit";
   const Case cases[] = {
       {"SceneManager",
@@ -35,6 +37,7 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         "UserData",
         "Popup_Exit/Camera",
         "Popup_Basic/Camera/Anchor/popup_a-1",
+        "Popup_Basic/Camera/Anchor/popup_a-1/text",
         "Popup_Item_Info/Camera",
         "Tutorial/Camera/Anchor/guide_gamestart",
         "Tutorial/Camera/Anchor/popup_skip2",
@@ -77,7 +80,10 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         "NotiCount/FriendReq/Label"}},
       {"Scene_stage", {"UI/Camera/Anchor/Panel_stage/ButtonStart"}},
       {"Scene_Ingame",
-       {"Ingame", "BackBtn", "UI Root (2D)/Camera_ui/Anchor/PanelItem", "Main Camera/CharPos",
+       {"Ingame",
+        "BackBtn",
+        "UI Root (2D)/Camera_ui/Anchor/PanelItem",
+        "Main Camera/CharPos",
         "UI Root (2D)/Camera_ui/Anchor/Panel_userdata/Label_gold",
         "UI Root (2D)/Camera_ui/Anchor/Panel_userdata/Label_cash",
         "UI Root (2D)/Camera_ui/Anchor/Casting_After_Effect/1_Casting/NiceCasting",
@@ -89,7 +95,16 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         "UI Root (2D)/Camera_ui/Anchor_Right/Myinfo_UpgradeDetail/Button_exit",
         "UI Root (2D)/Camera_ui/Anchor/Panel_Alarm/Alarm_Collection",
         "UI Root (2D)/Camera_ui/Anchor_Right/Panel_Alarm2/Alarm_Aqua_Fish",
-        "UI Root (2D)/Camera_ui/Anchor_Right/Panel_Alarm2/Alarm_Aqua_Gold"}},
+        "UI Root (2D)/Camera_ui/Anchor_Right/Panel_Alarm2/Alarm_Aqua_Gold",
+        nobait + "LabelText1",
+        nobait + "LabelText2",
+        nobait + "LabelItemname",
+        nobait + "LabelMoney",
+        nobait + "Sprite (icon_gold)",
+        nobait + "ButtonBuy",
+        nobait + "ButtonBasic",
+        nobait2 + "LabelText1",
+        nobait2 + "LabelText2"}},
       {"Scene_Aquarium", {"AquaManager", aqua, aqua + "/Label_name", aqua + "/Label_price"}},
       {"Scene_FriendAquarium", {"UI/Camera/Anchor"}},
       {"Scene_Frdinfo", {"UI/Camera/Anchor"}},
@@ -128,6 +143,14 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         "Popup_Basic_TwoBtn/Camera/Anchor/Panel_popupBuy1", "Popup_BuyCash/Camera", "Popup_BuyGold/Camera",
         "UI/Panel_popup1", "UI/Panel_popup2", "UI/PanelItemList/Panel_Package_popup",
         "UI/PanelItemList/Panel_Package_popup2", "UI/PanelItemList/Panel_Package_popup3"}},
+      // The main menu's option panel.
+      {"Scene_main",
+       {"UI/Camera/Anchor/Panel_option/Panel_info/Label_id", "UI/Camera/Anchor/Panel_option/Slider_bgm",
+        "UI/Camera/Anchor/Panel_option/Slider_effect", "UI/Camera/Anchor/Panel_option/Slider_vive",
+        "UI/Camera/Anchor/Panel_option/Slider_push", "UI/Camera/Anchor/Panel_option/Panel_btn/Btn_logout",
+        "UI/Camera/Anchor/Panel_option/Panel_btn/Btn_login", "UI/Camera/Anchor/Panel_option/Btn_5:3",
+        "UI/Camera/Anchor/Panel_option/Btn_16:9", "Popup_Basic/Camera/Anchor/popup_a-1/title",
+        "LoadingCircle/Camera"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
