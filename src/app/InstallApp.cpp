@@ -34,8 +34,11 @@
 #include "app/login/LoginReplies.h"
 #include "app/login/Title.h"
 #include "app/login/UITems.h"
+#include "app/mainmenu/Cafe.h"
 #include "app/mainmenu/MainMenu.h"
+#include "app/mainmenu/MainMenuInvoke.h"
 #include "app/mainmenu/MainSceneInfo.h"
+#include "app/mainmenu/TopUI.h"
 #include "app/navigation/MoveStageBtn.h"
 #include "app/navigation/NavigationButtons.h"
 #include "app/navigation/SceneMoveButton.h"
@@ -120,7 +123,29 @@ void RegisterPlatformServices() {
 }
 
 void RegisterMainMenuAndAccount() {
-  ComponentRegistry::Register<MainMenu>("MainMenu");
+  ComponentRegistry::Register<MainMenu>("MainMenu")
+      .Field("Male", &MainMenu::Male)
+      .Field("Female", &MainMenu::Female)
+      .Field("m_PanelMainButton", &MainMenu::m_PanelMainButton)
+      .Field("m_PanelOtherBtn", &MainMenu::m_PanelOtherBtn)
+      .Field("m_PanelTop", &MainMenu::m_PanelTop)
+      .Field("m_PanelUserData", &MainMenu::m_PanelUserData)
+      .Field("m_PanelQuest", &MainMenu::m_PanelQuest)
+      .Field("m_Cloude", &MainMenu::m_Cloude)
+      .Field("Obj_Hottime_Bg", &MainMenu::Obj_Hottime_Bg)
+      .Field("Obj_Hottime", &MainMenu::Obj_Hottime)
+      .Field("naverBtn", &MainMenu::naverBtn)
+      .Field("facebookBtn", &MainMenu::facebookBtn)
+      .Field("screenShotBtn", &MainMenu::screenShotBtn)
+      .Field("attendanceBtn", &MainMenu::attendanceBtn)
+      .Field("eventBtn", &MainMenu::eventBtn)
+      .Field("languageBtn", &MainMenu::languageBtn)
+      .Field("optionPanel", &MainMenu::optionPanel)
+      .Field("languagePanel", &MainMenu::languagePanel)
+      .Field("loginErrorPopup", &MainMenu::loginErrorPopup);
+  ComponentRegistry::Register<MainMenuInvoke>("MainMenuInvoke").Field("trigger", &MainMenuInvoke::trigger);
+  ComponentRegistry::Register<TopUI>("TopUI").Field("iLevel", &TopUI::iLevel);
+  ComponentRegistry::Register<Cafe>("Cafe");
   ComponentRegistry::Register<LogOutBtn>("LogOutBtn");
   ComponentRegistry::Register<SecedeGame>("SecedeGame");
   ComponentRegistry::Register<ClickUnregist>("ClickUnregist");

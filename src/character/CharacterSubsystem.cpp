@@ -2,9 +2,11 @@
 
 #include "character/basic/CharacterInfoEx.h"
 #include "character/legacy/MyInfoRecvItemList.h"
+#include "character/model/cCharacter.h"
 #include "character/parts/CharacterParts.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/stats/CCharacterStatusInfo.h"
+#include "core/state/GameDataObject.h"
 
 void CharacterSubsystem::SendMainInfo(eScene scene) { CharacterPackets::SendMainInfo(scene); }
 
@@ -46,4 +48,22 @@ void CharacterSubsystem::ClearRecvItemList() { MyInfoRecvItemList::LMyInfoRecvIt
 CharacterBasicInfo CharacterSubsystem::BasicInfo() {
   const CharacterInfoEx* info = CharacterInfoEx::Find();
   return info ? info->Basic() : CharacterBasicInfo{};
+}
+
+void CharacterSubsystem::NewMyCharacter() {
+  GameDataObject::GetInstance()->m_MyCharacter = cCharacter::Create();
+}
+
+void CharacterSubsystem::SetMainSceneFacts(const std::string& unreadMail, const std::string& resFriend,
+                                           const std::string& currQuest) {
+  CharacterInfoEx* info = CharacterInfoEx::Find();
+  if (!info) return;
+  info->m_UnreadMail = unreadMail;
+  info->m_ResFriend = resFriend;
+  info->m_CurrQuest = currQuest;
+}
+
+bool CharacterSubsystem::IsDirectBuyShown() {
+  const CharacterInfoEx* info = CharacterInfoEx::Find();
+  return info && info->isDirectBuyShown;
 }

@@ -19,4 +19,8 @@ class CharacterSubsystem final : public ICharacter {
   std::string WornPartId(BodyPart part) override;
   void ClearRecvItemList() override;
   CharacterBasicInfo BasicInfo() override;
+  void NewMyCharacter() override;
+  void SetMainSceneFacts(const std::string& unreadMail, const std::string& resFriend,
+                         const std::string& currQuest) override;
+  bool IsDirectBuyShown() override;
 };

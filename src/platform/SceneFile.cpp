@@ -353,6 +353,14 @@ std::optional<std::vector<GameObject*>> PrepareObjects(
     return it == made.end() ? nullptr : it->second;
   };
   std::string error;
+  // Every component exists before any field is set, so a reference may name a component of an
+  // object listed later in the file.
+  struct Made {
+    const ComponentDesc* desc;
+    const ComponentType* type;
+    Component* comp;
+  };
+  std::vector<Made> components;
   for (size_t i = 0; i < order.size() && error.empty(); ++i) {
     const auto& o = desc.objects[order[i]];
     GameObject* obj = byIndex[order[i]];
@@ -362,16 +370,20 @@ std::optional<std::vector<GameObject*>> PrepareObjects(
         error = desc.file + ":" + std::to_string(c.line) + ": unknown component type " + c.type;
         break;
       }
-      Component* comp = obj->AddComponentInstance(ComponentRegistry::Make(*t));
-      for (const auto& f : c.fields) {
-        const auto* field = t->FindField(f.name);
-        std::string e = field ? field->set(comp, f.value, resolve) : "no such field";
-        if (!e.empty()) {
-          error = desc.file + ":" + std::to_string(f.line) + ": " + c.type + "." + f.name + ": " + e;
-          break;
-        }
+      components.push_back({&c, t, obj->AddComponentInstance(ComponentRegistry::Make(*t))});
+    }
+  }
+  for (size_t i = 0; i < components.size() && error.empty(); ++i) {
+    const ComponentDesc& c = *components[i].desc;
+    const ComponentType* t = components[i].type;
+    Component* comp = components[i].comp;
+    for (const auto& f : c.fields) {
+      const auto* field = t->FindField(f.name);
+      std::string e = field ? field->set(comp, f.value, resolve) : "no such field";
+      if (!e.empty()) {
+        error = desc.file + ":" + std::to_string(f.line) + ": " + c.type + "." + f.name + ": " + e;
+        break;
       }
-      if (!error.empty()) break;
     }
   }
   if (!error.empty()) {

@@ -19,6 +19,7 @@ struct Probe : Component {
   int count = 0;
   float speed = 0;
   Weak<GameObject> target;
+  Weak<Probe> partner;
   void Awake() override { gCalls.push_back(id + ".Awake"); }
   void OnEnable() override { gCalls.push_back(id + ".OnEnable"); }
   void Start() override { gCalls.push_back(id + ".Start"); }
@@ -35,7 +36,8 @@ class SceneFiles : public testenv::EngineTest {
         .Field("id", &Probe::id)
         .Field("count", &Probe::count)
         .Field("speed", &Probe::speed)
-        .Field("target", &Probe::target);
+        .Field("target", &Probe::target)
+        .Field("partner", &Probe::partner);
     UseTempAssets();
     WriteAsset("scenes/build-index.txt", "11 Scene_main\n16 Scene_Title\n");
   }
@@ -51,7 +53,10 @@ object "UI Root (2D)/Camera" tag="UI"
     count = 3
     speed = 1.5
     target = @"UI Root (2D)/Camera/Label_Title"
+    partner = @"UI Root (2D)/Camera/Label_Title"
 object "UI Root (2D)/Camera/Label_Title" active=false
+  component Probe
+    id = "label"
 )s");
   auto op = Scenes::LoadSceneAsync("Scene_Title");
   EXPECT_FALSE(op->isDone);  // completes on a later frame
@@ -69,6 +74,9 @@ object "UI Root (2D)/Camera/Label_Title" active=false
   EXPECT_EQ(p->count, 3);
   EXPECT_FLOAT_EQ(p->speed, 1.5f);
   EXPECT_EQ(p->target.get(), cam->Child("Label_Title"));
+  // A component listed later in the file is there to be referred to.
+  ASSERT_NE(p->partner.get(), nullptr);
+  EXPECT_EQ(p->partner->id, "label");
   EXPECT_EQ(GameObject::Find("UI Root (2D)")->layer, 5);
 }
 

@@ -117,6 +117,16 @@ struct FakeCharacter final : ICharacter {
   void ClearRecvItemList() override { CallIfSet(clearRecvItemList); }
   CharacterBasicInfo basicInfo;
   CharacterBasicInfo BasicInfo() override { return basicInfo; }
+  int newMyCharacterCalls = 0;
+  void NewMyCharacter() override { ++newMyCharacterCalls; }
+  /// The last main-scene facts kept: unread mail, friend requests, current quest.
+  std::vector<std::string> mainSceneFacts;
+  void SetMainSceneFacts(const std::string& unreadMail, const std::string& resFriend,
+                         const std::string& currQuest) override {
+    mainSceneFacts = {unreadMail, resFriend, currQuest};
+  }
+  bool directBuyShown = false;
+  bool IsDirectBuyShown() override { return directBuyShown; }
 };
 
 struct FakeFishingSession final : IFishingSession {
@@ -152,6 +162,8 @@ struct FakeFishingSession final : IFishingSession {
   std::function<void(const std::string&)> stopTutorial;
   void StartCasting() override { CallIfSet(startCasting); }
   void StopTutorial(const std::string& tutorialIndex) override { CallIfSet(stopTutorial, tutorialIndex); }
+  int checkFishingState = 0;  ///< the request-side fishing step
+  bool CheckFishingStageByStateValue(int value) override { return checkFishingState == value; }
   std::function<engine::GameObject*(const std::string&)> ingameObject;
   bool characterIdleTouch = false;
   bool startLanding = false;
@@ -275,6 +287,10 @@ struct FakeProgress final : IProgress {
   std::function<void()> sendHottimeInfo;
   void SendAttendanceInfo() override { CallIfSet(sendAttendanceInfo); }
   void SendHottimeInfo() override { CallIfSet(sendHottimeInfo); }
+  std::function<void(engine::GameObject&)> setRaidListInMenu;
+  void SetRaidListInMenu(engine::GameObject& raidButton) override {
+    CallIfSet(setRaidListInMenu, raidButton);
+  }
   void PlayAnimationIndexBookFish() override { CallIfSet(playAnimationIndexBookFish); }
   std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&)>
       setIndexBookFish;

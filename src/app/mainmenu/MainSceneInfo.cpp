@@ -5,13 +5,14 @@
 #include <string>
 
 #include "app/GameSaver.h"
+#include "app/mainmenu/TutorialTextBox.h"
 #include "core/display/NotiCount.h"
 #include "core/interfaces/IApp.h"
+#include "core/interfaces/ICharacter.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/IProgress.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
-#include "core/records/eIngameState.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
 #include "platform/GameObject.h"
@@ -25,6 +26,8 @@ using engine::GameObject;
 using engine::Log;
 
 constexpr int kMainMenuBuildIndex = 11;
+// The request-side fishing step of the fight.
+constexpr int kFishingFighting = 4;
 
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
@@ -71,7 +74,8 @@ int TodayOfYear() {
 
 void MaybeOfferDirectBuy() {
   const auto stored = engine::Services::Preferences()->ReadInt("dontDisplayDay", 0);
-  // A stored day that cannot be read is logged by the read itself, and the offer is made.
+  // A stored day that cannot be read does not stop the offer.
+  if (!stored.ok) Log::Error("RecvMainSceneInfoOk : dontDisplayDay cannot be read: " + stored.error);
   if (!stored.ok || MainSceneInfo::OfferDue(stored.value, TodayOfYear()))
     Subsystems::Get<IShop>().SendDirectBuyInfo(GLOBAL::strMarketType);
 }
@@ -87,6 +91,7 @@ void MainMenuBadges(const PacketReply& r, int unread) {
   }
   Badge(Under("UI", "Camera/Anchor/Panel_mainbutton/Button_Index/PanelCount"),
         Count(r.Str("wait_collection_reward")));
+  if (Session().m_IsTutorial && Session().g_TutorialNum == "1") TutorialTextBox::Show("1", true);
 
   GameObject* off = Under("UI", "Camera/Anchor/Panel_AutoBite/Button_OFF");
   GameObject* on = Under("UI", "Camera/Anchor/Panel_AutoBite/Button_ON");
@@ -120,7 +125,10 @@ void FishingAlarms(const PacketReply& r) {
     SetActive(gold, false);
     return;
   }
-  if (Subsystems::Get<IFishingSession>().GameState() == eIngameState::eIngameState_Fighting) return;
+  if (Subsystems::Get<IFishingSession>().CheckFishingStageByStateValue(kFishingFighting)) {
+    Log::Debug("RecvMainSceneInfoOk : alarms kept during the fight");
+    return;
+  }
   SetActive(collection, s.g_AlarmCollection > 0);
   SetActive(fish, s.g_AlarmAquaFish == "Y");
   SetActive(gold, s.g_AlarmAquaGold == "Y");
@@ -145,10 +153,16 @@ void MainSceneInfo::RecvMainSceneInfoOk(const PacketReply& r) {
     }
   }
 
+  ICharacter& character = Subsystems::Get<ICharacter>();
+  character.SetMainSceneFacts(r.Str("unread_mail"), r.Str("res_friend"), r.Str("curr_quest"));
+
   GameSaver::attendance(r.Str("daily_attend"));
   const bool menuWithoutTutorial = OnMainMenu() && !TutorialRunning();
-  if (r.Str("daily_attend") == "Y" && menuWithoutTutorial) Subsystems::Get<IProgress>().SendAttendanceInfo();
-  if (menuWithoutTutorial) MaybeOfferDirectBuy();
+  if (r.Str("daily_attend") == "Y" && menuWithoutTutorial) {
+    Log::Debug("RecvMainSceneInfoOk : attendance due");
+    Subsystems::Get<IProgress>().SendAttendanceInfo();
+  }
+  if (menuWithoutTutorial && !character.IsDirectBuyShown()) MaybeOfferDirectBuy();
 
   if (mainScene) {
     SetActive(Under("UI", "Camera/Anchor/Panel_mainbutton/ButtonSuperRaid"), r.Str("super_raid_yn") == "Y");
@@ -157,6 +171,7 @@ void MainSceneInfo::RecvMainSceneInfoOk(const PacketReply& r) {
   const int unread = Count(r.Str("unread_mail"));
   if (s.SendScene == eScene::SCENE_MAIL_BOX) {
     Badge(Under("MailBoxObj", "UnReadCount"), unread);
+    Log::Debug("RecvMainSceneInfoOk : mailbox badge only");
     return;
   }
   if (GameObject::Find("Ingame")) {

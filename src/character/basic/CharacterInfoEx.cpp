@@ -12,5 +12,6 @@ CharacterBasicInfo CharacterInfoEx::Basic() const {
           .lvl = text(lvl),
           .char_id = text(char_id),
           .exp = text(exp),
-          .m_MaxExp = text(m_MaxExp)};
+          .m_MaxExp = text(m_MaxExp),
+          .ench = text(ench)};
 }

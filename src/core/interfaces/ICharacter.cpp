@@ -35,6 +35,14 @@ class StandInForCharacter final : public ICharacter {
     Subsystems::LogUnboundCall("ICharacter.BasicInfo");
     return {};
   }
+  void NewMyCharacter() override { Subsystems::LogUnboundCall("ICharacter.NewMyCharacter"); }
+  void SetMainSceneFacts(const std::string&, const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("ICharacter.SetMainSceneFacts");
+  }
+  bool IsDirectBuyShown() override {
+    Subsystems::LogUnboundCall("ICharacter.IsDirectBuyShown");
+    return false;
+  }
 };
 
 }  // namespace

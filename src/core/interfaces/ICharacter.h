@@ -42,6 +42,15 @@ class ICharacter {
   virtual void ClearRecvItemList() = 0;
   /// The current character's basic values (CharacterInfoEx); every text empty when unavailable.
   virtual CharacterBasicInfo BasicInfo() = 0;
+  /// Makes a fresh player character the current one (GameDataObject::m_MyCharacter). Nothing
+  /// when unavailable.
+  virtual void NewMyCharacter() = 0;
+  /// Keeps the main scene's unread-mail count, friend-request count and current quest as the
+  /// server sent them. Nothing when unavailable.
+  virtual void SetMainSceneFacts(const std::string& unreadMail, const std::string& resFriend,
+                                 const std::string& currQuest) = 0;
+  /// Whether the daily direct-buy popup has been opened in this run; false when unavailable.
+  virtual bool IsDirectBuyShown() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static ICharacter& StandIn();

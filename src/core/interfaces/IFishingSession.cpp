@@ -7,6 +7,10 @@ namespace {
 class StandInForFishingSession final : public IFishingSession {
  public:
   void StartCasting() override { Subsystems::LogUnboundCall("IFishingSession.StartCasting"); }
+  bool CheckFishingStageByStateValue(int) override {
+    Subsystems::LogUnboundCall("IFishingSession.CheckFishingStageByStateValue");
+    return false;
+  }
   void StopTutorial(const std::string&) override {
     Subsystems::LogUnboundCall("IFishingSession.StopTutorial");
   }

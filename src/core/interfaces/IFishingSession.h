@@ -81,6 +81,9 @@ class IFishingSession {
   virtual void StartCasting() = 0;
   /// Ends tutorial `tutorialIndex` in the fishing scene ("4" only). Nothing when unavailable.
   virtual void StopTutorial(const std::string& tutorialIndex) = 0;
+  /// Whether the request-side fishing step (SharedObject2::g_CheckFishingState) is the step
+  /// numbered `fishingStateValue` (4: the fight); false when unavailable.
+  virtual bool CheckFishingStageByStateValue(int fishingStateValue) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFishingSession& StandIn();

@@ -33,6 +33,9 @@ class StandInForProgress final : public IProgress {
   void SendIndexBook() override { Subsystems::LogUnboundCall("IProgress.SendIndexBook"); }
   void SendAttendanceInfo() override { Subsystems::LogUnboundCall("IProgress.SendAttendanceInfo"); }
   void SendHottimeInfo() override { Subsystems::LogUnboundCall("IProgress.SendHottimeInfo"); }
+  void SetRaidListInMenu(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IProgress.SetRaidListInMenu");
+  }
   void PlayAnimationIndexBookFish() override {
     Subsystems::LogUnboundCall("IProgress.PlayAnimationIndexBookFish");
   }

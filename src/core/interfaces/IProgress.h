@@ -31,6 +31,9 @@ class IProgress {
   virtual void SendAttendanceInfo() = 0;
   /// Asks for the running hot times. Nothing when unavailable.
   virtual void SendHottimeInfo() = 0;
+  /// Opens the main menu's super-raid list through its raid button `raidButton`. Nothing when
+  /// unavailable.
+  virtual void SetRaidListInMenu(engine::GameObject& raidButton) = 0;
   /// Plays the swimming clip of every fish shown in the collection book. Nothing when unavailable.
   virtual void PlayAnimationIndexBookFish() = 0;
   /// Places a loaded fish in cell `index` of the collection book ("IndexBookSetFish"). Nothing

@@ -39,9 +39,12 @@ void UserData::ResetUserData() {
                          "\" cannot be shown");
     return;
   }
-  const float r = *exp / *maxExp;
-  if (GameObject* bar = panel->Child("Progress Bar")) Utility::SetSliderValue(bar, r);
-  SetLabel(*panel, "Label_exp", engine::FormatComposite("{0:0.00}", r * 100.0f));
+  ShowExperience(*panel, *exp / *maxExp);
+}
+
+void UserData::ShowExperience(GameObject& holder, float ratio) {
+  if (GameObject* bar = holder.Child("Progress Bar")) Utility::SetSliderValue(bar, ratio);
+  SetLabel(holder, "Label_exp", engine::FormatComposite("{0:0.00}", ratio * 100.0f));
 }
 
 std::string UserData::LetMoneyTYPE(std::string_view Num) {

@@ -18,4 +18,7 @@ class UserData : public engine::Component {
   /// Money text with thousands separators: "1234567" -> "1,234,567", "1234.5" -> "1,234.5";
   /// text holding a comma, or whose whole part is not a 32-bit number, comes back unchanged.
   static std::string LetMoneyTYPE(std::string_view Num);
+  /// Sets the slider "Progress Bar" under `holder` to `ratio` and its label "Label_exp" to the
+  /// percentage with two decimals.
+  static void ShowExperience(engine::GameObject& holder, float ratio);
 };

@@ -10,4 +10,5 @@ struct CharacterBasicInfo {
   std::string char_id;
   std::string exp;
   std::string m_MaxExp;
+  std::string ench;  ///< coupons
 };

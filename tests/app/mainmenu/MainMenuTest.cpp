@@ -14,6 +14,7 @@
 #include "core/state/GameDataObject.h"
 #include "net/requests/PacketSender.h"
 #include "net/transport/NetworkManager.h"
+#include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/UIWidgets.h"
 #include "testpeers/ScriptedGameServer.h"
@@ -88,7 +89,8 @@ class MainMenuTest : public SceneTest {
 TEST_F(MainMenuTest, TheStartSendsItsBurstInOrderAndTheAnswersDecorateTheMenu) {
   server.Script("main_scene_info", Late(R"({"res_id":"main_scene_info_ok","unread_mail":"3","res_friend":"0",
       "wait_collection_reward":"2","aquarium_full":"Y","aquarium_gold_full":"N","super_raid_yn":"Y",
-      "auto_nibble_on_yn":"Y","auto_nibble_info":{"region_id":"1","stage_id":"-1"},"daily_attend":"N"})"));
+      "auto_nibble_on_yn":"Y","auto_nibble_info":{"region_id":"1","stage_id":"-1"},"daily_attend":"N",
+      "curr_quest":"q9"})"));
   server.Script("push_config_info", Late(R"({"res_id":"push_config_info_ok","notice":"Y","mail":"N",
       "friend_req":"Y","super_raid":"N","nibble":"Y","kakao_message":"N"})"));
   server.Script("server_property",
@@ -128,6 +130,7 @@ TEST_F(MainMenuTest, TheStartSendsItsBurstInOrderAndTheAnswersDecorateTheMenu) {
   EXPECT_FALSE(Shown("UI/Camera/Anchor/Panel_AutoBite/Button_Bite"));
   EXPECT_EQ(Session().g_NibbleStageID, "-1");
   EXPECT_EQ(GameSaver::attendance(), "N");
+  EXPECT_EQ(character->mainSceneFacts, (std::vector<std::string>{"3", "0", "q9"}));
 
   EXPECT_EQ(Session().g_PushNotice, "Y");
   EXPECT_EQ(Session().g_PushFriendReq, "Y");
@@ -147,12 +150,22 @@ TEST_F(MainMenuTest, AttendanceAndTheDirectBuyOfferAreAskedOnlyOutsideTheTutoria
     bool tutorial;
     int dontDisplayDay;  ///< 0: never stored
     bool attendance, offer;
+    bool offerOpenedBefore = false;
+    bool unreadable = false;  ///< the stored day cannot be read
   };
   for (const Case& c :
        {Case{"fresh player", false, 0, true, true}, Case{"offer declined today", false, today, true, false},
         Case{"declined on another day", false, today == 1 ? 2 : today - 1, true, true},
-        Case{"tutorial running", true, 0, false, false}}) {
+        Case{"tutorial running", true, 0, false, false},
+        Case{"offer opened earlier in this run", false, 0, true, false, true},
+        Case{"stored day unreadable", false, today, true, true, false, true}}) {
     SCOPED_TRACE(c.name);
+    character->directBuyShown = c.offerOpenedBefore;
+    engine::LogCapture log;
+    if (c.unreadable)
+      engine::Services::Preferences()->InjectReadFailure("dontDisplayDay");
+    else
+      engine::Services::Preferences()->ClearReadFailures();
     int attends = 0;
     std::vector<std::string> offers;
     progress->sendAttendanceInfo = [&] { ++attends; };
@@ -169,6 +182,7 @@ TEST_F(MainMenuTest, AttendanceAndTheDirectBuyOfferAreAskedOnlyOutsideTheTutoria
     EXPECT_EQ(attends, c.attendance ? 1 : 0);
     EXPECT_EQ(offers, c.offer ? std::vector<std::string>{"G"} : std::vector<std::string>{});
     EXPECT_EQ(GameSaver::attendance(), "Y");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "dontDisplayDay cannot be read"), c.unreadable ? 1 : 0);
     ASSERT_TRUE(MoveTo("Scene_Title"));
   }
 }
@@ -188,6 +202,57 @@ TEST_F(MainMenuTest, TheMailboxAnswerOnlyChangesTheMailboxBadge) {
   Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(Shown("MailBoxObj/UnReadCount"));
+}
+
+TEST_F(MainMenuTest, TutorialStepOneOpensTheTextBoxWithTheFirstGuide) {
+  std::vector<std::string> texts;
+  progress->showTutorial = [&](const std::string& index, GameObject&) { texts.push_back(index); };
+  Session().m_IsTutorial = true;
+  Session().g_TutorialNum = "1";
+  Show("Tutorial_TextBox/Camera/Anchor/TutorialTip/Panel_char/Sprite_Chunhyang", false);
+  Show("Tutorial_TextBox/Camera/Anchor/TutorialTip/Panel_char/Sprite_Laban", true);
+  server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","daily_attend":"Y"})"));
+  ASSERT_TRUE(MoveTo("Scene_main"));
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(Shown("Tutorial_TextBox/Camera"));
+  EXPECT_EQ(texts, std::vector<std::string>{"1"});
+  EXPECT_TRUE(Shown("Tutorial_TextBox/Camera/Anchor/TutorialTip/Panel_char/Sprite_Chunhyang"));
+  EXPECT_FALSE(Shown("Tutorial_TextBox/Camera/Anchor/TutorialTip/Panel_char/Sprite_Laban"));
+}
+
+TEST_F(MainMenuTest, FishingAlarmsFollowTheAnswerExceptDuringTheFightAutoFishingOrARetry) {
+  ASSERT_TRUE(MoveTo("Scene_Ingame"));
+  const std::string collection = "UI Root (2D)/Camera_ui/Anchor/Panel_Alarm/Alarm_Collection";
+  const std::string fish = "UI Root (2D)/Camera_ui/Anchor_Right/Panel_Alarm2/Alarm_Aqua_Fish";
+  const std::string gold = "UI Root (2D)/Camera_ui/Anchor_Right/Panel_Alarm2/Alarm_Aqua_Gold";
+  struct Case {
+    const char* name;
+    bool autoFishing, fighting, retry;
+    std::vector<bool> before, after;  ///< collection, fish, gold
+  };
+  const Case cases[] = {
+      {"between casts", false, false, false, {false, false, true}, {true, true, false}},
+      {"during the fight", false, true, false, {false, false, true}, {false, false, true}},
+      {"auto fishing", true, false, false, {true, true, true}, {false, false, false}},
+      {"retry during the fight", false, true, true, {true, true, true}, {false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session().currentAuto = c.autoFishing;
+    Session().g_Retry = c.retry;
+    fishing->checkFishingState = c.fighting ? 4 : 1;
+    Show(collection, c.before[0]);
+    Show(fish, c.before[1]);
+    Show(gold, c.before[2]);
+    server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","wait_collection_reward":"2",
+        "aquarium_full":"Y","aquarium_gold_full":"N","unread_mail":"5"})"));
+    Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_IN_GAME);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ((std::vector<bool>{Shown(collection), Shown(fish), Shown(gold)}), c.after);
+    EXPECT_EQ(Session().g_AlarmCollection, 2);
+    EXPECT_EQ(Session().g_AlarmAquaFish, "Y");
+    EXPECT_EQ(Session().g_AlarmAquaGold, "N");
+  }
 }
 
 TEST_F(MainMenuTest, PushSettingsGoBackWithThePlayersOwnChoices) {
