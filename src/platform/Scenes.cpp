@@ -6,6 +6,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/AssetArchive.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
@@ -166,6 +167,13 @@ Template TemplateFromText(const std::string& text, const std::string& label) {
     Log::Error(e.what());
     return nullptr;
   }
+}
+
+Template MainTemplateOf(const AssetArchive& archive) {
+  archive.LoadAll();
+  const AssetRef main = archive.MainAsset();
+  if (!main || main->kind() != AssetKind::Template) return nullptr;
+  return TemplateFromText(main->text(), archive.label());
 }
 
 GameObject* Instantiate(const Template& tmpl, GameObject* parent, const std::optional<std::string>& name) {

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class AssetArchive;
+
 class Scenes {
  public:
   /// The assets folder: the setting "assets.dir", else the source tree's assets/.
@@ -41,6 +43,9 @@ Template LoadTemplate(const std::string& resourcePath);
 /// A template from file text (an archive entry); `label` names it in log lines. Null, with
 /// one error line, when the text does not parse or does not have exactly one root.
 Template TemplateFromText(const std::string& text, const std::string& label);
+/// Loads every entry of `archive` and reads its main asset as a template. Null when the main
+/// asset is missing, is not a template, or does not parse (the last with an error line).
+Template MainTemplateOf(const AssetArchive& archive);
 /// Makes a copy of a template under `parent`, named "<root name>(Clone)" unless a name is given.
 /// Null when the template is null or does not bind.
 GameObject* Instantiate(const Template& tmpl, GameObject* parent = nullptr,

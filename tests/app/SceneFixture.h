@@ -82,6 +82,15 @@ class SceneTest : public testenv::ClientTest {
     engine::Input::KeyPress(engine::KeyCode::Escape);
     Step();
   }
+  /// Clicks the object at `path` as the player does, then lets the half-second debounce pass.
+  void Click(const std::string& path) {
+    engine::GameObject* o = Obj(path);
+    ASSERT_NE(o, nullptr) << path;
+    ASSERT_TRUE(engine::Input::IsClickable(o)) << path;
+    engine::Input::Click(o);
+    Step();
+    engine::Runtime::Get().StepSeconds(0.6);
+  }
 
   static engine::GameObject* Obj(const std::string& path) {
     const auto slash = path.find('/');

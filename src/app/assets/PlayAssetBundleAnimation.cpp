@@ -36,11 +36,7 @@ engine::Routine PlayAssetBundleAnimation::_PlayAssetbundleAnimation(std::string 
   std::unique_ptr<engine::AssetArchive> archive = engine::AssetArchive::OpenFile(path);
   if (!archive) co_return;  // the archive reader has logged why
   Log::Debug(path.string() + " load ok");
-  archive->LoadAll();
-  const engine::AssetRef main = archive->MainAsset();
-  const engine::Template dance = main && main->kind() == engine::AssetKind::Template
-                                     ? engine::TemplateFromText(main->text(), archive->label())
-                                     : nullptr;
+  const engine::Template dance = engine::MainTemplateOf(*archive);
   if (!dance) {
     Log::Error(path.string() + " has no dance model as its main asset");
   } else if (engine::GameObject* instance = engine::Instantiate(dance)) {

@@ -148,11 +148,7 @@ engine::Routine PartsChangeManager::ReadArchive(sParam& param) {
   if (!opened) co_return;  // the archive reader has logged why
   assetbundle = std::move(opened);
   Log::Debug(path.string() + " load ok");
-  assetbundle->LoadAll();
-  const engine::AssetRef main = assetbundle->MainAsset();
-  const engine::Template part = main && main->kind() == engine::AssetKind::Template
-                                    ? engine::TemplateFromText(main->text(), assetbundle->label())
-                                    : nullptr;
+  const engine::Template part = engine::MainTemplateOf(*assetbundle);
   GameObject* instance = part ? engine::Instantiate(part) : nullptr;
   if (!instance) {
     Log::Error(path.string() + " has no part model as its main asset");

@@ -75,14 +75,6 @@ class SignIn : public apptest::SceneTest {
     ASSERT_TRUE(MoveTo("Scene_Title"));
     engine::Runtime::Get().StepSeconds(1.0);
   }
-  void Click(const std::string& path) {
-    GameObject* o = Obj(path);
-    ASSERT_NE(o, nullptr) << path;
-    ASSERT_TRUE(engine::Input::IsClickable(o)) << path;
-    engine::Input::Click(o);
-    Step();
-    engine::Runtime::Get().StepSeconds(0.6);
-  }
   std::vector<nlohmann::json> Requests() const {
     std::vector<nlohmann::json> out;
     for (const std::string& text : server.Received()) out.push_back(nlohmann::json::parse(text));

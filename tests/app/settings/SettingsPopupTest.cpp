@@ -44,15 +44,6 @@ class SettingsPopupTest : public SceneTest {
     ASSERT_TRUE(MoveTo("Scene_main"));
     GameSaver::accountID("acc-1");
   }
-  /// Clicks the object at `path` as the player does, then lets the debounce pass.
-  void Click(const std::string& path) {
-    GameObject* o = Obj(path);
-    ASSERT_NE(o, nullptr) << path;
-    ASSERT_TRUE(engine::Input::IsClickable(o)) << path;
-    engine::Input::Click(o);
-    Step();
-    engine::Runtime::Get().StepSeconds(0.6);
-  }
   void OpenPanel() { Click("UI/Camera/Anchor/Panel_OtherBtn/Button_Option"); }
   static engine::UISlider& Slider(const std::string& name) {
     return *Obj(kPanel + name)->GetComponent<engine::UISlider>();
