@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/AssetArchive.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
@@ -108,13 +109,13 @@ AsyncHandle Scenes::LoadSceneAsync(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>();
   std::string path = AssetsRoot() + "/scenes/" + name + ".scene";
   if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
-    Log::Error("scene name is not a plain name: " + name);
+    Log::Error("scene name is not a plain name: " + BoundedForLog(name));
     Runtime::Get().AddFrameStartJob([op] { op->isDone = true; });
     return op;
   }
   auto desc = LoadSceneFile(path);
   if (!desc) {
-    Log::Error("scene " + name + " cannot be loaded; the current scene stays");
+    Log::Error("scene " + BoundedForLog(name) + " cannot be loaded; the current scene stays");
     Runtime::Get().AddFrameStartJob([op] { op->isDone = true; });
     return op;
   }

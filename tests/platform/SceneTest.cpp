@@ -139,6 +139,14 @@ TEST_F(SceneFiles, MalformedFilesNameFileAndLineAndKeepTheCurrentScene) {
   Step();
   EXPECT_FALSE(op->succeeded);
   EXPECT_NE(GameObject::Find("Main"), nullptr);
+  // A refused name from outside is quoted cut short, not whole.
+  const std::string longName = "../" + std::string(100000, 'x');
+  op = Scenes::LoadSceneAsync(longName);
+  Step();
+  EXPECT_FALSE(op->succeeded);
+  ASSERT_EQ(log.Count(LogLevel::Error, "scene name is not a plain name"), 1);
+  for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), 1000u);
+  EXPECT_NE(GameObject::Find("Main"), nullptr);
 }
 
 TEST_F(SceneFiles, TemplatesAreCopiedUnderTheNameTheCallerGives) {
