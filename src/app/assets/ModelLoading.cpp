@@ -226,23 +226,22 @@ engine::Routine LoadFish2Param(AssetLoad&, Param2 param) {
 engine::Routine LoadCharacter(AssetLoad&, std::string fileName) {
   SharedObject2& so = Session();
   const BodyPart part = so.selectBodyPart;
-  if (!TableFileName::Accept(fileName, "part file")) co_return;
-  const eABRES kind = part == BodyPart::Rod ? eABRES::Rod : eABRES::Items;
-  GameObject* instance = GLOBAL::GetBundlePrefabData(kind, fileName, so.ResourceScheme());
-  // Only a part that loaded replaces the one worn.
-  if (!instance) co_return;
   GameObject* actor = so.ins_actor.get();
   if (!actor) {
     Log::Warning("LoadCharacter: no character to wear " + fileName);
-    engine::Destroy(instance);
     co_return;
   }
+  // The slot's old part goes even when the new one fails to load: it is no longer what is worn.
   if (std::string* worn = WornPart(part)) {
     if (!worn->empty()) {
       if (GameObject* old = actor->FindChild(*worn)) engine::Destroy(old);
     }
     *worn = fileName;
   }
+  if (!TableFileName::Accept(fileName, "part file")) co_return;
+  const eABRES kind = part == BodyPart::Rod ? eABRES::Rod : eABRES::Items;
+  GameObject* instance = GLOBAL::GetBundlePrefabData(kind, fileName, so.ResourceScheme());
+  if (!instance) co_return;
   for (engine::SkinnedMeshRenderer* renderer :
        instance->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
     GameObject* built = AddParts(*actor, *renderer);

@@ -28,8 +28,8 @@ engine::Routine LoadFish(AssetLoad& loader, std::string fileName);
 /// After one frame, loads one event-aquarium goal fish into its slot.
 engine::Routine LoadFish2Param(AssetLoad& loader, Param2 param);
 /// Within the request, replaces the character's part of SharedObject2::selectBodyPart with the part
-/// file `fileName`, then yields once. The new part is loaded before the old one goes, so a missing
-/// file leaves the old part on; so does a name that leaves the resource root (refused, logged).
+/// file `fileName`, then yields once. The slot's old part goes first, so a missing file, or a name
+/// that leaves the resource root (refused, logged), leaves the slot without a part.
 engine::Routine LoadCharacter(AssetLoad& loader, std::string fileName);
 /// After one frame, replaces the float named `fileName`.
 engine::Routine LoadFloat(AssetLoad& loader, std::string fileName);

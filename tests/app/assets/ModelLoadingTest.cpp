@@ -62,7 +62,7 @@ TEST_F(ModelLoads, AddPartsRebindsTheBonesByNameAndLeavesUnknownOnesEmpty) {
   EXPECT_EQ(rebound->sharedMaterials(), renderer->sharedMaterials());
 }
 
-TEST_F(ModelLoads, APartReplacesTheWornOneAndAMissingFileLeavesItOn) {
+TEST_F(ModelLoads, APartReplacesTheWornOneAndAMissingFileLeavesTheSlotEmpty) {
   WritePart("Item/Male/01_hat/H_001_M", "H_001_M", "hair_a", "@\"H_001_M/Root/Spine/Head\"");
   WritePart("Item/Male/01_hat/H_002_M", "H_002_M", "hair_b", "@\"H_002_M/Root/Spine/Head\"");
   GameObject* actor = MakeCharacter();
@@ -88,11 +88,17 @@ TEST_F(ModelLoads, APartReplacesTheWornOneAndAMissingFileLeavesItOn) {
   EXPECT_EQ(worn("H_002_M"), 1);
   EXPECT_EQ(AssetLoad::prevHair, "H_002_M");
 
+  // The old part is no longer worn: it goes although the new one cannot come.
   LogCapture log;
   Run(ModelLoading::LoadCharacter(*loader, "H_404_M"));
-  EXPECT_EQ(worn("H_002_M"), 1);
-  EXPECT_EQ(AssetLoad::prevHair, "H_002_M");
+  EXPECT_EQ(worn("H_002_M"), 0);
+  EXPECT_EQ(worn("H_404_M"), 0);
+  EXPECT_EQ(AssetLoad::prevHair, "H_404_M");
   EXPECT_EQ(log.Count(LogLevel::Error, "eABRES id: Items filename: H_404_M"), 1);
+
+  // The next part that loads is put on as usual.
+  Run(ModelLoading::LoadCharacter(*loader, "H_001_M"));
+  EXPECT_EQ(worn("H_001_M"), 1);
 }
 
 TEST_F(ModelLoads, ARodComesFromTheRodFolderAndKeepsTheOtherPartsOn) {

@@ -131,7 +131,8 @@ TEST_F(PartsTest, AnEmptyIdKeepsTheSlotsPartAndOnlyTheOthersAreReplaced) {
   EXPECT_EQ(Worn(model), (std::vector<std::string>{"H_001_M", "U_001_M", "Rod_002", "P_002_M"}));
 }
 
-TEST_F(PartsTest, AMissingOrRefusedPartFileLeavesTheWornPartOn) {
+// The hair changed, so the old hair goes; a model that cannot be loaded puts nothing in its place.
+TEST_F(PartsTest, AMissingOrRefusedPartFileTakesTheOldPartOffAndPutsNothingOn) {
   SharedObject2* so = SharedObject2::GetInstance();
   so->CharacterGender = "M";
   GameObject* model = Model("M");
@@ -153,12 +154,15 @@ TEST_F(PartsTest, AMissingOrRefusedPartFileLeavesTheWornPartOn) {
     TotalInfo row;
     row.ItemId = std::string("hair_x");
     row.m3DRandering = std::string(c.model);
+    Wear("", "hair_001", "", "");
+    Step();
+    ASSERT_EQ(Worn(model), (std::vector<std::string>{"Rod_001", "H_001_M"}));
     so->costumeListEx.insert(so->costumeListEx.begin(), row);
     Wear("", "hair_x", "", "");
     LogCapture log;
     Step(2);
     EXPECT_EQ(log.Count(c.logged), 1);
-    EXPECT_EQ(Worn(model), (std::vector<std::string>{"Rod_001", "H_001_M"}));
+    EXPECT_EQ(Worn(model), std::vector<std::string>{"Rod_001"});
     so->costumeListEx.erase(so->costumeListEx.begin());
   }
 }

@@ -37,6 +37,7 @@ class PartsChange : public testenv::ModelTest {
     SharedObject* legacy = SharedObject::GetInstance();
     legacy->assetBundlePath.clear();
     legacy->hairpartslist.clear();
+    legacy->toppartslist.clear();
     ModelTest::TearDown();
   }
   /// An archive file of one part, its main asset the part's template.
@@ -126,6 +127,36 @@ TEST_F(PartsChange, AResourcePartComesFromTheSlotsListByCode) {
   manager->ChangePartsInResource(actor, "F", 0, "h2");
   EXPECT_EQ(log.Count(LogLevel::Warning, "refused part model \"../../hair_a\""), 1);
   EXPECT_FALSE(manager->EquipObj1);
+}
+
+// A part of two meshes attaches both; the slot keeps the last, which alone the next swap takes
+// off. A base part deeper in the model than its direct children is not the slot's base part.
+TEST_F(PartsChange, AllMeshesOfAPartAttachButTheSlotKeepsTheLast) {
+  SharedObject* legacy = SharedObject::GetInstance();
+  legacy->assetBundlePath = archives.str();
+  GameObject* deep = GameObject::Create("ma_top_001", actor->Child("Root"));
+  WriteAsset("3D/character/cha_male/top/top_a.prefab",
+             PartText("top_a", "top_inner") +
+                 "object \"top_a/top_outer\"\n  component SkinnedMeshRenderer\n" +
+                 "    sharedMesh = \"top_outer\"\n    bones = [@\"top_a/Root/Spine\"]\n");
+  legacy->toppartslist = {ItemInfo{.code = "t1", .prefabname = "top_a"}};
+  manager->ChangePartsInResource(actor, "M", 2, "t1");
+  GameObject* inner = actor->FindChild("top_inner");
+  GameObject* outer = actor->FindChild("top_outer");
+  ASSERT_TRUE(inner && outer);
+  EXPECT_EQ(manager->EquipObj3.get(), outer);
+  EXPECT_EQ(outer->GetComponent<engine::SkinnedMeshRenderer>()->bones.at(0).get(),
+            actor->Child("Root/Spine"));
+  EXPECT_TRUE(deep->activeSelf());
+
+  manager->ChangePartsInResource(actor, "M", 2, "t1");
+  int inners = 0, outers = 0;
+  for (GameObject* c : actor->children()) {
+    inners += c->name() == "top_inner";
+    outers += c->name() == "top_outer";
+  }
+  EXPECT_EQ(inners, 2);
+  EXPECT_EQ(outers, 1);
 }
 
 }  // namespace
