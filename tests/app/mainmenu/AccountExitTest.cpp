@@ -176,6 +176,7 @@ TEST_F(AccountExitTest, WithdrawalWipesTheDeviceOnlyOnceTheServerConfirms) {
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(StepUntilArrived("Scene_Title"));
     EXPECT_EQ(Count("secede"), secedesBefore + 1);
+    EXPECT_EQ(server.Received().back(), R"({"category":"Fnd","req_id":"secede","char_id":"c1"})");
     EXPECT_EQ(Obj("LoadingCircle/Camera")->activeSelf(), false);
     EXPECT_EQ(playGames->signOutCalls, signOutsBefore + (guest ? 0 : 1));
     EXPECT_TRUE(Session().g_LogOut);
