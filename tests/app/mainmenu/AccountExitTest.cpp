@@ -90,8 +90,10 @@ TEST_F(AccountExitTest, LogoutAsksFirstThenForgetsTheAccountAndReturnsToTheTitle
   EXPECT_EQ(LabelText("Popup_Basic_2/Camera/Anchor/popup_a-2/text"), CConvertKorean::GetText("95"));
   EXPECT_TRUE(Session().g_KakaoLogOut);
 
-  On<SecedeGame>("Popup_Basic_2/Camera/Anchor/popup_a-2/bt_ok").OnClick();
+  Click("Popup_Basic_2/Camera/Anchor/popup_a-2/bt_ok");
   ASSERT_TRUE(StepUntilArrived("Scene_Title"));
+  // The question lives on with the persistent popups: it must not stay over the title.
+  EXPECT_FALSE(Shown("Popup_Basic_2/Camera"));
   EXPECT_TRUE(Session().g_LogOut);
   EXPECT_EQ(GameSaver::accountID(), "");
   EXPECT_EQ(playGames->signOutCalls, 1);
@@ -112,6 +114,40 @@ TEST_F(AccountExitTest, AGuestIsAskedInTheGuestsOwnPopup) {
     EXPECT_EQ(LabelText(popup + "/Camera/Anchor/popup_Secede/text"), CConvertKorean::GetText("103"));
     Show(popup + "/Camera", false);
   }
+}
+
+TEST_F(AccountExitTest, DecliningEitherQuestionClosesItAndChangesNothing) {
+  SignInToPlayGames();
+  struct Case {
+    const char* name;
+    bool guest;
+    std::string popup;
+    std::string decline;
+  };
+  const Case cases[] = {
+      {"logout", false, "Popup_Basic_2", "Popup_Basic_2/Camera/Anchor/popup_a-2/bt_no"},
+      {"guest withdrawal", true, "Popup_Secede_guest", "Popup_Secede_guest/Camera/Anchor/popup_Secede/bt_no"},
+      {"withdrawal", false, "Popup_Secede", "Popup_Secede/Camera/Anchor/popup_Secede/bt_no"},
+  };
+  const std::size_t sentBefore = server.Received().size();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session().g_GuestLogin = c.guest;
+    engine::Runtime::Get().StepSeconds(0.6);
+    if (c.popup == "Popup_Basic_2") {
+      On<LogOutBtn>("UI/Camera/Anchor/Panel_option/Panel_btn/Btn_logout").OnClick();
+    } else {
+      On<ClickUnregist>("UI/Camera/Anchor/Panel_option/Btn_unregist").OnClick();
+    }
+    ASSERT_TRUE(Shown(c.popup + "/Camera"));
+    Click(c.decline);
+    EXPECT_FALSE(Shown(c.popup + "/Camera"));
+    Step(10);
+    EXPECT_EQ(engine::Scenes::activeSceneName(), "Scene_main");
+    EXPECT_EQ(GameSaver::accountID(), "acc-1");
+    EXPECT_EQ(playGames->signOutCalls, 0);
+  }
+  EXPECT_EQ(server.Received().size(), sentBefore);
 }
 
 TEST_F(AccountExitTest, WithdrawalWipesTheDeviceOnlyOnceTheServerConfirms) {
@@ -140,6 +176,7 @@ TEST_F(AccountExitTest, WithdrawalWipesTheDeviceOnlyOnceTheServerConfirms) {
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(StepUntilArrived("Scene_Title"));
     EXPECT_EQ(Count("secede"), secedesBefore + 1);
+    EXPECT_EQ(server.Received().back(), R"({"category":"Fnd","req_id":"secede","char_id":"c1"})");
     EXPECT_EQ(Obj("LoadingCircle/Camera")->activeSelf(), false);
     EXPECT_EQ(playGames->signOutCalls, signOutsBefore + (guest ? 0 : 1));
     EXPECT_TRUE(Session().g_LogOut);
@@ -155,11 +192,12 @@ TEST_F(AccountExitTest, WithdrawalWipesTheDeviceOnlyOnceTheServerConfirms) {
 }
 
 TEST_F(AccountExitTest, ARefusedWithdrawalSaysWhyAndKeepsTheDevicesData) {
-  server.Script("secede", Answer(R"({"res_id":"secede_fail","message":"raid_in_progress"})"));
+  server.Script("secede", Answer(R"({"res_id":"secede_fail","code":"forbidden_account"})"));
   On<Unregist>("Popup_Secede_guest/Camera/Anchor/popup_Secede/bt_ok").OnClick();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(engine::Scenes::activeSceneName(), "Scene_main");
   EXPECT_TRUE(Shown("Popup_Basic/Camera"));
+  EXPECT_EQ(LabelText("Popup_Basic/Camera/Anchor/popup_a-1/text"), "This account has been suspended.");
   EXPECT_FALSE(Shown("LoadingCircle/Camera"));
   EXPECT_EQ(GameSaver::accountID(), "acc-1");
   EXPECT_FALSE(GameSaver::isPush());

@@ -170,7 +170,9 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         "UI/Camera/Anchor/Panel_option/Slider_push", "UI/Camera/Anchor/Panel_option/Panel_btn/Btn_logout",
         "UI/Camera/Anchor/Panel_option/Panel_btn/Btn_login", "UI/Camera/Anchor/Panel_option/Btn_5:3",
         "UI/Camera/Anchor/Panel_option/Btn_16:9", "Popup_Basic/Camera/Anchor/popup_a-1/title",
-        "LoadingCircle/Camera"}},
+        "LoadingCircle/Camera", "Popup_Basic_2/Camera/Anchor/popup_a-2/text",
+        "Popup_Secede/Camera/Anchor/popup_Secede/text", "Popup_Secede_guest/Camera/Anchor/popup_Secede/text",
+        "UI/Camera/Anchor/Panel_Top/ButtonRally/Background"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
