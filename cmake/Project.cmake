@@ -4,11 +4,11 @@ if(TW_WERROR)
   list(APPEND TW_WARNINGS -Werror)
 endif()
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${TW_WARNINGS}>")
-# g++ 12 at -O3 inlines std::string's operator+(const char*, string&&) and then reports a
+# g++ 12 at -O2 and -O3 inlines std::string's operator+(const char*, string&&) and then reports a
 # memcpy overlap of 2^63 bytes that the library code cannot reach (a known g++ 12 fault, gone in
 # 13). Only that warning, only on that compiler, only in optimised builds.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  add_compile_options("$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CONFIG:Release>>:-Wno-restrict>")
+  add_compile_options("$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CONFIG:Release,RelWithDebInfo>>:-Wno-restrict>")
 endif()
 
 if(TW_BUILD_FUZZ)

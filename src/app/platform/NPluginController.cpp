@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/GameSaver.h"
+#include "app/account/AccountExit.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
@@ -43,14 +44,5 @@ void NPluginController::SystemLogout() {
   if (engine::GameObject* popup = engine::GameObject::Find("Popup_AuthError")) {
     if (engine::GameObject* camera = popup->Child("Camera")) camera->SetActive(false);
   }
-  LogoutGPGS();
-  GameSaver::accountID("");
-  auto& so = *SharedObject2::GetInstance();
-  so.g_LodingKakaoList = true;
-  so.g_OptingSecond = true;
-  so.g_OptionFirst = true;
-  so.InitAllFlags();
-  so.NextScene = "Scene_Title";
-  Subsystems::Get<IApp>().MoveLoadingScene(false);
-  so.g_LogOut = true;
+  AccountExit::Logout();
 }
