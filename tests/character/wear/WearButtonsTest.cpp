@@ -142,6 +142,8 @@ TEST_F(WearButtons, TheFishingSceneButtonsWearAndTakeOffTheChosenEntry) {
   const std::vector<Case> cases = {
       {"wear an item", true, "0", "77", {"myitem_equip@3"}, false},
       {"wear a supply", true, "2", "", {"myitem_equip_supply@3"}, false},
+      // "-1" is no item's sequence: left by the start, a repair-all or a sale.
+      {"wear a supply after a repair-all", true, "2", "-1", {"myitem_equip_supply@3"}, false},
       {"take off the accessory", false, "8", "77", {"myitem_unequip@3"}, false},
       {"take off a supply", false, "3", "", {"myitem_unequip_supply@3"}, true},
   };
