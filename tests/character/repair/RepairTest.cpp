@@ -9,6 +9,7 @@
 #include "character/repair/SetRepairCash.h"
 #include "character/wear/WearFixture.h"
 #include "core/records/CMyItemDetailInfo.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -121,6 +122,17 @@ TEST_F(Repair, ARefusedCostQuestionClearsTheCastTimeMark) {
   EXPECT_FALSE(so().g_RepairInGame);
   CostAnswer("300");
   EXPECT_EQ(Text(std::string(kIngameAll) + "LabelQuestion"), "text 106");
+
+  // An answer without its cost offers no repair at an unknown price, and leaves no mark either.
+  const std::string popup = "Ingame_Popup/Camera/Anchor/Panel/Ingame_AllRepair";
+  At(popup)->SetActive(false);
+  so().g_RepairInGame = true;
+  engine::LogCapture log;
+  ClearPending();
+  Receive(R"({"res_id":"myitem_repair_all_equpied_cost_ok","category":"Fnd"})");
+  EXPECT_FALSE(ShownSelf(popup));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "without \"repair_cost\""), 1);
+  EXPECT_FALSE(so().g_RepairInGame);
 }
 
 }  // namespace
