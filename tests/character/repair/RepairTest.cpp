@@ -54,8 +54,19 @@ TEST_F(Repair, TheFishingSceneShowsTheCostOfTheItemOnShowOrSaysItNeedsNoRepair) 
 }
 
 TEST_F(Repair, TheRepairButtonsSendTheirRequests) {
+  // The confirmation buttons of the fishing scene's repair popups.
+  ASSERT_TRUE(Open("Scene_Ingame"));
+  auto* repairOne =
+      At("Ingame_Popup/Camera/Anchor/Panel/PanelRepair1/ButtonBuy")->GetComponent<InvenItemRepair>();
+  auto* repairAll =
+      At("Ingame_Popup/Camera/Anchor/Panel/Ingame_AllRepair/ButtonBuy")->GetComponent<ClickAllRepairGo>();
+  ASSERT_NE(repairOne, nullptr);
+  ASSERT_NE(repairAll, nullptr);
+
+  ClearPending();
   so().SelectItemSeq = "4711";
-  Click<InvenItemRepair>();
+  Step(40);
+  repairOne->OnClick();
   EXPECT_EQ(Requests(), V{"myitem_repair@3"});
   EXPECT_EQ(LastMember("myitem_repair", "issue_seq"), "4711");
 
@@ -66,7 +77,7 @@ TEST_F(Repair, TheRepairButtonsSendTheirRequests) {
   EXPECT_EQ(so().SendScene, S::SCENE_LUCK);
 
   ClearPending();
-  Click<ClickAllRepairGo>();
+  repairAll->OnClick();
   EXPECT_EQ(Requests(), V{"myitem_repair@17"});
   EXPECT_EQ(LastMember("myitem_repair", "issue_seq"), "equiped");
   EXPECT_EQ(so().SelectItemSeq, "-1");

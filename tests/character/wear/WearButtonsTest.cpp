@@ -129,8 +129,12 @@ TEST_F(WearButtons, ATutorialSupplyIsRefusedOutsideTheItemTutorialButMayAlwaysBe
 }
 
 TEST_F(WearButtons, TheFishingSceneButtonsWearAndTakeOffTheChosenEntry) {
-  auto* wear = Make<InvenItemEquip>();
-  auto* takeOff = Make<ClickIngameUnWear>();
+  // The item popup's own buttons.
+  ASSERT_TRUE(Open("Scene_Ingame"));
+  auto* wear = At(std::string(kPopup) + "Button_wear")->GetComponent<InvenItemEquip>();
+  auto* takeOff = At(std::string(kPopup) + "Button_wearoff")->GetComponent<ClickIngameUnWear>();
+  ASSERT_NE(wear, nullptr);
+  ASSERT_NE(takeOff, nullptr);
   struct Case {
     const char* name;
     bool wear;
