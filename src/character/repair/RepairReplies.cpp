@@ -4,6 +4,7 @@
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 using engine::GameObject;
 using kitui::Part;
@@ -33,6 +34,12 @@ GameObject* MyInfoRepairAll() {
 
 void RecvAllRepairItem(const std::string& cost) {
   SharedObject2& so = *SharedObject2::GetInstance();
+  if (cost.empty()) {
+    // No repair is offered at an unknown price; the cast-time mark goes as with a refusal.
+    engine::Log::Warning("repair-all cost answer without \"repair_cost\"; nothing asked");
+    so.g_RepairInGame = false;
+    return;
+  }
   if (GameObject* root = GameObject::Find("Ingame_Popup")) {
     // Asked at a cast because something worn is worn out: the question says so, once.
     const char* question = so.g_RepairInGame ? "105" : "106";

@@ -4,4 +4,5 @@
 
 /// "myitem_repair_all_equpied_cost_ok": asks the player to confirm the repair for `cost` (the
 /// answer's "repair_cost", shown as sent) in the fishing scene's popup, or on the my-info screen.
+/// Without a cost nothing is asked (logged).
 void RecvAllRepairItem(const std::string& cost);

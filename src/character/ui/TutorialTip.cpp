@@ -12,6 +12,7 @@ namespace kittutorial {
 
 void ShowTip(const std::string& textId) {
   GameObject* box = GameObject::Find("Tutorial_TextBox");
+  if (!box) kitui::WarnOnce("no tutorial text box \"Tutorial_TextBox\"; tutorial tips are not shown");
   GameObject* camera = box ? kitui::Part(*box, "Camera") : nullptr;
   if (camera) {
     camera->SetActive(true);

@@ -8,6 +8,7 @@
 #include "core/state/SharedObject2.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
+#include "platform/OptString.h"
 
 using engine::Log;
 
@@ -23,6 +24,11 @@ bool CheckEquipItemQuest() {
     if (!row) {
       Log::Warning("equip-item quest " + q.quest_id + ": no main-quest row for " + q.region_id + "/" +
                    q.stage_id + "/" + q.quest_num + "; not checked");
+      continue;
+    }
+    if (engine::TextOrEmpty(row->comp_cond).empty()) {
+      // Would match whenever no item was shown yet.
+      Log::Warning("equip-item quest " + q.quest_id + ": its main-quest row names no item; not checked");
       continue;
     }
     if (row->comp_cond != worn) continue;

@@ -9,6 +9,7 @@
 #include "character/repair/SetRepairCash.h"
 #include "character/wear/WearFixture.h"
 #include "core/records/CMyItemDetailInfo.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -53,8 +54,19 @@ TEST_F(Repair, TheFishingSceneShowsTheCostOfTheItemOnShowOrSaysItNeedsNoRepair) 
 }
 
 TEST_F(Repair, TheRepairButtonsSendTheirRequests) {
+  // The confirmation buttons of the fishing scene's repair popups.
+  ASSERT_TRUE(Open("Scene_Ingame"));
+  auto* repairOne =
+      At("Ingame_Popup/Camera/Anchor/Panel/PanelRepair1/ButtonBuy")->GetComponent<InvenItemRepair>();
+  auto* repairAll =
+      At("Ingame_Popup/Camera/Anchor/Panel/Ingame_AllRepair/ButtonBuy")->GetComponent<ClickAllRepairGo>();
+  ASSERT_NE(repairOne, nullptr);
+  ASSERT_NE(repairAll, nullptr);
+
+  ClearPending();
   so().SelectItemSeq = "4711";
-  Click<InvenItemRepair>();
+  Step(40);
+  repairOne->OnClick();
   EXPECT_EQ(Requests(), V{"myitem_repair@3"});
   EXPECT_EQ(LastMember("myitem_repair", "issue_seq"), "4711");
 
@@ -65,7 +77,7 @@ TEST_F(Repair, TheRepairButtonsSendTheirRequests) {
   EXPECT_EQ(so().SendScene, S::SCENE_LUCK);
 
   ClearPending();
-  Click<ClickAllRepairGo>();
+  repairAll->OnClick();
   EXPECT_EQ(Requests(), V{"myitem_repair@17"});
   EXPECT_EQ(LastMember("myitem_repair", "issue_seq"), "equiped");
   EXPECT_EQ(so().SelectItemSeq, "-1");
@@ -121,6 +133,17 @@ TEST_F(Repair, ARefusedCostQuestionClearsTheCastTimeMark) {
   EXPECT_FALSE(so().g_RepairInGame);
   CostAnswer("300");
   EXPECT_EQ(Text(std::string(kIngameAll) + "LabelQuestion"), "text 106");
+
+  // An answer without its cost offers no repair at an unknown price, and leaves no mark either.
+  const std::string popup = "Ingame_Popup/Camera/Anchor/Panel/Ingame_AllRepair";
+  At(popup)->SetActive(false);
+  so().g_RepairInGame = true;
+  engine::LogCapture log;
+  ClearPending();
+  Receive(R"({"res_id":"myitem_repair_all_equpied_cost_ok","category":"Fnd"})");
+  EXPECT_FALSE(ShownSelf(popup));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "without \"repair_cost\""), 1);
+  EXPECT_FALSE(so().g_RepairInGame);
 }
 
 }  // namespace

@@ -169,6 +169,14 @@ TEST_F(WearAnswers, EquipItemQuestsAreReportedInListOrderWhenTheirRowAsksForTheI
   so().prevEquipItemName = "B1000_1_Fishinggut_1";
   Answer("myitem_equip_supply_ok", S::SCENE_LUCK);
   EXPECT_EQ(Requests(), (V{"stat_info", "supply_info@0"}));
+
+  // A row that names no item is not met by "no item shown yet".
+  progress->enableQuests.clear();
+  Quest("18", "3", "9", "");
+  so().prevEquipItemName = "";
+  Answer("myitem_equip_supply_ok", S::SCENE_LUCK);
+  EXPECT_EQ(Requests(), (V{"stat_info", "supply_info@0"}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "equip-item quest 18: its main-quest row names no item"), 1);
 }
 
 TEST_F(WearAnswers, ASupplyAnswerAsksAgainForTheSuppliesOfTheAskingScreen) {

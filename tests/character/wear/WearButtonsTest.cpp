@@ -129,8 +129,12 @@ TEST_F(WearButtons, ATutorialSupplyIsRefusedOutsideTheItemTutorialButMayAlwaysBe
 }
 
 TEST_F(WearButtons, TheFishingSceneButtonsWearAndTakeOffTheChosenEntry) {
-  auto* wear = Make<InvenItemEquip>();
-  auto* takeOff = Make<ClickIngameUnWear>();
+  // The item popup's own buttons.
+  ASSERT_TRUE(Open("Scene_Ingame"));
+  auto* wear = At(std::string(kPopup) + "Button_wear")->GetComponent<InvenItemEquip>();
+  auto* takeOff = At(std::string(kPopup) + "Button_wearoff")->GetComponent<ClickIngameUnWear>();
+  ASSERT_NE(wear, nullptr);
+  ASSERT_NE(takeOff, nullptr);
   struct Case {
     const char* name;
     bool wear;
@@ -142,6 +146,8 @@ TEST_F(WearButtons, TheFishingSceneButtonsWearAndTakeOffTheChosenEntry) {
   const std::vector<Case> cases = {
       {"wear an item", true, "0", "77", {"myitem_equip@3"}, false},
       {"wear a supply", true, "2", "", {"myitem_equip_supply@3"}, false},
+      // "-1" is no item's sequence: left by the start, a repair-all or a sale.
+      {"wear a supply after a repair-all", true, "2", "-1", {"myitem_equip_supply@3"}, false},
       {"take off the accessory", false, "8", "77", {"myitem_unequip@3"}, false},
       {"take off a supply", false, "3", "", {"myitem_unequip_supply@3"}, true},
   };
