@@ -1,9 +1,7 @@
 #include "character/basic/SuperRaidGuide.h"
 
+#include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
-#include "core/globalfunc/GlobalFunc.h"
-#include "core/interfaces/IProgress.h"
-#include "core/interfaces/Subsystems.h"
 #include "platform/GameObject.h"
 
 namespace SuperRaidGuide {
@@ -17,19 +15,7 @@ void Show(const char* tutorialIndex, bool switchSprites) {
     kitui::Show(kitui::Part(*camera, "Anchor/TutorialTip/Panel_char/Sprite_Chunhyang"), false);
     kitui::Show(kitui::Part(*camera, "Anchor/TutorialTip/Panel_char/Sprite_Laban"), true);
   }
-  camera->SetActive(true);
-  GlobalFunc::MaskOnOff(camera->activeSelf());
-  if (GameObject::Find("Ingame")) {
-    if (GameObject* tutorial = GameObject::Find("Tutorial")) {
-      for (const char* path : {"Camera/Anchor/popup_alarm/range", "Camera/Anchor/popup_alarm/tension_high",
-                               "Camera/Anchor/popup_alarm/tension_low", "Camera/Anchor/popup_alarm"}) {
-        kitui::Show(kitui::Part(*tutorial, path), false);
-      }
-    }
-  }
-  if (GameObject* tip = kitui::Part(*camera, "Anchor/TutorialTip/Panel_Tip/Label_tip")) {
-    Subsystems::Get<IProgress>().ShowTutorial(tutorialIndex, *tip);
-  }
+  kittutorial::ShowTip(tutorialIndex);
 }
 
 }  // namespace SuperRaidGuide

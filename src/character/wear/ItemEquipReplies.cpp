@@ -4,6 +4,7 @@
 
 #include "character/ingame/GroundBaitModel.h"
 #include "character/ingame/IconChange.h"
+#include "character/parts/CharacterParts.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
@@ -65,10 +66,7 @@ void LoadPart(GameObject& model, BodyPart part, const std::string& fileName, con
     Log::Warning("no model file for item \"" + itemID + "\"; the character keeps its part");
     return;
   }
-  SharedObject2& so = Session();
-  so.selectBodyPart = part;
-  so.ins_actor = &model;
-  Subsystems::Get<IApp>().SetCoroutineFuntion("Character", fileName, -1, 0);
+  CharacterParts::LoadPart(model, part, fileName);
 }
 
 // The owned list the fishing scene shows for the category just worn.
