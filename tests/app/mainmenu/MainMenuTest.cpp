@@ -11,9 +11,11 @@
 #include "app/SceneFixture.h"
 #include "app/mainmenu/MainMenu.h"
 #include "app/mainmenu/MainMenuPackets.h"
+#include "app/mainmenu/MainSceneInfo.h"
 #include "core/state/GameDataObject.h"
 #include "net/requests/PacketSender.h"
 #include "net/transport/NetworkManager.h"
+#include "platform/Calendar.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/UIWidgets.h"
@@ -141,10 +143,7 @@ TEST_F(MainMenuTest, TheStartSendsItsBurstInOrderAndTheAnswersDecorateTheMenu) {
 }
 
 TEST_F(MainMenuTest, AttendanceAndTheDirectBuyOfferAreAskedOnlyOutsideTheTutorial) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const int today = local.tm_yday + 1;
+  const int today = engine::LocalDayOfYear();
   struct Case {
     const char* name;
     bool tutorial;
@@ -187,12 +186,52 @@ TEST_F(MainMenuTest, AttendanceAndTheDirectBuyOfferAreAskedOnlyOutsideTheTutoria
   }
 }
 
+TEST(MainSceneInfoOffer, OnlyTheLocalDayNumberCounts) {
+  // Local noon unless another hour is given.
+  auto local = [](int year, int month, int day, int hour = 12, int minute = 0) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&t));
+  };
+  struct Case {
+    const char* name;
+    int dontDisplayDay;
+    std::chrono::system_clock::time_point now;
+    bool due;
+  };
+  const Case cases[] = {
+      {"never declined", 0, local(2025, 3, 1), true},
+      {"declined today", 60, local(2025, 3, 1), false},
+      {"declined yesterday", 59, local(2025, 3, 1), true},
+      {"declined on 29 February of the leap year before", engine::LocalDayOfYear(local(2024, 2, 29)),
+       local(2025, 3, 1), false},
+      {"leap year's last day", 366, local(2024, 12, 31), false},
+      {"the new year after it", 366, local(2025, 1, 1), true},
+      {"declined just before local midnight", 60, local(2025, 3, 1, 23, 59), false},
+      {"the first minute of the next day", 60, local(2025, 3, 2, 0, 1), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MainSceneInfo::OfferDue(c.dontDisplayDay, c.now), c.due);
+  }
+}
+
 TEST_F(MainMenuTest, TheMailboxAnswerOnlyChangesTheMailboxBadge) {
   ASSERT_TRUE(MoveTo("Scene_Mailbox"));
   server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","unread_mail":"4",
       "res_friend":"2","auto_nibble_on_yn":"Y","auto_nibble_info":{"region_id":"1","stage_id":"5"}})"));
   server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","unread_mail":"0"})"));
+  server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","unread_mail":"many"})"));
   Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
+  EXPECT_EQ(Session().SendScene, eScene::SCENE_MAIL_BOX);
+  // A later request names another screen before the answer comes: the answer still acts for
+  // the mailbox that asked.
+  Session().SendScene = eScene::SCENE_MAIN_MENU;
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(Shown("MailBoxObj/UnReadCount"));
   EXPECT_EQ(LabelText("MailBoxObj/UnReadCount/Label"), "4");
@@ -202,6 +241,50 @@ TEST_F(MainMenuTest, TheMailboxAnswerOnlyChangesTheMailboxBadge) {
   Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(Shown("MailBoxObj/UnReadCount"));
+
+  // A count that is no number hides the badge, said in the log.
+  Show("MailBoxObj/UnReadCount");
+  engine::LogCapture log;
+  Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(Shown("MailBoxObj/UnReadCount"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "unread_mail \"many\" is not a count"), 1);
+}
+
+TEST_F(MainMenuTest, AutoBiteButtonsFollowTheStageTheAnswerNames) {
+  ASSERT_TRUE(MoveTo("Scene_main"));
+  const std::string panel = "UI/Camera/Anchor/Panel_AutoBite/";
+  struct Case {
+    const char* name;
+    const char* fields;
+    bool biteBefore;
+    bool off, on, bite;
+    int warnings;
+  };
+  const Case cases[] = {
+      {"on with a stage", R"("auto_nibble_on_yn":"Y","auto_nibble_info":{"region_id":"2","stage_id":"5"})",
+       false, false, false, true, 0},
+      {"on without a stage",
+       R"("auto_nibble_on_yn":"Y","auto_nibble_info":{"region_id":"2","stage_id":"-1"})", true, false, true,
+       true, 0},
+      {"off leaves the bite button", R"("auto_nibble_on_yn":"N")", true, true, false, true, 0},
+      {"on with no stage block", R"("auto_nibble_on_yn":"Y")", false, false, true, false, 1},
+  };
+  // Queued at once: the last reply queued for an id answers every later request with it.
+  for (const Case& c : cases)
+    server.Script("main_scene_info",
+                  Answer(std::string(R"({"res_id":"main_scene_info_ok",)") + c.fields + "}"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show(panel + "Button_Bite", c.biteBefore);
+    engine::LogCapture log;
+    Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIN_MENU);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Shown(panel + "Button_OFF"), c.off);
+    EXPECT_EQ(Shown(panel + "Button_ON"), c.on);
+    EXPECT_EQ(Shown(panel + "Button_Bite"), c.bite);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "auto-bite on without a stage"), c.warnings);
+  }
 }
 
 TEST_F(MainMenuTest, TutorialStepOneOpensTheTextBoxWithTheFirstGuide) {
