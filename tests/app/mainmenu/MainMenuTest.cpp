@@ -18,6 +18,7 @@
 #include "platform/Calendar.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/Time.h"
 #include "platform/UIWidgets.h"
 #include "testpeers/ScriptedGameServer.h"
 
@@ -382,6 +383,15 @@ TEST_F(MainMenuTest, HotTimeShowsAtMostThreeTitlesAndWrapsThem) {
   Obj(first)->transform.localPosition.x = -1030.0f;
   Step();
   EXPECT_EQ(Obj(first)->transform.localPosition.x, 3 * 800.0f + 600.0f);
+
+  // The speed is in world units: under a row drawn at half size a title covers twice the
+  // local distance.
+  Obj("UI/Camera/Anchor/Panel_HotTimeEvent/HotTime_1st")->transform.localScale = {0.5f, 0.5f, 0.5f};
+  const float start = Obj(first + "2")->transform.localPosition.x;
+  const double t0 = engine::Time::time();
+  Step(60);
+  const double seconds = engine::Time::time() - t0;
+  EXPECT_NEAR(Obj(first + "2")->transform.localPosition.x, start - 0.3 * seconds / 0.5, 0.01);
 }
 
 TEST(MainMenuEventPage, TheCharacterIdIsEscaped) {
