@@ -42,7 +42,11 @@ constexpr const char* kClouds[] = {"cloude01", "cloude02", "cloude03", "cloude04
 float LoadingTime() {
   GameObject* manager = GameObject::Find("SceneManager");
   SettingTable* table = manager ? manager->GetComponent<SettingTable>() : nullptr;
-  return table ? table->GetLoadingTime("Loading_Time") : 0.0f;
+  if (!table) {
+    engine::Log::Warning("MainMenu: no SettingTable on SceneManager; the loading curtain lifts at once");
+    return 0.0f;
+  }
+  return table->GetLoadingTime("Loading_Time");
 }
 
 void SetShown(GameObject* obj, bool on) {
