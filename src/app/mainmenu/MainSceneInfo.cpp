@@ -152,7 +152,8 @@ void MainSceneInfo::RecvMainSceneInfoOk(const PacketReply& r) {
   if (mainScene) {
     GameObject* guide = Under("Tutorial", "Camera/Anchor/guide_gamestart");
     if (s.g_CurTutorialIndex == "2" || s.g_CurTutorialIndex == "3") {
-      SetActive(guide, !s.g_TutorialReRe);
+      // A replayed tutorial does not bring the guide up; one already up stays.
+      if (!s.g_TutorialReRe) SetActive(guide, true);
       s.g_TuturialStopFlage = true;
     } else {
       SetActive(guide, false);

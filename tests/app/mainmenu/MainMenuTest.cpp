@@ -288,6 +288,31 @@ TEST_F(MainMenuTest, AutoBiteButtonsFollowTheStageTheAnswerNames) {
   }
 }
 
+TEST_F(MainMenuTest, TheGameStartGuideFollowsTheTutorialStep) {
+  ASSERT_TRUE(MoveTo("Scene_main"));
+  const std::string guide = "Tutorial/Camera/Anchor/guide_gamestart";
+  struct Case {
+    const char* index;
+    bool replay, before, after, stopFlag;
+  };
+  const Case cases[] = {
+      {"2", false, false, true, true}, {"3", false, false, true, true},  {"3", true, false, false, true},
+      {"2", true, true, true, true},   {"1", false, true, false, false}, {"", false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.index) + (c.replay ? " replayed" : "") + (c.before ? " shown" : ""));
+    Session().g_CurTutorialIndex = c.index;
+    Session().g_TutorialReRe = c.replay;
+    Session().g_TuturialStopFlage = false;
+    Show("Tutorial/Camera");
+    Show(guide, c.before);
+    Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIN_MENU);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Obj(guide)->activeSelf(), c.after);
+    EXPECT_EQ(Session().g_TuturialStopFlage, c.stopFlag);
+  }
+}
+
 TEST_F(MainMenuTest, TutorialStepOneOpensTheTextBoxWithTheFirstGuide) {
   std::vector<std::string> texts;
   progress->showTutorial = [&](const std::string& index, GameObject&) { texts.push_back(index); };
