@@ -151,12 +151,15 @@ TEST_F(MainMenuTest, AttendanceAndTheDirectBuyOfferAreAskedOnlyOutsideTheTutoria
     int dontDisplayDay;  ///< 0: never stored
     bool attendance, offer;
     bool offerOpenedBefore = false;
-    bool unreadable = false;  ///< the stored day cannot be read
+    bool unreadable = false;        ///< the stored day cannot be read
+    const char* chapter = nullptr;  ///< g_TutorialNum, when not the one `tutorial` implies
   };
   for (const Case& c :
        {Case{"fresh player", false, 0, true, true}, Case{"offer declined today", false, today, true, false},
         Case{"declined on another day", false, today == 1 ? 2 : today - 1, true, true},
         Case{"tutorial running", true, 0, false, false},
+        Case{"tutorial flag alone", true, 0, false, false, false, false, "0"},
+        Case{"opening chapter 3 alone", false, 0, false, false, false, false, "3"},
         Case{"offer opened earlier in this run", false, 0, true, false, true},
         Case{"stored day unreadable", false, today, true, true, false, true}}) {
     SCOPED_TRACE(c.name);
@@ -171,7 +174,7 @@ TEST_F(MainMenuTest, AttendanceAndTheDirectBuyOfferAreAskedOnlyOutsideTheTutoria
     progress->sendAttendanceInfo = [&] { ++attends; };
     shop->sendDirectBuyInfo = [&](const std::string& store) { offers.push_back(store); };
     Session().m_IsTutorial = c.tutorial;
-    Session().g_TutorialNum = c.tutorial ? "2" : "0";
+    Session().g_TutorialNum = c.chapter ? c.chapter : (c.tutorial ? "2" : "0");
     if (c.dontDisplayDay)
       engine::Services::Preferences()->SetInt("dontDisplayDay", c.dontDisplayDay);
     else
