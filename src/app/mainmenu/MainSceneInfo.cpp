@@ -152,7 +152,7 @@ void MainSceneInfo::RecvMainSceneInfoOk(const PacketReply& r) {
   if (mainScene) {
     GameObject* guide = Under("Tutorial", "Camera/Anchor/guide_gamestart");
     if (s.g_CurTutorialIndex == "2" || s.g_CurTutorialIndex == "3") {
-      // A replayed tutorial does not bring the guide up; one already up stays.
+      // With g_TutorialReRe set the guide is not brought up; one already up stays.
       if (!s.g_TutorialReRe) SetActive(guide, true);
       s.g_TuturialStopFlage = true;
     } else {

@@ -303,7 +303,7 @@ TEST_F(MainMenuTest, TheGameStartGuideFollowsTheTutorialStep) {
       {"2", true, true, true, true},   {"1", false, true, false, false}, {"", false, true, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.index) + (c.replay ? " replayed" : "") + (c.before ? " shown" : ""));
+    SCOPED_TRACE(std::string(c.index) + (c.replay ? " g_TutorialReRe" : "") + (c.before ? " shown" : ""));
     Session().g_CurTutorialIndex = c.index;
     Session().g_TutorialReRe = c.replay;
     Session().g_TuturialStopFlage = false;
