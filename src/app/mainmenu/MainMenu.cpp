@@ -42,7 +42,11 @@ constexpr const char* kClouds[] = {"cloude01", "cloude02", "cloude03", "cloude04
 float LoadingTime() {
   GameObject* manager = GameObject::Find("SceneManager");
   SettingTable* table = manager ? manager->GetComponent<SettingTable>() : nullptr;
-  return table ? table->GetLoadingTime("Loading_Time") : 0.0f;
+  if (!table) {
+    engine::Log::Warning("MainMenu: no SettingTable on SceneManager; the loading curtain lifts at once");
+    return 0.0f;
+  }
+  return table->GetLoadingTime("Loading_Time");
 }
 
 void SetShown(GameObject* obj, bool on) {
@@ -142,13 +146,12 @@ void MainMenu::Update() {
   for (int i = 0; i < shown; ++i) {
     GameObject* label = Obj_Hottime[static_cast<std::size_t>(i)].get();
     if (!label) continue;
-    engine::Vector3 pos = label->transform.localPosition;
-    if (pos.x > kHottimeWrapX) {
-      pos.x += SPEED_MOVE_HOTTIME * dt;
+    // The speed is in world units along the label's own x axis, whatever the UI's scale.
+    if (label->transform.localPosition.x > kHottimeWrapX) {
+      label->Translate({SPEED_MOVE_HOTTIME * dt, 0.0f, 0.0f});
     } else {
-      pos = {static_cast<float>(hottimeCount) * 800.0f + 600.0f, -10.5f, -39.0f};
+      label->transform.localPosition = {static_cast<float>(hottimeCount) * 800.0f + 600.0f, -10.5f, -39.0f};
     }
-    label->transform.localPosition = pos;
   }
 }
 

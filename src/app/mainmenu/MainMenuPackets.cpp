@@ -18,8 +18,7 @@ PacketBuilder Request(const char* reqId) {
 }  // namespace
 
 void MainMenuPackets::SendMainSceneInfo(eScene scene) {
-  Session().SendScene = scene;
-  PacketSender::Send(Request("main_scene_info"));
+  PacketSender::SendFor(scene, Request("main_scene_info"));
 }
 
 void MainMenuPackets::SendPushConfigInfo() { PacketSender::Send(Request("push_config_info")); }

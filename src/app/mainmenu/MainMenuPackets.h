@@ -8,7 +8,8 @@
 
 class MainMenuPackets {
  public:
-  /// "main_scene_info"; stores `scene` in SharedObject2::SendScene first.
+  /// "main_scene_info"; stores `scene` in SharedObject2::SendScene first and keeps it with the
+  /// pending request, so the answer acts for the screen that asked.
   static void SendMainSceneInfo(eScene scene);
   static void SendPushConfigInfo();  ///< "push_config_info"
   /// "push_config_save" with every stored preference, the player's mail and friend-request

@@ -1,7 +1,6 @@
 #include "app/mainmenu/MainSceneInfo.h"
 
 #include <charconv>
-#include <ctime>
 #include <string>
 
 #include "app/GameSaver.h"
@@ -15,6 +14,8 @@
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
+#include "platform/Calendar.h"
+#include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -31,11 +32,17 @@ constexpr int kFishingFighting = 4;
 
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
-// A count from the server; anything unreadable counts as none.
-int Count(const std::string& text) {
+// A count from the answer; an absent one is none, and so is an unreadable one (logged).
+int Count(const PacketReply& r, const char* key) {
+  const std::string text = r.Str(key);
+  if (text.empty()) return 0;
   int n = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size()) return 0;
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    Log::Warning(std::string("RecvMainSceneInfoOk : ") + key + " \"" + engine::BoundedForLog(text) +
+                 "\" is not a count; 0 is shown");
+    return 0;
+  }
   return n;
 }
 
@@ -65,18 +72,11 @@ bool TutorialRunning() {
 
 bool OnMainMenu() { return Subsystems::Get<IApp>().CurLevel() == kMainMenuBuildIndex; }
 
-int TodayOfYear() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_yday + 1;
-}
-
 void MaybeOfferDirectBuy() {
   const auto stored = engine::Services::Preferences()->ReadInt("dontDisplayDay", 0);
   // A stored day that cannot be read does not stop the offer.
   if (!stored.ok) Log::Error("RecvMainSceneInfoOk : dontDisplayDay cannot be read: " + stored.error);
-  if (!stored.ok || MainSceneInfo::OfferDue(stored.value, TodayOfYear()))
+  if (!stored.ok || MainSceneInfo::OfferDue(stored.value, std::chrono::system_clock::now()))
     Subsystems::Get<IShop>().SendDirectBuyInfo(GLOBAL::strMarketType);
 }
 
@@ -84,13 +84,13 @@ void MainMenuBadges(const PacketReply& r, int unread) {
   if (GameObject* holder = GameObject::Find("NotiCount")) {
     if (auto* noti = holder->GetComponent<NotiCount>()) {
       Badge(noti->unreadcount.get(), unread);
-      Badge(noti->friendReqcount.get(), Count(r.Str("res_friend")));
+      Badge(noti->friendReqcount.get(), Count(r, "res_friend"));
       SetActive(noti->AquaFishfull.get(), r.Str("aquarium_full") == "Y");
       SetActive(noti->AquaGoldFull.get(), r.Str("aquarium_gold_full") == "Y");
     }
   }
   Badge(Under("UI", "Camera/Anchor/Panel_mainbutton/Button_Index/PanelCount"),
-        Count(r.Str("wait_collection_reward")));
+        Count(r, "wait_collection_reward"));
   if (Session().m_IsTutorial && Session().g_TutorialNum == "1") TutorialTextBox::Show("1", true);
 
   GameObject* off = Under("UI", "Camera/Anchor/Panel_AutoBite/Button_OFF");
@@ -98,10 +98,14 @@ void MainMenuBadges(const PacketReply& r, int unread) {
   if (r.Str("auto_nibble_on_yn") == "Y") {
     SetActive(off, false);
     SetActive(on, true);
-    const nlohmann::json& info = r.json.contains("auto_nibble_info") ? r.json["auto_nibble_info"] : r.json;
-    Session().g_NibbleStageID = JsonText(info, "stage_id");
-    Session().g_NibbleRegionID = JsonText(info, "region_id");
-    if (Session().g_NibbleStageID != "-1" && Session().g_NibbleRegionID != "-1") {
+    const auto found = r.json.find("auto_nibble_info");
+    const nlohmann::json info = found != r.json.end() ? *found : nlohmann::json();
+    const std::string& stage = Session().g_NibbleStageID = JsonText(info, "stage_id");
+    const std::string& region = Session().g_NibbleRegionID = JsonText(info, "region_id");
+    // A stage the answer does not name is no stage: the bite button would wait for nothing.
+    const bool named = !stage.empty() && !region.empty();
+    if (!named) Log::Warning("RecvMainSceneInfoOk : auto-bite on without a stage in \"auto_nibble_info\"");
+    if (named && stage != "-1" && region != "-1") {
       SetActive(on, false);
       SetActive(Under("UI", "Camera/Anchor/Panel_AutoBite/Button_Bite"), true);
     }
@@ -113,7 +117,7 @@ void MainMenuBadges(const PacketReply& r, int unread) {
 
 void FishingAlarms(const PacketReply& r) {
   SharedObject2& s = Session();
-  s.g_AlarmCollection = Count(r.Str("wait_collection_reward"));
+  s.g_AlarmCollection = Count(r, "wait_collection_reward");
   s.g_AlarmAquaGold = r.Str("aquarium_gold_full");
   s.g_AlarmAquaFish = r.Str("aquarium_full");
   GameObject* collection = Under("UI Root (2D)", "Camera_ui/Anchor/Panel_Alarm/Alarm_Collection");
@@ -136,7 +140,9 @@ void FishingAlarms(const PacketReply& r) {
 
 }  // namespace
 
-bool MainSceneInfo::OfferDue(int dontDisplayDay, int today) { return dontDisplayDay != today; }
+bool MainSceneInfo::OfferDue(int dontDisplayDay, std::chrono::system_clock::time_point now) {
+  return dontDisplayDay != engine::LocalDayOfYear(now);
+}
 
 void MainSceneInfo::RecvMainSceneInfoOk(const PacketReply& r) {
   SharedObject2& s = Session();
@@ -146,7 +152,8 @@ void MainSceneInfo::RecvMainSceneInfoOk(const PacketReply& r) {
   if (mainScene) {
     GameObject* guide = Under("Tutorial", "Camera/Anchor/guide_gamestart");
     if (s.g_CurTutorialIndex == "2" || s.g_CurTutorialIndex == "3") {
-      SetActive(guide, !s.g_TutorialReRe);
+      // With g_TutorialReRe set the guide is not brought up; one already up stays.
+      if (!s.g_TutorialReRe) SetActive(guide, true);
       s.g_TuturialStopFlage = true;
     } else {
       SetActive(guide, false);
@@ -168,8 +175,9 @@ void MainSceneInfo::RecvMainSceneInfoOk(const PacketReply& r) {
     SetActive(Under("UI", "Camera/Anchor/Panel_mainbutton/ButtonSuperRaid"), r.Str("super_raid_yn") == "Y");
   }
 
-  const int unread = Count(r.Str("unread_mail"));
-  if (s.SendScene == eScene::SCENE_MAIL_BOX) {
+  const int unread = Count(r, "unread_mail");
+  // The screen that asked, not whichever screen the latest request named.
+  if (r.AskingScene() == eScene::SCENE_MAIL_BOX) {
     Badge(Under("MailBoxObj", "UnReadCount"), unread);
     Log::Debug("RecvMainSceneInfoOk : mailbox badge only");
     return;

@@ -78,6 +78,30 @@ TEST_F(MainMenuScreenTest, TheStartMakesTheCharacterShowsTutorialThreeAndHidesFr
   for (int i = 1; i <= 6; ++i) EXPECT_TRUE(Shown("UI/Camera/Cloude/cloude0" + std::to_string(i)));
 }
 
+TEST_F(MainMenuScreenTest, TheLoadingCurtainLiftsLoadingTimeAfterTheFakeLoadingEnds) {
+  ASSERT_TRUE(MoveTo("Scene_main"));
+  MainMenu& menu = *Obj("UI")->GetComponent<MainMenu>();
+  EXPECT_FLOAT_EQ(menu.m_LoadingStaticTime, 1.5f);
+  // The curtain as a scene load with the loading screen leaves it.
+  menu.m_SceneLoadDone = true;
+  menu.m_LoadingTime = 0;
+  Show("WaitLoading/Camera");
+  Session().showwaitloadingback = true;
+  Session().g_FakeLoadingFlag = true;
+  engine::Runtime::Get().StepSeconds(3.0);
+  EXPECT_TRUE(Shown("WaitLoading/Camera"));
+
+  Session().g_FakeLoadingFlag = false;
+  engine::Runtime::Get().StepSeconds(1.4);
+  EXPECT_TRUE(Shown("WaitLoading/Camera"));
+  EXPECT_TRUE(Session().showwaitloadingback);
+  engine::Runtime::Get().StepSeconds(0.2);
+  EXPECT_FALSE(Shown("WaitLoading/Camera"));
+  EXPECT_FALSE(Session().showwaitloadingback);
+  EXPECT_FALSE(menu.m_SceneLoadDone);
+  EXPECT_EQ(menu.m_LoadingTime, 0.0f);
+}
+
 TEST_F(MainMenuScreenTest, OnlyTheKoreanMenuHasTheForumAndScreenshotButtons) {
   struct Case {
     LOCAL_LANGUAGE language;

@@ -11,11 +11,14 @@
 #include "app/SceneFixture.h"
 #include "app/mainmenu/MainMenu.h"
 #include "app/mainmenu/MainMenuPackets.h"
+#include "app/mainmenu/MainSceneInfo.h"
 #include "core/state/GameDataObject.h"
 #include "net/requests/PacketSender.h"
 #include "net/transport/NetworkManager.h"
+#include "platform/Calendar.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/Time.h"
 #include "platform/UIWidgets.h"
 #include "testpeers/ScriptedGameServer.h"
 
@@ -141,22 +144,22 @@ TEST_F(MainMenuTest, TheStartSendsItsBurstInOrderAndTheAnswersDecorateTheMenu) {
 }
 
 TEST_F(MainMenuTest, AttendanceAndTheDirectBuyOfferAreAskedOnlyOutsideTheTutorial) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const int today = local.tm_yday + 1;
+  const int today = engine::LocalDayOfYear();
   struct Case {
     const char* name;
     bool tutorial;
     int dontDisplayDay;  ///< 0: never stored
     bool attendance, offer;
     bool offerOpenedBefore = false;
-    bool unreadable = false;  ///< the stored day cannot be read
+    bool unreadable = false;        ///< the stored day cannot be read
+    const char* chapter = nullptr;  ///< g_TutorialNum, when not the one `tutorial` implies
   };
   for (const Case& c :
        {Case{"fresh player", false, 0, true, true}, Case{"offer declined today", false, today, true, false},
         Case{"declined on another day", false, today == 1 ? 2 : today - 1, true, true},
         Case{"tutorial running", true, 0, false, false},
+        Case{"tutorial flag alone", true, 0, false, false, false, false, "0"},
+        Case{"opening chapter 3 alone", false, 0, false, false, false, false, "3"},
         Case{"offer opened earlier in this run", false, 0, true, false, true},
         Case{"stored day unreadable", false, today, true, true, false, true}}) {
     SCOPED_TRACE(c.name);
@@ -171,7 +174,7 @@ TEST_F(MainMenuTest, AttendanceAndTheDirectBuyOfferAreAskedOnlyOutsideTheTutoria
     progress->sendAttendanceInfo = [&] { ++attends; };
     shop->sendDirectBuyInfo = [&](const std::string& store) { offers.push_back(store); };
     Session().m_IsTutorial = c.tutorial;
-    Session().g_TutorialNum = c.tutorial ? "2" : "0";
+    Session().g_TutorialNum = c.chapter ? c.chapter : (c.tutorial ? "2" : "0");
     if (c.dontDisplayDay)
       engine::Services::Preferences()->SetInt("dontDisplayDay", c.dontDisplayDay);
     else
@@ -187,12 +190,52 @@ TEST_F(MainMenuTest, AttendanceAndTheDirectBuyOfferAreAskedOnlyOutsideTheTutoria
   }
 }
 
+TEST(MainSceneInfoOffer, OnlyTheLocalDayNumberCounts) {
+  // Local noon unless another hour is given.
+  auto local = [](int year, int month, int day, int hour = 12, int minute = 0) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&t));
+  };
+  struct Case {
+    const char* name;
+    int dontDisplayDay;
+    std::chrono::system_clock::time_point now;
+    bool due;
+  };
+  const Case cases[] = {
+      {"never declined", 0, local(2025, 3, 1), true},
+      {"declined today", 60, local(2025, 3, 1), false},
+      {"declined yesterday", 59, local(2025, 3, 1), true},
+      {"declined on 29 February of the leap year before", engine::LocalDayOfYear(local(2024, 2, 29)),
+       local(2025, 3, 1), false},
+      {"leap year's last day", 366, local(2024, 12, 31), false},
+      {"the new year after it", 366, local(2025, 1, 1), true},
+      {"declined just before local midnight", 60, local(2025, 3, 1, 23, 59), false},
+      {"the first minute of the next day", 60, local(2025, 3, 2, 0, 1), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MainSceneInfo::OfferDue(c.dontDisplayDay, c.now), c.due);
+  }
+}
+
 TEST_F(MainMenuTest, TheMailboxAnswerOnlyChangesTheMailboxBadge) {
   ASSERT_TRUE(MoveTo("Scene_Mailbox"));
   server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","unread_mail":"4",
       "res_friend":"2","auto_nibble_on_yn":"Y","auto_nibble_info":{"region_id":"1","stage_id":"5"}})"));
   server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","unread_mail":"0"})"));
+  server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","unread_mail":"many"})"));
   Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
+  EXPECT_EQ(Session().SendScene, eScene::SCENE_MAIL_BOX);
+  // A later request names another screen before the answer comes: the answer still acts for
+  // the mailbox that asked.
+  Session().SendScene = eScene::SCENE_MAIN_MENU;
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(Shown("MailBoxObj/UnReadCount"));
   EXPECT_EQ(LabelText("MailBoxObj/UnReadCount/Label"), "4");
@@ -202,6 +245,75 @@ TEST_F(MainMenuTest, TheMailboxAnswerOnlyChangesTheMailboxBadge) {
   Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(Shown("MailBoxObj/UnReadCount"));
+
+  // A count that is no number hides the badge, said in the log.
+  Show("MailBoxObj/UnReadCount");
+  engine::LogCapture log;
+  Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(Shown("MailBoxObj/UnReadCount"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "unread_mail \"many\" is not a count"), 1);
+}
+
+TEST_F(MainMenuTest, AutoBiteButtonsFollowTheStageTheAnswerNames) {
+  ASSERT_TRUE(MoveTo("Scene_main"));
+  const std::string panel = "UI/Camera/Anchor/Panel_AutoBite/";
+  struct Case {
+    const char* name;
+    const char* fields;
+    bool biteBefore;
+    bool off, on, bite;
+    int warnings;
+  };
+  const Case cases[] = {
+      {"on with a stage", R"("auto_nibble_on_yn":"Y","auto_nibble_info":{"region_id":"2","stage_id":"5"})",
+       false, false, false, true, 0},
+      {"on without a stage",
+       R"("auto_nibble_on_yn":"Y","auto_nibble_info":{"region_id":"2","stage_id":"-1"})", true, false, true,
+       true, 0},
+      {"off leaves the bite button", R"("auto_nibble_on_yn":"N")", true, true, false, true, 0},
+      {"on with no stage block", R"("auto_nibble_on_yn":"Y")", false, false, true, false, 1},
+  };
+  // Queued at once: the last reply queued for an id answers every later request with it.
+  for (const Case& c : cases)
+    server.Script("main_scene_info",
+                  Answer(std::string(R"({"res_id":"main_scene_info_ok",)") + c.fields + "}"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show(panel + "Button_Bite", c.biteBefore);
+    engine::LogCapture log;
+    Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIN_MENU);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Shown(panel + "Button_OFF"), c.off);
+    EXPECT_EQ(Shown(panel + "Button_ON"), c.on);
+    EXPECT_EQ(Shown(panel + "Button_Bite"), c.bite);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "auto-bite on without a stage"), c.warnings);
+  }
+}
+
+TEST_F(MainMenuTest, TheGameStartGuideFollowsTheTutorialStep) {
+  ASSERT_TRUE(MoveTo("Scene_main"));
+  const std::string guide = "Tutorial/Camera/Anchor/guide_gamestart";
+  struct Case {
+    const char* index;
+    bool replay, before, after, stopFlag;
+  };
+  const Case cases[] = {
+      {"2", false, false, true, true}, {"3", false, false, true, true},  {"3", true, false, false, true},
+      {"2", true, true, true, true},   {"1", false, true, false, false}, {"", false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.index) + (c.replay ? " g_TutorialReRe" : "") + (c.before ? " shown" : ""));
+    Session().g_CurTutorialIndex = c.index;
+    Session().g_TutorialReRe = c.replay;
+    Session().g_TuturialStopFlage = false;
+    Show("Tutorial/Camera");
+    Show(guide, c.before);
+    Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIN_MENU);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Obj(guide)->activeSelf(), c.after);
+    EXPECT_EQ(Session().g_TuturialStopFlage, c.stopFlag);
+  }
 }
 
 TEST_F(MainMenuTest, TutorialStepOneOpensTheTextBoxWithTheFirstGuide) {
@@ -299,6 +411,15 @@ TEST_F(MainMenuTest, HotTimeShowsAtMostThreeTitlesAndWrapsThem) {
   Obj(first)->transform.localPosition.x = -1030.0f;
   Step();
   EXPECT_EQ(Obj(first)->transform.localPosition.x, 3 * 800.0f + 600.0f);
+
+  // The speed is in world units: under a row drawn at half size a title covers twice the
+  // local distance.
+  Obj("UI/Camera/Anchor/Panel_HotTimeEvent/HotTime_1st")->transform.localScale = {0.5f, 0.5f, 0.5f};
+  const float start = Obj(first + "2")->transform.localPosition.x;
+  const double t0 = engine::Time::time();
+  Step(60);
+  const double seconds = engine::Time::time() - t0;
+  EXPECT_NEAR(Obj(first + "2")->transform.localPosition.x, start - 0.3 * seconds / 0.5, 0.01);
 }
 
 TEST(MainMenuEventPage, TheCharacterIdIsEscaped) {
