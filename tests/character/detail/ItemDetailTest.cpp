@@ -361,11 +361,14 @@ TEST_F(IngameStatLinesTest, SupplyDetailRoutes) {
     so->SendScene = scene;
     Receive(json{{"res_id", "myitem_supply_info_ok"}, {"supply_info", info}, {"stat_diff", diff}}.dump());
   };
+  engine::GameObject* synth = MyInfoPopup()->Child("ButtonSynth");
+  synth->SetActive(true);
   CCharacterStatusInfo::GapInfo.m_HoldRageRaise = "kept";
   answer(eScene::SCENE_DEFAULT);
   EXPECT_FALSE(MySupplyItemDetailInfo::m_ItemID.has_value());
   EXPECT_EQ(CCharacterStatusInfo::GapInfo.m_FishTime, "7");
   EXPECT_EQ(CCharacterStatusInfo::GapInfo.m_HoldRageRaise, "kept");
+  EXPECT_FALSE(synth->activeSelf());
 
   CMyItemDetailInfo::m_Ability = "rod ability";
   diff["attack"] = "99";
@@ -380,9 +383,15 @@ TEST_F(IngameStatLinesTest, SupplyDetailRoutes) {
   answer(eScene::SCENE_MYITEM_INFO);
   EXPECT_EQ(inventory->calls, (std::vector<std::string>{"ShowUseDetail"}));
   EXPECT_EQ(so->prevEquipItemName, "bait");
+  // Another category opens nothing, but the holder, the compared item and the gaps still follow.
+  info["item_id"] = "rod_like";
+  diff["attack"] = "8";
   inventory->selectedCategory = "0";
   answer(eScene::SCENE_MYITEM_INFO);
   EXPECT_EQ(inventory->calls.size(), 1u);
+  EXPECT_EQ(MySupplyItemDetailInfo::m_ItemID, "rod_like");
+  EXPECT_EQ(so->prevEquipItemName, "rod_like");
+  EXPECT_EQ(CCharacterStatusInfo::GapInfo.m_Atk, "8");
 }
 
 // The fishing scene's item popup: its panel under "UI Root (2D)" and the "InvenList" template.
