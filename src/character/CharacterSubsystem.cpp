@@ -14,6 +14,10 @@ void CharacterSubsystem::SendInventoryInfo(eScene scene, const std::string& ctg)
   CharacterPackets::SendInventoryInfo(scene, ctg);
 }
 
+void CharacterSubsystem::SendPurchaseInventorySlot(const std::string& ctg) {
+  CharacterPackets::SendPurchaseInventorySlot(ctg);
+}
+
 void CharacterSubsystem::InitRevisionPenal() { CCharacterStatusInfo::InitRevisionPenal(); }
 
 void CharacterSubsystem::SetParts() { CharacterParts::SetParts(); }

@@ -6,6 +6,7 @@ class CharacterSubsystem final : public ICharacter {
  public:
   void SendMainInfo(eScene scene) override;
   void SendInventoryInfo(eScene scene, const std::string& ctg) override;
+  void SendPurchaseInventorySlot(const std::string& ctg) override;
   void InitRevisionPenal() override;
   void SetParts() override;
   void SendMyEquipInfo(eScene scene) override;

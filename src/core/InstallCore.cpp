@@ -37,6 +37,7 @@
 #include "core/options/SaveOption.h"
 #include "core/options/User.h"
 #include "core/options/UserData.h"
+#include "core/popups/ClickExtandInven.h"
 #include "core/popups/PopupAfter.h"
 #include "core/popups/PopupAfterBtn.h"
 #include "core/popups/PopupBasic.h"
@@ -76,6 +77,7 @@ void RegisterPopupComponents() {
   ComponentRegistry::Register<PopupListControl>("PopupListControl");
   ComponentRegistry::Register<PopupAfter>("PopupAfter").Field("res_id", &PopupAfter::res_id);
   ComponentRegistry::Register<PopupAfterBtn>("PopupAfterBtn");
+  ComponentRegistry::Register<ClickExtandInven>("ClickExtandInven");
   ComponentRegistry::Register<PopupBasic>("PopupBasic")
       .Field("CameraObj", &PopupBasic::CameraObj)
       .Field("title", &PopupBasic::title)

@@ -100,6 +100,10 @@ struct FakeCharacter final : ICharacter {
     CallIfSet(sendInventoryInfo, scene, ctg);
   }
   void InitRevisionPenal() override { CallIfSet(initRevisionPenal); }
+  std::function<void(const std::string&)> sendPurchaseInventorySlot;
+  void SendPurchaseInventorySlot(const std::string& ctg) override {
+    CallIfSet(sendPurchaseInventorySlot, ctg);
+  }
   std::function<void()> setParts;
   void SetParts() override { CallIfSet(setParts); }
   void SendMyEquipInfo(eScene scene) override { CallIfSet(sendMyEquipInfo, scene); }

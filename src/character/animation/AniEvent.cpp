@@ -2,9 +2,9 @@
 
 #include "app/platform/AndroidComBase.h"
 #include "character/animation/CastingPanel.h"
-#include "character/basic/SuperRaidGuide.h"
 #include "character/supply/FishingSupplyInfo.h"
 #include "character/supply/useSelectInfo.h"
+#include "character/ui/TutorialTip.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/Subsystems.h"
@@ -39,7 +39,7 @@ void AniEvent::EndJerkAndAttackVib() {
   if (AndroidComBase* host = AndroidComBase::Find()) host->StopVibrator();
 }
 
-void AniEvent::SuperRaidGuideEvent() { SuperRaidGuide::Show("84", false); }
+void AniEvent::SuperRaidGuideEvent() { kittutorial::ShowTip("84"); }
 
 void AniEvent::ShowCastingEffect() {
   SharedObject2* so = SharedObject2::GetInstance();

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "character/basic/CharacterInfoEx.h"
-#include "character/basic/SuperRaidGuide.h"
 #include "character/equip/EquipReplies.h"
 #include "character/equip/ItemCount.h"
 #include "character/stats/StatReplies.h"
 #include "character/supply/SupplyReplies.h"
+#include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IApp.h"
@@ -121,7 +121,7 @@ void ApplyBasicInfo(const nlohmann::json& charInfo, From from) {
     Subsystems::Get<IApp>().MoveLoadingScene(true);
   }
   if (so->g_SuperRaidGuideAppear && so->g_RaidAlarmFlage) {
-    SuperRaidGuide::Show("82", true);
+    kittutorial::ShowTip("82", true);
     so->g_SuperRaidGuideAppear = false;
   }
 }

@@ -145,12 +145,7 @@ void TutorialSteps() {
   }
   if (so.g_GbaitGuide) {
     show("Camera/Anchor/guide_Gbait/guide_Gbait3", false);
-    GameObject* textBox = GameObject::Find("Tutorial_TextBox");
-    if (GameObject* camera = textBox ? Part(*textBox, "Camera") : nullptr) {
-      Show(Part(*camera, "Anchor/TutorialTip/Panel_char/Sprite_Chunhyang"), false);
-      Show(Part(*camera, "Anchor/TutorialTip/Panel_char/Sprite_Laban"), true);
-    }
-    kittutorial::ShowTip("77");
+    kittutorial::ShowTip("77", true);
   }
   if (so.g_SuperRaidGuide && GameObject::Find("Ingame"))
     show("Camera/Anchor/guide_Superraid/guide_Superraid3", false);

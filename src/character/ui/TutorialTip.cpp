@@ -10,10 +10,14 @@ using engine::GameObject;
 
 namespace kittutorial {
 
-void ShowTip(const std::string& textId) {
+void ShowTip(const std::string& textId, bool raidSpeaker) {
   GameObject* box = GameObject::Find("Tutorial_TextBox");
   if (!box) kitui::WarnOnce("no tutorial text box \"Tutorial_TextBox\"; tutorial tips are not shown");
   GameObject* camera = box ? kitui::Part(*box, "Camera") : nullptr;
+  if (camera && raidSpeaker) {
+    kitui::Show(kitui::Part(*camera, "Anchor/TutorialTip/Panel_char/Sprite_Chunhyang"), false);
+    kitui::Show(kitui::Part(*camera, "Anchor/TutorialTip/Panel_char/Sprite_Laban"), true);
+  }
   if (camera) {
     camera->SetActive(true);
     GlobalFunc::MaskOnOff(camera->activeSelf());

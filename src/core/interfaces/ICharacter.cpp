@@ -10,6 +10,9 @@ class StandInForCharacter final : public ICharacter {
   void SendInventoryInfo(eScene, const std::string&) override {
     Subsystems::LogUnboundCall("ICharacter.SendInventoryInfo");
   }
+  void SendPurchaseInventorySlot(const std::string&) override {
+    Subsystems::LogUnboundCall("ICharacter.SendPurchaseInventorySlot");
+  }
   void InitRevisionPenal() override { Subsystems::LogUnboundCall("ICharacter.InitRevisionPenal"); }
   void SetParts() override { Subsystems::LogUnboundCall("ICharacter.SetParts"); }
   void SendMyEquipInfo(eScene) override { Subsystems::LogUnboundCall("ICharacter.SendMyEquipInfo"); }

@@ -17,6 +17,8 @@ class ICharacter {
   /// Asks whether the inventory of category `ctg` has room, on behalf of `scene`. Nothing when
   /// unavailable.
   virtual void SendInventoryInfo(eScene scene, const std::string& ctg) = 0;
+  /// Buys the next inventory extension of category `ctg`. Nothing when unavailable.
+  virtual void SendPurchaseInventorySlot(const std::string& ctg) = 0;
   /// Hides the stat-difference labels of the status panel. Nothing when unavailable.
   virtual void InitRevisionPenal() = 0;
   /// Re-dresses the player's model in its worn parts once the model exists, then clears

@@ -5,6 +5,8 @@
 #include "character/animation/CharacterClips.h"
 #include "character/animation/CharacterIdle.h"
 #include "character/animation/CharacterIdle2.h"
+#include "character/supply/FishingSupplyInfo.h"
+#include "character/supply/useSelectInfo.h"
 
 namespace chartest {
 namespace {
@@ -292,6 +294,47 @@ TEST_F(CharacterModel, TheCastingEventFillsThePanelWithGroundBait) {
   EXPECT_FALSE(Shown("3_Bait/Noconform_Stage"));
   EXPECT_FALSE(so->g_UseGBait || so->g_LuckCasting);
   EXPECT_EQ(so->g_UseGBaitID, "");
+
+  // The last ground bait went with this cast only once its quantity is empty.
+  so->g_LastGBaitFlage = true;
+  useSelectInfo::mGBaitName = "A2020_3_Gbait_1";
+  FishingSupplyInfo::m_ChumQty = "1";
+  events.ShowCastingEffect();
+  EXPECT_EQ(useSelectInfo::mGBaitName, "A2020_3_Gbait_1");
+  EXPECT_TRUE(session->calls.empty());
+  FishingSupplyInfo::m_ChumQty = "";
+  events.ShowCastingEffect();
+  EXPECT_EQ(useSelectInfo::mGBaitName, "");
+  EXPECT_EQ(session->calls, std::vector<std::string>{"SetInventory(true)"});
+  EXPECT_FALSE(so->g_LastGBaitFlage);
+}
+
+// The event's guide keeps the speaker that is on show, unlike the one after a basic-info answer.
+TEST_F(CharacterModel, TheSuperRaidEventShowsItsTipWithoutChangingTheSpeaker) {
+  using engine::GameObject;
+  GameObject* camera = GameObject::Create("Camera", GameObject::Create("Tutorial_TextBox"));
+  camera->SetActive(false);
+  GameObject* tip = GameObject::Create("TutorialTip", GameObject::Create("Anchor", camera));
+  GameObject* chars = GameObject::Create("Panel_char", tip);
+  GameObject* chunhyang = GameObject::Create("Sprite_Chunhyang", chars);
+  GameObject* laban = GameObject::Create("Sprite_Laban", chars);
+  laban->SetActive(false);
+  GameObject* label = GameObject::Create("Label_tip", GameObject::Create("Panel_Tip", tip));
+  std::vector<std::string> shown;
+  testenv::InstallFake<testenv::FakeProgress>().showTutorial = [&](const std::string& index,
+                                                                   GameObject& obj) {
+    shown.push_back(index);
+    EXPECT_EQ(&obj, label);
+  };
+  SharedObject2::GetInstance()->g_SuperRaidGuideAppear = true;
+
+  AniEvent& events = *GameObject::Create("events")->AddComponent<AniEvent>();
+  events.SuperRaidGuideEvent();
+  EXPECT_EQ(shown, std::vector<std::string>{"84"});
+  EXPECT_TRUE(camera->activeSelf());
+  EXPECT_TRUE(chunhyang->activeSelf());
+  EXPECT_FALSE(laban->activeSelf());
+  EXPECT_TRUE(SharedObject2::GetInstance()->g_SuperRaidGuideAppear);
 }
 
 TEST_F(CharacterModel, ClipEventsReachTheModelsReceiver) {

@@ -361,11 +361,14 @@ TEST_F(IngameStatLinesTest, SupplyDetailRoutes) {
     so->SendScene = scene;
     Receive(json{{"res_id", "myitem_supply_info_ok"}, {"supply_info", info}, {"stat_diff", diff}}.dump());
   };
+  engine::GameObject* synth = MyInfoPopup()->Child("ButtonSynth");
+  synth->SetActive(true);
   CCharacterStatusInfo::GapInfo.m_HoldRageRaise = "kept";
   answer(eScene::SCENE_DEFAULT);
   EXPECT_FALSE(MySupplyItemDetailInfo::m_ItemID.has_value());
   EXPECT_EQ(CCharacterStatusInfo::GapInfo.m_FishTime, "7");
   EXPECT_EQ(CCharacterStatusInfo::GapInfo.m_HoldRageRaise, "kept");
+  EXPECT_FALSE(synth->activeSelf());
 
   CMyItemDetailInfo::m_Ability = "rod ability";
   diff["attack"] = "99";
@@ -380,9 +383,158 @@ TEST_F(IngameStatLinesTest, SupplyDetailRoutes) {
   answer(eScene::SCENE_MYITEM_INFO);
   EXPECT_EQ(inventory->calls, (std::vector<std::string>{"ShowUseDetail"}));
   EXPECT_EQ(so->prevEquipItemName, "bait");
+  // Another category opens nothing, but the holder, the compared item and the gaps still follow.
+  info["item_id"] = "rod_like";
+  diff["attack"] = "8";
   inventory->selectedCategory = "0";
   answer(eScene::SCENE_MYITEM_INFO);
   EXPECT_EQ(inventory->calls.size(), 1u);
+  EXPECT_EQ(MySupplyItemDetailInfo::m_ItemID, "rod_like");
+  EXPECT_EQ(so->prevEquipItemName, "rod_like");
+  EXPECT_EQ(CCharacterStatusInfo::GapInfo.m_Atk, "8");
+}
+
+// The fishing scene's item popup: its panel under "UI Root (2D)" and the "InvenList" template.
+class IngamePopupTest : public IngameStatLinesTest {
+ protected:
+  void SetUp() override {
+    IngameStatLinesTest::SetUp();
+    using engine::GameObject;
+    // The screen already on show may hold a "UI Root (2D)" of its own; the popup goes under it.
+    GameObject* root = GameObject::Find("UI Root (2D)");
+    if (!root) root = GameObject::Create("UI Root (2D)");
+    auto under = [](GameObject* parent, const char* name) {
+      GameObject* child = parent->Child(name);
+      return child ? child : GameObject::Create(name, parent);
+    };
+    eq = GameObject::Create("PanelpopupEq", under(under(root, "Camera_ui"), "Anchor_Right"));
+    GameObject* block = GameObject::Create("Myinfo_itemblock_equip", eq);
+    for (const char* sprite : {"SlicedSprite (bg_itemspace)", "SpriteGrade", "Sprite (Icon_Synth_Star)"})
+      GameObject::Create(sprite, block)->AddComponent<engine::UISprite>();
+    for (const char* label : {"LabelLVFix", "LabelLV"})
+      GameObject::Create(label, block)->AddComponent<engine::UILabel>();
+    GameObject::Create("Label_rare", GameObject::Create("Panelrare", eq))->AddComponent<engine::UILabel>();
+    GameObject::Create("ButtonRepair", eq)->SetActive(false);
+    engine::Template t = engine::LoadTemplate("2D/Prefebs/InvenList");
+    ASSERT_TRUE(t);
+    list = engine::Instantiate(t, nullptr, std::string("InvenList"));
+    CConvertKorean::KoreaHashTable["46"] = "rare";
+    ASSERT_EQ(detailui::IngamePopupEq(), eq);
+  }
+  std::string Sprite(const std::string& path) const {
+    return eq->Child(path)->GetComponent<engine::UISprite>()->spriteName;
+  }
+  engine::GameObject* eq = nullptr;
+  engine::GameObject* list = nullptr;
+};
+
+TEST_F(IngamePopupTest, AnEquipmentItemShowsItsGradeRepairCostStarEnchantAndGrowth) {
+  struct Case {
+    const char* name;
+    const char* growOrEnch;
+    const char* growth;
+    const char* maxGrowth;
+    const char* enchant;
+    bool growthShown;
+    float bar;
+    const char* percent;
+  };
+  const Case cases[] = {
+      {"growing", "G", "3", "9", "0", true, 0.25f, "25"},
+      {"grown to its maximum", "G", "9", "9", "0", true, 1.0f, "100"},
+      {"enchanted", "E", "0", "9", "3", false, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    json item = ItemBlock();
+    item["item_grade"] = "2";
+    item["req_lvl"] = "12";
+    item["repair_cost"] = "1,500";
+    item["synth_lvl"] = "3";
+    item["grow_or_ench"] = c.growOrEnch;
+    item["growth"] = c.growth;
+    item["max_growth"] = c.maxGrowth;
+    item["enchant_lvl"] = c.enchant;
+    for (const char* k :
+         {"reel_speed", "tension_recovery", "time_enhance", "critical", "exp_inc", "gold_inc"})
+      item[k] = "0";
+    item["attack"] = "9";
+    Answer(eScene::SCENE_INGAME_REPAIR, item);
+    EXPECT_EQ(Rows()[0], "S0[FEA032]9");
+
+    EXPECT_TRUE(eq->Child("ButtonRepair")->activeSelf());
+    EXPECT_EQ(Label(list, "ButtonRepair/Label_gold"), "1,500");
+    EXPECT_EQ(Sprite("Myinfo_itemblock_equip/SlicedSprite (bg_itemspace)"), "itembox_rare");
+    EXPECT_EQ(Sprite("Myinfo_itemblock_equip/SpriteGrade"), "Detail_icon_rare");
+    EXPECT_TRUE(Shown(eq, "Panelrare/Label_rare"));
+    EXPECT_EQ(Label(eq, "Panelrare/Label_rare"), "rare");
+    EXPECT_TRUE(Shown(eq, "Myinfo_itemblock_equip/LabelLVFix"));
+    EXPECT_EQ(Label(eq, "Myinfo_itemblock_equip/LabelLV"), "12");
+    EXPECT_TRUE(Shown(eq, "Myinfo_itemblock_equip/Sprite (Icon_Synth_Star)"));
+    EXPECT_EQ(Sprite("Myinfo_itemblock_equip/Sprite (Icon_Synth_Star)"), "Icon_GlobalSynth3");
+
+    EXPECT_EQ(Shown(list, "Popup/Enchant"), std::string(c.enchant) != "0");
+    if (std::string(c.enchant) != "0") {
+      EXPECT_EQ(Label(list, "Popup/Enchant"), "+3");
+    }
+    EXPECT_EQ(Shown(list, "Button_upcloth"), c.growthShown);
+    if (c.growthShown) {
+      EXPECT_EQ(Label(list, "Button_upcloth/Label_num"), c.growth);
+      EXPECT_FLOAT_EQ(
+          list->Child("Button_upcloth/Progress Bar")->GetComponent<engine::UIProgressBar>()->value(), c.bar);
+      EXPECT_EQ(Label(list, "Button_upcloth/Progress Bar/Label_num"), c.percent);
+    }
+  }
+}
+
+TEST_F(IngamePopupTest, ASupplyHidesWhatOnlyEquipmentHasAndMovesTheGuidesOn) {
+  json info = {{"item_id", "bait"},       {"qty", "7"},          {"parts", "2"},
+               {"req_lvl", "3"},          {"item_grade", "9"},   {"can_equip_yn", "Y"},
+               {"curr_equiped_yn", "N"},  {"desc", "d"},         {"reel_speed", "0"},
+               {"tension_recovery", "0"}, {"time_enhance", "0"}, {"critical", "0"},
+               {"attack", "0"},           {"exp_inc", "0"},      {"gold_inc", "0"},
+               {"sell_cost", "5"}};
+  auto answer = [&] {
+    so->SendScene = eScene::SCENE_INGAME_DETAIL;
+    Receive(json{{"res_id", "myitem_supply_info_ok"}, {"supply_info", info}}.dump());
+  };
+  list->Child("Popup/Enchant")->SetActive(true);
+  list->Child("Button_upcloth")->SetActive(true);
+  eq->Child("ButtonRepair")->SetActive(true);
+  eq->Child("Myinfo_itemblock_equip/SlicedSprite (bg_itemspace)")->SetActive(true);
+  answer();
+  EXPECT_FALSE(Shown(list, "Popup/Enchant"));
+  EXPECT_FALSE(Shown(list, "Button_upcloth"));
+  EXPECT_FALSE(Shown(eq, "ButtonRepair"));
+  EXPECT_FALSE(Shown(eq, "Myinfo_itemblock_equip/SlicedSprite (bg_itemspace)"));  // no such grade
+  EXPECT_EQ(Sprite("Myinfo_itemblock_equip/SpriteGrade"), "Detail_icon_normal");
+
+  // The tutorial guides waiting for this popup, each by what is showing.
+  engine::GameObject* tutorial = engine::GameObject::Find("Tutorial");
+  ASSERT_NE(tutorial, nullptr);
+  tutorial->Child("Camera")->SetActive(true);
+  auto shown = [&](const char* path) { return tutorial->Child(path)->activeSelf(); };
+  so->g_AutoGuide = true;
+  so->g_GbaitGuide = true;
+  so->g_ClickInventoryEmpty = false;
+  so->g_SuperRaidGuide = true;
+  tutorial->Child("Camera/Anchor_Center/guide_Autofishing2")->SetActive(true);
+  tutorial->Child("Camera/Anchor/guide_Superraid/guide_Superraid2")->SetActive(true);
+  answer();
+  EXPECT_FALSE(shown("Camera/Anchor_Center/guide_Autofishing2"));
+  EXPECT_TRUE(shown("Camera/Anchor/guide_Autofishing/guide_Autofishing3"));
+  EXPECT_TRUE(so->g_ClickInventoryEmpty);
+  EXPECT_FALSE(shown("Camera/Anchor/guide_Gbait/guide_Gbait3"));
+  EXPECT_FALSE(shown("Camera/Anchor/guide_Superraid/guide_Superraid3"));
+
+  tutorial->Child("Camera/Anchor/guide_Gbait/guide_Gbait2")->SetActive(true);
+  tutorial->Child("Camera/Anchor/guide_Superraid/guide_Superraid2")->SetActive(false);
+  answer();
+  EXPECT_FALSE(shown("Camera/Anchor/guide_Autofishing/guide_Autofishing3"));
+  EXPECT_TRUE(shown("Camera/Anchor/guide_Autofishing/guide_Autofishing4"));
+  EXPECT_FALSE(shown("Camera/Anchor/guide_Gbait/guide_Gbait2"));
+  EXPECT_TRUE(shown("Camera/Anchor/guide_Gbait/guide_Gbait3"));
+  EXPECT_TRUE(shown("Camera/Anchor/guide_Superraid/guide_Superraid3"));
 }
 
 }  // namespace

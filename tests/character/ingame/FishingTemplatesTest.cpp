@@ -44,6 +44,9 @@ TEST_F(FishingTemplates, TheItemPopupTheGroundBaitModelAndTheTutorialOverlaysHav
   ASSERT_NE(refs, nullptr);
   for (auto* ref : {&refs->Popup, &refs->State, &refs->Text, &refs->now, &refs->slash, &refs->max})
     EXPECT_TRUE(ref->get());
+  for (const char* p : {"Popup/Enchant", "ButtonRepair/Label_gold", "Button_upcloth/Label_num",
+                        "Button_upcloth/Progress Bar", "Button_upcloth/Progress Bar/Label_num"})
+    EXPECT_TRUE(list->Child(p)) << p;
 
   ASSERT_NE(Copy("Gbait"), nullptr);
   GameObject* model = GameObject::FindWithTag("Gbait");
@@ -59,7 +62,11 @@ TEST_F(FishingTemplates, TheItemPopupTheGroundBaitModelAndTheTutorialOverlaysHav
         "Camera/Anchor_Left/guide_Autofishing/guide_Autofishing1", "Camera/Anchor/guide_Gbait/guide_Gbait3",
         "Camera/Anchor/guide_Superraid/guide_Superraid3", "Camera/Anchor/guide_casting1",
         "Camera/Anchor/popup_alarm", "Camera/Anchor/popup_alarm/range",
-        "Camera/Anchor/popup_alarm/tension_high", "Camera/Anchor/popup_alarm/tension_low"})
+        "Camera/Anchor/popup_alarm/tension_high", "Camera/Anchor/popup_alarm/tension_low",
+        "Camera/Anchor_Center/guide_Autofishing2", "Camera/Anchor/guide_Autofishing/guide_Autofishing3",
+        "Camera/Anchor/guide_Gbait/guide_Gbait2", "Camera/Anchor/guide_Superraid/guide_Superraid2",
+        "Camera/Anchor/Item_Enchant/Enchant2", "Camera/Anchor/Item_Enchant/Enchant3",
+        "Camera/Anchor/Item_Enchant/Enchant4", "Camera/Anchor/Item_Enchant/Enchant5"})
     EXPECT_TRUE(tutorial->Child(p)) << p;
   GameObject* box = GameObject::Find("Tutorial_TextBox");
   ASSERT_NE(box, nullptr);

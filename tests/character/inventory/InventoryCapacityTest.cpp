@@ -6,6 +6,8 @@
 
 #include "character/CharacterFixture.h"
 #include "core/globalfunc/GlobalFunc.h"
+#include "platform/Input.h"
+#include "platform/Runtime.h"
 #include "support/FakeSubsystems.h"
 
 namespace {
@@ -76,6 +78,15 @@ TEST_F(InventoryCapacityTest, FishingSceneFullCategoryOffersTheExtension) {
   EXPECT_EQ(Icon()->spriteName, "icon_cash");
   EXPECT_EQ(so->m_ExtandInvenCtg, "0");
   EXPECT_EQ(casts, 0);
+
+  // The popup's extension button buys the category it was filled for.
+  Answer(eScene::SCENE_IN_GAME, {Entry("3", "20", "20", "500", "1")});
+  so->m_SendPacketList.clear();
+  engine::Runtime::Get().Step(1.0f);  // past the click debounce
+  engine::Input::Click(Panel()->Child("ButtonBuy"));
+  Step();
+  EXPECT_EQ(Sent(), std::vector<std::string>{
+                        R"({"category":"Fnd","req_id":"myitem_slot_purchase","char_id":"c1","ctg":"3"})"});
 }
 
 TEST_F(InventoryCapacityTest, RoomRepeatsTheInterruptedActionByScene) {

@@ -147,11 +147,15 @@ TEST_F(CharacterTest, GapLabelsShowRoundedDifferencesInTheirColours) {
   EXPECT_EQ(Sheet::GapInfo.m_ReelSpeed, "0.4");  // the full reading's copies
   EXPECT_EQ(Sheet::GapInfo.m_ExpInc, "0");
 
-  // In the fishing scene the gaps are not hidden; elsewhere they are.
-  engine::GameObject* ingame = engine::GameObject::Create("Ingame");
-  Sheet::InitRevisionPenal();
-  EXPECT_TRUE(Shown(panel, "Info_Scroll/Label_critical_revision"));
-  engine::DestroyImmediate(ingame);
+  // In the fishing scene, the lucky machine, the mailbox and the main menu the gaps are not
+  // hidden; elsewhere they are.
+  for (const char* screen : {"Ingame", "LuckData", "MailBoxObj", "MainScene"}) {
+    SCOPED_TRACE(screen);
+    engine::GameObject* obj = engine::GameObject::Create(screen);
+    Sheet::InitRevisionPenal();
+    EXPECT_TRUE(Shown(panel, "Info_Scroll/Label_critical_revision"));
+    engine::DestroyImmediate(obj);
+  }
   Sheet::InitRevisionPenal();
   EXPECT_FALSE(Shown(panel, "Info_Scroll/Label_critical_revision"));
 }
