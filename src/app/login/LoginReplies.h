@@ -1,5 +1,6 @@
 #pragma once
 // The answers to the sign-in and sign-up requests, bound to the dispatch table by name.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 /// Binds RecvLoginOk, RecvLoginFail, RecvGuestCheckOK, RecvGuestCheckFail, RecvSignupOk and
@@ -11,3 +12,7 @@ void BindLoginReplies();
 inline constexpr const char* kNoCharacterCode = "no_character";
 /// The "login_fail" code for a barred account (popup "143").
 inline constexpr const char* kForbiddenAccountCode = "forbidden_account";
+
+/// The older "guest_login" answer, which no dispatch row reaches: keeps the account id and up to
+/// two characters of "char_list", then moves to the main scene.
+void RecvGuestLoginOk(const nlohmann::json& answer);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/interfaces/IShop.h"
+#include "core/interfaces/Subsystems.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
@@ -73,10 +75,11 @@ void FBManager::AuthLogOut() {
   if (signIn->IsAuthenticated()) signIn->SignOut();
 }
 
-void Auth_Behaviour::Init(std::function<void()> action) {
+void Auth_Behaviour::Init(std::function<void()> action, const std::vector<std::string>& iap_ids) {
   isForcedQuit = false;
   authUserId.clear();
   push_token.clear();
+  Subsystems::Get<IShop>().SingleTonInit(iap_ids);
   FBManager::Instance().SingleTonInit(std::move(action));
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
 
@@ -42,7 +43,8 @@ class Auth_Behaviour : public engine::Component {
   bool isForcedQuit = false;
   static constexpr int completeState = 4;
 
-  void Init(std::function<void()> action);
+  /// Starts the store with `iap_ids` and the dependency check, which calls `action` when done.
+  void Init(std::function<void()> action, const std::vector<std::string>& iap_ids);
   void StartLogin();
   void ProgressAuth(bool success, const std::string& userId, const std::string& pushToken);
   void Update() override;

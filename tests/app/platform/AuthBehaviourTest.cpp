@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/platform/Auth_Behaviour.h"
+#include "app/platform/NPluginController.h"
+#include "core/state/GLOBAL.h"
 #include "platform/Analytics.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "support/ClientTest.h"
+#include "support/FakeSubsystems.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ class AuthSequence : public testenv::ClientTest {
     };
   }
   void Ready() {
-    sequence->Init(nullptr);
+    sequence->Init(nullptr, {});
     Step();
   }
 
@@ -54,6 +58,26 @@ TEST_F(AuthSequence, AFullSignInReportsThePlayGamesIdAndThePushToken) {
   EXPECT_EQ(results, (std::vector<Outcome>{{true, "fake-player-id", "push-1"}}));
   EXPECT_EQ(auth->credentialSignIns, 1);
   EXPECT_EQ(sequence->QueuedEvents(), 0u);
+  EXPECT_TRUE(analytics->collectionEnabled);
+  EXPECT_EQ(analytics->userProperties[engine::kAnalyticsUserPropertySignUpMethod], "Google");
+  EXPECT_EQ(analytics->minimumSessionDuration, std::chrono::seconds(10));
+  EXPECT_EQ(analytics->sessionTimeout, std::chrono::minutes(30));
+}
+
+TEST_F(AuthSequence, EachInitializeHandsTheStoreItsProductsInOrder) {
+  auto& shop = testenv::InstallFake<testenv::FakeShop>();
+  NPluginController* facade = NPluginController::Instance();
+  facade->auth_Behaviour = sequence;
+  GLOBAL::strMarketType = "";
+  facade->Initialize();
+  facade->Initialize();
+  std::vector<std::string> ids;
+  for (int i = 1; i <= 12; ++i)
+    ids.push_back((i < 10 ? "tidewake_cash_0" : "tidewake_cash_") + std::to_string(i));
+  ids.insert(ids.end(), {"tidewake_package_01", "tidewake_package_02"});
+  // Whether a second call sets the store up again is the store's own check.
+  EXPECT_EQ(shop.storeInits, (std::vector<std::vector<std::string>>{ids, ids}));
+  EXPECT_EQ(GLOBAL::strMarketType, "G");
 }
 
 TEST_F(AuthSequence, RefusedStartsReportOneFailureOnTheNextFrame) {
