@@ -45,18 +45,16 @@ void RecvLoginOk(const PacketReply& r) {
   SendPlatformFriends();
 }
 
+// Also the handler of "basic_info_fail", so a failed basic information leads to character
+// creation as well.
 void RecvLoginFail(const PacketReply& r) {
   const std::string code = r.Str("code");
-  if (code == kNoCharacterCode) {
-    MoveTo("Scene_Character", false);
+  if (code == kForbiddenAccountCode) {
+    engine::Log::Warning("login refused: code \"" + engine::BoundedForLog(code) + "\"");
+    GlobalFunc::LocalLanguagePopup("143");
     return;
   }
-  engine::Log::Warning("login refused: code \"" + code + "\"");
-  if (code == kForbiddenAccountCode) {
-    GlobalFunc::LocalLanguagePopup("143");
-  } else {
-    r.analyzer.ShowPopup(r.json);
-  }
+  MoveTo("Scene_Character", false);
 }
 
 void RecvGuestCheckOK(const PacketReply& r) {

@@ -7,10 +7,8 @@
 /// RecvCreateCharacter.
 void BindLoginReplies();
 
-/// The "login_fail" code for an account the server knows no character for; only it leads to
-/// character creation.
-inline constexpr const char* kNoCharacterCode = "no_character";
-/// The "login_fail" code for a barred account (popup "143").
+/// The "login_fail" code for a barred account (popup "143"); any other code means the account
+/// has no character yet.
 inline constexpr const char* kForbiddenAccountCode = "forbidden_account";
 
 /// The older "guest_login" answer, which no dispatch row reaches: keeps the account id and up to

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -219,7 +220,7 @@ TEST_F(SignIn, AGooglePlayersSignUpKeepsItsAccountAndSendsItsFriends) {
   GameSaver::platform(PLATFORM::GOOLGE);
   GameSaver::accountID("fake-player-id");
   push->token = "push-123";
-  server.Script("login", Answer(R"({"category":"Fnd","res_id":"login_fail","code":"no_character"})"));
+  server.Script("login", Answer(R"({"category":"Fnd","res_id":"login_fail","code":"no_account"})"));
   server.Script("signup",
                 Answer(R"({"category":"Fnd","res_id":"signup_ok","char_id":"Reef","account_id":"acc-99"})"));
   OpenTitle();
@@ -283,10 +284,15 @@ class LoginFailure : public SignIn {
   }
 };
 
-TEST_F(LoginFailure, TheNoCharacterCodeLeadsToCharacterCreation) {
-  Refuse("no_character");
-  EXPECT_TRUE(ArriveAt("Scene_Character"));
-  EXPECT_FALSE(Shown("Popup_Basic/Camera"));
+TEST_F(LoginFailure, AnyCodeButABarredAccountLeadsToCharacterCreation) {
+  for (const char* code : {"no_character", "server_busy", ""}) {
+    SCOPED_TRACE(code);
+    Refuse(code);
+    EXPECT_TRUE(ArriveAt("Scene_Character"));
+    EXPECT_FALSE(Shown("Popup_Basic/Camera"));
+  }
+  const auto ids = RequestIds();
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), "login"), 3);
 }
 
 TEST_F(LoginFailure, ABarredAccountStaysOnTheTitleWithItsMessage) {
@@ -294,13 +300,6 @@ TEST_F(LoginFailure, ABarredAccountStaysOnTheTitleWithItsMessage) {
   EXPECT_EQ(engine::Scenes::activeSceneName(), "Scene_Title");
   EXPECT_TRUE(Shown("Popup_Basic/Camera"));
   EXPECT_EQ(PopupText(), Subsystems::Get<IGameData>().NumberedText("143"));
-}
-
-TEST_F(LoginFailure, AnyOtherCodeShowsTheServerMessageAndStaysOnTheTitle) {
-  Refuse("server_busy");
-  EXPECT_EQ(engine::Scenes::activeSceneName(), "Scene_Title");
-  EXPECT_FALSE(Session().IsSceneMove);
-  EXPECT_TRUE(Shown("Popup_Basic/Camera"));
 }
 
 TEST_F(SignIn, ANicknameBreakingARuleIsRefusedBeforeAnythingIsSent) {
