@@ -9,7 +9,7 @@
 
 namespace {
 
-std::optional<GamePlayData>& Cached() {
+std::optional<GamePlayData>& instanceGamePlayData() {
   static std::optional<GamePlayData> record;
   return record;
 }
@@ -41,7 +41,7 @@ void Change(T GamePlayData::*member, T value) {
 }  // namespace
 
 GamePlayData& GameSaver::Instance() {
-  auto& record = Cached();
+  auto& record = instanceGamePlayData();
   if (!record) record = Load();
   return *record;
 }
@@ -74,7 +74,7 @@ void GameSaver::attendance(const std::string& v) { Change(&GamePlayData::attenda
 void GameSaver::isVibe(bool on) { Change(&GamePlayData::isVibe, on ? 1 : 0); }
 void GameSaver::isPush(bool on) { Change(&GamePlayData::isPush, on ? 1 : 0); }
 
-void GameSaver::Forget() { Cached().reset(); }
+void GameSaver::Forget() { instanceGamePlayData().reset(); }
 
 void GameSaver::ResetForTests() {
   Forget();

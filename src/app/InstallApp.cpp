@@ -31,6 +31,7 @@
 #include "app/loading/LoadingBG.h"
 #include "app/loading/LuncherTip.h"
 #include "app/login/CreateCharacter.h"
+#include "app/login/Login.h"
 #include "app/login/LoginReplies.h"
 #include "app/login/Title.h"
 #include "app/login/UITems.h"
@@ -214,6 +215,8 @@ void RegisterLoginScreens() {
       .Field("m_Mask", &CreateCharacter::m_Mask);
   ComponentRegistry::Register<CreateCharacterInvoke>("CreateCharacterInvoke")
       .Field("trigger", &CreateCharacterInvoke::trigger);
+  ComponentRegistry::Register<Login>("Login").Field("m_oJoinPopup", &Login::m_oJoinPopup);
+  ComponentRegistry::Register<LoginInvoke>("LoginInvoke").Field("trigger", &LoginInvoke::trigger);
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ struct Verb {
   size_t args;
 };
 constexpr Verb kVerbs[] = {
-    {"load", 1},         {"wait-scene", 1}, {"click", 1},        {"back", 0},          {"type", 2},
-    {"frames", 1},       {"seconds", 1},    {"expect-shown", 1}, {"expect-hidden", 1}, {"expect-text", 2},
-    {"expect-scene", 1}, {"dump", 0},       {"print", 1},        {"frame-rate", 1},
+    {"load", 1},          {"wait-scene", 1},  {"click", 1},        {"back", 0},
+    {"type", 2},          {"frames", 1},      {"seconds", 1},      {"expect-shown", 1},
+    {"expect-hidden", 1}, {"expect-text", 2}, {"expect-scene", 1}, {"dump", 0},
+    {"print", 1},         {"frame-rate", 1},  {"wait-shown", 1},   {"wait-text", 2},
 };
 
 bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
@@ -60,6 +61,16 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out, std::strin
     }
   }
   return true;
+}
+
+// The displayed text of the first text widget on the object at `path`; nothing when none is shown.
+std::optional<std::string> ShownText(const std::string& path) {
+  GameObject* obj = GameObject::Find(path);
+  if (!obj) return std::nullopt;
+  for (Component* c : obj->components()) {
+    if (const auto* src = dynamic_cast<const TextSource*>(c)) return src->DisplayedText();
+  }
+  return std::nullopt;
 }
 
 bool ParseNumber(const std::string& s, double& v) {
@@ -221,21 +232,24 @@ bool Driver::Execute(const DriverStep& s, std::string& failure) {
     }
     return true;
   }
-  if (verb == "expect-text") {
-    GameObject* obj = GameObject::Find(s.args[0]);
-    const TextSource* src = nullptr;
-    if (obj) {
-      for (Component* c : obj->components()) {
-        if (!src) src = dynamic_cast<const TextSource*>(c);
-      }
+  if (verb == "wait-shown") {
+    for (int i = 0; i < waitLimitFrames && !GameObject::Find(s.args[0]); ++i) step(1);
+    if (!GameObject::Find(s.args[0])) {
+      failure = s.args[0] + " is not shown";
+      return false;
     }
-    if (!src) {
+    return true;
+  }
+  if (verb == "expect-text" || verb == "wait-text") {
+    int limit = verb == "wait-text" ? waitLimitFrames : 0;
+    for (int i = 0; i < limit && ShownText(s.args[0]) != s.args[1]; ++i) step(1);
+    const std::optional<std::string> text = ShownText(s.args[0]);
+    if (!text) {
       failure = s.args[0] + " is not a shown text widget";
       return false;
     }
-    std::string text = src->DisplayedText();
-    if (text != s.args[1]) {
-      failure = s.args[0] + " shows \"" + text + "\", not \"" + s.args[1] + "\"";
+    if (*text != s.args[1]) {
+      failure = s.args[0] + " shows \"" + *text + "\", not \"" + s.args[1] + "\"";
       return false;
     }
     return true;

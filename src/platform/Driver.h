@@ -13,11 +13,16 @@
 //   expect-hidden "Popup_Basic/Camera"
 //   expect-text "UI/Camera/Label" "Hello"
 //   expect-scene Scene_main
+//   wait-shown "Popup_Basic/Camera"          # step frames until it is shown
+//   wait-text "UI/Camera/Label" "Hello"       # step frames until it shows that text
 //   dump                         # print the shown tree
 //   print "any text"
 //
 // Names with spaces are quoted. A failed step stops the run with the shown tree. With the
-// setting "driver.real_time" each frame also waits its length of wall time (live peers).
+// setting "driver.real_time" each frame also waits its length of wall time (live peers); a
+// script against live peers waits for what an answer brings (wait-...) rather than for a fixed
+// time, since answers take as long as the machine makes them. Every wait step gives up after
+// waitLimitFrames.
 #include <iosfwd>
 #include <optional>
 #include <string>

@@ -5,11 +5,23 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Driver.h"
 #include "platform/Log.h"
+#include "platform/UIWidgets.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
+
+// Stands for an answer from a peer: after `frames` frames it shows "UI/Popup" and sets the label.
+class ArrivesLater : public Component {
+ public:
+  int frames = 0;
+  void Update() override {
+    if (--frames != 0) return;
+    GameObject::Find("UI")->Child("Popup")->SetActive(true);
+    GameObject::Find("UI/Label")->GetComponent<UILabel>()->text = "arrived";
+  }
+};
 
 class DriverRun : public testenv::EngineTest {
  protected:
@@ -23,6 +35,10 @@ class DriverRun : public testenv::EngineTest {
                "\"Scene_main\"\n"
                "object \"UI/Popup\" active=false\n");
     WriteAsset("scenes/Scene_main.scene", "object \"Main\"\n");
+    ComponentRegistry::Register<ArrivesLater>("ArrivesLater").Field("frames", &ArrivesLater::frames);
+    WriteAsset("scenes/Scene_Later.scene",
+               "object \"UI\"\n  component ArrivesLater\n    frames = 30\nobject \"UI/Label\"\n"
+               "  component UILabel\n    text = \"waiting\"\nobject \"UI/Popup\" active=false\n");
   }
   int RunScript(const std::string& text, std::string& output) {
     std::string error;
@@ -45,6 +61,26 @@ TEST_F(DriverRun, WalksScenesAndReportsEachScreenOnce) {
                       out),
             0);
   EXPECT_EQ(out, "screen: Scene_Title\nscreen: Scene_main\n");
+}
+
+TEST_F(DriverRun, WaitStepsLastUntilTheAnswerArrivesAndNoLonger) {
+  std::string out;
+  EXPECT_EQ(RunScript("load Scene_Later\nexpect-text UI/Label waiting\nwait-text UI/Label arrived\n"
+                      "wait-shown UI/Popup\n",
+                      out),
+            0)
+      << out;
+  Runtime::Reset();
+  LogCapture quiet;
+  EXPECT_EQ(RunScript("load Scene_Later\nwait-shown UI/Popup\n", out), 0) << out;
+  // Past the limit a wait fails like the matching expectation.
+  Runtime::Reset();
+  EXPECT_EQ(RunScript("load Scene_Later\nwait-text UI/Label never\n", out), 1);
+  EXPECT_NE(out.find("test.txt:2: step failed: UI/Label shows \"arrived\", not \"never\""), std::string::npos)
+      << out;
+  Runtime::Reset();
+  EXPECT_EQ(RunScript("load Scene_Later\nwait-shown UI/Nothing\n", out), 1);
+  EXPECT_NE(out.find("test.txt:2: step failed: UI/Nothing is not shown"), std::string::npos) << out;
 }
 
 TEST_F(DriverRun, AFailedStepStopsTheRunWithTheShownTree) {

@@ -253,6 +253,8 @@ struct FakeShop final : IShop {
   void SetUserInfoData() override { CallIfSet(setUserInfoData); }
   void SetEquipPenal() override { calls.push_back("SetEquipPenal"); }
   void SetSupplyItemPenal() override { calls.push_back("SetSupplyItemPenal"); }
+  std::vector<std::vector<std::string>> storeInits;  ///< the product lists of each store set-up
+  void SingleTonInit(const std::vector<std::string>& iap_ids) override { storeInits.push_back(iap_ids); }
 };
 
 struct FakeSocial final : ISocial {
@@ -272,6 +274,8 @@ struct FakeSocial final : ISocial {
     CallIfSet(setMailNoInvenPopup, ctg, nextPrice, nextCurrency);
   }
   void SendMailItemGet(const std::string& seq) override { CallIfSet(sendMailItemGet, seq); }
+  std::vector<std::string> kakaoFriendLists;  ///< each "friend_kakao" list sent, in order
+  void SendKakaoFriend(const std::string& friendList) override { kakaoFriendLists.push_back(friendList); }
 };
 
 struct FakeProgress final : IProgress {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/assets/AssetLoad.h"
+#include "app/assets/cFileClass.h"
 #include "core/interfaces/IAquarium.h"
 #include "core/interfaces/IFight.h"
 #include "core/interfaces/IFishingSession.h"
@@ -79,9 +80,7 @@ bool PlaceInFishingScene(AssetLoad& loader, GameObject& ingame, GameObject& fish
     fish.tag = "LandingFish";
     loader.m_FishDummy = nullptr;
     if (!loader.m_CameraAniName.empty()) {
-      if (engine::Template rig = engine::Resources::LoadTemplate(loader.m_CameraAniName)) {
-        loader.m_FishDummy = engine::Instantiate(rig);
-      }
+      loader.m_FishDummy = cFileClass::GetInstance().LoadPrefabData(loader.m_CameraAniName);
     }
     if (GameDataObject::GetInstance()->m_Fish) Subsystems::Get<IFight>().SetLandingFish(fish);
     if (GameObject* dummy = loader.m_FishDummy.get()) fish.SetParent(dummy);

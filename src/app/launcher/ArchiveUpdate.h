@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/launcher/CDNConfig.h"  // the content server's own records, kept beside the update
 #include "core/state/GlobalEnums.h"
 #include "platform/ArchiveManifest.h"
 

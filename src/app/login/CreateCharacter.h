@@ -46,6 +46,8 @@ class CreateCharacter : public ButtonManager {
   /// Writes `str` into the label of the open popup, the male one first.
   void SetNickName(const std::string& str);
   void InputCancel() { Show(m_Mask, false); }
+  /// Only counts as a click for the debounce.
+  void on_Cancel() { _check_delayTime(); }
 
  private:
   static void Show(const engine::Weak<engine::GameObject>& object, bool on);

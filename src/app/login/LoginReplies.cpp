@@ -5,18 +5,28 @@
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ISocial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/NetNumber.h"
+#include "platform/OptString.h"
 
 namespace {
 
 void MoveTo(const char* scene, bool loading) {
   SharedObject2::GetInstance()->NextScene = scene;
   Subsystems::Get<IApp>().MoveLoadingScene(loading);
+}
+
+// A guest has no platform friends to send.
+void SendPlatformFriends() {
+  const auto& so = *SharedObject2::GetInstance();
+  if (!so.g_GuestLogin) Subsystems::Get<ISocial>().SendKakaoFriend(so.g_KakaoFriendString);
 }
 
 void RecvLoginOk(const PacketReply& r) {
@@ -32,22 +42,19 @@ void RecvLoginOk(const PacketReply& r) {
   GameDataObject::GetInstance()->m_sLastPlayID = charId;
   so.UserID = charId;
   MoveTo("Scene_main", true);
-  // The platform friend list ("friend_kakao") is the friends subsystem's request; it is sent
-  // from there once that subsystem is in place.
+  SendPlatformFriends();
 }
 
+// Also the handler of "basic_info_fail", so a failed basic information leads to character
+// creation as well.
 void RecvLoginFail(const PacketReply& r) {
   const std::string code = r.Str("code");
-  if (code == kNoCharacterCode) {
-    MoveTo("Scene_Character", false);
+  if (code == kForbiddenAccountCode) {
+    engine::Log::Warning("login refused: code \"" + engine::BoundedForLog(code) + "\"");
+    GlobalFunc::LocalLanguagePopup("143");
     return;
   }
-  engine::Log::Warning("login refused: code \"" + code + "\"");
-  if (code == kForbiddenAccountCode) {
-    GlobalFunc::LocalLanguagePopup("143");
-  } else {
-    r.analyzer.ShowPopup(r.json);
-  }
+  MoveTo("Scene_Character", false);
 }
 
 void RecvGuestCheckOK(const PacketReply& r) {
@@ -64,6 +71,7 @@ void RecvSignupOk(const PacketReply& r) {
   so.g_TutorialNum = "1";
   GameDataObject::GetInstance()->m_sLastPlayID = r.Str("char_id");
   if (GameSaver::platform() == PLATFORM::GUEST) GameSaver::accountID(r.Str("account_id"));
+  SendPlatformFriends();
   Subsystems::Get<ICharacter>().SendMainInfo(eScene::SCENE_CHAR_CREATE);
 }
 
@@ -74,7 +82,40 @@ void RecvCreateCharacter(const PacketReply&) {
   MoveTo("Scene_main", true);
 }
 
+int IntOf(const std::string& key, const std::string& text) {
+  if (auto v = engine::TryParseInt32(text)) return *v;
+  engine::Log::Warning("guest_login_ok: \"" + key + "\" is not a number: \"" + engine::BoundedForLog(text) +
+                       "\"");
+  return 0;
+}
+
 }  // namespace
+
+void RecvGuestLoginOk(const nlohmann::json& answer) {
+  auto& data = *GameDataObject::GetInstance();
+  data.m_sID = JsonText(answer, "account_id");
+  const auto list = answer.find("char_list");
+  if (list != answer.end() && list->is_array()) {
+    std::size_t k = 0;
+    for (const auto& entry : *list) {
+      if (k >= data.m_stCreateCharacterInfo.size()) break;
+      if (!entry.is_object()) {
+        engine::Log::Warning("guest_login_ok: a \"char_list\" entry is not an object");
+        continue;
+      }
+      stCharacterInfo& info = data.m_stCreateCharacterInfo[k++];
+      const std::string sex = JsonText(entry, "sex");
+      info.m_sCharacterID = JsonText(entry, "char_id");
+      info.m_bGender = sex == "M";
+      info.m_iLevel = IntOf("lvl", JsonText(entry, "lvl"));
+      info.m_iExp = IntOf("exp", JsonText(entry, "exp"));
+      SharedObject2::GetInstance()->CharacterGender = sex;
+    }
+  }
+  if (data.m_sLastPlayID.empty())
+    data.m_sLastPlayID = engine::TextOrEmpty(data.m_stCreateCharacterInfo[0].m_sCharacterID);
+  MoveTo("Scene_main", true);
+}
 
 void BindLoginReplies() {
   DispatchTable::Bind("RecvLoginOk", RecvLoginOk);

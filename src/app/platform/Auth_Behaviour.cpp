@@ -4,7 +4,10 @@
 #include <memory>
 #include <optional>
 
+#include "core/interfaces/IShop.h"
+#include "core/interfaces/Subsystems.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
 
@@ -51,21 +54,79 @@ void FBManager::InitAnalytics(const std::string&) {
   analytics->SetUserProperty(engine::kAnalyticsUserPropertySignUpMethod, "Google");
   analytics->SetMinimumSessionDuration(std::chrono::seconds(10));
   analytics->SetSessionTimeout(std::chrono::minutes(30));
-  analytics->LogEvent(engine::kAnalyticsEventLogin);
+  AnalyticsLogin();
+}
+
+void FBManager::AnalyticsLogin() { Services::Analytics()->LogEvent(engine::kAnalyticsEventLogin); }
+
+void FBManager::AnalyticsLogEvent(const std::string& title, const std::string& property, float value) {
+  Services::Analytics()->LogEvent(title, {{property, static_cast<double>(value)}});
+  Log::Debug("AnalyticsLog Event - title : " + title + " " + property + " " + std::to_string(value));
+}
+
+void FBManager::AnalyticsLogEvent(const std::string& name,
+                                  std::vector<engine::AnalyticsParameter> parameter) {
+  Services::Analytics()->LogEvent(name, std::move(parameter));
 }
 
 void FBManager::InitMessaging() {
   auto push = Services::Push();
   push->SetTokenRegistrationOnInitEnabled(false);
-  push->SetTokenReceivedHandler([](const std::string& token) {
-    Log::Debug("Received Registration Token at " + std::to_string(engine::Time::time()));
-    FBManager& self = Instance();
-    if (self.onPushComplete) self.onPushComplete(token);
-  });
-  push->SetMessageReceivedHandler(
-      [](const engine::PushMessage& message) { Log::Debug("Received a new message from: " + message.from); });
-  push->RequestPermission([] { Services::Push()->SetTokenRegistrationOnInitEnabled(true); });
+  // Setting a handler replaces the earlier one, so a repeated call leaves one of each.
+  push->SetTokenReceivedHandler(&FBManager::OnTokenReceived);
+  push->SetMessageReceivedHandler(&FBManager::OnMessageReceived);
+  RequestPermissionAsync();
   Log::Debug("Firebase Messaging Initialized");
+}
+
+void FBManager::RequestPermissionAsync() {
+  Services::Push()->RequestPermission([] { Services::Push()->SetTokenRegistrationOnInitEnabled(true); });
+}
+
+void FBManager::MessagingSubScribeAsync(const std::string& topic) {
+  Services::Push()->Subscribe(topic, [] { Log::Debug("SubscribeAsync push task complete"); });
+}
+
+void FBManager::MessagingUnSubScribeAsync(const std::string& topic) {
+  Services::Push()->Unsubscribe(topic, [] { Log::Debug("UnSubscribeAsync push task complete"); });
+}
+
+void FBManager::OnTokenReceived(const std::string& token) {
+  Log::Debug("Received Registration Token at " + std::to_string(engine::Time::time()));
+  FBManager& self = Instance();
+  if (self.onPushComplete) self.onPushComplete(token);
+}
+
+void FBManager::OnMessageReceived(const engine::PushMessage& message) {
+  Log::Debug("Received a new message from: " + message.from);
+}
+
+void FBManager::firebaseLogOut() { Services::Auth()->SignOut(); }
+
+void FBManager::SendLocalMessage(const std::string& title, const std::string& msg, float afterSec) {
+  engine::LocalNotification n;
+  n.delaySeconds = afterSec;
+  n.title = title;
+  n.text = msg;
+  n.largeIcon = "app_icon";
+  n.smallIcon = "message";
+  n.green = 0.6f;
+  n.blue = 1;
+  Services::Notifications()->Schedule(n);
+}
+
+void FBManager::SendLocalMessageCustom(const std::string& title, const std::string& msg, float afterSec) {
+  engine::LocalNotification n;
+  n.id = engine::Random::Range(0, 2147483647);
+  n.delaySeconds = afterSec;
+  n.title = title;
+  n.text = msg;
+  n.ticker = "Ticker";
+  n.sound = n.vibrate = n.lights = true;
+  n.smallIcon = "heart";
+  n.largeIcon = "app_icon";
+  n.green = 0.5f;
+  Services::Notifications()->Schedule(n);
 }
 
 void FBManager::AuthLogOut() {
@@ -73,10 +134,11 @@ void FBManager::AuthLogOut() {
   if (signIn->IsAuthenticated()) signIn->SignOut();
 }
 
-void Auth_Behaviour::Init(std::function<void()> action) {
+void Auth_Behaviour::Init(std::function<void()> action, const std::vector<std::string>& iap_ids) {
   isForcedQuit = false;
   authUserId.clear();
   push_token.clear();
+  Subsystems::Get<IShop>().SingleTonInit(iap_ids);
   FBManager::Instance().SingleTonInit(std::move(action));
 }
 
@@ -107,6 +169,34 @@ void Auth_Behaviour::StartLogin() {
       });
 }
 
+void Auth_Behaviour::TaskJob(const std::optional<engine::Credential>& credential) {
+  if (!credential) {
+    Log::Debug("credential is null : auth UserId - " + authUserId);
+    return;
+  }
+  Services::Auth()->SignInWithCredential(*credential, [](const engine::SignInResult& result) {
+    if (result.status == engine::TaskStatus::Canceled) {
+      Log::Error("SignInWithCredentialAsync was canceled.");
+    } else if (result.status == engine::TaskStatus::Faulted) {
+      Log::Error("SignInWithCredentialAsync encountered an error: " + result.error);
+    } else {
+      FBManager::Instance().newUser = result.userId;
+      Services::Analytics()->SetUserId(result.userId);
+    }
+  });
+}
+
+void Auth_Behaviour::AuthAnonymous() {
+  Services::Auth()->SignInAnonymously([](const engine::SignInResult& result) {
+    if (result.status != engine::TaskStatus::Succeeded) {
+      Log::Error("OnClickLoginAnonymous failed");
+      return;
+    }
+    FBManager::Instance().newUser = result.userId;
+    Services::Analytics()->SetUserId(result.userId);
+  });
+}
+
 void Auth_Behaviour::ProgressAuth(bool success, const std::string& userId, const std::string& pushToken) {
   if (OnProgressAuth) OnProgressAuth(success, userId, pushToken);
 }
@@ -116,35 +206,19 @@ void Auth_Behaviour::Step(LoginEvent& event) {
   switch (event.nState) {
     case 0:
       if (!Services::PlayGames()->UserId().empty()) {
-        fb.hasNewUser = false;
+        fb.newUser.reset();
         event.nState = 1;
       }
       break;
     case 1: {
-      auto auth = Services::Auth();
-      auto credential = auth->GoogleCredential(Services::PlayGames()->IdToken(), "");
+      auto credential = Services::Auth()->GoogleCredential(Services::PlayGames()->IdToken(), "");
+      if (credential) Log::Debug("credential provider : " + credential->provider);
+      TaskJob(credential);
       event.nState = 2;
-      if (!credential) {
-        Log::Debug("credential is null : auth UserId - " + authUserId);
-        break;
-      }
-      Log::Debug("credential provider : " + credential->provider);
-      auth->SignInWithCredential(*credential, [](const engine::SignInResult& result) {
-        if (result.status == engine::TaskStatus::Canceled) {
-          Log::Error("SignInWithCredentialAsync was canceled.");
-        } else if (result.status == engine::TaskStatus::Faulted) {
-          Log::Error("SignInWithCredentialAsync encountered an error: " + result.error);
-        } else {
-          FBManager& m = FBManager::Instance();
-          m.newUserId = result.userId;
-          m.hasNewUser = true;
-          Services::Analytics()->SetUserId(result.userId);
-        }
-      });
       break;
     }
     case 2:
-      if (!fb.hasNewUser) break;
+      if (!fb.newUser) break;
       // The token completes whichever event heads the queue when it arrives.
       fb.onPushComplete = [self = engine::Weak<Auth_Behaviour>(this)](const std::string& token) {
         Auth_Behaviour* me = self.get();
@@ -152,7 +226,7 @@ void Auth_Behaviour::Step(LoginEvent& event) {
         me->push_token = token;
         if (!me->_LoginEventQueue.empty()) me->_LoginEventQueue.front().nState = completeState;
       };
-      fb.InitAnalytics(fb.newUserId);
+      fb.InitAnalytics(*fb.newUser);
       fb.InitMessaging();
       event.nState = 3;
       break;
@@ -175,7 +249,7 @@ void Auth_Behaviour::Update() {
     _LoginEventQueue.pop_front();
     Log::Debug("Login Event Deque Count : " + std::to_string(_LoginEventQueue.size()));
     const FBManager& fb = FBManager::Instance();
-    if (fb.hasNewUser) {
+    if (fb.newUser) {
       ProgressAuth(true, authUserId, push_token);
     } else {
       ProgressAuth(false, "", "");

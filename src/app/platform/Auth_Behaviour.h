@@ -4,9 +4,14 @@
 // all refused starts since the queue last emptied, report one result.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/Analytics.h"
 #include "platform/GameObject.h"
+#include "platform/Push.h"
+#include "platform/SignIn.h"
 
 /// The authentication, analytics and messaging set-up around the platform services.
 class FBManager {
@@ -15,15 +20,30 @@ class FBManager {
   static void ResetForTests();
 
   bool authReady = false;  ///< the dependency check passed
-  bool hasNewUser = false;
-  std::string newUserId;
+  /// The user id of the latest successful sign-in with the service; none until then.
+  std::optional<std::string> newUser;
   std::function<void(const std::string&)> onPushComplete;
 
   void SingleTonInit(std::function<void()> action);
   void InitPlayService();
   void InitAnalytics(const std::string& userId);
+  void AnalyticsLogin();
+  /// The event `title` with one number parameter `property` = `value`.
+  void AnalyticsLogEvent(const std::string& title, const std::string& property, float value);
+  void AnalyticsLogEvent(const std::string& name, std::vector<engine::AnalyticsParameter> parameter);
   void InitMessaging();
+  /// Asks to receive push messages; once answered, the token is registered (and reported).
+  void RequestPermissionAsync();
+  // Topic subscriptions; the game uses none.
+  void MessagingSubScribeAsync(const std::string& topic);
+  void MessagingUnSubScribeAsync(const std::string& topic);
+  static void OnTokenReceived(const std::string& token);
+  static void OnMessageReceived(const engine::PushMessage& message);
+  void firebaseLogOut();
   void AuthLogOut();  ///< the same as NPluginController::LogoutGPGS
+  // Local notifications; the game schedules none.
+  void SendLocalMessage(const std::string& title, const std::string& msg, float afterSec);
+  void SendLocalMessageCustom(const std::string& title, const std::string& msg, float afterSec);
 };
 
 class Auth_Behaviour : public engine::Component {
@@ -42,9 +62,14 @@ class Auth_Behaviour : public engine::Component {
   bool isForcedQuit = false;
   static constexpr int completeState = 4;
 
-  void Init(std::function<void()> action);
+  /// Starts the store with `iap_ids` and the dependency check, which calls `action` when done.
+  void Init(std::function<void()> action, const std::vector<std::string>& iap_ids);
   void StartLogin();
   void ProgressAuth(bool success, const std::string& userId, const std::string& pushToken);
+  /// The sign-in with the service by `credential`; none leaves the event waiting for its limit.
+  void TaskJob(const std::optional<engine::Credential>& credential);
+  /// An anonymous sign-in with the service; the game uses none.
+  void AuthAnonymous();
   void Update() override;
   std::size_t QueuedEvents() const { return _LoginEventQueue.size(); }
 

@@ -20,9 +20,21 @@ void NPluginController::StopVibe() {
 
 void NPluginController::Init_NIAP() { GLOBAL::strMarketType = "G"; }
 
+const std::vector<std::string>& NPluginController::StoreProductIds() {
+  static const std::vector<std::string> ids = [] {
+    std::vector<std::string> out;
+    for (int i = 1; i <= 12; ++i)
+      out.push_back((i < 10 ? "tidewake_cash_0" : "tidewake_cash_") + std::to_string(i));
+    out.push_back("tidewake_package_01");
+    out.push_back("tidewake_package_02");
+    return out;
+  }();
+  return ids;
+}
+
 void NPluginController::Initialize() {
   Init_NIAP();
-  if (Auth_Behaviour* auth = auth_Behaviour.get()) auth->Init(nullptr);
+  if (Auth_Behaviour* auth = auth_Behaviour.get()) auth->Init(nullptr, StoreProductIds());
 }
 
 void NPluginController::Login(Auth_Behaviour::Result loginAction) {

@@ -4,6 +4,7 @@
 // Initialize and Login do nothing; without a bridge, vibration requests do nothing.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/platform/Auth_Behaviour.h"
 #include "app/platform/NGCM.h"
@@ -11,6 +12,9 @@
 
 class NPluginController : public SingletonWithMono<NPluginController> {
  public:
+  /// The store's products, in the order they are registered.
+  static const std::vector<std::string>& StoreProductIds();
+
   engine::Weak<::NGCM> NGCM;                    ///< the vibrator bridge
   engine::Weak<Auth_Behaviour> auth_Behaviour;  ///< the sign-in sequence
 

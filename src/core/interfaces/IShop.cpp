@@ -18,6 +18,9 @@ class StandInForShop final : public IShop {
   void SetUserInfoData() override { Subsystems::LogUnboundCall("IShop.SetUserInfoData"); }
   void SetEquipPenal() override { Subsystems::LogUnboundCall("IShop.SetEquipPenal"); }
   void SetSupplyItemPenal() override { Subsystems::LogUnboundCall("IShop.SetSupplyItemPenal"); }
+  void SingleTonInit(const std::vector<std::string>&) override {
+    Subsystems::LogUnboundCall("IShop.SingleTonInit");
+  }
 };
 
 }  // namespace

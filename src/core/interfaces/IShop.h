@@ -2,6 +2,7 @@
 // What the lower layers may ask of shops, store purchases and the lucky machine (subsystem 10).
 // Installed in Subsystems by that subsystem; changed only by it.
 #include <string>
+#include <vector>
 
 class IShop {
  public:
@@ -24,6 +25,10 @@ class IShop {
   virtual void MyEquipItemDetailInfo() = 0;
   /// The item category of the shop's worn slot pressed last; "" when unavailable.
   virtual std::string SelectCtg() = 0;
+
+  /// Registers the store's products (consumables, in this order) and starts the store, unless it
+  /// is already set up. Nothing when unavailable.
+  virtual void SingleTonInit(const std::vector<std::string>& iap_ids) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IShop& StandIn();

@@ -15,6 +15,7 @@ class StandInForSocial final : public ISocial {
   }
   void SendMailNoteList() override { Subsystems::LogUnboundCall("ISocial.SendMailNoteList"); }
   void SendMailGiftList() override { Subsystems::LogUnboundCall("ISocial.SendMailGiftList"); }
+  void SendKakaoFriend(const std::string&) override { Subsystems::LogUnboundCall("ISocial.SendKakaoFriend"); }
 };
 
 }  // namespace

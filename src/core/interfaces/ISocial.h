@@ -25,6 +25,8 @@ class ISocial {
                                    const std::string& nextCurrency) = 0;
   /// Asks for a gift mail's attachment ("mail_gift_earn"). Nothing when unavailable.
   virtual void SendMailItemGet(const std::string& seq) = 0;
+  /// Sends the messenger-platform friend list ("friend_kakao"). Nothing when unavailable.
+  virtual void SendKakaoFriend(const std::string& friendList) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static ISocial& StandIn();

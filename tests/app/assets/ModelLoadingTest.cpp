@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "app/assets/ModelFixture.h"
+#include "app/assets/cFileClass.h"
 #include "data/fish/FishSizeTable.h"
 #include "platform/Animation.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Models.h"
 
@@ -23,6 +25,32 @@ class ModelLoads : public testenv::ModelTest {
     Step(frames);
   }
 };
+
+TEST_F(ModelLoads, TheResourceLoaderMakesAFreshInstanceScaledOnlyWhenAskedTo) {
+  WriteAsset("3D/Prefebs/landing_ani.prefab", "object \"landing_ani\"\nobject \"landing_ani/fish_point\"\n");
+  cFileClass& files = cFileClass::GetInstance();
+  EXPECT_EQ(&files, &cFileClass::GetInstance());
+  GameObject* first = files.LoadPrefabData(AssetLoad::kLandingRig);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->name(), "landing_ani(Clone)");
+  EXPECT_NE(first->Child("fish_point"), nullptr);
+  GameObject* scaled = files.LoadPrefabData(AssetLoad::kLandingRig, {2, 0, 0});
+  ASSERT_NE(scaled, nullptr);
+  EXPECT_NE(scaled, first);
+  EXPECT_EQ(scaled->transform.localScale, (engine::Vector3{2, 0, 0}));
+  // A zero vector keeps the template's own scale, and the scaled copy did not change the template.
+  EXPECT_EQ(files.LoadPrefabData(AssetLoad::kLandingRig, {0, 0, 0})->transform.localScale,
+            engine::Vector3::One());
+  {
+    LogCapture log;
+    EXPECT_EQ(files.LoadPrefabData("3D/Prefebs/none"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  }
+  const std::string data = engine::Files::PersistentDataPath().string();
+  EXPECT_EQ(cFileClass::GetUserXmlDataPath(), data + "/CardUserInfo.xml");
+  EXPECT_EQ(cFileClass::GetOptionXmlDataPath(), data + "/CardOptionInfo.xml");
+  EXPECT_EQ(cFileClass::GetUserXmlLogDataPath(), data + "/CardLog.xml");
+}
 
 TEST_F(ModelLoads, FindChildByNameSearchesDepthFirstFromTheRoot) {
   GameObject* root = GameObject::Create("Head");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "app/GameSaver.h"
 #include "app/SceneFixture.h"
 #include "app/login/CreateCharacter.h"
+#include "app/login/LoginPackets.h"
 #include "app/login/Title.h"
 #include "app/login/UITems.h"
 #include "app/platform/Auth_Behaviour.h"
@@ -45,6 +47,7 @@ class SignIn : public apptest::SceneTest {
     Services::SetPlayGames(playGames);
     Services::SetAuth(auth);
     Services::SetPush(push);
+    social = &testenv::InstallFake<testenv::FakeSocial>();
     NetworkManager::GetInstance()->SetGameServerSource([h = server.host(), p = server.port()] {
       return GameServerChoice{h, p, false};
     });
@@ -110,6 +113,7 @@ class SignIn : public apptest::SceneTest {
   std::shared_ptr<engine::FakeFirebaseAuth> auth;
   std::shared_ptr<engine::FakePush> push;
   std::vector<eScene> mainInfoScenes;
+  testenv::FakeSocial* social = nullptr;
 };
 
 TEST_F(SignIn, FirstStartGoesThroughTermsGuestAndCharacterCreationToTheMainMenu) {
@@ -161,6 +165,7 @@ TEST_F(SignIn, FirstStartGoesThroughTermsGuestAndCharacterCreationToTheMainMenu)
   EXPECT_EQ(mainInfoScenes, (std::vector<eScene>{eScene::SCENE_CHAR_CREATE, eScene::SCENE_MAIN_MENU}));
   EXPECT_TRUE(Session().m_IsTutorial);
   EXPECT_EQ(Session().g_TutorialNum, "1");
+  EXPECT_TRUE(social->kakaoFriendLists.empty());  // a guest has no platform friends
 }
 
 TEST_F(SignIn, AReturningGuestLogsInWithTheAccountTheServerKnowsForTheDevice) {
@@ -185,6 +190,7 @@ TEST_F(SignIn, AReturningGuestLogsInWithTheAccountTheServerKnowsForTheDevice) {
   EXPECT_EQ(GameDataObject::GetInstance()->m_sLastPlayID, "Reef");
   EXPECT_FALSE(Session().m_IsTutorial);
   EXPECT_FALSE(Session().m_StopIngame);
+  EXPECT_TRUE(social->kakaoFriendLists.empty());
 }
 
 TEST_F(SignIn, AReturningGooglePlayerTouchesToStartAndLogsInWithItsOwnAccount) {
@@ -192,6 +198,7 @@ TEST_F(SignIn, AReturningGooglePlayerTouchesToStartAndLogsInWithItsOwnAccount) {
   GameSaver::platform(PLATFORM::GOOLGE);
   GameSaver::accountID("fake-player-id");
   push->token = "push-123";
+  Session().g_KakaoFriendString = "pal-1,pal-2";
   server.Script("login",
                 Answer(R"({"category":"Fnd","res_id":"login_ok","char_id":"Reef","curr_tutorial_id":"2"})"));
   OpenTitle();
@@ -205,6 +212,44 @@ TEST_F(SignIn, AReturningGooglePlayerTouchesToStartAndLogsInWithItsOwnAccount) {
   EXPECT_EQ(GameSaver::pushKey(), "push-123");
   EXPECT_TRUE(Session().m_IsTutorial);
   EXPECT_EQ(Session().g_TutorialNum, "2");
+  EXPECT_EQ(social->kakaoFriendLists, std::vector<std::string>{"pal-1,pal-2"});
+}
+
+TEST_F(SignIn, AGooglePlayersSignUpKeepsItsAccountAndSendsItsFriends) {
+  engine::Services::Preferences()->SetInt("agree", 1);
+  GameSaver::platform(PLATFORM::GOOLGE);
+  GameSaver::accountID("fake-player-id");
+  push->token = "push-123";
+  server.Script("login", Answer(R"({"category":"Fnd","res_id":"login_fail","code":"no_account"})"));
+  server.Script("signup",
+                Answer(R"({"category":"Fnd","res_id":"signup_ok","char_id":"Reef","account_id":"acc-99"})"));
+  OpenTitle();
+  Click(std::string(kAnchor) + "Button_Touch");
+  ASSERT_TRUE(ArriveAt("Scene_Character"));
+  engine::Runtime::Get().StepSeconds(1.0);
+  Click(std::string(kAnchor) + "Button_Male");
+  SetNickname(true, "Reef");
+  Click(std::string(kAnchor) + "Panel_popup1/Button_Confirm");
+  ASSERT_TRUE(ArriveAt("Scene_main"));
+  EXPECT_EQ(Request("signup")["guest_yn"], "N");
+  EXPECT_EQ(Request("signup")["account_id"], "fake-player-id");
+  EXPECT_EQ(GameSaver::accountID(), "fake-player-id");
+  EXPECT_EQ(social->kakaoFriendLists, std::vector<std::string>{""});
+}
+
+TEST_F(SignIn, TheStoreCodeNamesTheAppleStoreOnlyOnAnIPhone) {
+  const struct {
+    engine::RuntimePlatform platform;
+    const char* store;
+  } cases[] = {
+      {engine::RuntimePlatform::IPhonePlayer, "A"},
+      {engine::RuntimePlatform::Android, "G"},
+      {engine::RuntimePlatform::LinuxPlayer, "G"},
+  };
+  for (const auto& c : cases) {
+    device->platform = c.platform;
+    EXPECT_EQ(LoginPackets::StoreCode(), c.store) << static_cast<int>(c.platform);
+  }
 }
 
 TEST_F(SignIn, AnotherGoogleAccountThanTheRememberedOneSendsNoLogin) {
@@ -239,10 +284,15 @@ class LoginFailure : public SignIn {
   }
 };
 
-TEST_F(LoginFailure, TheNoCharacterCodeLeadsToCharacterCreation) {
-  Refuse("no_character");
-  EXPECT_TRUE(ArriveAt("Scene_Character"));
-  EXPECT_FALSE(Shown("Popup_Basic/Camera"));
+TEST_F(LoginFailure, AnyCodeButABarredAccountLeadsToCharacterCreation) {
+  for (const char* code : {"no_character", "server_busy", ""}) {
+    SCOPED_TRACE(code);
+    Refuse(code);
+    EXPECT_TRUE(ArriveAt("Scene_Character"));
+    EXPECT_FALSE(Shown("Popup_Basic/Camera"));
+  }
+  const auto ids = RequestIds();
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), "login"), 3);
 }
 
 TEST_F(LoginFailure, ABarredAccountStaysOnTheTitleWithItsMessage) {
@@ -250,13 +300,6 @@ TEST_F(LoginFailure, ABarredAccountStaysOnTheTitleWithItsMessage) {
   EXPECT_EQ(engine::Scenes::activeSceneName(), "Scene_Title");
   EXPECT_TRUE(Shown("Popup_Basic/Camera"));
   EXPECT_EQ(PopupText(), Subsystems::Get<IGameData>().NumberedText("143"));
-}
-
-TEST_F(LoginFailure, AnyOtherCodeShowsTheServerMessageAndStaysOnTheTitle) {
-  Refuse("server_busy");
-  EXPECT_EQ(engine::Scenes::activeSceneName(), "Scene_Title");
-  EXPECT_FALSE(Session().IsSceneMove);
-  EXPECT_TRUE(Shown("Popup_Basic/Camera"));
 }
 
 TEST_F(SignIn, ANicknameBreakingARuleIsRefusedBeforeAnythingIsSent) {
