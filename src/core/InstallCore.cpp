@@ -58,6 +58,7 @@
 #include "core/ui/Fx_RenderQueue.h"
 #include "core/ui/MoneyComma.h"
 #include "core/ui/NewItemPenalData.h"
+#include "core/ui/SceneLookup.h"
 #include "core/widgets/ChangeBtnImg.h"
 #include "core/widgets/SkyboxPanner.h"
 #include "core/widgets/UIAnimationSprite.h"
@@ -226,6 +227,7 @@ void InstallCore() {
 
 void ResetCoreState() {
   Subsystems::Reset();
+  scenelookup::ResetForTests();
   SharedObject2::ResetForTests();
   GameDataObject::ResetForTests();
   GLOBAL::ResetForTests();

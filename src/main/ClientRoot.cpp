@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "app/InstallApp.h"
@@ -15,12 +16,6 @@
 #include "platform/Log.h"
 
 namespace {
-
-struct SubsystemEntry {
-  int number;
-  void (*install)();
-  void (*reset)();
-};
 
 // Every subsystem the client has, lowest first.
 constexpr SubsystemEntry kSubsystems[] = {
@@ -36,23 +31,53 @@ std::vector<int>& Installed() {
   return installed;
 }
 
+std::string RowName(const DispatchRow& row) {
+  return std::string(row.id) + " (" + std::string(row.handler) + ")";
+}
+
+// What subsystem `number` should have filled and did not: "interface X, dispatch row y (H)".
+std::string GapsOf(int number) {
+  std::string gaps;
+  const auto add = [&gaps](const std::string& gap) { gaps += (gaps.empty() ? "" : ", ") + gap; };
+  for (std::string_view name : Subsystems::UnboundOf(number)) add("interface " + std::string(name));
+  for (const DispatchRow& row : DispatchTable::Rows()) {
+    if (row.owner != number) continue;
+    if (!DispatchTable::IsRowBound(row)) add("dispatch row " + RowName(row));
+    for (std::string_view step : {row.before, row.after}) {
+      if (!step.empty() && !DispatchTable::IsBound(step))
+        add("dispatch step " + std::string(step) + " of " + std::string(row.id));
+    }
+  }
+  return gaps;
+}
+
+// Once at start: what stays unfilled until a higher subsystem is installed, one warning line per
+// subsystem (and the debug lines one per interface and row).
 void LogUnbound() {
   for (std::string_view name : Subsystems::Unbound())
     engine::Log::Debug("Unbound interface: " + std::string(name));
   for (const DispatchRow& row : DispatchTable::Rows()) {
-    if (!DispatchTable::IsRowBound(row))
-      engine::Log::Debug("Unbound dispatch row: " + std::string(row.id) + " (" + std::string(row.handler) +
-                         ")");
+    if (!DispatchTable::IsRowBound(row)) engine::Log::Debug("Unbound dispatch row: " + RowName(row));
+  }
+  for (int number = 1; number <= 13; ++number) {
+    const std::string gaps = GapsOf(number);
+    if (!gaps.empty())
+      engine::Log::Warning("Unfilled until subsystem " + std::to_string(number) + " is installed: " + gaps);
   }
 }
 
 }  // namespace
 
-void InstallClient(int upTo) {
+void InstallSubsystems(std::span<const SubsystemEntry> subsystems, int upTo) {
   engine::RegisterBuiltinComponents();
-  for (const SubsystemEntry& s : kSubsystems) {
+  for (const SubsystemEntry& s : subsystems) {
     if (s.number > upTo) break;
     s.install();
+    const std::string gaps = GapsOf(s.number);
+    if (!gaps.empty())
+      throw std::runtime_error("subsystem " + std::to_string(s.number) +
+                               " is installed and left unfilled: " + gaps);
+    Subsystems::MarkInstalled(s.number);
     if (std::find(Installed().begin(), Installed().end(), s.number) == Installed().end())
       Installed().push_back(s.number);
   }
@@ -61,6 +86,8 @@ void InstallClient(int upTo) {
   RegisterCharacterComponents();
   LogUnbound();
 }
+
+void InstallClient(int upTo) { InstallSubsystems(kSubsystems, upTo); }
 
 void UninstallClient() {
   Subsystems::Reset();

@@ -1,11 +1,13 @@
 // The client binary. Runs headless: a script of steps drives it (default: the
 // built-in demo script), and it prints the screens it passes.
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "core/interfaces/Subsystems.h"
 #include "main/ClientRoot.h"
 #include "platform/Driver.h"
 #include "platform/Log.h"
@@ -53,10 +55,16 @@ int main(int argc, char** argv) {
     std::cerr << error << "\n";
     return 2;
   }
-  InstallClient();
+  try {
+    InstallClient();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("cannot start: ") + e.what());
+    return 1;
+  }
   engine::Driver driver(std::cout);
   int rc = driver.Run(*steps, script);
   engine::Runtime::Get().Quit();
+  Subsystems::LogStandInCalls();
   // Like the engine this stands in for, options changed without a save reach the disk at quit.
   if (auto prefs = engine::Services::Preferences(); prefs && prefs->HasUnsavedChanges()) prefs->Save();
   return rc;

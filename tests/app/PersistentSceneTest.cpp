@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/InstallApp.h"
@@ -15,7 +16,16 @@
 #include "data/InstallData.h"
 #include "data/fishing/GlobalTable.h"
 #include "data/fishing/ReelSpoolSoundTable.h"
+#include "data/tables/BanWordList.h"
+#include "data/tables/DailyQuests.h"
+#include "data/tables/ExpTable.h"
+#include "data/tables/HidenCollectionTable.h"
+#include "data/tables/LoadingTipTable.h"
+#include "data/tables/LocalCashPrice.h"
+#include "data/tables/ReadPackageItemIcon.h"
 #include "data/tables/SkillTable.h"
+#include "data/tables/TutorialTextInfo.h"
+#include "data/tables/VibratorData.h"
 #include "net/InstallNet.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/Audio.h"
@@ -68,6 +78,36 @@ TEST_F(PersistentScene, TheBridgesTheTablesAndThePanelHolderAreInPlace) {
   EXPECT_FALSE(SkillTable::SkillEffectlist.empty());
   EXPECT_TRUE(GlobalTable::GetFishStateValueByType("Perfect_Hold_Minsec"));
   EXPECT_EQ(ReelSpoolSoundTable::GetCurrentSpeedSound(0.5f), "69");
+}
+
+// Each table the game reads by key sits on "SceneManager" and has read its rows from the
+// shipped documents; a table left out of the scene is empty in the client.
+TEST_F(PersistentScene, EveryKeyedTableIsOnTheSceneManagerWithItsRows) {
+  GameObject* manager = GameObject::Find("SceneManager");
+  ASSERT_NE(manager, nullptr);
+  const auto tutorialRows = [manager] {
+    auto* t = manager->GetComponent<TutorialTextInfo>();
+    return t ? t->m_TutorialDataList()->size() : 0;
+  };
+  const struct {
+    const char* component;
+    std::function<size_t()> rows;
+  } kTables[] = {
+      {"DailyQuests", [] { return DailyQuests::GetQuestList()->size(); }},
+      {"TutorialTextInfo", tutorialRows},
+      {"ExpTable", [] { return ExpTable::Explist()->size(); }},
+      {"LoadingTipTable", [] { return LoadingTipTable::LoadingTipList()->size(); }},
+      {"LocalCashPrice", [] { return LocalCashPrice::LocalCashlist()->size(); }},
+      {"ReadPackageItemIcon", [] { return ReadPackageItemIcon::m_PackageIconList()->size(); }},
+      {"HidenCollectionTable", [] { return HidenCollectionTable::m_HidenCollectionList()->size(); }},
+      {"BanWordList", [] { return BanWordList::BanWordlist.size(); }},
+      {"VibratorData", [] { return VibratorData::GetVibratorList()->size(); }},
+      {"SkillTable", [] { return SkillTable::SkillEffectlist.size(); }},
+  };
+  for (const auto& table : kTables) {
+    EXPECT_NE(manager->GetComponentByName(table.component), nullptr) << table.component;
+    EXPECT_GT(table.rows(), 0u) << table.component;
+  }
 }
 
 TEST_F(PersistentScene, TheRootsOutliveASceneChange) {

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/InstallApp.h"
+#include "character/InstallCharacter.h"
+#include "core/InstallCore.h"
 #include "core/interfaces/IApp.h"
+#include "core/interfaces/ICharacter.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/resources/ResourceMgrEx.h"
@@ -14,7 +19,9 @@
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
+#include "data/InstallData.h"
 #include "main/ClientRoot.h"
+#include "net/InstallNet.h"
 #include "net/dispatch/DispatchTable.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/Log.h"
@@ -83,6 +90,77 @@ TEST_F(ClientRoot, StartUpWritesOneDebugLinePerUnboundRowAndInterface) {
   EXPECT_EQ(log.Count(engine::LogLevel::Debug, "Unbound interface: "),
             static_cast<int>(Subsystems::Unbound().size()));
   EXPECT_EQ(log.Count("Unbound interface: " + std::string(IApp::kName)), 0);
+}
+
+// Subsystems 1-4 as the client has them, and a subsystem 5 that does only part of its wiring.
+std::vector<SubsystemEntry> WithCharacter(void (*install)()) {
+  return {{1, InstallCore, ResetCoreState},
+          {2, InstallData, ResetDataState},
+          {3, InstallNet, ResetNetState},
+          {4, InstallApp, ResetAppState},
+          {5, install, ResetCharacterState}};
+}
+
+std::string StartUpError(void (*install)()) {
+  try {
+    InstallSubsystems(WithCharacter(install), 5);
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST_F(ClientRoot, StartUpRefusesAnInstalledSubsystemThatLeavesAGap) {
+  // Its handlers bound, its interface not filled.
+  const std::string noInterface = StartUpError([] {
+    for (const DispatchRow& row : DispatchTable::Rows()) {
+      if (row.owner != 5) continue;
+      for (std::string_view name : {row.handler, row.before, row.after})
+        if (!name.empty()) DispatchTable::Bind(name, [](const PacketReply&) {});
+    }
+  });
+  EXPECT_NE(noInterface.find("subsystem 5 is installed and left unfilled: interface ICharacter"),
+            std::string::npos)
+      << noInterface;
+  EXPECT_EQ(noInterface.find("dispatch row"), std::string::npos) << noInterface;
+  EXPECT_EQ(InstalledSubsystems(), (std::vector<int>{1, 2, 3, 4}));
+
+  ResetClientState();
+  // Its interface filled, its handlers not bound.
+  const std::string noRows = StartUpError([] {
+    InstallCharacter();
+    DispatchTable::UnbindAll();
+  });
+  EXPECT_NE(noRows.find("dispatch row equip_info_ok (RecvMyEquipOK)"), std::string::npos) << noRows;
+  EXPECT_NE(noRows.find("subsystem 5 is installed and left unfilled: dispatch row "), std::string::npos);
+  EXPECT_EQ(noRows.find("interface"), std::string::npos) << noRows;
+}
+
+TEST_F(ClientRoot, AStandInAnswersOnlyWhileItsSubsystemIsNotInstalled) {
+  InstallClient(4);
+  EXPECT_EQ(&Subsystems::Get<ICharacter>(), &ICharacter::StandIn());
+  Subsystems::MarkInstalled(ICharacter::kSubsystem);
+  EXPECT_THROW(Subsystems::Get<ICharacter>(), std::logic_error);
+}
+
+TEST_F(ClientRoot, StartUpWarnsOnceOfWhatStaysUnfilledAndTheStandInsCountTheirCalls) {
+  engine::LogCapture log;
+  InstallClient();
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Unfilled until subsystem 5"), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Unfilled until subsystem 6 is installed: interface "), 1);
+  for (const DispatchRow& row : DispatchTable::Rows()) {
+    if (!DispatchTable::IsRowBound(row)) {
+      EXPECT_EQ(log.Count(engine::LogLevel::Warning, "dispatch row " + std::string(row.id) + " ("), 1)
+          << row.id;
+    }
+  }
+
+  log.Clear();
+  for (int frame = 0; frame < 3; ++frame) Subsystems::LogUnboundCall("IProgress.CheckCompQuest");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "IProgress.CheckCompQuest: not available yet; skipped"), 1);
+  Subsystems::LogStandInCalls();
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "IProgress.CheckCompQuest: answered by a stand-in 3 times"),
+            1);
 }
 
 TEST_F(ClientRoot, ResetPutsEveryHolderBackAtItsStart) {

@@ -3,6 +3,7 @@
 #include "app/scenes/SceneManager.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/UIWidgets.h"
@@ -13,11 +14,6 @@ using engine::GameObject;
 
 constexpr unsigned kLoopSound4 = 4;
 constexpr unsigned kMusic = 0;
-
-void SetLabel(GameObject& holder, std::string_view path, const std::string& text) {
-  GameObject* obj = holder.Child(path);
-  if (auto* label = obj ? obj->GetComponent<engine::UILabel>() : nullptr) label->text = text;
-}
 
 SoundScript* LoopSounds() {
   SoundScript* sounds = SoundScript::Find();
@@ -57,8 +53,8 @@ bool MainMenuInvoke::HeldByFullAquarium() {
     return true;
   }
   panel->SetActive(true);
-  SetLabel(*panel, "Label_name", s.AddToAquaFailFishName);
-  SetLabel(*panel, "Label_price", s.AddToAquaFailFishCost);
+  scenelookup::SetLabel(*panel, "Label_name", s.AddToAquaFailFishName);
+  scenelookup::SetLabel(*panel, "Label_price", s.AddToAquaFailFishCost);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/interfaces/ICharacter.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/options/UserData.h"
+#include "core/ui/SceneLookup.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
@@ -20,11 +21,6 @@ constexpr int kMainMenuIndex = 11;
 constexpr const char* kOneDigit = "Sprite (Lv.1)";
 constexpr const char* kTens = "Sprite (Lv.10_1)";
 constexpr const char* kUnits = "Sprite (Lv.10_2)";
-
-void SetLabel(GameObject& holder, std::string_view path, const std::string& text) {
-  GameObject* obj = holder.Child(path);
-  if (auto* label = obj ? obj->GetComponent<engine::UILabel>() : nullptr) label->text = text;
-}
 
 void ShowDigit(GameObject& bar, const char* sprite, int digit) {
   GameObject* obj = bar.Child(sprite);
@@ -51,14 +47,14 @@ void TopUI::ResetUserData() {
   GameObject* panel = userData ? userData->Panel_userdata.get() : nullptr;
   if (!panel) return;
   const CharacterBasicInfo info = Subsystems::Get<ICharacter>().BasicInfo();
-  SetLabel(*panel, "Label_gold", info.gold);
-  SetLabel(*panel, "Label_cash", info.cash);
-  SetLabel(*panel, "Label_coupon", info.ench);
+  scenelookup::SetLabel(*panel, "Label_gold", info.gold);
+  scenelookup::SetLabel(*panel, "Label_cash", info.cash);
+  scenelookup::SetLabel(*panel, "Label_coupon", info.ench);
 
   GameObject& bar = *gameObject();
   if (bar.Child(kOneDigit)) SetLevelSprite();
-  SetLabel(bar, "userData/Label_level", info.lvl);
-  SetLabel(bar, "userData/Label_id", info.char_id);
+  scenelookup::SetLabel(bar, "userData/Label_level", info.lvl);
+  scenelookup::SetLabel(bar, "userData/Label_id", info.char_id);
 
   const auto exp = ZeroIfEmpty(info.exp);
   const auto maxExp = ZeroIfEmpty(info.m_MaxExp);

@@ -31,8 +31,14 @@ void FBManager::ResetForTests() { TheManager().reset(); }
 void FBManager::SingleTonInit(std::function<void()> action) {
   Services::Auth()->CheckAndFixDependencies([action = std::move(action)](engine::DependencyStatus status) {
     FBManager& self = Instance();
-    if (status != engine::DependencyStatus::Available) {
-      Log::Error(std::string("Could not resolve all Firebase dependencies: ") + engine::NameOf(status));
+    const std::string unresolved =
+        std::string("Could not resolve all Firebase dependencies: ") + engine::NameOf(status);
+    if (status == engine::DependencyStatus::UnavailableOther) {
+      // What the desktop has no services for: expected there, so said once and not as a fault.
+      if (!self.warnedUnavailable) Log::Warning(unresolved);
+      self.warnedUnavailable = true;
+    } else if (status != engine::DependencyStatus::Available) {
+      Log::Error(unresolved);
     } else {
       self.authReady = true;
       Log::Debug("Setting up Firebase Auth");

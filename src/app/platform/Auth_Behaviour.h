@@ -19,7 +19,8 @@ class FBManager {
   static FBManager& Instance();
   static void ResetForTests();
 
-  bool authReady = false;  ///< the dependency check passed
+  bool authReady = false;          ///< the dependency check passed
+  bool warnedUnavailable = false;  ///< the desktop's absent services were reported
   /// The user id of the latest successful sign-in with the service; none until then.
   std::optional<std::string> newUser;
   std::function<void(const std::string&)> onPushComplete;

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "core/ui/SceneLookup.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/UIWidgets.h"
 
 namespace kitui {
 
@@ -14,18 +14,11 @@ void WarnOnce(std::string_view text) {
 }
 
 engine::GameObject* Part(engine::GameObject& root, const std::string& path) {
-  engine::GameObject* obj = root.Child(path);
-  if (!obj) WarnOnce(root.name() + "/" + path + ": not in the scene; skipped");
-  return obj;
+  return scenelookup::Required(root, path);
 }
 
 void SetText(engine::GameObject* obj, const std::string& text) {
-  if (!obj) return;
-  if (auto* label = obj->GetComponent<engine::UILabel>()) {
-    label->text = text;
-  } else {
-    WarnOnce(obj->name() + ": no label; skipped");
-  }
+  if (obj) scenelookup::SetLabel(*obj, text);
 }
 
 void Show(engine::GameObject* obj, bool shown) {

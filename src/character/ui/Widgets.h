@@ -1,6 +1,6 @@
 #pragma once
-// Scene steps of the character screens. A widget a screen expects and the scene lacks is logged
-// once per path and skipped, so a half-built screen never stops a handler.
+// Scene steps of the character screens, under the one lookup rule (core/ui/SceneLookup.h): a
+// widget a screen expects and the scene lacks is an error once per path, and its step is skipped.
 #include <string>
 #include <string_view>
 
@@ -10,7 +10,7 @@ class GameObject;
 
 namespace kitui {
 
-/// The object at `path` below `root` (hidden ones too), or null with one warning per path.
+/// The required object at `path` below `root` (hidden ones too), or null with one error per path.
 engine::GameObject* Part(engine::GameObject& root, const std::string& path);
 /// Sets the object's label text; a null object or one without a label is skipped.
 void SetText(engine::GameObject* obj, const std::string& text);

@@ -9,6 +9,7 @@
 class IApp {
  public:
   static constexpr const char* kName = "IApp";
+  static constexpr int kSubsystem = 4;
   virtual ~IApp() = default;
 
   /// Moves to SharedObject2::NextScene, through the loading screen when `loading`. Nothing when

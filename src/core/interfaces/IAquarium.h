@@ -8,6 +8,7 @@
 class IAquarium {
  public:
   static constexpr const char* kName = "IAquarium";
+  static constexpr int kSubsystem = 11;
   virtual ~IAquarium() = default;
 
   /// Casts into the friend's aquarium fish `fishSeq`. Nothing when unavailable.

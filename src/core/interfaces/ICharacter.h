@@ -10,6 +10,7 @@
 class ICharacter {
  public:
   static constexpr const char* kName = "ICharacter";
+  static constexpr int kSubsystem = 5;
   virtual ~ICharacter() = default;
 
   /// Asks for the player's basic information on behalf of `scene`. Nothing when unavailable.

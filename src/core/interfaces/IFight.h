@@ -7,6 +7,7 @@
 class IFight {
  public:
   static constexpr const char* kName = "IFight";
+  static constexpr int kSubsystem = 7;
   virtual ~IFight() = default;
 
   /// Hands a fish model to the failed-landing screen ("landing_ani_1"). Nothing when unavailable.

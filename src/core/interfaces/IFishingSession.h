@@ -12,6 +12,7 @@ class cFloat;
 class IFishingSession {
  public:
   static constexpr const char* kName = "IFishingSession";
+  static constexpr int kSubsystem = 6;
   virtual ~IFishingSession() = default;
 
   /// The fishing scene's share of the network-error clean-up during automatic fishing; false when the

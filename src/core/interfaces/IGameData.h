@@ -6,6 +6,7 @@
 class IGameData {
  public:
   static constexpr const char* kName = "IGameData";
+  static constexpr int kSubsystem = 2;
   virtual ~IGameData() = default;
 
   /// Reads the fish document again, in the current language. Nothing when unavailable.

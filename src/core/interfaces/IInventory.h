@@ -12,6 +12,7 @@ class GameObject;
 class IInventory {
  public:
   static constexpr const char* kName = "IInventory";
+  static constexpr int kSubsystem = 8;
   virtual ~IInventory() = default;
 
   /// Redraws the my-info screen's worn equipment and costume slots. Nothing when unavailable.

@@ -13,6 +13,7 @@
 class IProgress {
  public:
   static constexpr const char* kName = "IProgress";
+  static constexpr int kSubsystem = 13;
   virtual ~IProgress() = default;
 
   /// Opens the level-up popup (`landing`: over the catch result). Nothing when unavailable.

@@ -7,6 +7,7 @@
 class IShop {
  public:
   static constexpr const char* kName = "IShop";
+  static constexpr int kSubsystem = 10;
   virtual ~IShop() = default;
 
   /// Asks for the level-up shop's products. Nothing when unavailable.

@@ -10,6 +10,7 @@ class GameObject;
 class ISocial {
  public:
   static constexpr const char* kName = "ISocial";
+  static constexpr int kSubsystem = 12;
   virtual ~ISocial() = default;
 
   /// On the profile screen's friend data under `friendInfoManager`: back to "not a friend" and its

@@ -5,6 +5,7 @@
 class IUpgrade {
  public:
   static constexpr const char* kName = "IUpgrade";
+  static constexpr int kSubsystem = 9;
   virtual ~IUpgrade() = default;
 
   // No operation is called from below yet.

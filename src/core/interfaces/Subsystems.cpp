@@ -1,5 +1,6 @@
 #include "core/interfaces/Subsystems.h"
 
+#include <map>
 #include <set>
 
 #include "core/interfaces/IApp.h"
@@ -17,10 +18,15 @@
 
 template <class... I>
 struct SubsystemList {
-  static std::vector<std::string_view> Unbound() {
+  static std::vector<std::string_view> Unbound(int subsystem) {
     std::vector<std::string_view> names;
-    (Subsystems::AddIfEmpty<I>(names), ...);
+    (Subsystems::AddIfEmpty<I>(names, subsystem), ...);
     return names;
+  }
+  static int SubsystemOf(std::string_view name) {
+    int found = 0;
+    ((name == I::kName ? (found = I::kSubsystem) : 0), ...);
+    return found;
   }
   static void Reset() { (Subsystems::Empty<I>(), ...); }
 };
@@ -31,21 +37,58 @@ namespace {
 using All = SubsystemList<IGameData, IApp, ICharacter, IFishingSession, IFight, IInventory, IUpgrade, IShop,
                           IAquarium, ISocial, IProgress>;
 
-std::set<std::string, std::less<>>& Logged() {
-  static std::set<std::string, std::less<>> logged;
-  return logged;
+// The operations stand-ins answered, with their counts.
+std::map<std::string, long, std::less<>>& Calls() {
+  static std::map<std::string, long, std::less<>> calls;
+  return calls;
+}
+
+std::set<int>& InstalledSubsystems() {
+  static std::set<int> installed;
+  return installed;
 }
 
 }  // namespace
 
-std::vector<std::string_view> Subsystems::Unbound() { return All::Unbound(); }
+std::vector<std::string_view> Subsystems::Unbound() { return All::Unbound(0); }
+
+std::vector<std::string_view> Subsystems::UnboundOf(int subsystem) { return All::Unbound(subsystem); }
+
+int Subsystems::SubsystemOf(std::string_view name) { return All::SubsystemOf(name); }
+
+void Subsystems::MarkInstalled(int subsystem) { InstalledSubsystems().insert(subsystem); }
+
+bool Subsystems::IsSubsystemInstalled(int subsystem) { return InstalledSubsystems().contains(subsystem); }
 
 void Subsystems::Reset() {
   All::Reset();
-  Logged().clear();
+  Calls().clear();
+  InstalledSubsystems().clear();
+}
+
+std::logic_error Subsystems::UnfilledSlot(std::string_view name, int subsystem) {
+  return std::logic_error(std::string(name) + ": subsystem " + std::to_string(subsystem) +
+                          " is installed and left it unfilled");
 }
 
 void Subsystems::LogUnboundCall(std::string_view operation) {
-  if (!Logged().emplace(operation).second) return;
+  auto it = Calls().find(operation);
+  if (it != Calls().end()) {
+    ++it->second;
+    return;
+  }
+  Calls().emplace(std::string(operation), 1);
   engine::Log::Warning(std::string(operation) + ": not available yet; skipped");
+}
+
+std::vector<Subsystems::StandInCall> Subsystems::StandInCalls() {
+  std::vector<StandInCall> calls;
+  for (const auto& [operation, count] : Calls()) calls.push_back({operation, count});
+  return calls;
+}
+
+void Subsystems::LogStandInCalls() {
+  for (const StandInCall& call : StandInCalls())
+    engine::Log::Warning(call.operation + ": answered by a stand-in " + std::to_string(call.count) +
+                         (call.count == 1 ? " time" : " times"));
 }

@@ -5,8 +5,11 @@
 //
 //   Subsystems::Get<IApp>().MoveLoadingScene(true);
 //
-// A slot nobody filled answers with its interface's stand-in, which logs each operation the
-// first time it is called and returns the operation's stated default.
+// Each interface names the subsystem that fills it (`kSubsystem`). While that subsystem is not
+// installed, its empty slot answers with the interface's stand-in, which logs each operation the
+// first time it is called, counts the calls and returns the operation's stated default. Once the
+// subsystem is installed, the stand-in no longer answers: an empty slot then is a wiring fault
+// (the composition root refuses to start with one).
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,11 +20,13 @@
 
 class Subsystems {
  public:
-  /// The installed implementation of `I`, or its stand-in.
+  /// The installed implementation of `I`; its stand-in while I::kSubsystem is not installed.
+  /// Throws std::logic_error when that subsystem is installed and left the slot empty.
   template <class I>
   static I& Get() {
-    I* impl = Slot<I>().get();
-    return impl ? *impl : I::StandIn();
+    if (I* impl = Slot<I>().get()) return *impl;
+    if (IsSubsystemInstalled(I::kSubsystem)) throw UnfilledSlot(I::kName, I::kSubsystem);
+    return I::StandIn();
   }
   template <class I>
   static bool IsInstalled() {
@@ -39,13 +44,33 @@ class Subsystems {
 
   /// The interfaces whose slot is empty, in subsystem order.
   static std::vector<std::string_view> Unbound();
-  /// Empties every slot and forgets which unbound operations were logged.
+  /// The interfaces subsystem `subsystem` fills whose slot is empty.
+  static std::vector<std::string_view> UnboundOf(int subsystem);
+  /// The subsystem that fills the interface called `name`; 0 for a name no interface has.
+  static int SubsystemOf(std::string_view name);
+
+  /// Marks subsystem `subsystem` installed: from now on its interfaces' stand-ins do not answer.
+  static void MarkInstalled(int subsystem);
+  static bool IsSubsystemInstalled(int subsystem);
+
+  /// Empties every slot, forgets the installed subsystems and the stand-ins' calls.
   static void Reset();
 
-  /// For stand-ins: logs "<operation>: not available yet; skipped" the first time only.
+  /// For stand-ins: logs "<operation>: not available yet; skipped" the first time only, and
+  /// counts every call.
   static void LogUnboundCall(std::string_view operation);
+  struct StandInCall {
+    std::string operation;
+    long count;
+  };
+  /// Every operation a stand-in answered since the last reset, with how often, by name.
+  static std::vector<StandInCall> StandInCalls();
+  /// Logs one warning per operation a stand-in answered, with its count (at exit).
+  static void LogStandInCalls();
 
  private:
+  static std::logic_error UnfilledSlot(std::string_view name, int subsystem);
+
   template <class I>
   static std::unique_ptr<I>& Slot() {
     static std::unique_ptr<I> slot;
@@ -56,8 +81,8 @@ class Subsystems {
     Slot<I>().reset();
   }
   template <class I>
-  static void AddIfEmpty(std::vector<std::string_view>& names) {
-    if (!Slot<I>()) names.push_back(I::kName);
+  static void AddIfEmpty(std::vector<std::string_view>& names, int subsystem) {
+    if (!Slot<I>() && (subsystem == 0 || I::kSubsystem == subsystem)) names.push_back(I::kName);
   }
   template <class... I>
   friend struct SubsystemList;

@@ -3,21 +3,13 @@
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/ICharacter.h"
 #include "core/interfaces/Subsystems.h"
+#include "core/ui/SceneLookup.h"
 #include "core/util/Utility.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 #include "platform/UIWidgets.h"
 
 using engine::GameObject;
-
-namespace {
-
-void SetLabel(GameObject& panel, std::string_view path, const std::string& text) {
-  GameObject* obj = panel.Child(path);
-  if (auto* label = obj ? obj->GetComponent<engine::UILabel>() : nullptr) label->text = text;
-}
-
-}  // namespace
 
 void UserData::OnLevelWasLoaded(int) { Panel_userdata = GameObject::Find("Panel_userdata"); }
 
@@ -26,10 +18,10 @@ void UserData::ResetUserData() {
   if (!panel) return;
   Subsystems::Get<IApp>().StopVibe();
   const CharacterBasicInfo info = Subsystems::Get<ICharacter>().BasicInfo();
-  SetLabel(*panel, "Label_gold", LetMoneyTYPE(info.gold));
-  SetLabel(*panel, "Label_cash", LetMoneyTYPE(info.cash));
-  SetLabel(*panel, "userData/Label_level", info.lvl);
-  SetLabel(*panel, "userData/Label_id", info.char_id);
+  scenelookup::SetLabel(*panel, "Label_gold", LetMoneyTYPE(info.gold));
+  scenelookup::SetLabel(*panel, "Label_cash", LetMoneyTYPE(info.cash));
+  scenelookup::SetLabel(*panel, "userData/Label_level", info.lvl);
+  scenelookup::SetLabel(*panel, "userData/Label_id", info.char_id);
 
   const auto exp = engine::TryParseFloat(info.exp);
   const auto maxExp = engine::TryParseFloat(info.m_MaxExp);
@@ -44,7 +36,7 @@ void UserData::ResetUserData() {
 
 void UserData::ShowExperience(GameObject& holder, float ratio) {
   if (GameObject* bar = holder.Child("Progress Bar")) Utility::SetSliderValue(bar, ratio);
-  SetLabel(holder, "Label_exp", engine::FormatComposite("{0:0.00}", ratio * 100.0f));
+  scenelookup::SetLabel(holder, "Label_exp", engine::FormatComposite("{0:0.00}", ratio * 100.0f));
 }
 
 std::string UserData::LetMoneyTYPE(std::string_view Num) {

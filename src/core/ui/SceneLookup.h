@@ -1,0 +1,40 @@
+#pragma once
+// The one rule for finding scene objects. A step names each object it looks up as required or
+// optional:
+// - required: the step cannot do its work without it. A missing one is a fault of the scene
+//   files: it is logged as an error once per path for the run, and the step is skipped (the
+//   lookup answers null, the caller returns).
+// - optional: the scene may lack it by design (a screen variant, a popup not built yet). A missing
+//   one reads as absent: null, nothing logged.
+//
+//   GameObject* label = scenelookup::Required(panel, "Label_gold");
+//   if (!label) return;
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace scenelookup {
+
+/// The object at `path` below `root` (hidden ones too); null, with one error per path, when
+/// there is none.
+engine::GameObject* Required(engine::GameObject& root, std::string_view path);
+/// The shown object called `name`; null, with one error per name, when there is none.
+engine::GameObject* Required(std::string_view name);
+/// The object at `path` below `root` (hidden ones too), or null; nothing is logged.
+engine::GameObject* Optional(engine::GameObject& root, std::string_view path);
+
+/// Sets the label text of the required object at `path` below `root`; a missing object or one
+/// without a label is logged once and skipped.
+void SetLabel(engine::GameObject& root, std::string_view path, const std::string& text);
+/// Sets the label text of `obj`; one without a label is logged once and skipped.
+void SetLabel(engine::GameObject& obj, const std::string& text);
+
+/// Logs `text` as an error the first time only (a missing required object).
+void ErrorOnce(std::string_view text);
+/// Forgets what was logged (tests, between cases).
+void ResetForTests();
+
+}  // namespace scenelookup
