@@ -45,7 +45,9 @@ void CharacterSubsystem::SendMyItemDetailInfo(const std::string& issueSeq, eScen
 }
 
 // The worn-part holders are not built yet.
-std::string CharacterSubsystem::WornPartId(BodyPart part) { return ICharacter::StandIn().WornPartId(part); }
+std::string CharacterSubsystem::WornPartId(BodyPart part) {
+  return ICharacterFacts::StandIn().WornPartId(part);
+}
 
 void CharacterSubsystem::ClearRecvItemList() { MyInfoRecvItemList::LMyInfoRecvItemList.clear(); }
 

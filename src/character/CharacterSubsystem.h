@@ -1,8 +1,15 @@
 #pragma once
-// What the character and kit offer the lower layers (ICharacter).
-#include "core/interfaces/ICharacter.h"
+// What the character and kit offer the lower layers: one object fills the four role interfaces
+// (requests of the character and of the kit, the character's facts, its model).
+#include "core/interfaces/ICharacterFacts.h"
+#include "core/interfaces/ICharacterModel.h"
+#include "core/interfaces/ICharacterRequests.h"
+#include "core/interfaces/IKitRequests.h"
 
-class CharacterSubsystem final : public ICharacter {
+class CharacterSubsystem final : public ICharacterRequests,
+                                 public IKitRequests,
+                                 public ICharacterFacts,
+                                 public ICharacterModel {
  public:
   void SendMainInfo(eScene scene) override;
   void SendInventoryInfo(eScene scene, const std::string& ctg) override;

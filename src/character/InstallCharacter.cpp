@@ -128,7 +128,11 @@ void RegisterCharacterComponents() {
 
 void InstallCharacter() {
   RegisterCharacterComponents();
-  Subsystems::Install<ICharacter>(std::make_unique<CharacterSubsystem>());
+  auto character = std::make_shared<CharacterSubsystem>();
+  Subsystems::Install<ICharacterRequests>(character);
+  Subsystems::Install<IKitRequests>(character);
+  Subsystems::Install<ICharacterFacts>(character);
+  Subsystems::Install<ICharacterModel>(character);
   DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
   DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.json); });
   DispatchTable::Bind("RecvMyItemSupplyInfoOK", [](const PacketReply& r) { RecvMyItemSupplyInfoOK(r.json); });

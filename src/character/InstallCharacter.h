@@ -1,6 +1,6 @@
 #pragma once
-// Installs subsystem 5: its scene components, its interface (ICharacter) and its dispatch
-// handlers. Called by the composition root.
+// Installs subsystem 5: its scene components, its interfaces (ICharacterRequests, IKitRequests,
+// ICharacterFacts, ICharacterModel) and its dispatch handlers. Called by the composition root.
 void InstallCharacter();
 /// Registers subsystem 5's scene components (once), so that scene files naming them load.
 void RegisterCharacterComponents();

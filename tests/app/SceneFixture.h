@@ -24,8 +24,11 @@
 #include "platform/Scenes.h"
 #include "platform/Time.h"
 #include "support/ClientTest.h"
-#include "support/FakeSubsystems.h"
 #include "support/PersistentScene.h"
+#include "support/fakes/FakeAquarium.h"
+#include "support/fakes/FakeCharacter.h"
+#include "support/fakes/FakeFishingSession.h"
+#include "support/fakes/FakeProgress.h"
 #include "testpeers/ScriptedGameServer.h"
 
 namespace apptest {

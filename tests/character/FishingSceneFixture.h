@@ -24,7 +24,10 @@
 #include "platform/Scenes.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeApp.h"
+#include "support/fakes/FakeFight.h"
+#include "support/fakes/FakeFishingSession.h"
+#include "support/fakes/FakeShop.h"
 
 namespace chartest {
 

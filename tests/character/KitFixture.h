@@ -10,7 +10,10 @@
 #include "character/CharacterFixture.h"
 #include "core/state/SharedObject2.h"
 #include "platform/Scenes.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeFishingSession.h"
+#include "support/fakes/FakeInventory.h"
+#include "support/fakes/FakeProgress.h"
+#include "support/fakes/FakeShop.h"
 
 namespace chartest {
 

@@ -23,7 +23,7 @@
 #include "data/xml/XmlDatabase.h"
 #include "data/xml/XmlDocument.h"
 #include "platform/Log.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeApp.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

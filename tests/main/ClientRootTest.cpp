@@ -11,7 +11,7 @@
 #include "character/InstallCharacter.h"
 #include "core/InstallCore.h"
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ICharacterRequests.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/resources/ResourceMgrEx.h"
@@ -119,7 +119,7 @@ TEST_F(ClientRoot, StartUpRefusesAnInstalledSubsystemThatLeavesAGap) {
         if (!name.empty()) DispatchTable::Bind(name, [](const PacketReply&) {});
     }
   });
-  EXPECT_NE(noInterface.find("subsystem 5 is installed and left unfilled: interface ICharacter"),
+  EXPECT_NE(noInterface.find("subsystem 5 is installed and left unfilled: interface ICharacterRequests"),
             std::string::npos)
       << noInterface;
   EXPECT_EQ(noInterface.find("dispatch row"), std::string::npos) << noInterface;
@@ -138,9 +138,9 @@ TEST_F(ClientRoot, StartUpRefusesAnInstalledSubsystemThatLeavesAGap) {
 
 TEST_F(ClientRoot, AStandInAnswersOnlyWhileItsSubsystemIsNotInstalled) {
   InstallClient(4);
-  EXPECT_EQ(&Subsystems::Get<ICharacter>(), &ICharacter::StandIn());
-  Subsystems::MarkInstalled(ICharacter::kSubsystem);
-  EXPECT_THROW(Subsystems::Get<ICharacter>(), std::logic_error);
+  EXPECT_EQ(&Subsystems::Get<ICharacterRequests>(), &ICharacterRequests::StandIn());
+  Subsystems::MarkInstalled(ICharacterRequests::kSubsystem);
+  EXPECT_THROW(Subsystems::Get<ICharacterRequests>(), std::logic_error);
 }
 
 TEST_F(ClientRoot, StartUpWarnsOnceOfWhatStaysUnfilledAndTheStandInsCountTheirCalls) {
@@ -156,10 +156,10 @@ TEST_F(ClientRoot, StartUpWarnsOnceOfWhatStaysUnfilledAndTheStandInsCountTheirCa
   }
 
   log.Clear();
-  for (int frame = 0; frame < 3; ++frame) Subsystems::LogUnboundCall("IProgress.CheckCompQuest");
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "IProgress.CheckCompQuest: not available yet; skipped"), 1);
+  for (int frame = 0; frame < 3; ++frame) Subsystems::LogUnboundCall("IQuests.CheckCompQuest");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "IQuests.CheckCompQuest: not available yet; skipped"), 1);
   Subsystems::LogStandInCalls();
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "IProgress.CheckCompQuest: answered by a stand-in 3 times"),
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "IQuests.CheckCompQuest: answered by a stand-in 3 times"),
             1);
 }
 

@@ -6,9 +6,10 @@
 #include "app/assets/AssetLoad.h"
 #include "app/assets/cFileClass.h"
 #include "core/interfaces/IAquarium.h"
+#include "core/interfaces/ICollectionBook.h"
 #include "core/interfaces/IFight.h"
-#include "core/interfaces/IFishingSession.h"
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/IFloats.h"
+#include "core/interfaces/IStagePanel.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/resources/TableFileName.h"
 #include "core/state/GLOBAL.h"
@@ -114,21 +115,21 @@ bool PlaceElsewhere(AssetLoad& loader, GameObject& fish, const std::string& file
     Log::Warning("LoadFish: " + fileName + " has no goal slot; goal fish load through fish2param");
   } else if (GameObject::Find("IndexBookSetFish")) {
     if (so.g_IndexBookDetail) {
-      Subsystems::Get<IProgress>().SetIndexBookDetailFish(fileName, fish);
+      Subsystems::Get<ICollectionBook>().SetIndexBookDetailFish(fileName, fish);
     } else {
-      Subsystems::Get<IProgress>().SetIndexBookFish(fish, loader.m_CollectionFihsIndex, fileName,
-                                                    loader.m_Collected, loader.m_FishID);
+      Subsystems::Get<ICollectionBook>().SetIndexBookFish(fish, loader.m_CollectionFihsIndex, fileName,
+                                                          loader.m_Collected, loader.m_FishID);
     }
   } else if (GameObject::Find("Stage") && !so.g_StageIndexBook) {
-    Subsystems::Get<IFishingSession>().SetStageFish(loader.m_StageMapIndex, loader.m_StageListIndex, fish);
+    Subsystems::Get<IStagePanel>().SetStageFish(loader.m_StageMapIndex, loader.m_StageListIndex, fish);
   } else if (so.g_StageIndexBook) {
     if (!GameObject::Find("Stage")) {
       Log::Warning("LoadFish: no Stage for the collection fish " + fileName);
       return false;
     }
-    Subsystems::Get<IFishingSession>().SetStageIndexBook(loader.m_StageIndexBookCollectionIndex,
-                                                         loader.m_StageIndexBookFishID,
-                                                         loader.m_StageIndexBookCollected, fish);
+    Subsystems::Get<IStagePanel>().SetStageIndexBook(loader.m_StageIndexBookCollectionIndex,
+                                                     loader.m_StageIndexBookFishID,
+                                                     loader.m_StageIndexBookCollected, fish);
   }
   return true;
 }
@@ -286,7 +287,7 @@ engine::Routine LoadFloat(AssetLoad&, std::string fileName) {
   so.g_FloatObject = made;
   made->tag = "Float";
   made->SetName(fileName);
-  Subsystems::Get<IFishingSession>().AttachFloatAnimation(*made);
+  Subsystems::Get<IFloats>().AttachFloatAnimation(*made);
 }
 
 }  // namespace ModelLoading

@@ -7,7 +7,7 @@
 #include "app/platform/AndroidComBase.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneObjects.h"
-#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/IFishingState.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "platform/Input.h"
@@ -258,7 +258,7 @@ void BackBtnPress::GeneralRules() {
       ShowExitPopup();
       break;
     case Group::PausePopup:
-      if (Subsystems::Get<IFishingSession>().GameState() == eIngameState::eIngameState_Ready) {
+      if (Subsystems::Get<IFishingState>().GameState() == eIngameState::eIngameState_Ready) {
         Log::Warning("!!!!! Find Pause Menu Bug !!!!!!");
         if (Shown("UI Root (2D)/Camera_ui/Anchor/PanelItem")) {
           GameObject* holder = GameObject::Find("BackBtn");

@@ -4,7 +4,7 @@
 #include "app/login/Title.h"
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ICharacterRequests.h"
 #include "core/interfaces/ISocial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
@@ -72,7 +72,7 @@ void RecvSignupOk(const PacketReply& r) {
   GameDataObject::GetInstance()->m_sLastPlayID = r.Str("char_id");
   if (GameSaver::platform() == PLATFORM::GUEST) GameSaver::accountID(r.Str("account_id"));
   SendPlatformFriends();
-  Subsystems::Get<ICharacter>().SendMainInfo(eScene::SCENE_CHAR_CREATE);
+  Subsystems::Get<ICharacterRequests>().SendMainInfo(eScene::SCENE_CHAR_CREATE);
 }
 
 void RecvCreateCharacter(const PacketReply&) {

@@ -6,8 +6,12 @@
 #include "app/mainmenu/MainMenuPackets.h"
 #include "app/mainmenu/TutorialTextBox.h"
 #include "app/platform/AndroidComBase.h"
-#include "core/interfaces/ICharacter.h"
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/ICharacterFacts.h"
+#include "core/interfaces/ICharacterModel.h"
+#include "core/interfaces/ICharacterRequests.h"
+#include "core/interfaces/IKitRequests.h"
+#include "core/interfaces/IRaids.h"
+#include "core/interfaces/IRewards.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/sound/SoundScript.h"
@@ -68,7 +72,7 @@ void MainMenu::OnLevelWasLoaded(int) {
   if (s.g_RaidGoBtn) {
     // Back from a raid joined from the menu's list: that list opens again.
     if (GameObject* raidButton = gameObject()->Child(kRaidButton))
-      Subsystems::Get<IProgress>().SetRaidListInMenu(*raidButton);
+      Subsystems::Get<IRaids>().SetRaidListInMenu(*raidButton);
     s.g_RaidGoBtn = false;
   }
 }
@@ -77,19 +81,18 @@ void MainMenu::Start() {
   if (AndroidComBase* host = AndroidComBase::Find()) host->centerandroidHideSpinner();
   ShowClouds();
   StartSounds();
-  ICharacter& character = Subsystems::Get<ICharacter>();
-  character.NewMyCharacter();
+  Subsystems::Get<ICharacterModel>().NewMyCharacter();
   // Every answer of this burst sees the main menu as its screen: the first three store it
   // before any answer is handled.
-  character.SendMainInfo(eScene::SCENE_MAIN_MENU);
-  character.SendMyEquipInfo(eScene::SCENE_DEFAULT);
+  Subsystems::Get<ICharacterRequests>().SendMainInfo(eScene::SCENE_MAIN_MENU);
+  Subsystems::Get<IKitRequests>().SendMyEquipInfo(eScene::SCENE_DEFAULT);
   MainMenuPackets::SendMainSceneInfo(eScene::SCENE_MAIN_MENU);
   MainMenuPackets::SendPushConfigInfo();
   MainMenuPackets::SendServerProperty();
   if (Session().g_TutorialNum == "3") TutorialTextBox::Show("48");
   if (Session().g_AppleReqYN == "Y")
     SetShown(gameObject()->Child("Camera/Anchor/Panel_OtherBtn/Button_FreeCharge"), false);
-  Subsystems::Get<IProgress>().SendHottimeInfo();
+  Subsystems::Get<IRewards>().SendHottimeInfo();
   SetButton();
 }
 
@@ -182,14 +185,14 @@ std::string MainMenu::EventPageUrl(const std::string& charId) {
 }
 
 void MainMenu::OpenEventPage() {
-  const std::string url = EventPageUrl(Subsystems::Get<ICharacter>().BasicInfo().char_id);
+  const std::string url = EventPageUrl(Subsystems::Get<ICharacterFacts>().BasicInfo().char_id);
   engine::Log::Debug(url);
   engine::Services::Device()->OpenUrl(url);
 }
 
 void MainMenu::OnclickEvent() { OpenEventPage(); }
 
-void MainMenu::OnclickAttendance() { Subsystems::Get<IProgress>().SendAttendanceInfo(); }
+void MainMenu::OnclickAttendance() { Subsystems::Get<IRewards>().SendAttendanceInfo(); }
 
 void MainMenu::OnclickFaceBook() {
   const std::string url = engine::Settings::GetString("mainmenu.social_page", "https://social.localhost/");

@@ -7,9 +7,9 @@
 #include "app/mainmenu/TutorialTextBox.h"
 #include "core/display/NotiCount.h"
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/ICharacter.h"
-#include "core/interfaces/IFishingSession.h"
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/ICharacterFacts.h"
+#include "core/interfaces/IFishingState.h"
+#include "core/interfaces/IRewards.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
@@ -129,7 +129,7 @@ void FishingAlarms(const PacketReply& r) {
     SetActive(gold, false);
     return;
   }
-  if (Subsystems::Get<IFishingSession>().CheckFishingStageByStateValue(kFishingFighting)) {
+  if (Subsystems::Get<IFishingState>().CheckFishingStageByStateValue(kFishingFighting)) {
     Log::Debug("RecvMainSceneInfoOk : alarms kept during the fight");
     return;
   }
@@ -160,14 +160,14 @@ void MainSceneInfo::RecvMainSceneInfoOk(const PacketReply& r) {
     }
   }
 
-  ICharacter& character = Subsystems::Get<ICharacter>();
+  ICharacterFacts& character = Subsystems::Get<ICharacterFacts>();
   character.SetMainSceneFacts(r.Str("unread_mail"), r.Str("res_friend"), r.Str("curr_quest"));
 
   GameSaver::attendance(r.Str("daily_attend"));
   const bool menuWithoutTutorial = OnMainMenu() && !TutorialRunning();
   if (r.Str("daily_attend") == "Y" && menuWithoutTutorial) {
     Log::Debug("RecvMainSceneInfoOk : attendance due");
-    Subsystems::Get<IProgress>().SendAttendanceInfo();
+    Subsystems::Get<IRewards>().SendAttendanceInfo();
   }
   if (menuWithoutTutorial && !character.IsDirectBuyShown()) MaybeOfferDirectBuy();
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ICharacterFacts.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/options/UserData.h"
 #include "core/ui/SceneLookup.h"
@@ -46,7 +46,7 @@ void TopUI::ResetUserData() {
   UserData* userData = holder ? holder->GetComponent<UserData>() : nullptr;
   GameObject* panel = userData ? userData->Panel_userdata.get() : nullptr;
   if (!panel) return;
-  const CharacterBasicInfo info = Subsystems::Get<ICharacter>().BasicInfo();
+  const CharacterBasicInfo info = Subsystems::Get<ICharacterFacts>().BasicInfo();
   scenelookup::SetLabel(*panel, "Label_gold", info.gold);
   scenelookup::SetLabel(*panel, "Label_cash", info.cash);
   scenelookup::SetLabel(*panel, "Label_coupon", info.ench);
@@ -74,7 +74,7 @@ void TopUI::InitLevelSprite() {
 }
 
 void TopUI::SetLevelSprite() {
-  const std::string lvl = Subsystems::Get<ICharacter>().BasicInfo().lvl;
+  const std::string lvl = Subsystems::Get<ICharacterFacts>().BasicInfo().lvl;
   if (lvl.empty()) return;
   InitLevelSprite();
   const auto level = engine::TryParseInt32(lvl);

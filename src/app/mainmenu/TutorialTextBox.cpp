@@ -1,7 +1,7 @@
 #include "app/mainmenu/TutorialTextBox.h"
 
 #include "core/globalfunc/GlobalFunc.h"
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -19,7 +19,7 @@ void Show(const std::string& tutorialIndex, bool chunhyangGuide) {
   camera->SetActive(true);
   GlobalFunc::MaskOnOff(camera->activeSelf());
   if (GameObject* tip = camera->Child("Anchor/TutorialTip/Panel_Tip/Label_tip"))
-    Subsystems::Get<IProgress>().ShowTutorial(tutorialIndex, *tip);
+    Subsystems::Get<ITutorial>().ShowTutorial(tutorialIndex, *tip);
   if (!chunhyangGuide) return;
   if (GameObject* chunhyang = camera->Child("Anchor/TutorialTip/Panel_char/Sprite_Chunhyang"))
     chunhyang->SetActive(true);

@@ -4,7 +4,7 @@
 
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneObjects.h"
-#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ICharacterFacts.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "platform/Time.h"
@@ -32,7 +32,7 @@ void MoveStageBtn::Update() {
 void MoveStageBtn::OnClick() {
   if (bPressed) return;
   bPressed = true;
-  if (Subsystems::Get<ICharacter>().BasicInfo().lvl.empty()) return;  // the character has not arrived
+  if (Subsystems::Get<ICharacterFacts>().BasicInfo().lvl.empty()) return;  // the character has not arrived
   SharedObject2* so = SharedObject2::GetInstance();
   if (!so->m_IsTutorial) {
     MoveToStage();

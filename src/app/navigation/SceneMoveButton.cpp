@@ -4,8 +4,9 @@
 
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneObjects.h"
-#include "core/interfaces/ICharacter.h"
-#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/ICharacterRequests.h"
+#include "core/interfaces/IFishingState.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/SharedObject2.h"
@@ -15,7 +16,7 @@ namespace {
 
 bool ReturningFromRaid() {
   return SharedObject2::GetInstance()->g_RaidGoBtn &&
-         Subsystems::Get<IFishingSession>().GameState() == eIngameState::eIngameState_LandingX;
+         Subsystems::Get<IFishingState>().GameState() == eIngameState::eIngameState_LandingX;
 }
 
 // The index book's sound (eSound member _8).
@@ -105,7 +106,7 @@ void SceneMoveButton::Run(NavStep step) {
       break;
     case NavStep::MyInfoStats:
       HideCamera("Popup_Item_Info");
-      Subsystems::Get<ICharacter>().SendStatInfo();
+      Subsystems::Get<ICharacterRequests>().SendStatInfo();
       break;
     case NavStep::AutoOff:
       so->currentAuto = false;
@@ -114,8 +115,8 @@ void SceneMoveButton::Run(NavStep step) {
       so->currentAuto = AutoShopMove;
       engine::Log::Debug(AutoShopMove ? "==================== auto true 1"
                                       : "==================== auto false 4");
-      if (Subsystems::Get<IFishingSession>().GameState() == eIngameState::eIngameState_Landing)
-        Subsystems::Get<IFishingSession>().SendSellFish(so->curFishSeq.value_or(""));
+      if (Subsystems::Get<IFishingState>().GameState() == eIngameState::eIngameState_Landing)
+        Subsystems::Get<ICasting>().SendSellFish(so->curFishSeq.value_or(""));
       break;
     case NavStep::ClearRankType:
       so->SendRankType.clear();

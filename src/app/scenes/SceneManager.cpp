@@ -8,8 +8,8 @@
 #include "app/scenes/SceneLoad.h"
 #include "app/scenes/SceneObjects.h"
 #include "app/scenes/Touch_Block_Check.h"
-#include "core/interfaces/ICharacter.h"
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/ICharacterModel.h"
+#include "core/interfaces/IQuests.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "data/tables/LoadingFishInfo.h"
@@ -65,11 +65,11 @@ void SceneManager::Update() {
   if (engine::Time::timeScale() != 1) engine::Time::SetTimeScale(1);
   SharedObject2* so = SharedObject2::GetInstance();
   so->CheckGrid();
-  Subsystems::Get<IProgress>().CheckCompQuest();
+  Subsystems::Get<IQuests>().CheckCompQuest();
   if (so->SetParts) SetParts();
 }
 
-void SceneManager::SetParts() { Subsystems::Get<ICharacter>().SetParts(); }
+void SceneManager::SetParts() { Subsystems::Get<ICharacterModel>().SetParts(); }
 
 Touch_Block_Check* SceneManager::TouchBlock() {
   if (!Script_TouchBlock) {

@@ -6,7 +6,7 @@
 #include "character/supply/useSelectInfo.h"
 #include "character/ui/TutorialTip.h"
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "platform/Log.h"
@@ -56,7 +56,7 @@ void AniEvent::ShowCastingEffect() {
   // The last ground bait went with this cast: it leaves the worn kit and its slot.
   if (so->g_LastGBaitFlage && FishingSupplyInfo::m_ChumQty == "") {
     useSelectInfo::mGBaitName = "";
-    Subsystems::Get<IFishingSession>().SetInventory(true);
+    Subsystems::Get<IFishingScene>().SetInventory(true);
     so->g_LastGBaitFlage = false;
   }
 }

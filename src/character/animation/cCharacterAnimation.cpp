@@ -9,7 +9,9 @@
 #include "character/animation/CharacterClips.h"
 #include "character/model/cCharacter.h"
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFishingState.h"
+#include "core/interfaces/IFloats.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/GameDataObject.h"
@@ -44,7 +46,7 @@ bool SwitchesAtOnce(int index) {
 }
 
 void ShowIngameObject(const char* field, bool shown) {
-  if (GameObject* obj = Subsystems::Get<IFishingSession>().IngameObject(field)) obj->SetActive(shown);
+  if (GameObject* obj = Subsystems::Get<IFishingScene>().IngameObject(field)) obj->SetActive(shown);
 }
 
 }  // namespace
@@ -103,7 +105,7 @@ void cCharacterAnimation::NextAnimationCheck(int iAniIndex, const std::string& a
   const float length = LengthOf(aniname);
   const std::string& gender = SharedObject2::GetInstance()->CharacterGender;
   auto voice = [&](int male, int female) {
-    if (!Subsystems::Get<IFishingSession>().IsCharacterIdleTouch()) return;
+    if (!Subsystems::Get<IFishingState>().IsCharacterIdleTouch()) return;
     if (gender == "M") Subsystems::Get<IApp>().PlayEffectSound(male);
     if (gender == "F") Subsystems::Get<IApp>().PlayEffectSound(female);
   };
@@ -188,7 +190,7 @@ void cCharacterAnimation::Update() {
     if (elapsed >= m_tGbaitChangeAnimation) {
       ShowIngameObject("gbait_effect", false);
       if (GameObject* floatObject = GameObject::FindWithTag("Float")) {
-        Subsystems::Get<IFishingSession>().ResetWaitTime(*floatObject);
+        Subsystems::Get<IFloats>().ResetWaitTime(*floatObject);
       }
       m_bGbaitAnimation = false;
     }
@@ -197,7 +199,7 @@ void cCharacterAnimation::Update() {
     m_bStartAnimation = false;
     if (m_iNextIndex == 9) {
       if (!so->bCatchfailWait) PlayAnimation(9);
-    } else if (!Subsystems::Get<IFishingSession>().IsStartLanding()) {
+    } else if (!Subsystems::Get<IFishingState>().IsStartLanding()) {
       PlayAnimation(m_iNextIndex);
     }
   }

@@ -13,7 +13,7 @@
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/IFight.h"
-#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/options/UserData.h"
@@ -105,7 +105,7 @@ void ApplyBasicInfo(const nlohmann::json& charInfo, From from) {
     }
   }
   if (GameObject::Find("Ingame")) {
-    auto& session = Subsystems::Get<IFishingSession>();
+    IFishingScene& session = Subsystems::Get<IFishingScene>();
     session.SetQuestIcon();
     session.CheckNextQuest();
     so->g_MainInfoIngameDone = true;

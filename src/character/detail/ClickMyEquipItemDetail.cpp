@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "character/requests/CharacterPackets.h"
-#include "core/interfaces/IInventory.h"
+#include "core/interfaces/IItemDetailPopup.h"
+#include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 
@@ -25,15 +26,14 @@ constexpr Slot kSlots[] = {
 
 void ClickMyEquipItemDetail::OnClick() {
   if (_check_delayTime()) return;
-  IInventory& inventory = Subsystems::Get<IInventory>();
-  inventory.SetEquipNoEquip(false);
+  Subsystems::Get<IItemDetailPopup>().SetEquipNoEquip(false);
   const Slot* slot = nullptr;
   for (const Slot& s : kSlots) {
     if (s.name == m_SlotName) slot = &s;
   }
   if (!slot) return;
   SharedObject2& so = *SharedObject2::GetInstance();
-  inventory.SetSelectedCategory(slot->category);
+  Subsystems::Get<IMyInfoScreen>().SetSelectedCategory(slot->category);
   so.m_SelectMyITemID = m_ItemName;
   if (slot->supply) {
     so.m_SelectMyItemType = 2;

@@ -11,7 +11,8 @@
 #include "character/ingame/InvenList.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/ui/Widgets.h"
-#include "core/interfaces/IInventory.h"
+#include "core/interfaces/IItemDetailPopup.h"
+#include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
@@ -162,7 +163,7 @@ void MyInfoRoute(const nlohmann::json& item, const std::string& selected, int ca
   so.m_SelectMyITemID = D::mId;
   so.SelectItemSeq = D::mSeq;
 
-  IInventory& inventory = Subsystems::Get<IInventory>();
+  IItemDetailPopup& inventory = Subsystems::Get<IItemDetailPopup>();
   GameObject* popupEq = GameObject::Find("UI/Camera/PanelpopupEq");
   GameObject* star =
       GameObject::Find("UI/Camera/PanelpopupEq/Myinfo_itemblock_equip/Sprite (Icon_Synth_Star)");
@@ -295,7 +296,7 @@ void RecvMyitemDetailInfoOK(const nlohmann::json& res) {
   std::string selected;
   if (scene == eScene::SCENE_MYITEM_INFO) {
     if (!GameObject::Find("MyInfoManager")) throw Malformed("no my-info screen");
-    selected = Subsystems::Get<IInventory>().SelectedCategory();
+    selected = Subsystems::Get<IMyInfoScreen>().SelectedCategory();
     if (selected.empty()) {
       engine::Log::Debug("*** RETURN ***");
       return;

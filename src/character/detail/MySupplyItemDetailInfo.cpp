@@ -9,7 +9,8 @@
 #include "character/stats/StatBlock.h"
 #include "character/ui/Widgets.h"
 #include "core/globalfunc/GlobalFunc.h"
-#include "core/interfaces/IInventory.h"
+#include "core/interfaces/IItemDetailPopup.h"
+#include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
@@ -143,7 +144,7 @@ void MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(const nlohmann::json& 
   if (s == eScene::SCENE_MYITEM_INFO) {
     if (!GameObject::Find("MyInfoManager"))
       throw std::runtime_error("myitem_supply_info_ok: no my-info screen");
-    auto parsed = engine::TryParseInt32(Subsystems::Get<IInventory>().SelectedCategory());
+    auto parsed = engine::TryParseInt32(Subsystems::Get<IMyInfoScreen>().SelectedCategory());
     if (!parsed) throw std::runtime_error("myitem_supply_info_ok: the selected category is not a number");
     category = *parsed;
   }
@@ -153,7 +154,7 @@ void MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(const nlohmann::json& 
     case eScene::SCENE_MYITEM_INFO:
       Session().prevEquipItemName = TextOrEmpty(m_ItemID);
       if (category >= 1 && category <= 3) {
-        Subsystems::Get<IInventory>().ShowUseDetail();
+        Subsystems::Get<IItemDetailPopup>().ShowUseDetail();
         if (GameObject* block = GameObject::Find("UI/Camera/PanelpopupEq/Myinfo_itemblock_equip")) {
           Show(Part(*block, "Sprite (Icon_Synth_Star)"), false);
         }

@@ -4,7 +4,7 @@
 #include "character/detail/MySupplyItemDetailInfo.h"
 #include "character/supply/useSelectInfo.h"
 #include "character/ui/Widgets.h"
-#include "core/interfaces/IInventory.h"
+#include "core/interfaces/IItemDetailPopup.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/records/CMyItemDetailInfo.h"
@@ -77,7 +77,7 @@ void ShowMyItemDetailInfo::ShowEquipValues() {
   SetText(m_ItemDurSlash.get(), "/");
   SetText(m_ItemNowDur.get(), D::mDur);
   SetText(m_ItemMaxDur.get(), D::mMaxDur);
-  if (GameObject* popup = m_PanelPopupEq.get()) Subsystems::Get<IInventory>().StatusDiaplay(*popup);
+  if (GameObject* popup = m_PanelPopupEq.get()) Subsystems::Get<IItemDetailPopup>().StatusDiaplay(*popup);
 }
 
 void ShowMyItemDetailInfo::ShowSupplyValues(bool unlimitedAsText) {

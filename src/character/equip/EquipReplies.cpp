@@ -12,8 +12,9 @@
 #include "character/equip/equipSelectInfo.h"
 #include "character/ingame/StageGround.h"
 #include "character/requests/CharacterPackets.h"
-#include "core/interfaces/IFishingSession.h"
-#include "core/interfaces/IInventory.h"
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
@@ -134,7 +135,7 @@ void RedrawAskingScreen(eScene asked) {
   switch (asked) {
     case eScene::SCENE_MY_ROOM_INFO:
     case eScene::SCENE_MYITEM_INFO:
-      if (GameObject::Find("MyInfoManager")) Subsystems::Get<IInventory>().SetMyItemEquip();
+      if (GameObject::Find("MyInfoManager")) Subsystems::Get<IMyInfoScreen>().SetMyItemEquip();
       break;
     case eScene::SCENE_SHOP_INFO:
       if (GameObject::Find("MyShopManager")) Subsystems::Get<IShop>().SetEquipPenal();
@@ -144,7 +145,7 @@ void RedrawAskingScreen(eScene asked) {
       Log::Debug("iStageTime : " + std::to_string(GameDataObject::GetInstance()->m_iSelectedStage));
       const SharedObject2* so = SharedObject2::GetInstance();
       if (so->g_IsNibbleFising || so->g_RaidGoBtn || !GameObject::Find("Ingame")) break;
-      if (kitstage::LoadedStageGround()) Subsystems::Get<IFishingSession>().SetInventory(false);
+      if (kitstage::LoadedStageGround()) Subsystems::Get<IFishingScene>().SetInventory(false);
       break;
     }
     default:
@@ -164,7 +165,7 @@ void ContinueCast(Answer answer) {
     if (so->g_FishingNotAuto) {
       CharacterPackets::SendMyEquipSupplyInfo(eScene::SCENE_DEFAULT);
     } else if (GameObject::Find("Ingame")) {
-      IFishingSession& ingame = Subsystems::Get<IFishingSession>();
+      ICasting& ingame = Subsystems::Get<ICasting>();
       ingame.SetCastingEffect();
       ingame.SetStartTension();
     }

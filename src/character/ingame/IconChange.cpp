@@ -8,7 +8,7 @@
 #include "character/equip/equipSelectInfo.h"
 #include "character/ingame/Inventory.h"
 #include "character/supply/useSelectInfo.h"
-#include "core/interfaces/IInventory.h"
+#include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "platform/GameObject.h"
@@ -67,7 +67,7 @@ void IconChange() {
   if (row->holder) {
     *row->holder = so.SelectItemID;
   } else {
-    Subsystems::Get<IInventory>().SetWornSkillName(std::string(row->ctg), so.SelectItemID);
+    Subsystems::Get<IMyInfoScreen>().SetWornSkillName(std::string(row->ctg), so.SelectItemID);
   }
 
   GameObject* panel = GameObject::Find("PanelItem");

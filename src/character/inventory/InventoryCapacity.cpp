@@ -6,7 +6,7 @@
 #include "character/requests/CharacterPackets.h"
 #include "character/ui/Widgets.h"
 #include "core/globalfunc/GlobalFunc.h"
-#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/ICasting.h"
 #include "core/interfaces/ISocial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
@@ -73,7 +73,7 @@ void RepeatInterrupted(eScene scene) {
       Subsystems::Get<ISocial>().SendMailItemGet(Session().RecvMailSeq);
       break;
     case eScene::SCENE_IN_GAME:
-      Subsystems::Get<IFishingSession>().StartCasting();
+      Subsystems::Get<ICasting>().StartCasting();
       break;
     case eScene::SCENE_LUCK:
       if (Session().m_LuckType == "-1") CharacterPackets::SendMainInfo(eScene::SCENE_LUCK);

@@ -6,9 +6,10 @@
 
 #include "character/equip/equipSelectInfo.h"
 #include "character/lists/MyItemdataSetting.h"
-#include "core/interfaces/IFishingSession.h"
-#include "core/interfaces/IInventory.h"
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IIngameItemPopup.h"
+#include "core/interfaces/IInventoryGrid.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/records/InventorySlots.h"
@@ -159,15 +160,15 @@ void RecvMyitemlistOK(const nlohmann::json& res) {
   setting->SortMyItem();
 
   if (!InFishingScene()) {
-    if (MyInfoOpen()) Subsystems::Get<IInventory>().CreateItemPenal(ReadCurSlot(res), ReadNextSlot(res));
+    if (MyInfoOpen()) Subsystems::Get<IInventoryGrid>().CreateItemPenal(ReadCurSlot(res), ReadNextSlot(res));
     return;
   }
   if (engine::GameObject* panel = IngameInvenPanel())
-    Subsystems::Get<IInventory>().CreateIngameItemPenal(*panel);
+    Subsystems::Get<IIngameItemPopup>().CreateIngameItemPenal(*panel);
   if (!Session().g_ItemTutorial) return;
   if (ItemTutorialEnchanted(equipSelectInfo::mRodID, equipSelectInfo::RodEnchantLv, setting->m_MyItemList)) {
-    Subsystems::Get<IProgress>().SendTutorialComplete("complete", "4");
-    Subsystems::Get<IFishingSession>().StopTutorial("4");
+    Subsystems::Get<ITutorial>().SendTutorialComplete("complete", "4");
+    Subsystems::Get<IFishingScene>().StopTutorial("4");
   }
 }
 
@@ -179,16 +180,16 @@ void RecvMyItemSupplyInfoOK(const nlohmann::json& res) {
 
   if (InFishingScene()) {
     if (engine::GameObject* panel = IngameInvenPanel()) {
-      Subsystems::Get<IInventory>().CreateIngameSupplyPenal(*panel);
+      Subsystems::Get<IIngameItemPopup>().CreateIngameSupplyPenal(*panel);
     }
     SharedObject2& so = Session();
     if (so.g_CurTutorialIndex == "8" && !so.g_Tutorial8) {
       so.g_Tutorial8 = true;
-      Subsystems::Get<IProgress>().SendTutorialItemCreate(so.g_CurTutorialIndex);
+      Subsystems::Get<ITutorial>().SendTutorialItemCreate(so.g_CurTutorialIndex);
     }
     return;
   }
-  if (MyInfoOpen()) Subsystems::Get<IInventory>().CreateSupplyItem(ReadCurSlot(res), ReadNextSlot(res));
+  if (MyInfoOpen()) Subsystems::Get<IInventoryGrid>().CreateSupplyItem(ReadCurSlot(res), ReadNextSlot(res));
 }
 
 void RecvCouponListOK(const nlohmann::json& res) {
@@ -204,5 +205,5 @@ void RecvCouponListOK(const nlohmann::json& res) {
                        .m_CouponDesc = LocalHelper::GetLangServer(JsonText(e, "desc")).txt});
   }
   setting->m_MyItemCouponList = std::move(coupons);
-  if (MyInfoOpen()) Subsystems::Get<IInventory>().CreateCuponItem();
+  if (MyInfoOpen()) Subsystems::Get<IInventoryGrid>().CreateCuponItem();
 }

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "character/ui/Widgets.h"
-#include "core/interfaces/IInventory.h"
+#include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "platform/NetNumber.h"
@@ -99,7 +99,7 @@ bool MyInfoOpen() { return engine::GameObject::Find("MyInfoManager") != nullptr;
 
 void ShowTab(int index) {
   SharedObject2::GetInstance()->m_MyRoomClickMenuIndex = index;
-  Subsystems::Get<IInventory>().ResetItemTap();
+  Subsystems::Get<IMyInfoScreen>().ResetItemTap();
 }
 
 }  // namespace

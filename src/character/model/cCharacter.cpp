@@ -1,7 +1,8 @@
 #include "character/model/cCharacter.h"
 
 #include "character/stats/CCharacterStatusInfo.h"
-#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFloats.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
@@ -31,7 +32,7 @@ void cCharacter::Initialize() {
   const std::string& gender = SharedObject2::GetInstance()->CharacterGender;
   const bool male = gender != "F";
 
-  if (GameObject* camera = Subsystems::Get<IFishingSession>().IngameObject("m_MainCamera"))
+  if (GameObject* camera = Subsystems::Get<IFishingScene>().IngameObject("m_MainCamera"))
     camera->SetActive(true);
   GameObject* mainCamera = GameObject::Find("Main Camera");
   GameObject* charPos = mainCamera ? mainCamera->FindChild("CharPos") : nullptr;
@@ -65,5 +66,5 @@ void cCharacter::Initialize() {
 }
 
 void cCharacter::CreateFloatItem(int iIndex) {
-  m_CharacterItem.m_Float = Subsystems::Get<IFishingSession>().CreateFloat(iIndex);
+  m_CharacterItem.m_Float = Subsystems::Get<IFloats>().CreateFloat(iIndex);
 }

@@ -9,7 +9,7 @@
 #include "character/requests/CharacterPackets.h"
 #include "character/supply/FishingSupplyInfo.h"
 #include "character/ui/Widgets.h"
-#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/IFishingPopups.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
@@ -109,7 +109,7 @@ void RecvFastSupplyItemInfo(const nlohmann::json& res) {
   F::m_FastSupplyItemCurrency = currency;
 
   if (!GameObject::Find("Ingame")) return;
-  IFishingSession& ingame = Subsystems::Get<IFishingSession>();
+  IFishingPopups& ingame = Subsystems::Get<IFishingPopups>();
   const Kind& kind = OfferKind();
   if (LastWorn(kind).empty()) {
     ingame.SetNoLastSupplyItem(Text(kind.noLastText1), Text(kind.noLastText2));

@@ -13,8 +13,10 @@
 #include "character/supply/useSelectInfo.h"
 #include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
-#include "core/interfaces/IFishingSession.h"
-#include "core/interfaces/IInventory.h"
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishingPopups.h"
+#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
@@ -101,7 +103,7 @@ void SnapshotBait(Answer answer) {
   if (so.currentAuto) {
     so.SavedBaitQty = TextOrEmpty(F::m_BaitQty);
     if (answer == Answer::Single && GameObject::Find("Ingame"))
-      Subsystems::Get<IFishingSession>().ResetAutoFishingUI();
+      Subsystems::Get<IFishingScene>().ResetAutoFishingUI();
   }
 }
 
@@ -246,7 +248,7 @@ void SwapTutorialSupplies(Answer answer) {
 }
 
 void RedrawOpenScreens() {
-  if (GameObject::Find("MyInfoManager")) Subsystems::Get<IInventory>().SetMyItemSupply();
+  if (GameObject::Find("MyInfoManager")) Subsystems::Get<IMyInfoScreen>().SetMyItemSupply();
   if (GameObject::Find("MyShopManager")) Subsystems::Get<IShop>().SetSupplyItemPenal();
 }
 
@@ -275,9 +277,8 @@ std::string SupplyIcon(const std::string& itemID) {
 
 void FishingScene() {
   if (!GameObject::Find("Ingame")) return;
-  IFishingSession& ingame = Subsystems::Get<IFishingSession>();
-  if (kitstage::LoadedStageGround()) ingame.SetInventory(true);
-  ingame.CloseFishPopup("SupplyEmpty");
+  if (kitstage::LoadedStageGround()) Subsystems::Get<IFishingScene>().SetInventory(true);
+  Subsystems::Get<IFishingPopups>().CloseFishPopup("SupplyEmpty");
   if (F::m_ChumQty != "") return;
   GameObject* model = kitgbait::HideModels();
   SharedObject2& so = Session();
@@ -294,9 +295,8 @@ void FishingScene() {
 void PlayWaitingCast(eScene asked) {
   SharedObject2& so = Session();
   if (asked == eScene::SCENE_CASTING_START && GameObject::Find("Main Camera")) {
-    IFishingSession& ingame = Subsystems::Get<IFishingSession>();
-    ingame.SetCastingEffect();
-    ingame.SetStartTension();
+    Subsystems::Get<ICasting>().SetCastingEffect();
+    Subsystems::Get<ICasting>().SetStartTension();
   } else if (so.g_FishingNotAuto) {
     so.SendScene = eScene::SCENE_CASTING_START;
     so.g_FishingNotAuto = false;

@@ -2,7 +2,7 @@
 
 #include "character/ui/Widgets.h"
 #include "core/globalfunc/GlobalFunc.h"
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "platform/GameObject.h"
 
@@ -29,7 +29,7 @@ void ShowTip(const std::string& textId, bool raidSpeaker) {
       kitui::Show(kitui::Part(*tutorial, path), false);
   }
   if (GameObject* tip = camera ? kitui::Part(*camera, "Anchor/TutorialTip/Panel_Tip/Label_tip") : nullptr)
-    Subsystems::Get<IProgress>().ShowTutorial(textId, *tip);
+    Subsystems::Get<ITutorial>().ShowTutorial(textId, *tip);
 }
 
 }  // namespace kittutorial

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/IQuests.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "platform/Log.h"
@@ -15,7 +15,7 @@ using engine::Log;
 namespace equipquest {
 
 bool CheckEquipItemQuest() {
-  IProgress& quests = Subsystems::Get<IProgress>();
+  IQuests& quests = Subsystems::Get<IQuests>();
   const std::string& worn = SharedObject2::GetInstance()->prevEquipItemName;
   bool reported = false;
   for (const EnableQuestInfo& q : quests.EnableQuestlist()) {

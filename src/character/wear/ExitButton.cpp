@@ -3,7 +3,7 @@
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/ui/Widgets.h"
 #include "core/globalfunc/GlobalFunc.h"
-#include "core/interfaces/IInventory.h"
+#include "core/interfaces/IItemDetailPopup.h"
 #include "core/interfaces/Subsystems.h"
 #include "platform/GameObject.h"
 #include "platform/UIWidgets.h"
@@ -16,7 +16,7 @@ void ExitButton::OnClick() {
   if (GameObject::Find("MyInfoManager")) {
     GlobalFunc::ReturnOriEquip();
     GlobalFunc::ReturnOriCos();
-    Subsystems::Get<IInventory>().HideDetailPopup();
+    Subsystems::Get<IItemDetailPopup>().HideDetailPopup();
     return;
   }
   if (!GameObject::Find("Ingame")) return;

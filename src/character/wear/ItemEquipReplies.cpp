@@ -10,7 +10,7 @@
 #include "character/ui/Widgets.h"
 #include "character/wear/EquipItemQuest.h"
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/IInventory.h"
+#include "core/interfaces/IIngameItemPopup.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/records/BodyPart.h"
 #include "core/sound/SoundScript.h"
@@ -104,7 +104,7 @@ void ShowGroundBait(bool unEquip) {
   GameObject* model = kitgbait::HideModels();
   ShowTakeOffButton();
   if (unEquip) {
-    if (GameObject* panel = ItemPanel()) Subsystems::Get<IInventory>().IngameUnWearGbait(*panel);
+    if (GameObject* panel = ItemPanel()) Subsystems::Get<IIngameItemPopup>().IngameUnWearGbait(*panel);
     return;
   }
   if (model) kitgbait::ShowModel(*model, so.SelectItemIcon);
@@ -129,7 +129,7 @@ void ClearGroundBaitPanel() {
   if (!so.m_GBaitUnWear) return;
   GameObject* ui = GameObject::Find("UI Root (2D)");
   if (GameObject* panel = ui ? Part(*ui, "Camera_ui/Anchor/PanelItem/PanelGbait") : nullptr)
-    Subsystems::Get<IInventory>().GBaitUnWear(*panel);
+    Subsystems::Get<IIngameItemPopup>().GBaitUnWear(*panel);
   so.m_GBaitUnWear = false;
 }
 
@@ -151,7 +151,7 @@ bool FishingSupplyAnswer(bool unEquip) {
   so.g_GBaitEffectID = so.SelectItemIcon;
   if (so.SelectItemCtg == "8") {
     // An accessory taken off: only its panel and the lists change.
-    if (GameObject* panel = ItemPanel()) Subsystems::Get<IInventory>().IngameUnWearAcc(*panel);
+    if (GameObject* panel = ItemPanel()) Subsystems::Get<IIngameItemPopup>().IngameUnWearAcc(*panel);
     CharacterPackets::SendMyEquipInfo(eScene::SCENE_IN_GAME);
     CharacterPackets::SendMyItemInfo("3", "Y", "");
     return false;

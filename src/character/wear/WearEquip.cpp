@@ -3,7 +3,7 @@
 #include "character/requests/CharacterPackets.h"
 #include "character/ui/Widgets.h"
 #include "character/wear/WearRequestFlags.h"
-#include "core/interfaces/IInventory.h"
+#include "core/interfaces/IItemDetailPopup.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "platform/GameObject.h"
@@ -25,7 +25,7 @@ void WearEquip::OnClick() {
 
 void WearEquip::SendEquipNoEquip(const std::string& aSeq) {
   const std::string& supply = engine::TextOrEmpty(SharedObject2::GetInstance()->m_SelectMyITemID);
-  const bool fromGrid = Subsystems::Get<IInventory>().EquipNoEquip();
+  const bool fromGrid = Subsystems::Get<IItemDetailPopup>().EquipNoEquip();
   constexpr eScene kMyInfo = eScene::SCENE_MY_ROOM_INFO;
   if (fromGrid && !aSeq.empty()) {
     CharacterPackets::SendEquipInfo(aSeq, kMyInfo);

@@ -1,6 +1,6 @@
 #include "core/display/ResetAni.h"
 
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/ICollectionBook.h"
 #include "core/interfaces/Subsystems.h"
 
-void ResetAni::OnEnable() { Subsystems::Get<IProgress>().PlayAnimationIndexBookFish(); }
+void ResetAni::OnEnable() { Subsystems::Get<ICollectionBook>().PlayAnimationIndexBookFish(); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ICharacterFacts.h"
 #include "core/interfaces/IGameData.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/options/UserData.h"
@@ -264,7 +264,7 @@ void GlobalFunc::ReturnOriCos() {
   GameObject* model = CharacterModel();
   if (!model) return;
   for (BodyPart part : {BodyPart::Hair, BodyPart::Upper, BodyPart::Pants}) {
-    const std::string id = Subsystems::Get<ICharacter>().WornPartId(part);
+    const std::string id = Subsystems::Get<ICharacterFacts>().WornPartId(part);
     if (!id.empty()) LoadPart(model, part, Subsystems::Get<IGameData>().Get3DCostume(id));
   }
 }
@@ -273,7 +273,7 @@ void GlobalFunc::ReturnOriEquip() {
   if (!KnownResourceScheme()) return;
   GameObject* model = CharacterModel();
   if (!model) return;
-  const std::string id = Subsystems::Get<ICharacter>().WornPartId(BodyPart::Rod);
+  const std::string id = Subsystems::Get<ICharacterFacts>().WornPartId(BodyPart::Rod);
   if (!id.empty()) LoadPart(model, BodyPart::Rod, Subsystems::Get<IGameData>().Get3DEquip(id));
 }
 

@@ -5,14 +5,30 @@
 
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/IAquarium.h"
-#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/ICharacterFacts.h"
+#include "core/interfaces/ICharacterModel.h"
+#include "core/interfaces/ICharacterRequests.h"
+#include "core/interfaces/ICollectionBook.h"
 #include "core/interfaces/IFight.h"
-#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/IFishingPopups.h"
+#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFishingState.h"
+#include "core/interfaces/IFloats.h"
 #include "core/interfaces/IGameData.h"
-#include "core/interfaces/IInventory.h"
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/IIngameItemPopup.h"
+#include "core/interfaces/IInventoryGrid.h"
+#include "core/interfaces/IItemDetailPopup.h"
+#include "core/interfaces/IKitRequests.h"
+#include "core/interfaces/IMyInfoScreen.h"
+#include "core/interfaces/IMyItemReplies.h"
+#include "core/interfaces/IQuests.h"
+#include "core/interfaces/IRaids.h"
+#include "core/interfaces/IRewards.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/ISocial.h"
+#include "core/interfaces/IStagePanel.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/IUpgrade.h"
 #include "platform/Log.h"
 
@@ -34,8 +50,11 @@ struct SubsystemList {
 namespace {
 
 // Every slot, lowest subsystem first.
-using All = SubsystemList<IGameData, IApp, ICharacter, IFishingSession, IFight, IInventory, IUpgrade, IShop,
-                          IAquarium, ISocial, IProgress>;
+using All =
+    SubsystemList<IGameData, IApp, ICharacterRequests, IKitRequests, ICharacterFacts, ICharacterModel,
+                  IFishingScene, IFishingPopups, IFishingState, ICasting, IFloats, IStagePanel, IFight,
+                  IMyInfoScreen, IMyItemReplies, IInventoryGrid, IItemDetailPopup, IIngameItemPopup, IUpgrade,
+                  IShop, IAquarium, ISocial, ITutorial, IQuests, IRewards, IRaids, ICollectionBook>;
 
 // The operations stand-ins answered, with their counts.
 std::map<std::string, long, std::less<>>& Calls() {

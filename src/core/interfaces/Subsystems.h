@@ -33,9 +33,10 @@ class Subsystems {
     return Slot<I>() != nullptr;
   }
   /// Fills the slot of `I`. Throws std::logic_error when it is filled already or `impl` is null.
-  /// Main thread only (checked in debug builds).
+  /// One object may fill the slots of several role interfaces it implements. Main thread only
+  /// (checked in debug builds).
   template <class I>
-  static void Install(std::unique_ptr<I> impl) {
+  static void Install(std::shared_ptr<I> impl) {
     TW_MAIN_THREAD_ONLY("installing an interface");
     if (!impl) throw std::logic_error(std::string(I::kName) + ": installed as nothing");
     if (Slot<I>()) throw std::logic_error(std::string(I::kName) + ": installed twice");
@@ -72,8 +73,8 @@ class Subsystems {
   static std::logic_error UnfilledSlot(std::string_view name, int subsystem);
 
   template <class I>
-  static std::unique_ptr<I>& Slot() {
-    static std::unique_ptr<I> slot;
+  static std::shared_ptr<I>& Slot() {
+    static std::shared_ptr<I> slot;
     return slot;
   }
   template <class I>

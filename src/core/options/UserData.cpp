@@ -1,7 +1,7 @@
 #include "core/options/UserData.h"
 
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ICharacterFacts.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/ui/SceneLookup.h"
 #include "core/util/Utility.h"
@@ -17,7 +17,7 @@ void UserData::ResetUserData() {
   GameObject* panel = Panel_userdata.get();
   if (!panel) return;
   Subsystems::Get<IApp>().StopVibe();
-  const CharacterBasicInfo info = Subsystems::Get<ICharacter>().BasicInfo();
+  const CharacterBasicInfo info = Subsystems::Get<ICharacterFacts>().BasicInfo();
   scenelookup::SetLabel(*panel, "Label_gold", LetMoneyTYPE(info.gold));
   scenelookup::SetLabel(*panel, "Label_cash", LetMoneyTYPE(info.cash));
   scenelookup::SetLabel(*panel, "userData/Label_level", info.lvl);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ICharacterRequests.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/popups/PopupAfter.h"
 #include "core/popups/ShowChildOf.h"
@@ -31,7 +31,7 @@ void PopupAfterBtn::OnClick() {
     Subsystems::Get<IApp>().MoveLoadingScene(true);
   }
   if (so->g_MailAllGet) {
-    Subsystems::Get<ICharacter>().SendMainInfo(eScene::SCENE_MAIL_BOX);
+    Subsystems::Get<ICharacterRequests>().SendMainInfo(eScene::SCENE_MAIL_BOX);
     Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
     so->g_MailAllGet = false;
   }

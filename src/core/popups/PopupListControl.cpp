@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/IRewards.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/popups/ShowChildOf.h"
@@ -28,7 +28,7 @@ void PopupListControl::OnClick() {
     // The quest popup is already on screen.
   } else if (type == "LevUpPopUp") {
     Log::Debug("Show LevUpPopUp");
-    Subsystems::Get<IProgress>().ShowLevelPopUp(true);
+    Subsystems::Get<IRewards>().ShowLevelPopUp(true);
   } else if (type == "LevShop") {
     Log::Debug("Show LevShop");
     Subsystems::Get<IShop>().SendLevShop();

@@ -1,7 +1,7 @@
 #include "net/dispatch/NetworkErrPopup.h"
 
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/IFishingSession.h"
+#include "core/interfaces/IFishingState.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
@@ -43,7 +43,7 @@ void NetworkErrPopup::NetErrorUIReset() {
   SharedObject2* so = SharedObject2::GetInstance();
   if (!so->currentAuto) return;
   // The stage's own reset by its state; it stops the clean-up for states that need none.
-  if (!Subsystems::Get<IFishingSession>().NetErrorStageReset()) return;
+  if (!Subsystems::Get<IFishingState>().NetErrorStageReset()) return;
   if (!so->currentAuto) {
     if (!so->waitAutoFishingPopup) {
       so->g_FishingNotAuto = true;

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ICharacterModel.h"
+#include "core/interfaces/ICharacterRequests.h"
 #include "core/interfaces/ISocial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
@@ -311,7 +312,7 @@ void PacketAnalyzer_fishing::ShowPopup(const nlohmann::json& reply) {
     panel.SetActive(true);
     return;
   }
-  Subsystems::Get<ICharacter>().InitRevisionPenal();
+  Subsystems::Get<ICharacterModel>().InitRevisionPenal();
   panel.SetActive(true);
   generic_popup::ShowBasic(generic_popup::BasicPopup(*popup), msg);
   if (GameObject* friendInfo = GameObject::Find("FriendInfoManager"))
@@ -326,7 +327,7 @@ void PacketAnalyzer_fishing::ShopErrorCode(const nlohmann::json& reply) {
   const std::string code = JsonText(reply, "code");
   if (code == "not_enough_inventory_field1") {
     // The inventory check opens the inventory-full or enlargement popup.
-    Subsystems::Get<ICharacter>().SendInventoryInfo(eScene::SCENE_LUCK, JsonText(reply, "field1"));
+    Subsystems::Get<ICharacterRequests>().SendInventoryInfo(eScene::SCENE_LUCK, JsonText(reply, "field1"));
   } else if (code == "not_enough_gold") {
     ShowAskExchange("90", "Gold");
   } else if (code == "not_enough_cash") {

@@ -3,12 +3,19 @@
 #include <string>
 
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/ICharacter.h"
-#include "core/interfaces/IFishingSession.h"
-#include "core/interfaces/IInventory.h"
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/ICharacterFacts.h"
+#include "core/interfaces/ICharacterRequests.h"
+#include "core/interfaces/ICollectionBook.h"
+#include "core/interfaces/IFishingPopups.h"
+#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFishingState.h"
+#include "core/interfaces/IKitRequests.h"
+#include "core/interfaces/IMyItemReplies.h"
+#include "core/interfaces/IRewards.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/ISocial.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/state/GLOBAL.h"
@@ -29,7 +36,9 @@ using engine::Log;
 namespace {
 
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
-ICharacter& Character() { return Subsystems::Get<ICharacter>(); }
+ICharacterFacts& Facts() { return Subsystems::Get<ICharacterFacts>(); }
+ICharacterRequests& Character() { return Subsystems::Get<ICharacterRequests>(); }
+IKitRequests& Kit() { return Subsystems::Get<IKitRequests>(); }
 ISocial& Social() { return Subsystems::Get<ISocial>(); }
 std::string Text(const char* number) { return CConvertKorean::GetText(number); }
 
@@ -39,19 +48,19 @@ void Bind(std::string_view name, ReplyHandler handler) { DispatchTable::Bind(nam
 void RequestOpenMyInfoTab() {
   switch (Session().m_MyRoomClickMenuIndex) {
     case 0:
-      Character().SendMyItemInfo("0", "Y", "");
+      Kit().SendMyItemInfo("0", "Y", "");
       break;
     case 1:
-      Character().SendMyItemInfo("2", "Y", "");
+      Kit().SendMyItemInfo("2", "Y", "");
       break;
     case 2:
-      Character().SendMyItemInfo("3", "Y", "");
+      Kit().SendMyItemInfo("3", "Y", "");
       break;
     case 3:
-      Character().SendMyItemSupplyInfo("Y");
+      Kit().SendMyItemSupplyInfo("Y");
       break;
     case 4:
-      Character().SendCouponList("all");
+      Kit().SendCouponList("all");
       break;
     default:
       break;
@@ -85,7 +94,7 @@ void DealSuperRaid() {
   so.g_SuperRaidClickOrCasting = true;
   Subsystems::Get<IApp>().StopVibe();
   Log::Debug("TRX *** PacketAnalyzer.res_id.CompareTo(super_raid_deal_ok)");
-  Subsystems::Get<IFishingSession>().SetGameState(eIngameState::eIngameState_Landing);
+  Subsystems::Get<IFishingState>().SetGameState(eIngameState::eIngameState_Landing);
   so.g_RetryBtnClick = false;
 }
 
@@ -95,8 +104,8 @@ void FailCasting(const PacketReply& r) {
   SharedObject2& so = Session();
   if (!so.g_IsNibbleFising) {
     sceneobj::Find("Ingame");  // the fishing scene's controller must be there
-    Subsystems::Get<IFishingSession>().CatchFail();
-    Subsystems::Get<IFishingSession>().ResetIngame();
+    Subsystems::Get<ICasting>().CatchFail();
+    Subsystems::Get<IFishingScene>().ResetIngame();
   }
   if (!so.IsAutoCasting) return;
   GameObject* autoPanel = GameObject::Find("Panel_Autofishing_Ingame");
@@ -114,7 +123,7 @@ void FailCasting(const PacketReply& r) {
 /// The guided tutorial step in the fishing scene, which must be there.
 void StartTutorialInFishing() {
   sceneobj::Find("Ingame");
-  Subsystems::Get<IProgress>().StartTutorial(Session().g_CurTutorialIndex);
+  Subsystems::Get<ITutorial>().StartTutorial(Session().g_CurTutorialIndex);
 }
 
 void FailTutorialItem(const PacketReply& r) {
@@ -142,8 +151,8 @@ void FailTutorialItem(const PacketReply& r) {
 
 void UnequipItem(const PacketReply& r) {
   if (GameObject::Find("MyInfoManager")) {
-    Character().SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
-    if (Session().m_MyRoomClickMenuIndex == 2) Character().SendMyItemInfo("3", "Y", "");
+    Kit().SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
+    if (Session().m_MyRoomClickMenuIndex == 2) Kit().SendMyItemInfo("3", "Y", "");
   } else {
     DispatchTable::Call("RecvItemSupplyEquipOK", r);
   }
@@ -153,9 +162,9 @@ void UnequipItem(const PacketReply& r) {
 void SoldItem() {
   Session().SelectItemSeq = "-1";
   sceneobj::Find("MyInfoManager");
-  Subsystems::Get<IInventory>().SellMyItem();
+  Subsystems::Get<IMyItemReplies>().SellMyItem();
   RequestOpenMyInfoTab();
-  Character().SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
+  Kit().SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
   Character().SendMainInfo(eScene::SCENE_MY_ROOM_INFO);
   GameObject& popup = sceneobj::Find("MyInfoUIPopup");
   sceneobj::Child(popup, "Camera/Anchor/Panel/MyInfoPopup/Panel_popupSell1").SetActive(false);
@@ -163,7 +172,7 @@ void SoldItem() {
 }
 
 void BoughtInventorySlot() {
-  if (GameObject::Find("MyInfoManager")) Subsystems::Get<IInventory>().BuyInventory();
+  if (GameObject::Find("MyInfoManager")) Subsystems::Get<IMyItemReplies>().BuyInventory();
   sceneobj::SetActive("Popup_NoInven", "Camera/Anchor/Panel_popup_noinven2", true);
   if (GameObject* popup = GameObject::Find("MyInfoUIPopup"))
     sceneobj::Child(*popup, "Camera/Anchor/Panel/MyInfoPopup/Panel_popupBuy1").SetActive(false);
@@ -184,11 +193,10 @@ void Repaired() {
     sceneobj::Child(popup, "Camera/Anchor/Panel/MyInfoPopup/PanelAllRepair1").SetActive(false);
     Character().SendMainInfo(eScene::SCENE_MY_ROOM_INFO);
     RequestOpenMyInfoTab();
-    Character().SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
+    Kit().SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
     sceneobj::Child(popup, "Camera/Anchor/Panel/MyInfoPopup/PanelAllrepaor2").SetActive(true);
-    if (so.SelectItemSeq != "-1")
-      Character().SendMyItemDetailInfo(so.SelectItemSeq, eScene::SCENE_MYITEM_INFO, "");
-    Subsystems::Get<IInventory>().RepairOk();
+    if (so.SelectItemSeq != "-1") Kit().SendMyItemDetailInfo(so.SelectItemSeq, eScene::SCENE_MYITEM_INFO, "");
+    Subsystems::Get<IMyItemReplies>().RepairOk();
   }
 
   if (so.SendScene != eScene::SCENE_IN_GAME && !GameObject::Find("Ingame_Popup")) return;
@@ -197,10 +205,10 @@ void Repaired() {
     sceneobj::SetActive("Ingame_Popup", "Camera/Anchor/Panel/Panelrepaor2", true);
   } else {
     sceneobj::Find("Ingame");
-    Subsystems::Get<IFishingSession>().ShowRepairPopup();
+    Subsystems::Get<IFishingPopups>().ShowRepairPopup();
   }
   Character().SendMainInfo(eScene::SCENE_REPAIR_OK);
-  Character().SendMyEquipInfo(eScene::SCENE_INGAME_REPAIR);
+  Kit().SendMyEquipInfo(eScene::SCENE_INGAME_REPAIR);
   Character().SendStatInfo();
   if (!nibble) sceneobj::SetActive("UI Root (2D)", "Camera_ui/Anchor_Right/PanelpopupEq", false);
 }
@@ -213,7 +221,7 @@ void EarnedGift(const PacketReply& r) {
     return;
   }
   r.analyzer.NoMsgShowPopup(Text("60"));
-  Character().ClearRecvItemList();
+  Facts().ClearRecvItemList();
   Character().SendMainInfo(eScene::SCENE_MAIL_BOX);
   Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
   Social().SendMailNoteList();
@@ -229,10 +237,10 @@ void FailedGiftEarn(const PacketReply& r) {
 
 void CollectionRewarded(const PacketReply& r) {
   if (r.Str("lvl_up") == "Y") {
-    const std::string level = Character().BasicInfo().lvl;
+    const std::string level = Facts().BasicInfo().lvl;
     if (const auto lvl = engine::TryParseInt32(level)) {
       GLOBAL::iLevelUpValue = *lvl + 1;
-      Subsystems::Get<IProgress>().ShowLevelPopUp(false);
+      Subsystems::Get<IRewards>().ShowLevelPopUp(false);
     } else {
       Log::Error("collection_reward_ok: the character level \"" + level +
                  "\" is not a number; no level-up popup");
@@ -252,7 +260,7 @@ void CollectionRewarded(const PacketReply& r) {
   sceneobj::Child(next, "Button_RewardDefault").SetActive(false);
 
   Character().SendMainInfo(eScene::SCENE_INDEX_BOOK);
-  Subsystems::Get<IProgress>().SendIndexBook();
+  Subsystems::Get<ICollectionBook>().SendIndexBook();
 }
 
 }  // namespace

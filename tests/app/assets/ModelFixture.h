@@ -13,7 +13,10 @@
 #include "core/state/SharedObject2.h"
 #include "data/xml/XmlDatabase.h"
 #include "platform/ComponentRegistry.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeAquarium.h"
+#include "support/fakes/FakeFight.h"
+#include "support/fakes/FakeFishingSession.h"
+#include "support/fakes/FakeProgress.h"
 
 namespace testenv {
 

@@ -15,6 +15,7 @@
 #include "app/login/Title.h"
 #include "app/login/UITems.h"
 #include "app/platform/Auth_Behaviour.h"
+#include "core/interfaces/IGameData.h"
 #include "core/state/GameDataObject.h"
 #include "data/tables/BanWordList.h"
 #include "net/transport/NetworkManager.h"
@@ -22,6 +23,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/UIWidgets.h"
+#include "support/fakes/FakeSocial.h"
 #include "testpeers/ScriptedGameServer.h"
 
 using engine::GameObject;

@@ -12,6 +12,7 @@
 #include "app/mainmenu/MainMenu.h"
 #include "app/mainmenu/MainMenuPackets.h"
 #include "app/mainmenu/MainSceneInfo.h"
+#include "core/interfaces/IApp.h"
 #include "core/state/GameDataObject.h"
 #include "net/requests/PacketSender.h"
 #include "net/transport/NetworkManager.h"
@@ -20,6 +21,7 @@
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
+#include "support/fakes/FakeShop.h"
 #include "testpeers/ScriptedGameServer.h"
 
 using engine::GameObject;

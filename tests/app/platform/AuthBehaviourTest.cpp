@@ -16,7 +16,7 @@
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "support/ClientTest.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeShop.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "character/animation/CharacterIdle2.h"
 #include "character/supply/FishingSupplyInfo.h"
 #include "character/supply/useSelectInfo.h"
+#include "support/fakes/FakeProgress.h"
 
 namespace chartest {
 namespace {

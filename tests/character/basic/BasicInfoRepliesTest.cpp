@@ -8,7 +8,7 @@
 #include "character/equip/equipSelectInfo.h"
 #include "character/stats/StatBlock.h"
 #include "character/supply/FishingSupplyInfo.h"
-#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ICharacterFacts.h"
 #include "platform/Log.h"
 
 namespace chartest {
@@ -51,7 +51,7 @@ TEST_F(BasicInfo, KeepsMoneyFormattedAndTheRawValuesApart) {
   EXPECT_EQ(so->g_CurrGoldValue, "1234567");
   EXPECT_EQ(so->g_CurrCashValue, "2500");
   EXPECT_EQ(so->CharacterGender, "M");
-  const CharacterBasicInfo basic = Subsystems::Get<ICharacter>().BasicInfo();
+  const CharacterBasicInfo basic = Subsystems::Get<ICharacterFacts>().BasicInfo();
   EXPECT_EQ(basic.gold, "1,234,567");
   EXPECT_EQ(basic.lvl, "7");
   EXPECT_EQ(basic.char_id, "hero");

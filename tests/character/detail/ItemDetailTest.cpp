@@ -13,7 +13,8 @@
 #include "character/stats/StatBlock.h"
 #include "core/records/CMyItemDetailInfo.h"
 #include "platform/UIControls.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeInventory.h"
+#include "support/fakes/FakeShop.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "character/detail/ShowMyItemDetailInfo.h"
 #include "character/supply/useSelectInfo.h"
 #include "core/records/CMyItemDetailInfo.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeInventory.h"
+#include "support/fakes/FakeShop.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "core/globalfunc/GlobalFunc.h"
 #include "platform/Input.h"
 #include "platform/Runtime.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeFishingSession.h"
+#include "support/fakes/FakeSocial.h"
 
 namespace {
 

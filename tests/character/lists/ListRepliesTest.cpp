@@ -7,7 +7,9 @@
 #include "character/equip/equipSelectInfo.h"
 #include "character/lists/ListReplies.h"
 #include "character/lists/MyItemdataSetting.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeFishingSession.h"
+#include "support/fakes/FakeInventory.h"
+#include "support/fakes/FakeProgress.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "character/CharacterFixture.h"
 #include "character/requests/CharacterPackets.h"
-#include "core/interfaces/ICharacter.h"
+#include "core/interfaces/ICharacterRequests.h"
 #include "core/interfaces/Subsystems.h"
 
 using chartest::CharacterTest;
@@ -123,9 +123,9 @@ TEST_F(CharacterTest, GuardsSendNothingAndChangeNothing) {
 }
 
 TEST_F(CharacterTest, TheLowerLayersReachTheBuildersThroughTheInterface) {
-  ASSERT_TRUE(Subsystems::IsInstalled<ICharacter>());
-  Subsystems::Get<ICharacter>().SendInventoryInfo(eScene::SCENE_LUCK, "2");
-  Subsystems::Get<ICharacter>().SendMainInfo(eScene::SCENE_MAIL_BOX);
+  ASSERT_TRUE(Subsystems::IsInstalled<ICharacterRequests>());
+  Subsystems::Get<ICharacterRequests>().SendInventoryInfo(eScene::SCENE_LUCK, "2");
+  Subsystems::Get<ICharacterRequests>().SendMainInfo(eScene::SCENE_MAIL_BOX);
   EXPECT_EQ(Sent(), (std::vector<std::string>{
                         R"({"category":"Fnd","req_id":"inventory_info","char_id":"c1","ctg":"2"})",
                         R"({"category":"Fnd","req_id":"basic_info","char_id":"c1"})"}));

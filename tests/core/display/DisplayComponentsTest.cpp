@@ -29,7 +29,8 @@
 #include "platform/UIScrollView.h"
 #include "platform/UIWidgets.h"
 #include "support/EngineTest.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeApp.h"
+#include "support/fakes/FakeGameData.h"
 
 using coretest::Frames;
 using engine::GameObject;

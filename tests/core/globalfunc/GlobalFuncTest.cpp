@@ -10,7 +10,9 @@
 #include "platform/Log.h"
 #include "platform/UIWidgets.h"
 #include "support/EngineTest.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeApp.h"
+#include "support/fakes/FakeCharacter.h"
+#include "support/fakes/FakeGameData.h"
 
 using engine::GameObject;
 

@@ -7,11 +7,11 @@
 #include <thread>
 
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/IProgress.h"
+#include "core/interfaces/IQuests.h"
 #include "core/interfaces/Subsystems.h"
 #include "platform/Log.h"
 #include "support/ClientTest.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeApp.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -47,14 +47,14 @@ TEST_F(SubsystemsTest, TheInstalledImplementationAnswersAndASecondInstallIsRefus
   app.savedLanguage = LOCAL_LANGUAGE::KR;
   EXPECT_TRUE(Subsystems::IsInstalled<IApp>());
   EXPECT_FALSE(Lists(IApp::kName));
-  EXPECT_TRUE(Lists(IProgress::kName));  // the other slots stay empty
+  EXPECT_TRUE(Lists(IQuests::kName));  // the other slots stay empty
   EXPECT_EQ(&Subsystems::Get<IApp>(), &app);
   EXPECT_EQ(Subsystems::Get<IApp>().SavedLanguage(), LOCAL_LANGUAGE::KR);
 
   EXPECT_THROW(Subsystems::Install<IApp>(std::make_unique<testenv::FakeApp>()), std::logic_error);
   EXPECT_EQ(&Subsystems::Get<IApp>(), &app);  // the first one stays
-  EXPECT_THROW(Subsystems::Install<IProgress>(nullptr), std::logic_error);
-  EXPECT_FALSE(Subsystems::IsInstalled<IProgress>());
+  EXPECT_THROW(Subsystems::Install<IQuests>(nullptr), std::logic_error);
+  EXPECT_FALSE(Subsystems::IsInstalled<IQuests>());
 
   Subsystems::Reset();
   EXPECT_FALSE(Subsystems::IsInstalled<IApp>());

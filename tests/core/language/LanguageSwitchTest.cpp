@@ -14,7 +14,8 @@
 #include "platform/Log.h"
 #include "platform/UIControls.h"
 #include "platform/UIWidgets.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeApp.h"
+#include "support/fakes/FakeGameData.h"
 
 using engine::GameObject;
 using engine::LogCapture;

@@ -20,7 +20,8 @@
 #include "platform/UIControls.h"
 #include "platform/UIWidgets.h"
 #include "support/ClientTest.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeApp.h"
+#include "support/fakes/FakeCharacter.h"
 
 using engine::AudioSource;
 using engine::GameObject;

@@ -14,7 +14,10 @@
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "support/ClientTest.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeApp.h"
+#include "support/fakes/FakeCharacter.h"
+#include "support/fakes/FakeProgress.h"
+#include "support/fakes/FakeShop.h"
 
 using engine::GameObject;
 

@@ -14,7 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "support/ClientTest.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeApp.h"
 
 using engine::AudioSource;
 using engine::GameObject;

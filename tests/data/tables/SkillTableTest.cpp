@@ -8,7 +8,8 @@
 #include "data/FishingTableFixture.h"
 #include "data/tables/SkillTable.h"
 #include "platform/Log.h"
-#include "support/FakeSubsystems.h"
+#include "support/fakes/FakeApp.h"
+#include "support/fakes/FakeFight.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -23,8 +23,11 @@
 #include "platform/Threads.h"
 #include "platform/UIWidgets.h"
 #include "support/ClientTest.h"
-#include "support/FakeSubsystems.h"
 #include "support/PersistentScene.h"
+#include "support/fakes/FakeApp.h"
+#include "support/fakes/FakeCharacter.h"
+#include "support/fakes/FakeFishingSession.h"
+#include "support/fakes/FakeSocial.h"
 
 namespace nettest {
 

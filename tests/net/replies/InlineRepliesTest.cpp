@@ -14,6 +14,9 @@
 #include "platform/Log.h"
 #include "platform/UIControls.h"
 #include "platform/UIEvents.h"
+#include "support/fakes/FakeInventory.h"
+#include "support/fakes/FakeProgress.h"
+#include "support/fakes/FakeShop.h"
 
 using engine::GameObject;
 using nettest::DispatcherTest;

@@ -1,0 +1,31 @@
+#pragma once
+// What the lower layers may ask of the fishing scene's popups: supply, inventory and repair.
+// Filled by subsystem 6; changed only by it.
+#include <string>
+
+class IFishingPopups {
+ public:
+  static constexpr const char* kName = "IFishingPopups";
+  static constexpr int kSubsystem = 6;
+  virtual ~IFishingPopups() = default;
+
+  /// Closes the fishing scene's popup of that kind ("SupplyEmpty", "ExtandInven"). Nothing when unavailable.
+  virtual void CloseFishPopup(const std::string& popUpType) = 0;
+  /// Opens the fishing scene's popup of that kind ("SupplyEmpty", "NoLastSupplyItem", ...); the scene
+  /// itself keeps it shut during a tutorial. Nothing when unavailable.
+  virtual void ShowFishPopup(const std::string& popUpType) = 0;
+  /// Fills the quick-supply offer ("Panel_popup_nobait"): two texts, the item's name, the currency
+  /// icon and the price. Nothing when unavailable.
+  virtual void SetSupplyPupupData(const std::string& text1, const std::string& text2,
+                                  const std::string& itemName, const std::string& itemIcon,
+                                  const std::string& price) = 0;
+  /// Fills the popup for a used-up supply with nothing to offer ("Panel_popup_nobait2"). Nothing when
+  /// unavailable.
+  virtual void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) = 0;
+  /// Shows the fishing scene's repair popup object. Nothing when unavailable.
+  virtual void ShowRepairPopup() = 0;
+
+  /// What an empty slot answers while subsystem 6 is not installed: logs each operation once
+  /// and returns its default.
+  static IFishingPopups& StandIn();
+};

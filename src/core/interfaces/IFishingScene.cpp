@@ -1,0 +1,26 @@
+#include "core/interfaces/IFishingScene.h"
+
+#include "core/interfaces/Subsystems.h"
+
+namespace {
+
+class StandInForFishingScene final : public IFishingScene {
+ public:
+  void SetInventory(bool) override { Subsystems::LogUnboundCall("IFishingScene.SetInventory"); }
+  void ResetAutoFishingUI() override { Subsystems::LogUnboundCall("IFishingScene.ResetAutoFishingUI"); }
+  void ResetIngame() override { Subsystems::LogUnboundCall("IFishingScene.ResetIngame"); }
+  void SetQuestIcon() override { Subsystems::LogUnboundCall("IFishingScene.SetQuestIcon"); }
+  void CheckNextQuest() override { Subsystems::LogUnboundCall("IFishingScene.CheckNextQuest"); }
+  void StopTutorial(const std::string&) override { Subsystems::LogUnboundCall("IFishingScene.StopTutorial"); }
+  engine::GameObject* IngameObject(const std::string&) override {
+    Subsystems::LogUnboundCall("IFishingScene.IngameObject");
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+IFishingScene& IFishingScene::StandIn() {
+  static StandInForFishingScene standIn;
+  return standIn;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the lower layers may ask of the fishing state: the stage's phase and the character's.
+// Filled by subsystem 6; changed only by it.
+#include "core/records/eIngameState.h"
+
+class IFishingState {
+ public:
+  static constexpr const char* kName = "IFishingState";
+  static constexpr int kSubsystem = 6;
+  virtual ~IFishingState() = default;
+
+  /// The fishing scene's phase; eIngameState_Ready when unavailable.
+  virtual eIngameState GameState() = 0;
+  /// Sets the fishing stage's phase. Nothing when unavailable.
+  virtual void SetGameState(eIngameState state) = 0;
+  /// Whether the character waits for a cast and may be touched; false when unavailable.
+  virtual bool IsCharacterIdleTouch() = 0;
+  /// Whether a landing is under way; false when unavailable.
+  virtual bool IsStartLanding() = 0;
+  /// Whether the request-side fishing step (SharedObject2::g_CheckFishingState) is the step
+  /// numbered `fishingStateValue` (4: the fight); false when unavailable.
+  virtual bool CheckFishingStageByStateValue(int fishingStateValue) = 0;
+  /// The fishing scene's share of the network-error clean-up during automatic fishing; false when the
+  /// stage asks for nothing more, and when unavailable.
+  virtual bool NetErrorStageReset() = 0;
+
+  /// What an empty slot answers while subsystem 6 is not installed: logs each operation once
+  /// and returns its default.
+  static IFishingState& StandIn();
+};

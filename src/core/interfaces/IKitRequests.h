@@ -1,0 +1,30 @@
+#pragma once
+// What the lower layers may ask the kit to request: worn kit, items, coupons and item details.
+// Filled by subsystem 5; changed only by it.
+#include <string>
+
+#include "core/records/eScene.h"
+
+class IKitRequests {
+ public:
+  static constexpr const char* kName = "IKitRequests";
+  static constexpr int kSubsystem = 5;
+  virtual ~IKitRequests() = default;
+
+  /// Asks for the worn equipment on behalf of `scene`. Nothing when unavailable.
+  virtual void SendMyEquipInfo(eScene scene) = 0;
+  /// Asks for the owned equipment of list code `itemCategory`. Nothing when unavailable.
+  virtual void SendMyItemInfo(const std::string& itemCategory, const std::string& bEquip,
+                              const std::string& hairAcc) = 0;
+  /// Asks for the owned supplies. Nothing when unavailable.
+  virtual void SendMyItemSupplyInfo(const std::string& bEquip) = 0;
+  /// Asks for the coupons named `couponName` ("all" for every one). Nothing when unavailable.
+  virtual void SendCouponList(const std::string& couponName) = 0;
+  /// Asks for the details of the owned item `issueSeq` on behalf of `scene`. Nothing when unavailable.
+  virtual void SendMyItemDetailInfo(const std::string& issueSeq, eScene scene,
+                                    const std::string& selectItemSlot) = 0;
+
+  /// What an empty slot answers while subsystem 5 is not installed: logs each operation once
+  /// and returns its default.
+  static IKitRequests& StandIn();
+};

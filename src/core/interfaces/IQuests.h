@@ -1,0 +1,34 @@
+#pragma once
+// What the lower layers may ask of the quests.
+// Filled by subsystem 13; changed only by it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/records/EnableQuestInfo.h"
+#include "core/records/QuestInfo.h"
+#include "core/records/eScene.h"
+
+class IQuests {
+ public:
+  static constexpr const char* kName = "IQuests";
+  static constexpr int kSubsystem = 13;
+  virtual ~IQuests() = default;
+
+  /// Per frame: shows the first queued quest completion when no completion popup is open.
+  /// Nothing when unavailable.
+  virtual void CheckCompQuest() = 0;
+  /// The main quests in progress, in the server's order; empty when unavailable.
+  virtual std::vector<EnableQuestInfo> EnableQuestlist() = 0;
+  /// The first main-quest table row of that world, stage and number; none when the table has
+  /// none, and when unavailable.
+  virtual std::optional<QuestInfo> GetMainQuestInfo(const std::string& world, const std::string& stage,
+                                                    const std::string& Qnum) = 0;
+  /// Reports progress of main quest `questid` ("quest_exec") after storing `scene` in
+  /// SharedObject2::SendScene. Nothing when unavailable.
+  virtual void SendQuestExec(eScene scene, int questid, const std::string& region_stage) = 0;
+
+  /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
+  /// and returns its default.
+  static IQuests& StandIn();
+};

@@ -1,0 +1,19 @@
+#include "core/interfaces/IRaids.h"
+
+#include "core/interfaces/Subsystems.h"
+
+namespace {
+
+class StandInForRaids final : public IRaids {
+ public:
+  void SetRaidListInMenu(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IRaids.SetRaidListInMenu");
+  }
+};
+
+}  // namespace
+
+IRaids& IRaids::StandIn() {
+  static StandInForRaids standIn;
+  return standIn;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// What the lower layers may ask of the raids.
+// Filled by subsystem 13; changed only by it.
+#include "platform/GameObject.h"
+
+class IRaids {
+ public:
+  static constexpr const char* kName = "IRaids";
+  static constexpr int kSubsystem = 13;
+  virtual ~IRaids() = default;
+
+  /// Opens the main menu's super-raid list through its raid button `raidButton`. Nothing when
+  /// unavailable.
+  virtual void SetRaidListInMenu(engine::GameObject& raidButton) = 0;
+
+  /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
+  /// and returns its default.
+  static IRaids& StandIn();
+};

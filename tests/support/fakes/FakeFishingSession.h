@@ -1,0 +1,97 @@
+#pragma once
+// The test fake of IFishingScene, IFishingPopups, IFishingState, ICasting, IFloats, IStagePanel.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishingPopups.h"
+#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFishingState.h"
+#include "core/interfaces/IFloats.h"
+#include "core/interfaces/IStagePanel.h"
+#include "support/fakes/InstallFake.h"
+
+namespace testenv {
+
+struct FakeFishingSession final : IFishingScene,
+                                  IFishingPopups,
+                                  IFishingState,
+                                  ICasting,
+                                  IFloats,
+                                  IStagePanel {
+  using Interfaces = Fills<IFishingScene, IFishingPopups, IFishingState, ICasting, IFloats, IStagePanel>;
+  std::function<bool()> netErrorStageReset;
+  std::function<void(int, int, engine::GameObject&)> setStageFish;
+  std::function<void(int, const std::string&, const std::string&, engine::GameObject&)> setStageIndexBook;
+  std::function<void(engine::GameObject&)> attachFloatAnimation;
+  std::function<void()> catchFail;
+  std::function<void()> resetIngame;
+  std::function<void()> showRepairPopup;
+  std::function<void(eIngameState)> setGameState;
+  bool NetErrorStageReset() override { return CallIfSet(netErrorStageReset); }
+  eIngameState gameState = eIngameState::eIngameState_Ready;
+  std::function<void(const std::string&)> sendSellFish;
+  eIngameState GameState() override { return gameState; }
+  void SendSellFish(const std::string& fishSeq) override { CallIfSet(sendSellFish, fishSeq); }
+  void CatchFail() override { CallIfSet(catchFail); }
+  void ResetIngame() override { CallIfSet(resetIngame); }
+  void ShowRepairPopup() override { CallIfSet(showRepairPopup); }
+  void SetGameState(eIngameState state) override { CallIfSet(setGameState, state); }
+  void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) override {
+    CallIfSet(setStageFish, mapIndex, listIndex, fish);
+  }
+  void SetStageIndexBook(int collectionIndex, const std::string& fishID, const std::string& collected,
+                         engine::GameObject& fish) override {
+    CallIfSet(setStageIndexBook, collectionIndex, fishID, collected, fish);
+  }
+  void AttachFloatAnimation(engine::GameObject& floatObject) override {
+    CallIfSet(attachFloatAnimation, floatObject);
+  }
+  std::function<void()> startCasting;
+  std::function<void(const std::string&)> stopTutorial;
+  void StartCasting() override { CallIfSet(startCasting); }
+  void StopTutorial(const std::string& tutorialIndex) override { CallIfSet(stopTutorial, tutorialIndex); }
+  int checkFishingState = 0;  ///< the request-side fishing step
+  bool CheckFishingStageByStateValue(int value) override { return checkFishingState == value; }
+  std::function<engine::GameObject*(const std::string&)> ingameObject;
+  bool characterIdleTouch = false;
+  bool startLanding = false;
+  std::function<void()> setQuestIcon;
+  std::function<void()> checkNextQuest;
+  std::function<std::shared_ptr<cFloat>(int)> createFloat;
+  std::function<void(engine::GameObject&)> resetWaitTime;
+  engine::GameObject* IngameObject(const std::string& field) override {
+    return CallIfSet(ingameObject, field);
+  }
+  bool IsCharacterIdleTouch() override { return characterIdleTouch; }
+  bool IsStartLanding() override { return startLanding; }
+  void SetQuestIcon() override { CallIfSet(setQuestIcon); }
+  void CheckNextQuest() override { CallIfSet(checkNextQuest); }
+  std::shared_ptr<cFloat> CreateFloat(int iIndex) override { return CallIfSet(createFloat, iIndex); }
+  void ResetWaitTime(engine::GameObject& floatObject) override { CallIfSet(resetWaitTime, floatObject); }
+  /// The redraw, popup and cast operations, in order.
+  std::vector<std::string> calls;
+  void SetInventory(bool autoBtnCheck) override {
+    calls.push_back(autoBtnCheck ? "SetInventory(true)" : "SetInventory(false)");
+  }
+  void SetCastingEffect() override { calls.push_back("SetCastingEffect"); }
+  void SetStartTension() override { calls.push_back("SetStartTension"); }
+  void ResetAutoFishingUI() override { calls.push_back("ResetAutoFishingUI"); }
+  void CloseFishPopup(const std::string& popUpType) override {
+    calls.push_back("CloseFishPopup(" + popUpType + ")");
+  }
+  void ShowFishPopup(const std::string& popUpType) override {
+    calls.push_back("ShowFishPopup(" + popUpType + ")");
+  }
+  void SetSupplyPupupData(const std::string& text1, const std::string& text2, const std::string& itemName,
+                          const std::string& itemIcon, const std::string& price) override {
+    calls.push_back("SetSupplyPupupData(" + text1 + "," + text2 + "," + itemName + "," + itemIcon + "," +
+                    price + ")");
+  }
+  void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) override {
+    calls.push_back("SetNoLastSupplyItem(" + text1 + "," + text2 + ")");
+  }
+};
+
+}  // namespace testenv

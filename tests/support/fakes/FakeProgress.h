@@ -1,0 +1,82 @@
+#pragma once
+// The test fake of ITutorial, IQuests, IRewards, IRaids, ICollectionBook.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/interfaces/ICollectionBook.h"
+#include "core/interfaces/IQuests.h"
+#include "core/interfaces/IRaids.h"
+#include "core/interfaces/IRewards.h"
+#include "core/interfaces/ITutorial.h"
+#include "core/state/SharedObject2.h"
+#include "support/fakes/InstallFake.h"
+
+namespace testenv {
+
+struct FakeProgress final : ITutorial, IQuests, IRewards, IRaids, ICollectionBook {
+  using Interfaces = Fills<ITutorial, IQuests, IRewards, IRaids, ICollectionBook>;
+  std::function<void(bool)> showLevelPopUp;
+  std::function<void(const std::string&, engine::GameObject&)> showTutorial;
+  void ShowTutorial(const std::string& tutorialIndex, engine::GameObject& tutorialObj) override {
+    CallIfSet(showTutorial, tutorialIndex, tutorialObj);
+  }
+  std::function<void(const std::string&)> startTutorial;
+  std::function<void()> sendIndexBook;
+  std::function<void()> playAnimationIndexBookFish;
+  void ShowLevelPopUp(bool landing) override { CallIfSet(showLevelPopUp, landing); }
+  void StartTutorial(const std::string& tutorialIndex) override { CallIfSet(startTutorial, tutorialIndex); }
+  void SendIndexBook() override { CallIfSet(sendIndexBook); }
+  std::function<void()> sendAttendanceInfo;
+  std::function<void()> sendHottimeInfo;
+  void SendAttendanceInfo() override { CallIfSet(sendAttendanceInfo); }
+  void SendHottimeInfo() override { CallIfSet(sendHottimeInfo); }
+  std::function<void(engine::GameObject&)> setRaidListInMenu;
+  void SetRaidListInMenu(engine::GameObject& raidButton) override {
+    CallIfSet(setRaidListInMenu, raidButton);
+  }
+  void PlayAnimationIndexBookFish() override { CallIfSet(playAnimationIndexBookFish); }
+  std::function<void(engine::GameObject&, int, const std::string&, const std::string&, const std::string&)>
+      setIndexBookFish;
+  std::function<void(const std::string&, engine::GameObject&)> setIndexBookDetailFish;
+  std::function<void()> checkCompQuest;
+  void CheckCompQuest() override { CallIfSet(checkCompQuest); }
+  void SetIndexBookFish(engine::GameObject& fish, int index, const std::string& fileName,
+                        const std::string& collected, const std::string& fishID) override {
+    CallIfSet(setIndexBookFish, fish, index, fileName, collected, fishID);
+  }
+  void SetIndexBookDetailFish(const std::string& fileName, engine::GameObject& fish) override {
+    CallIfSet(setIndexBookDetailFish, fileName, fish);
+  }
+  std::function<void(const std::string&, const std::string&)> sendTutorialComplete;
+  std::function<void(const std::string&)> sendTutorialItemCreate;
+  void SendTutorialComplete(const std::string& type, const std::string& tutorialIndex) override {
+    CallIfSet(sendTutorialComplete, type, tutorialIndex);
+  }
+  void SendTutorialItemCreate(const std::string& tutorialIndex) override {
+    CallIfSet(sendTutorialItemCreate, tutorialIndex);
+  }
+  /// The quests in progress and the main-quest table rows the quest lookups answer from.
+  std::vector<EnableQuestInfo> enableQuests;
+  std::vector<QuestInfo> mainQuests;
+  std::vector<EnableQuestInfo> EnableQuestlist() override { return enableQuests; }
+  std::optional<QuestInfo> GetMainQuestInfo(const std::string& world, const std::string& stage,
+                                            const std::string& Qnum) override {
+    for (const QuestInfo& q : mainQuests)
+      if (q.world == world && q.stage == stage && q.num == Qnum) return q;
+    return std::nullopt;
+  }
+  // Like the real report, it leaves its screen in SendScene and a pending "quest_exec" record
+  // (whose text is the quest id and the region argument).
+  void SendQuestExec(eScene scene, int questid, const std::string& region_stage) override;
+};
+
+inline void FakeProgress::SendQuestExec(eScene scene, int questid, const std::string& region_stage) {
+  SharedObject2* so = SharedObject2::GetInstance();
+  so->SendScene = scene;
+  so->m_SendPacketList.push_back(PacketData{
+      .m_ReqID = "quest_exec", .m_PackData = std::to_string(questid) + " " + region_stage, .m_Scene = scene});
+}
+
+}  // namespace testenv

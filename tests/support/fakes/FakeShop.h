@@ -1,0 +1,31 @@
+#pragma once
+// The test fake of IShop.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/interfaces/IShop.h"
+#include "support/fakes/InstallFake.h"
+
+namespace testenv {
+
+struct FakeShop final : IShop {
+  using Interfaces = Fills<IShop>;
+  std::function<void()> sendLevShop;
+  std::vector<std::string> calls;  ///< the worn-slot redraws, in order
+  void SendLevShop() override { CallIfSet(sendLevShop); }
+  std::function<void(const std::string&)> sendDirectBuyInfo;
+  void SendDirectBuyInfo(const std::string& store) override { CallIfSet(sendDirectBuyInfo, store); }
+  std::function<void()> myEquipItemDetailInfo;
+  std::string selectCtg;
+  void MyEquipItemDetailInfo() override { CallIfSet(myEquipItemDetailInfo); }
+  std::string SelectCtg() override { return selectCtg; }
+  std::function<void()> setUserInfoData;
+  void SetUserInfoData() override { CallIfSet(setUserInfoData); }
+  void SetEquipPenal() override { calls.push_back("SetEquipPenal"); }
+  void SetSupplyItemPenal() override { calls.push_back("SetSupplyItemPenal"); }
+  std::vector<std::vector<std::string>> storeInits;  ///< the product lists of each store set-up
+  void SingleTonInit(const std::vector<std::string>& iap_ids) override { storeInits.push_back(iap_ids); }
+};
+
+}  // namespace testenv
