@@ -9,7 +9,7 @@
 #include "character/animation/CharacterClips.h"
 #include "character/model/cCharacter.h"
 #include "core/interfaces/IApp.h"
-#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFishingSceneObjects.h"
 #include "core/interfaces/IFishingState.h"
 #include "core/interfaces/IFloats.h"
 #include "core/interfaces/Subsystems.h"
@@ -29,13 +29,11 @@ constexpr float kGbaitEffectLength = 4.483f;
 constexpr float kGbaitSoundAt = 2.6f;
 constexpr unsigned kGbaitSound = 14;
 
-// The effect object of the fishing-scene controller that each ground bait lights up.
-const std::unordered_map<std::string_view, const char*>& GbaitEffects() {
-  static const std::unordered_map<std::string_view, const char*> table = {
-      {"A2020_3_Gbait_1", "m_A2020_3_Gbait_1"}, {"A2030_3_Gbait_2", "m_A2030_3_Gbait_2"},
-      {"A2040_3_Gbait_3", "m_A2040_3_Gbait_3"}, {"A2050_3_Gbait_4", "m_A2050_3_Gbait_4"},
-      {"A2060_3_Gbait_5", "m_A2060_3_Gbait_5"}, {"A2061_3_Gbait_5", "m_A2060_3_Gbait_5"},
-      {"A2062_3_Gbait_5", "m_A2060_3_Gbait_5"}, {"A7001_3_Gbait_1", "m_A2060_3_Gbait_5"},
+// The grade of the light on the water that each ground bait leaves.
+const std::unordered_map<std::string_view, int>& GbaitLightGrades() {
+  static const std::unordered_map<std::string_view, int> table = {
+      {"A2020_3_Gbait_1", 1}, {"A2030_3_Gbait_2", 2}, {"A2040_3_Gbait_3", 3}, {"A2050_3_Gbait_4", 4},
+      {"A2060_3_Gbait_5", 5}, {"A2061_3_Gbait_5", 5}, {"A2062_3_Gbait_5", 5}, {"A7001_3_Gbait_1", 5},
   };
   return table;
 }
@@ -45,8 +43,8 @@ bool SwitchesAtOnce(int index) {
   return std::find(kAtOnce.begin(), kAtOnce.end(), index) != kAtOnce.end();
 }
 
-void ShowIngameObject(const char* field, bool shown) {
-  if (GameObject* obj = Subsystems::Get<IFishingScene>().IngameObject(field)) obj->SetActive(shown);
+void Show(GameObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
 }
 
 }  // namespace
@@ -177,10 +175,11 @@ void cCharacterAnimation::Update() {
         engine::Log::Debug("g_Retry cleared");
         return;
       }
-      auto effect = GbaitEffects().find(so->g_GBaitEffectID);
-      if (effect != GbaitEffects().end()) ShowIngameObject(effect->second, true);
-      if (so->CharacterGender == "M") ShowIngameObject("man_paddle", false);
-      if (so->CharacterGender == "F") ShowIngameObject("woman_paddle", false);
+      IFishingSceneObjects& scene = Subsystems::Get<IFishingSceneObjects>();
+      auto light = GbaitLightGrades().find(so->g_GBaitEffectID);
+      if (light != GbaitLightGrades().end()) Show(scene.GroundBaitLight(light->second), true);
+      if (so->CharacterGender == "M") Show(scene.Paddle(false), false);
+      if (so->CharacterGender == "F") Show(scene.Paddle(true), false);
       baitani = false;
     }
     if (elapsed >= kGbaitSoundAt && m_BaitSoundFlage) {
@@ -188,7 +187,7 @@ void cCharacterAnimation::Update() {
       m_BaitSoundFlage = false;
     }
     if (elapsed >= m_tGbaitChangeAnimation) {
-      ShowIngameObject("gbait_effect", false);
+      Show(Subsystems::Get<IFishingSceneObjects>().GroundBaitEffect(), false);
       if (GameObject* floatObject = GameObject::FindWithTag("Float")) {
         Subsystems::Get<IFloats>().ResetWaitTime(*floatObject);
       }

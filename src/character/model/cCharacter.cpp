@@ -1,7 +1,7 @@
 #include "character/model/cCharacter.h"
 
 #include "character/stats/CCharacterStatusInfo.h"
-#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFishingSceneObjects.h"
 #include "core/interfaces/IFloats.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
@@ -32,8 +32,7 @@ void cCharacter::Initialize() {
   const std::string& gender = SharedObject2::GetInstance()->CharacterGender;
   const bool male = gender != "F";
 
-  if (GameObject* camera = Subsystems::Get<IFishingScene>().IngameObject("m_MainCamera"))
-    camera->SetActive(true);
+  if (GameObject* camera = Subsystems::Get<IFishingSceneObjects>().MainCamera()) camera->SetActive(true);
   GameObject* mainCamera = GameObject::Find("Main Camera");
   GameObject* charPos = mainCamera ? mainCamera->FindChild("CharPos") : nullptr;
 

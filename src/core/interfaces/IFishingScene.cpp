@@ -12,10 +12,6 @@ class StandInForFishingScene final : public IFishingScene {
   void SetQuestIcon() override { Subsystems::LogUnboundCall("IFishingScene.SetQuestIcon"); }
   void CheckNextQuest() override { Subsystems::LogUnboundCall("IFishingScene.CheckNextQuest"); }
   void StopTutorial(const std::string&) override { Subsystems::LogUnboundCall("IFishingScene.StopTutorial"); }
-  engine::GameObject* IngameObject(const std::string&) override {
-    Subsystems::LogUnboundCall("IFishingScene.IngameObject");
-    return nullptr;
-  }
 };
 
 }  // namespace

@@ -1,10 +1,8 @@
 #pragma once
 // What the lower layers may ask of the fishing scene's display: the worn kit, the
-// auto-fishing panel, the quest buttons, the tutorial and the scene's own objects.
+// auto-fishing panel, the quest buttons and the tutorial.
 // Filled by subsystem 6; changed only by it.
 #include <string>
-
-#include "platform/GameObject.h"
 
 class IFishingScene {
  public:
@@ -25,9 +23,6 @@ class IFishingScene {
   virtual void CheckNextQuest() = 0;
   /// Ends tutorial `tutorialIndex` in the fishing scene ("4" only). Nothing when unavailable.
   virtual void StopTutorial(const std::string& tutorialIndex) = 0;
-  /// The object the fishing-scene controller holds in its field `field` ("m_MainCamera",
-  /// "man_paddle", "gbait_effect", ...); null when unavailable.
-  virtual engine::GameObject* IngameObject(const std::string& field) = 0;
 
   /// What an empty slot answers while subsystem 6 is not installed: logs each operation once
   /// and returns its default.

@@ -13,6 +13,7 @@
 #include "core/interfaces/IFight.h"
 #include "core/interfaces/IFishingPopups.h"
 #include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFishingSceneObjects.h"
 #include "core/interfaces/IFishingState.h"
 #include "core/interfaces/IFloats.h"
 #include "core/interfaces/IGameData.h"
@@ -50,11 +51,11 @@ struct SubsystemList {
 namespace {
 
 // Every slot, lowest subsystem first.
-using All =
-    SubsystemList<IGameData, IApp, ICharacterRequests, IKitRequests, ICharacterFacts, ICharacterModel,
-                  IFishingScene, IFishingPopups, IFishingState, ICasting, IFloats, IStagePanel, IFight,
-                  IMyInfoScreen, IMyItemReplies, IInventoryGrid, IItemDetailPopup, IIngameItemPopup, IUpgrade,
-                  IShop, IAquarium, ISocial, ITutorial, IQuests, IRewards, IRaids, ICollectionBook>;
+using All = SubsystemList<IGameData, IApp, ICharacterRequests, IKitRequests, ICharacterFacts, ICharacterModel,
+                          IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting,
+                          IFloats, IStagePanel, IFight, IMyInfoScreen, IMyItemReplies, IInventoryGrid,
+                          IItemDetailPopup, IIngameItemPopup, IUpgrade, IShop, IAquarium, ISocial, ITutorial,
+                          IQuests, IRewards, IRaids, ICollectionBook>;
 
 // The operations stand-ins answered, with their counts.
 std::map<std::string, long, std::less<>>& Calls() {

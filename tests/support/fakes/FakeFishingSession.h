@@ -1,5 +1,6 @@
 #pragma once
-// The test fake of IFishingScene, IFishingPopups, IFishingState, ICasting, IFloats, IStagePanel.
+// The test fake of IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting, IFloats,
+// IStagePanel.
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFishingPopups.h"
 #include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFishingSceneObjects.h"
 #include "core/interfaces/IFishingState.h"
 #include "core/interfaces/IFloats.h"
 #include "core/interfaces/IStagePanel.h"
@@ -15,12 +17,14 @@
 namespace testenv {
 
 struct FakeFishingSession final : IFishingScene,
+                                  IFishingSceneObjects,
                                   IFishingPopups,
                                   IFishingState,
                                   ICasting,
                                   IFloats,
                                   IStagePanel {
-  using Interfaces = Fills<IFishingScene, IFishingPopups, IFishingState, ICasting, IFloats, IStagePanel>;
+  using Interfaces = Fills<IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting,
+                           IFloats, IStagePanel>;
   std::function<bool()> netErrorStageReset;
   std::function<void(int, int, engine::GameObject&)> setStageFish;
   std::function<void(int, const std::string&, const std::string&, engine::GameObject&)> setStageIndexBook;
@@ -61,8 +65,16 @@ struct FakeFishingSession final : IFishingScene,
   std::function<void()> checkNextQuest;
   std::function<std::shared_ptr<cFloat>(int)> createFloat;
   std::function<void(engine::GameObject&)> resetWaitTime;
-  engine::GameObject* IngameObject(const std::string& field) override {
-    return CallIfSet(ingameObject, field);
+  // The scene objects by the names the fishing-scene controller gives them.
+  engine::GameObject* MainCamera() override { return CallIfSet(ingameObject, "m_MainCamera"); }
+  engine::GameObject* Paddle(bool female) override {
+    return CallIfSet(ingameObject, female ? "woman_paddle" : "man_paddle");
+  }
+  engine::GameObject* GroundBaitEffect() override { return CallIfSet(ingameObject, "gbait_effect"); }
+  engine::GameObject* GroundBaitLight(int grade) override {
+    static constexpr const char* kLights[] = {"m_A2020_3_Gbait_1", "m_A2030_3_Gbait_2", "m_A2040_3_Gbait_3",
+                                              "m_A2050_3_Gbait_4", "m_A2060_3_Gbait_5"};
+    return grade >= 1 && grade <= 5 ? CallIfSet(ingameObject, kLights[grade - 1]) : nullptr;
   }
   bool IsCharacterIdleTouch() override { return characterIdleTouch; }
   bool IsStartLanding() override { return startLanding; }
