@@ -8,6 +8,7 @@
 #include "app/InstallApp.h"
 #include "character/InstallCharacter.h"
 #include "core/InstallCore.h"
+#include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/InstallData.h"
 #include "net/InstallNet.h"
@@ -40,6 +41,7 @@ std::string GapsOf(int number) {
   std::string gaps;
   const auto add = [&gaps](const std::string& gap) { gaps += (gaps.empty() ? "" : ", ") + gap; };
   for (std::string_view name : Subsystems::UnboundOf(number)) add("interface " + std::string(name));
+  for (eScene scene : AskingScreens::UnregisteredOf(number)) add("screen for " + eSceneName(scene));
   for (const DispatchRow& row : DispatchTable::Rows()) {
     if (row.owner != number) continue;
     if (!DispatchTable::IsRowBound(row)) add("dispatch row " + RowName(row));

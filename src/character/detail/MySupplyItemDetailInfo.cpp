@@ -9,9 +9,8 @@
 #include "character/stats/StatBlock.h"
 #include "character/ui/Widgets.h"
 #include "core/globalfunc/GlobalFunc.h"
-#include "core/interfaces/IItemDetailPopup.h"
+#include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/IMyInfoScreen.h"
-#include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/records/CMyItemDetailInfo.h"
@@ -154,14 +153,14 @@ void MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(const nlohmann::json& 
     case eScene::SCENE_MYITEM_INFO:
       Session().prevEquipItemName = TextOrEmpty(m_ItemID);
       if (category >= 1 && category <= 3) {
-        Subsystems::Get<IItemDetailPopup>().ShowUseDetail();
+        AskingScreens::For(s).ShowSupplyDetail();
         if (GameObject* block = GameObject::Find("UI/Camera/PanelpopupEq/Myinfo_itemblock_equip")) {
           Show(Part(*block, "Sprite (Icon_Synth_Star)"), false);
         }
       }
       break;
     case eScene::SCENE_SHOP_INFO:
-      Subsystems::Get<IShop>().MyEquipItemDetailInfo();
+      AskingScreens::For(s).ShowSupplyDetail();
       break;
     case eScene::SCENE_INGAME_DETAIL:
       ShowIngame();

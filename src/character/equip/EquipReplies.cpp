@@ -12,10 +12,8 @@
 #include "character/equip/equipSelectInfo.h"
 #include "character/ingame/StageGround.h"
 #include "character/requests/CharacterPackets.h"
+#include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/ICasting.h"
-#include "core/interfaces/IFishingScene.h"
-#include "core/interfaces/IMyInfoScreen.h"
-#include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
@@ -135,17 +133,17 @@ void RedrawAskingScreen(eScene asked) {
   switch (asked) {
     case eScene::SCENE_MY_ROOM_INFO:
     case eScene::SCENE_MYITEM_INFO:
-      if (GameObject::Find("MyInfoManager")) Subsystems::Get<IMyInfoScreen>().SetMyItemEquip();
+      if (GameObject::Find("MyInfoManager")) AskingScreens::For(asked).RedrawWornKit();
       break;
     case eScene::SCENE_SHOP_INFO:
-      if (GameObject::Find("MyShopManager")) Subsystems::Get<IShop>().SetEquipPenal();
+      if (GameObject::Find("MyShopManager")) AskingScreens::For(asked).RedrawWornKit();
       break;
     case eScene::SCENE_INGAME_REPAIR:
     case eScene::SCENE_IN_GAME: {
       Log::Debug("iStageTime : " + std::to_string(GameDataObject::GetInstance()->m_iSelectedStage));
       const SharedObject2* so = SharedObject2::GetInstance();
       if (so->g_IsNibbleFising || so->g_RaidGoBtn || !GameObject::Find("Ingame")) break;
-      if (kitstage::LoadedStageGround()) Subsystems::Get<IFishingScene>().SetInventory(false);
+      if (kitstage::LoadedStageGround()) AskingScreens::For(asked).RedrawWornKit();
       break;
     }
     default:

@@ -6,9 +6,7 @@
 #include "character/requests/CharacterPackets.h"
 #include "character/ui/Widgets.h"
 #include "core/globalfunc/GlobalFunc.h"
-#include "core/interfaces/ICasting.h"
-#include "core/interfaces/ISocial.h"
-#include "core/interfaces/Subsystems.h"
+#include "core/interfaces/AskingScreens.h"
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
 #include "net/dispatch/DispatchTable.h"
@@ -70,10 +68,8 @@ void ShowInventoryFull(const std::string& ctg) {
 void RepeatInterrupted(eScene scene) {
   switch (scene) {
     case eScene::SCENE_MAIL_BOX:
-      Subsystems::Get<ISocial>().SendMailItemGet(Session().RecvMailSeq);
-      break;
     case eScene::SCENE_IN_GAME:
-      Subsystems::Get<ICasting>().StartCasting();
+      AskingScreens::For(scene).RepeatAfterRoomFound();
       break;
     case eScene::SCENE_LUCK:
       if (Session().m_LuckType == "-1") CharacterPackets::SendMainInfo(eScene::SCENE_LUCK);
@@ -103,7 +99,7 @@ void InventoryCapacity::RecvInventoryInfoOK(const nlohmann::json& res) {
       if (scene == eScene::SCENE_IN_GAME || scene == eScene::SCENE_INDEX_BOOK) {
         GlobalFunc::SetInventoryPopupData(e.ctg, e.nextPrice, e.nextCurrency);
       } else if (scene == eScene::SCENE_MAIL_BOX) {
-        Subsystems::Get<ISocial>().SetMailNoInvenPopup(e.ctg, e.nextPrice, e.nextCurrency);
+        AskingScreens::For(scene).ShowInventoryFull(e.ctg, e.nextPrice, e.nextCurrency);
       }
       return;
     }

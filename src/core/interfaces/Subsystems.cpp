@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/IAquarium.h"
 #include "core/interfaces/ICasting.h"
@@ -82,6 +83,7 @@ bool Subsystems::IsSubsystemInstalled(int subsystem) { return InstalledSubsystem
 
 void Subsystems::Reset() {
   All::Reset();
+  AskingScreens::Reset();
   Calls().clear();
   InstalledSubsystems().clear();
 }

@@ -54,7 +54,8 @@ class Subsystems {
   static void MarkInstalled(int subsystem);
   static bool IsSubsystemInstalled(int subsystem);
 
-  /// Empties every slot, forgets the installed subsystems and the stand-ins' calls.
+  /// Empties every slot and the screen registry, forgets the installed subsystems and the
+  /// stand-ins' calls.
   static void Reset();
 
   /// For stand-ins: logs "<operation>: not available yet; skipped" the first time only, and

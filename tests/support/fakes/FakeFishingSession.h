@@ -12,6 +12,7 @@
 #include "core/interfaces/IFishingState.h"
 #include "core/interfaces/IFloats.h"
 #include "core/interfaces/IStagePanel.h"
+#include "support/fakes/FakeAskingScreen.h"
 #include "support/fakes/InstallFake.h"
 
 namespace testenv {
@@ -25,6 +26,13 @@ struct FakeFishingSession final : IFishingScene,
                                   IStagePanel {
   using Interfaces = Fills<IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting,
                            IFloats, IStagePanel>;
+  /// The fishing scene's answers, as the fishing scene gives them.
+  void RegisterScreens() {
+    FakeAskingScreen& screen =
+        RegisterFakeScreen({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR, eScene::SCENE_INGAME_DETAIL});
+    screen.redrawWornKit = [this] { SetInventory(false); };
+    screen.repeatAfterRoomFound = [this] { StartCasting(); };
+  }
   std::function<bool()> netErrorStageReset;
   std::function<void(int, int, engine::GameObject&)> setStageFish;
   std::function<void(int, const std::string&, const std::string&, engine::GameObject&)> setStageIndexBook;

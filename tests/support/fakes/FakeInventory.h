@@ -9,6 +9,7 @@
 #include "core/interfaces/IItemDetailPopup.h"
 #include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/IMyItemReplies.h"
+#include "support/fakes/FakeAskingScreen.h"
 #include "support/fakes/InstallFake.h"
 
 namespace testenv {
@@ -19,6 +20,12 @@ struct FakeInventory final : IMyInfoScreen,
                              IItemDetailPopup,
                              IIngameItemPopup {
   using Interfaces = Fills<IMyInfoScreen, IMyItemReplies, IInventoryGrid, IItemDetailPopup, IIngameItemPopup>;
+  /// The my-info screen's answers, as the my-info screen gives them.
+  void RegisterScreens() {
+    FakeAskingScreen& screen = RegisterFakeScreen({eScene::SCENE_MY_ROOM_INFO, eScene::SCENE_MYITEM_INFO});
+    screen.redrawWornKit = [this] { SetMyItemEquip(); };
+    screen.showSupplyDetail = [this] { ShowUseDetail(); };
+  }
   std::function<void()> sellMyItem;
   std::function<void()> buyInventory;
   std::function<void()> repairOk;

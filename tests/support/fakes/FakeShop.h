@@ -5,12 +5,19 @@
 #include <vector>
 
 #include "core/interfaces/IShop.h"
+#include "support/fakes/FakeAskingScreen.h"
 #include "support/fakes/InstallFake.h"
 
 namespace testenv {
 
 struct FakeShop final : IShop {
   using Interfaces = Fills<IShop>;
+  /// The shop screen's answers, as the shop screen gives them.
+  void RegisterScreens() {
+    FakeAskingScreen& screen = RegisterFakeScreen({eScene::SCENE_SHOP_INFO});
+    screen.redrawWornKit = [this] { SetEquipPenal(); };
+    screen.showSupplyDetail = [this] { MyEquipItemDetailInfo(); };
+  }
   std::function<void()> sendLevShop;
   std::vector<std::string> calls;  ///< the worn-slot redraws, in order
   void SendLevShop() override { CallIfSet(sendLevShop); }

@@ -5,12 +5,23 @@
 #include <vector>
 
 #include "core/interfaces/ISocial.h"
+#include "core/state/SharedObject2.h"
+#include "support/fakes/FakeAskingScreen.h"
 #include "support/fakes/InstallFake.h"
 
 namespace testenv {
 
 struct FakeSocial final : ISocial {
   using Interfaces = Fills<ISocial>;
+  /// The mailbox's answers, as the mailbox gives them.
+  void RegisterScreens() {
+    FakeAskingScreen& screen = RegisterFakeScreen({eScene::SCENE_MAIL_BOX});
+    screen.repeatAfterRoomFound = [this] { SendMailItemGet(SharedObject2::GetInstance()->RecvMailSeq); };
+    screen.showInventoryFull = [this](const std::string& ctg, const std::string& price,
+                                      const std::string& currency) {
+      SetMailNoInvenPopup(ctg, price, currency);
+    };
+  }
   std::function<void(engine::GameObject&)> resetFriendship;
   void ResetFriendship(engine::GameObject& friendInfoManager) override {
     CallIfSet(resetFriendship, friendInfoManager);

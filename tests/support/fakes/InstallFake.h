@@ -21,12 +21,13 @@ void InstallAs(const std::shared_ptr<Fake>& fake, Fills<I...>) {
   (Subsystems::Install<I>(fake), ...);
 }
 
-/// Installs a fresh `Fake` in the slots of every interface it fills and returns it; the slots
-/// must be empty.
+/// Installs a fresh `Fake` in the slots of every interface it fills, and registers the screens
+/// it stands for (its RegisterScreens, when it has one); returns it. The slots must be empty.
 template <class Fake>
 Fake& InstallFake() {
   auto fake = std::make_shared<Fake>();
   InstallAs(fake, typename Fake::Interfaces{});
+  if constexpr (requires { fake->RegisterScreens(); }) fake->RegisterScreens();
   return *fake;
 }
 

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "character/KitFixture.h"
+#include "core/interfaces/AskingScreens.h"
+#include "core/state/SharedObject2.h"
+#include "platform/GameObject.h"
+#include "support/fakes/FakeAskingScreen.h"
+
+namespace {
+
+using nlohmann::json;
+using S = eScene;
+
+// The kit's handlers with a recording screen registered for every scene value a higher screen
+// answers for, and no higher subsystem otherwise: what reaches a screen goes through the registry.
+class AskingScreenRoutes : public chartest::KitTest {
+ protected:
+  void SetUp() override {
+    CharacterTest::SetUp();
+    ResetKitFlags();
+    for (S scene : {S::SCENE_IN_GAME, S::SCENE_INGAME_REPAIR, S::SCENE_INGAME_DETAIL, S::SCENE_MY_ROOM_INFO,
+                    S::SCENE_MYITEM_INFO, S::SCENE_SHOP_INFO, S::SCENE_MAIL_BOX}) {
+      const std::string name = eSceneName(scene);
+      testenv::FakeAskingScreen& screen = testenv::RegisterFakeScreen({scene});
+      screen.redrawWornKit = [this, name] { calls.push_back(name + ".RedrawWornKit"); };
+      screen.showSupplyDetail = [this, name] { calls.push_back(name + ".ShowSupplyDetail"); };
+      screen.repeatAfterRoomFound = [this, name] { calls.push_back(name + ".RepeatAfterRoomFound"); };
+      screen.showInventoryFull = [this, name](const std::string& ctg, const std::string& price,
+                                              const std::string& currency) {
+        calls.push_back(name + ".ShowInventoryFull(" + ctg + "," + price + "," + currency + ")");
+      };
+    }
+    engine::GameObject::Create("MyInfoManager");
+    engine::GameObject::Create("MyShopManager");
+  }
+  std::vector<std::string> calls;
+};
+
+std::string InventoryAnswer(const char* occupied) {
+  return json{{"res_id", "inventory_info_ok"},
+              {"inven_list", json::array({{{"ctg", "0"},
+                                           {"occupied", occupied},
+                                           {"capacity", "50"},
+                                           {"next_price", "300"},
+                                           {"next_currency", "0"}}})}}
+      .dump();
+}
+
+struct Route {
+  const char* answer;
+  S asked;
+  std::vector<std::string> reaches;
+};
+
+TEST_F(AskingScreenRoutes, EachAnswerReachesTheScreenRegisteredForTheSceneThatAsked) {
+  const std::string equip = EquipAnswer(EquipBlock());
+  const std::string room = InventoryAnswer("10");
+  const std::string full = InventoryAnswer("50");
+  const Route kRoutes[] = {
+      {"equip", S::SCENE_MY_ROOM_INFO, {"SCENE_MY_ROOM_INFO.RedrawWornKit"}},
+      {"equip", S::SCENE_MYITEM_INFO, {"SCENE_MYITEM_INFO.RedrawWornKit"}},
+      {"equip", S::SCENE_SHOP_INFO, {"SCENE_SHOP_INFO.RedrawWornKit"}},
+      {"equip", S::SCENE_QUEST_INFO, {}},
+      {"room", S::SCENE_MAIL_BOX, {"SCENE_MAIL_BOX.RepeatAfterRoomFound"}},
+      {"room", S::SCENE_IN_GAME, {"SCENE_IN_GAME.RepeatAfterRoomFound"}},
+      {"room", S::SCENE_MY_ROOM_INFO, {}},
+      {"full", S::SCENE_MAIL_BOX, {"SCENE_MAIL_BOX.ShowInventoryFull(0,300,0)"}},
+      {"full", S::SCENE_SHOP_INFO, {}},
+  };
+  for (const Route& route : kRoutes) {
+    const std::string answer = route.answer == std::string("equip")  ? equip
+                               : route.answer == std::string("room") ? room
+                                                                     : full;
+    calls.clear();
+    SharedObject2::GetInstance()->SendScene = route.asked;
+    Receive(answer);
+    EXPECT_EQ(calls, route.reaches) << route.answer << " asked by " << eSceneName(route.asked);
+  }
+}
+
+// A scene value no screen is registered for answers with a stand-in that says so once.
+TEST(AskingScreensRegistry, AnUnregisteredSceneAnswersWithAStandInAndASecondRegistrationIsRefused) {
+  AskingScreens::Reset();
+  EXPECT_FALSE(AskingScreens::IsRegistered(S::SCENE_SHOP_INFO));
+  EXPECT_EQ(AskingScreens::UnregisteredOf(10), std::vector<S>{S::SCENE_SHOP_INFO});
+  testenv::FakeAskingScreen& shop = testenv::RegisterFakeScreen({S::SCENE_SHOP_INFO});
+  EXPECT_EQ(&AskingScreens::For(S::SCENE_SHOP_INFO), &shop);
+  EXPECT_TRUE(AskingScreens::UnregisteredOf(10).empty());
+  EXPECT_NE(&AskingScreens::For(S::SCENE_MAIL_BOX), &shop);
+  EXPECT_THROW(testenv::RegisterFakeScreen({S::SCENE_MAIL_BOX, S::SCENE_SHOP_INFO}), std::logic_error);
+  EXPECT_FALSE(AskingScreens::IsRegistered(S::SCENE_MAIL_BOX));  // nothing of a refused one stays
+  EXPECT_EQ(AskingScreens::OwnerOf(S::SCENE_IN_GAME), 6);
+  AskingScreens::Reset();
+}
+
+}  // namespace

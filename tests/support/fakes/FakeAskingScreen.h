@@ -1,0 +1,39 @@
+#pragma once
+// A screen in the asking-screen registry that passes each operation to the function a fake sets.
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "core/interfaces/AskingScreens.h"
+
+namespace testenv {
+
+struct FakeAskingScreen final : IAskingScreen {
+  std::function<void()> redrawWornKit;
+  std::function<void()> showSupplyDetail;
+  std::function<void()> repeatAfterRoomFound;
+  std::function<void(const std::string&, const std::string&, const std::string&)> showInventoryFull;
+  void RedrawWornKit() override {
+    if (redrawWornKit) redrawWornKit();
+  }
+  void ShowSupplyDetail() override {
+    if (showSupplyDetail) showSupplyDetail();
+  }
+  void RepeatAfterRoomFound() override {
+    if (repeatAfterRoomFound) repeatAfterRoomFound();
+  }
+  void ShowInventoryFull(const std::string& ctg, const std::string& nextPrice,
+                         const std::string& nextCurrency) override {
+    if (showInventoryFull) showInventoryFull(ctg, nextPrice, nextCurrency);
+  }
+};
+
+/// Registers a fresh FakeAskingScreen for `scenes` and returns it.
+inline FakeAskingScreen& RegisterFakeScreen(std::initializer_list<eScene> scenes) {
+  auto screen = std::make_shared<FakeAskingScreen>();
+  AskingScreens::Register(scenes, screen);
+  return *screen;
+}
+
+}  // namespace testenv
