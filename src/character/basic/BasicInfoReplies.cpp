@@ -4,12 +4,12 @@
 #include <string>
 
 #include "character/basic/CharacterInfoEx.h"
-#include "character/equip/EquipReplies.h"
-#include "character/equip/ItemCount.h"
 #include "character/stats/StatReplies.h"
 #include "character/supply/SupplyReplies.h"
 #include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
+#include "character/worn/EquipReplies.h"
+#include "character/worn/ItemCount.h"
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/IFight.h"

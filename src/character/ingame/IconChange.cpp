@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "character/equip/cosSelectInfo.h"
-#include "character/equip/equipSelectInfo.h"
 #include "character/ingame/Inventory.h"
 #include "character/supply/useSelectInfo.h"
+#include "character/worn/cosSelectInfo.h"
+#include "character/worn/equipSelectInfo.h"
 #include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "character/equip/equipSelectInfo.h"
 #include "character/lists/MyItemdataSetting.h"
+#include "character/worn/equipSelectInfo.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IIngameItemPopup.h"
 #include "core/interfaces/IInventoryGrid.h"

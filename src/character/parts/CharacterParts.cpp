@@ -1,7 +1,7 @@
 #include "character/parts/CharacterParts.h"
 
-#include "character/equip/cosSelectInfo.h"
-#include "character/equip/equipSelectInfo.h"
+#include "character/worn/cosSelectInfo.h"
+#include "character/worn/equipSelectInfo.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "character/blocks/BlockText.h"
-#include "character/equip/ItemCount.h"
 #include "character/ingame/GroundBaitModel.h"
 #include "character/ingame/StageGround.h"
 #include "character/requests/CharacterPackets.h"
@@ -13,6 +12,7 @@
 #include "character/supply/useSelectInfo.h"
 #include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
+#include "character/worn/ItemCount.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFishingPopups.h"
 #include "core/interfaces/IFishingScene.h"

@@ -3,7 +3,7 @@
 // process; never saved.
 #include <string>
 
-#include "character/equip/InventoryInfo.h"
+#include "character/worn/InventoryInfo.h"
 
 class useSelectInfo {
  public:

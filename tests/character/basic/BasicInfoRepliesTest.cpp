@@ -5,9 +5,9 @@
 #include "character/FishingSceneFixture.h"
 #include "character/KitFixture.h"
 #include "character/basic/BasicInfoReplies.h"
-#include "character/equip/equipSelectInfo.h"
 #include "character/stats/StatBlock.h"
 #include "character/supply/FishingSupplyInfo.h"
+#include "character/worn/equipSelectInfo.h"
 #include "core/interfaces/ICharacterFacts.h"
 #include "platform/Log.h"
 

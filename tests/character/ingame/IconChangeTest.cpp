@@ -5,11 +5,11 @@
 
 #include "character/InstallCharacter.h"
 #include "character/KitFixture.h"
-#include "character/equip/cosSelectInfo.h"
-#include "character/equip/equipSelectInfo.h"
 #include "character/ingame/IconChange.h"
 #include "character/ingame/Inventory.h"
 #include "character/supply/useSelectInfo.h"
+#include "character/worn/cosSelectInfo.h"
+#include "character/worn/equipSelectInfo.h"
 #include "platform/UIWidgets.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "character/CharacterFixture.h"
-#include "character/equip/equipSelectInfo.h"
 #include "character/lists/ListReplies.h"
 #include "character/lists/MyItemdataSetting.h"
+#include "character/worn/equipSelectInfo.h"
 #include "support/fakes/FakeFishingSession.h"
 #include "support/fakes/FakeInventory.h"
 #include "support/fakes/FakeProgress.h"

@@ -5,11 +5,11 @@
 
 #include "app/assets/AssetLoad.h"
 #include "character/animation/CharacterClips.h"
-#include "character/equip/cosSelectInfo.h"
-#include "character/equip/equipSelectInfo.h"
 #include "character/parts/CharacterParts.h"
 #include "character/parts/PartsFixture.h"
 #include "character/parts/Set3DCharParts.h"
+#include "character/worn/cosSelectInfo.h"
+#include "character/worn/equipSelectInfo.h"
 #include "data/xml/XmlDatabase.h"
 #include "platform/Animation.h"
 #include "platform/Log.h"

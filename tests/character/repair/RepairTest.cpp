@@ -7,7 +7,7 @@
 #include "character/repair/ClickAllRepairGo.h"
 #include "character/repair/InvenItemRepair.h"
 #include "character/repair/SetRepairCash.h"
-#include "character/wear/WearFixture.h"
+#include "character/wearing/WearFixture.h"
 #include "core/records/CMyItemDetailInfo.h"
 #include "platform/Log.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "character/KitFixture.h"
-#include "character/equip/ItemCount.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/supply/FishingSupplyInfo.h"
 #include "character/supply/SupplyReplies.h"
 #include "character/supply/useSelectInfo.h"
+#include "character/worn/ItemCount.h"
 #include "core/state/GameDataObject.h"
 #include "data/fishing/AutoBaitTable.h"
 #include "data/fishing/LoadBaitBuffScript.h"

@@ -1,7 +1,7 @@
-#include "character/wear/InvenItemEquip.h"
+#include "character/wearing/InvenItemEquip.h"
 
 #include "character/requests/CharacterPackets.h"
-#include "character/wear/WearRequestFlags.h"
+#include "character/wearing/WearRequestFlags.h"
 #include "core/state/SharedObject2.h"
 
 void InvenItemEquip::OnClick() {

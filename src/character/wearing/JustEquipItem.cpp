@@ -1,4 +1,4 @@
-#include "character/wear/JustEquipItem.h"
+#include "character/wearing/JustEquipItem.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>

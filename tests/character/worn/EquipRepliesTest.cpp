@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "character/KitFixture.h"
-#include "character/equip/EquipReplies.h"
-#include "character/equip/ItemCount.h"
-#include "character/equip/cosSelectInfo.h"
-#include "character/equip/equipSelectInfo.h"
 #include "character/requests/CharacterPackets.h"
+#include "character/worn/EquipReplies.h"
+#include "character/worn/ItemCount.h"
+#include "character/worn/cosSelectInfo.h"
+#include "character/worn/equipSelectInfo.h"
 #include "platform/Log.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "character/wear/ClickIngameUnWear.h"
+#include "character/wearing/ClickIngameUnWear.h"
 
 #include "character/requests/CharacterPackets.h"
-#include "character/wear/WearRequestFlags.h"
+#include "character/wearing/WearRequestFlags.h"
 #include "core/state/SharedObject2.h"
 
 void ClickIngameUnWear::OnClick() {

@@ -1,4 +1,4 @@
-#include "character/wear/ItemEquipReplies.h"
+#include "character/wearing/ItemEquipReplies.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "character/requests/CharacterPackets.h"
 #include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
-#include "character/wear/EquipItemQuest.h"
+#include "character/wearing/EquipItemQuest.h"
 #include "core/interfaces/IApp.h"
 #include "core/interfaces/IIngameItemPopup.h"
 #include "core/interfaces/Subsystems.h"

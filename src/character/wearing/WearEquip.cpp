@@ -1,8 +1,8 @@
-#include "character/wear/WearEquip.h"
+#include "character/wearing/WearEquip.h"
 
 #include "character/requests/CharacterPackets.h"
 #include "character/ui/Widgets.h"
-#include "character/wear/WearRequestFlags.h"
+#include "character/wearing/WearRequestFlags.h"
 #include "core/interfaces/IItemDetailPopup.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"

@@ -1,4 +1,4 @@
-#include "character/wear/WearRequestFlags.h"
+#include "character/wearing/WearRequestFlags.h"
 
 #include <optional>
 #include <string>

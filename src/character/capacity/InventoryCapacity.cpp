@@ -1,4 +1,4 @@
-#include "character/inventory/InventoryCapacity.h"
+#include "character/capacity/InventoryCapacity.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "character/wear/ExitButton.h"
+#include "character/wearing/ExitButton.h"
 
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/ui/Widgets.h"

@@ -1,4 +1,4 @@
-#include "character/equip/EquipReplies.h"
+#include "character/worn/EquipReplies.h"
 
 #include <array>
 #include <nlohmann/json.hpp>
@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "character/blocks/BlockText.h"
-#include "character/equip/ItemCount.h"
-#include "character/equip/cosSelectInfo.h"
-#include "character/equip/equipSelectInfo.h"
 #include "character/ingame/StageGround.h"
 #include "character/requests/CharacterPackets.h"
+#include "character/worn/ItemCount.h"
+#include "character/worn/cosSelectInfo.h"
+#include "character/worn/equipSelectInfo.h"
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/Subsystems.h"

@@ -1,4 +1,4 @@
-#include "character/equip/equipSelectInfo.h"
+#include "character/worn/equipSelectInfo.h"
 
 void equipSelectInfo::init() {
   mPanelTempName.clear();

@@ -3,7 +3,7 @@
 // text. Static for the whole process; never saved.
 #include <string>
 
-#include "character/equip/InventoryInfo.h"
+#include "character/worn/InventoryInfo.h"
 
 class cosSelectInfo {
  public:

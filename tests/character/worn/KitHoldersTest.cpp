@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "character/InstallCharacter.h"
-#include "character/equip/cosSelectInfo.h"
-#include "character/equip/equipSelectInfo.h"
 #include "character/supply/FishingSupplyInfo.h"
 #include "character/supply/useSelectInfo.h"
+#include "character/worn/cosSelectInfo.h"
+#include "character/worn/equipSelectInfo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "character/equip/ItemCount.h"
+#include "character/worn/ItemCount.h"
 
 ItemCount* ItemCount::GetInstance() {
   static ItemCount instance;

@@ -1,4 +1,4 @@
-#include "character/equip/cosSelectInfo.h"
+#include "character/worn/cosSelectInfo.h"
 
 void cosSelectInfo::Init() {
   for (std::string* s : {&mHairName, &mHairSeq, &mHairDur, &mHairMaxDur, &mUpperName, &mUpperSeq, &mUpperDur,

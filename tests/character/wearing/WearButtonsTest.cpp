@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "character/wear/ClickIngameUnWear.h"
-#include "character/wear/ExitButton.h"
-#include "character/wear/InvenItemEquip.h"
-#include "character/wear/JustEquipItem.h"
-#include "character/wear/WearEquip.h"
-#include "character/wear/WearFixture.h"
+#include "character/wearing/ClickIngameUnWear.h"
+#include "character/wearing/ExitButton.h"
+#include "character/wearing/InvenItemEquip.h"
+#include "character/wearing/JustEquipItem.h"
+#include "character/wearing/WearEquip.h"
+#include "character/wearing/WearFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "character/wear/EquipItemQuest.h"
+#include "character/wearing/EquipItemQuest.h"
 
 #include <optional>
 #include <string>

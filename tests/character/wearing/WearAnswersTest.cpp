@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "character/equip/cosSelectInfo.h"
-#include "character/wear/WearFixture.h"
+#include "character/wearing/WearFixture.h"
+#include "character/worn/cosSelectInfo.h"
 #include "core/records/TotalInfo.h"
 #include "platform/Log.h"
 
