@@ -1,9 +1,9 @@
 #include "net/InstallNet.h"
 
 #include "net/dispatch/DispatchTable.h"
-#include "net/dispatch/DispatcherReactions.h"
 #include "net/dispatch/NetworkErrPopup.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
+#include "net/replies/DispatcherReactions.h"
 #include "net/replies/InlineReplies.h"
 #include "net/transport/NetworkManager.h"
 #include "net/web/WebNet.h"

@@ -1,4 +1,4 @@
-#include "net/dispatch/DispatcherReactions.h"
+#include "net/replies/DispatcherReactions.h"
 
 #include <string>
 
