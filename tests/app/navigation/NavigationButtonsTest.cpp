@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/SceneFixture.h"
+#include "app/navigation/AppQuit.h"
 #include "app/navigation/MoveStageBtn.h"
-#include "app/navigation/NavigationButtons.h"
+#include "app/navigation/MoveToFriendAquaFishing.h"
+#include "app/navigation/MoveToFriendInfo.h"
 #include "app/navigation/SceneMoveButton.h"
 #include "core/sound/SoundScript.h"
 #include "platform/ComponentRegistry.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/platform/Auth_Behaviour.h"
+#include "app/platform/FBManager.h"
 #include "app/platform/NPluginController.h"
 #include "core/state/GLOBAL.h"
 #include "platform/Analytics.h"
