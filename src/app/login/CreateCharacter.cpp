@@ -130,36 +130,3 @@ void CreateCharacter::SetNickName(const std::string& str) {
     if (auto* label = LabelOf(m_F_label)) label->text = str;
   }
 }
-
-void CreateCharacterInvoke::OnClick() {
-  if (_check_delayTime()) return;
-  GameObject* object = GameObject::Find("CreateCharacter");
-  auto* screen = object ? object->GetComponent<CreateCharacter>() : nullptr;
-  if (!screen || !enabled()) return;
-  using T = Trigger;
-  switch (static_cast<T>(trigger)) {
-    case T::OnClickedCreateMaleBtn:
-      screen->OnClickedCreateMaleBtn();
-      break;
-    case T::OnClickedCreateFemaleBtn:
-      screen->OnClickedCreateFemaleBtn();
-      break;
-    case T::OnClickedConfirmMaleBtn:
-      screen->OnClickedConfirmMaleBtn();
-      SharedObject2::GetInstance()->IsCharacterCreate = true;
-      break;
-    case T::OnClickedCreateMaleCancelBtn:
-      screen->OnClickedMaleCancelBtn();
-      break;
-    case T::OnClickedConfirmFemaleBtn:
-      screen->OnClickedConfirmFemaleBtn();
-      SharedObject2::GetInstance()->IsCharacterCreate = true;
-      break;
-    case T::OnClickedCreateFemaleCancelBtn:
-      screen->OnClickedFemaleCancelBtn();
-      break;
-    default:
-      Log::Warning("CreateCharacterInvoke: unknown trigger " + std::to_string(trigger));
-      break;
-  }
-}

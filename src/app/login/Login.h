@@ -2,9 +2,7 @@
 // The older login screen on the scene object "Login": a guest button that sends "guest_login",
 // and a login and a join popup, of which only the join popup sends anything (the short
 // "signup"). No scene of the game places it.
-#include <string>
 
-#include "core/ui/ButtonManager.h"
 #include "platform/GameObject.h"
 
 class Login : public engine::Component {
@@ -31,21 +29,4 @@ class Login : public engine::Component {
 
  private:
   static void Show(const engine::Weak<engine::GameObject>& object, bool on);
-};
-
-/// A button of the older login screen: acts on the Login of the scene object "Login".
-class LoginInvoke : public ButtonManager {
- public:
-  enum class Trigger {
-    OnClickedGuestLoginBtn = 0,
-    OnClickedLoginBtn = 1,
-    OnClickedJoinBtn = 2,
-    OnClickedLoginOkBtn = 3,
-    OnClickedLoginCancelBtn = 4,
-    OnClickedJoinOkBtn = 5,
-    OnClickedJoinCancelBtn = 6,
-  };
-  int trigger = 0;  ///< a Trigger value
-
-  void OnClick() override;
 };

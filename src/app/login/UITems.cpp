@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GameSaver.h"
-#include "app/login/LoginPackets.h"
 #include "app/login/Title.h"
 #include "core/interfaces/IGameData.h"
 #include "core/interfaces/Subsystems.h"
-#include "core/state/SharedObject2.h"
 #include "platform/Log.h"
 #include "platform/UIControls.h"
 #include "platform/UIEvents.h"
@@ -82,10 +79,4 @@ bool UITems::BothAgreed() const {
   const GameObject* left = _leftCheckSprite.get();
   const GameObject* right = _RidhtCheckSprite.get();
   return left && right && left->activeSelf() && right->activeSelf();
-}
-
-void GuestLoginBtn::OnClick() {
-  SharedObject2::GetInstance()->g_GuestLogin = true;
-  GameSaver::platform(PLATFORM::GUEST);
-  LoginPackets::SendGuestLogin(GameSaver::deviceID());
 }

@@ -29,15 +29,3 @@ class UITems : public ButtonManager {
   void Toggle(const engine::Weak<engine::GameObject>& mark);
   void ShowPages();
 };
-
-/// The guest popup's confirm button: starts the guest sign-in ("guest_check" with the device id).
-class GuestLoginBtn : public engine::Component {
- public:
-  void OnClick() override;
-};
-
-/// Carries one scene reference and no behaviour.
-class HideFreeBtn : public engine::Component {
- public:
-  engine::Weak<engine::GameObject> freebtn;
-};
