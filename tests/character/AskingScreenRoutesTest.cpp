@@ -22,8 +22,8 @@ class AskingScreenRoutes : public chartest::KitTest {
   void SetUp() override {
     CharacterTest::SetUp();
     ResetKitFlags();
-    for (S scene : {S::SCENE_IN_GAME, S::SCENE_INGAME_REPAIR, S::SCENE_INGAME_DETAIL, S::SCENE_MY_ROOM_INFO,
-                    S::SCENE_MYITEM_INFO, S::SCENE_SHOP_INFO, S::SCENE_MAIL_BOX}) {
+    for (S scene : {S::SCENE_IN_GAME, S::SCENE_INGAME_REPAIR, S::SCENE_MY_ROOM_INFO, S::SCENE_MYITEM_INFO,
+                    S::SCENE_SHOP_INFO, S::SCENE_MAIL_BOX}) {
       const std::string name = eSceneName(scene);
       testenv::FakeAskingScreen& screen = testenv::RegisterFakeScreen({scene});
       screen.redrawWornKit = [this, name] { calls.push_back(name + ".RedrawWornKit"); };

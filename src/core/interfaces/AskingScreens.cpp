@@ -15,9 +15,8 @@ struct ScreenOwner {
 
 // The scene values whose answers go back to a higher subsystem's screen, and that subsystem.
 constexpr ScreenOwner kOwners[] = {
-    {eScene::SCENE_IN_GAME, 6},      {eScene::SCENE_INGAME_REPAIR, 6}, {eScene::SCENE_INGAME_DETAIL, 6},
-    {eScene::SCENE_MY_ROOM_INFO, 8}, {eScene::SCENE_MYITEM_INFO, 8},   {eScene::SCENE_SHOP_INFO, 10},
-    {eScene::SCENE_MAIL_BOX, 12},
+    {eScene::SCENE_IN_GAME, 6},     {eScene::SCENE_INGAME_REPAIR, 6}, {eScene::SCENE_MY_ROOM_INFO, 8},
+    {eScene::SCENE_MYITEM_INFO, 8}, {eScene::SCENE_SHOP_INFO, 10},    {eScene::SCENE_MAIL_BOX, 12},
 };
 
 std::map<eScene, std::shared_ptr<IAskingScreen>>& Registered() {

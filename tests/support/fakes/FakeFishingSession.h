@@ -28,8 +28,7 @@ struct FakeFishingSession final : IFishingScene,
                            IFloats, IStagePanel>;
   /// The fishing scene's answers, as the fishing scene gives them.
   void RegisterScreens() {
-    FakeAskingScreen& screen =
-        RegisterFakeScreen({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR, eScene::SCENE_INGAME_DETAIL});
+    FakeAskingScreen& screen = RegisterFakeScreen({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR});
     screen.redrawWornKit = [this] { SetInventory(false); };
     screen.repeatAfterRoomFound = [this] { StartCasting(); };
   }
