@@ -1,9 +1,13 @@
 #pragma once
-// What start-up, login and scenes offer the lower layers (IApp). Operations whose screens do
-// not exist yet answer as the stand-in does.
-#include "core/interfaces/IApp.h"
+// What start-up, login and scenes offer the lower layers (IScenes, IAssetLoading, IFeedback,
+// ISavedLanguage): one object fills the four. Operations whose screens do not exist yet answer as
+// the stand-in does.
+#include "core/interfaces/IAssetLoading.h"
+#include "core/interfaces/IFeedback.h"
+#include "core/interfaces/ISavedLanguage.h"
+#include "core/interfaces/IScenes.h"
 
-class AppSubsystem final : public IApp {
+class AppSubsystem final : public IScenes, public IAssetLoading, public IFeedback, public ISavedLanguage {
  public:
   void MoveLoadingScene(bool loading) override;
   void SendMainSceneInfo(eScene scene) override;

@@ -248,7 +248,11 @@ void RegisterAppComponents() {
 
 void InstallApp() {
   RegisterAppComponents();
-  Subsystems::Install<IApp>(std::make_unique<AppSubsystem>());
+  auto app = std::make_shared<AppSubsystem>();
+  Subsystems::Install<IScenes>(app);
+  Subsystems::Install<IAssetLoading>(app);
+  Subsystems::Install<IFeedback>(app);
+  Subsystems::Install<ISavedLanguage>(app);
   BindHandlers();
   BindLoginReplies();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Installs subsystem 4: registers its scene-placed components and installs its interface
-// (IApp). Called by the composition root.
+// (IScenes, IAssetLoading, IFeedback, ISavedLanguage). Called by the composition root.
 void InstallApp();
 /// Puts subsystem 4's process-wide holders back to their start state: the saved-game cache, the
 /// language configuration and the asset loader's shared parts (tests, between cases).

@@ -10,8 +10,8 @@
 #include "app/InstallApp.h"
 #include "character/InstallCharacter.h"
 #include "core/InstallCore.h"
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/ICharacterRequests.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/resources/ResourceMgrEx.h"
@@ -89,7 +89,7 @@ TEST_F(ClientRoot, StartUpWritesOneDebugLinePerUnboundRowAndInterface) {
   EXPECT_EQ(log.Count(engine::LogLevel::Debug, "Unbound dispatch row: "), unboundRows);
   EXPECT_EQ(log.Count(engine::LogLevel::Debug, "Unbound interface: "),
             static_cast<int>(Subsystems::Unbound().size()));
-  EXPECT_EQ(log.Count("Unbound interface: " + std::string(IApp::kName)), 0);
+  EXPECT_EQ(log.Count("Unbound interface: " + std::string(IScenes::kName)), 0);
 }
 
 // Subsystems 1-4 as the client has them, and a subsystem 5 that does only part of its wiring.
@@ -190,7 +190,7 @@ TEST_F(ClientRoot, ResetPutsEveryHolderBackAtItsStart) {
   EXPECT_TRUE(CConvertKorean::KoreaHashTable.empty());
   EXPECT_FALSE(ResourceMgrEx::Instance().ContainsKey(RESOURCE_IDX::FISH_MODEL));
   EXPECT_EQ(NetworkManager::GetInstance()->m_PacketList->Size(), 0u);
-  EXPECT_FALSE(Subsystems::IsInstalled<IApp>());
+  EXPECT_FALSE(Subsystems::IsInstalled<IScenes>());
   EXPECT_TRUE(InstalledSubsystems().empty());
   for (const DispatchRow& row : DispatchTable::Rows())
     if (!row.handler.empty()) {

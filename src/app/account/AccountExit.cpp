@@ -3,7 +3,7 @@
 #include "app/GameSaver.h"
 #include "app/mainmenu/MainMenuPackets.h"
 #include "app/platform/NPluginController.h"
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/options/User.h"
 #include "core/state/GLOBAL.h"
@@ -17,7 +17,7 @@ SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
 void ToTitle() {
   Session().NextScene = "Scene_Title";
-  Subsystems::Get<IApp>().MoveLoadingScene(false);
+  Subsystems::Get<IScenes>().MoveLoadingScene(false);
   Session().g_LogOut = true;
 }
 

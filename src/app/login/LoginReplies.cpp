@@ -3,8 +3,8 @@
 #include "app/GameSaver.h"
 #include "app/login/Title.h"
 #include "core/globalfunc/GlobalFunc.h"
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/ICharacterRequests.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/ISocial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
@@ -20,7 +20,7 @@ namespace {
 
 void MoveTo(const char* scene, bool loading) {
   SharedObject2::GetInstance()->NextScene = scene;
-  Subsystems::Get<IApp>().MoveLoadingScene(loading);
+  Subsystems::Get<IScenes>().MoveLoadingScene(loading);
 }
 
 // A guest has no platform friends to send.

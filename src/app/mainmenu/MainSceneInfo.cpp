@@ -6,10 +6,10 @@
 #include "app/GameSaver.h"
 #include "app/mainmenu/TutorialTextBox.h"
 #include "core/display/NotiCount.h"
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/ICharacterFacts.h"
 #include "core/interfaces/IFishingState.h"
 #include "core/interfaces/IRewards.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
@@ -70,7 +70,7 @@ bool TutorialRunning() {
   return Session().m_IsTutorial || num == "1" || num == "2" || num == "3";
 }
 
-bool OnMainMenu() { return Subsystems::Get<IApp>().CurLevel() == kMainMenuBuildIndex; }
+bool OnMainMenu() { return Subsystems::Get<IScenes>().CurLevel() == kMainMenuBuildIndex; }
 
 void MaybeOfferDirectBuy() {
   const auto stored = engine::Services::Preferences()->ReadInt("dontDisplayDay", 0);

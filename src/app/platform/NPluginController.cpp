@@ -4,7 +4,6 @@
 
 #include "app/GameSaver.h"
 #include "app/account/AccountExit.h"
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"

@@ -5,7 +5,7 @@
 #include "character/supply/FishingSupplyInfo.h"
 #include "character/supply/useSelectInfo.h"
 #include "character/ui/TutorialTip.h"
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/IFeedback.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
@@ -29,7 +29,7 @@ AniEvent::AniEvent() {
   RegisterMessage("ShowCastingEffect", [this](const engine::Value&) { ShowCastingEffect(); });
 }
 
-void AniEvent::StarSound(int i) { Subsystems::Get<IApp>().PlayEffectSound(i); }
+void AniEvent::StarSound(int i) { Subsystems::Get<IFeedback>().PlayEffectSound(i); }
 
 void AniEvent::StartSkillAct() { SharedObject2::GetInstance()->g_SkillAniPlaying = true; }
 

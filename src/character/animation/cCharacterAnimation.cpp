@@ -8,7 +8,7 @@
 #include "character/animation/CastingPanel.h"
 #include "character/animation/CharacterClips.h"
 #include "character/model/cCharacter.h"
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/IFeedback.h"
 #include "core/interfaces/IFishingSceneObjects.h"
 #include "core/interfaces/IFishingState.h"
 #include "core/interfaces/IFloats.h"
@@ -104,8 +104,8 @@ void cCharacterAnimation::NextAnimationCheck(int iAniIndex, const std::string& a
   const std::string& gender = SharedObject2::GetInstance()->CharacterGender;
   auto voice = [&](int male, int female) {
     if (!Subsystems::Get<IFishingState>().IsCharacterIdleTouch()) return;
-    if (gender == "M") Subsystems::Get<IApp>().PlayEffectSound(male);
-    if (gender == "F") Subsystems::Get<IApp>().PlayEffectSound(female);
+    if (gender == "M") Subsystems::Get<IFeedback>().PlayEffectSound(male);
+    if (gender == "F") Subsystems::Get<IFeedback>().PlayEffectSound(female);
   };
   int next = -1;
   float delay = length;

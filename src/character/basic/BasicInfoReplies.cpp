@@ -11,9 +11,9 @@
 #include "character/worn/EquipReplies.h"
 #include "character/worn/ItemCount.h"
 #include "core/globalfunc/GlobalFunc.h"
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/IFight.h"
 #include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/options/UserData.h"
@@ -118,7 +118,7 @@ void ApplyBasicInfo(const nlohmann::json& charInfo, From from) {
   }
   if (so->SendScene == eScene::SCENE_CHAR_CREATE) {
     so->NextScene = "Scene_main";
-    Subsystems::Get<IApp>().MoveLoadingScene(true);
+    Subsystems::Get<IScenes>().MoveLoadingScene(true);
   }
   if (so->g_SuperRaidGuideAppear && so->g_RaidAlarmFlage) {
     kittutorial::ShowTip("82", true);

@@ -2,7 +2,7 @@
 
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/IAssetLoading.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "data/items/CTotalLoad.h"
@@ -65,5 +65,5 @@ void CharacterParts::LoadPart(GameObject& actor, BodyPart part, const std::strin
   // The loader reads both inside the start call, so they are set right before it.
   so->selectBodyPart = part;
   so->ins_actor = &actor;
-  Subsystems::Get<IApp>().SetCoroutineFuntion("Character", fileName, -1, 0);
+  Subsystems::Get<IAssetLoading>().SetCoroutineFuntion("Character", fileName, -1, 0);
 }

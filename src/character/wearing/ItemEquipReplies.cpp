@@ -9,7 +9,6 @@
 #include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
 #include "character/wearing/EquipItemQuest.h"
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/IIngameItemPopup.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/records/BodyPart.h"

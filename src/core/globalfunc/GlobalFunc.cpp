@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/IAssetLoading.h"
 #include "core/interfaces/ICharacterFacts.h"
 #include "core/interfaces/IGameData.h"
 #include "core/interfaces/Subsystems.h"
@@ -150,7 +150,7 @@ void LoadPart(GameObject* model, BodyPart part, const std::string& fileName) {
   SharedObject2* so = SharedObject2::GetInstance();
   so->selectBodyPart = part;
   so->ins_actor = model;
-  Subsystems::Get<IApp>().SetCoroutineFuntion("Character", fileName, -1, 0);
+  Subsystems::Get<IAssetLoading>().SetCoroutineFuntion("Character", fileName, -1, 0);
 }
 
 }  // namespace

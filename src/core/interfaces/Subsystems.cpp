@@ -4,13 +4,14 @@
 #include <set>
 
 #include "core/interfaces/AskingScreens.h"
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/IAquarium.h"
+#include "core/interfaces/IAssetLoading.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/ICharacterFacts.h"
 #include "core/interfaces/ICharacterModel.h"
 #include "core/interfaces/ICharacterRequests.h"
 #include "core/interfaces/ICollectionBook.h"
+#include "core/interfaces/IFeedback.h"
 #include "core/interfaces/IFight.h"
 #include "core/interfaces/IFishingPopups.h"
 #include "core/interfaces/IFishingScene.h"
@@ -27,6 +28,8 @@
 #include "core/interfaces/IQuests.h"
 #include "core/interfaces/IRaids.h"
 #include "core/interfaces/IRewards.h"
+#include "core/interfaces/ISavedLanguage.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/ISocial.h"
 #include "core/interfaces/IStagePanel.h"
@@ -52,11 +55,12 @@ struct SubsystemList {
 namespace {
 
 // Every slot, lowest subsystem first.
-using All = SubsystemList<IGameData, IApp, ICharacterRequests, IKitRequests, ICharacterFacts, ICharacterModel,
-                          IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting,
-                          IFloats, IStagePanel, IFight, IMyInfoScreen, IMyItemReplies, IInventoryGrid,
-                          IItemDetailPopup, IIngameItemPopup, IUpgrade, IShop, IAquarium, ISocial, ITutorial,
-                          IQuests, IRewards, IRaids, ICollectionBook>;
+using All =
+    SubsystemList<IGameData, IScenes, IAssetLoading, IFeedback, ISavedLanguage, ICharacterRequests,
+                  IKitRequests, ICharacterFacts, ICharacterModel, IFishingScene, IFishingSceneObjects,
+                  IFishingPopups, IFishingState, ICasting, IFloats, IStagePanel, IFight, IMyInfoScreen,
+                  IMyItemReplies, IInventoryGrid, IItemDetailPopup, IIngameItemPopup, IUpgrade, IShop,
+                  IAquarium, ISocial, ITutorial, IQuests, IRewards, IRaids, ICollectionBook>;
 
 // The operations stand-ins answered, with their counts.
 std::map<std::string, long, std::less<>>& Calls() {

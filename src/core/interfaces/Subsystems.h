@@ -3,7 +3,7 @@
 // start-up by the composition root. A lower layer reaches a higher one only through these (or
 // through the dispatch table and send-message).
 //
-//   Subsystems::Get<IApp>().MoveLoadingScene(true);
+//   Subsystems::Get<IScenes>().MoveLoadingScene(true);
 //
 // Each interface names the subsystem that fills it (`kSubsystem`). While that subsystem is not
 // installed, its empty slot answers with the interface's stand-in, which logs each operation the

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/IGameData.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/language/LocalTableList.h"
@@ -55,7 +55,7 @@ void Panel_LanguageSelect::OnClickConFirm() {
   SharedObject2* shared = SharedObject2::GetInstance();
   shared->m_BeforScene.clear();
   shared->NextScene = "Scene_main";
-  Subsystems::Get<IApp>().MoveLoadingScene(false);
+  Subsystems::Get<IScenes>().MoveLoadingScene(false);
   Subsystems::Get<IGameData>().LoadFishInfoXml();
   LocalTableList::Active().SetLocalTabel();
 }

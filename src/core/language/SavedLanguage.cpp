@@ -1,6 +1,6 @@
 #include "core/language/SavedLanguage.h"
 
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/ISavedLanguage.h"
 #include "core/interfaces/Subsystems.h"
 
 namespace {
@@ -13,12 +13,13 @@ LOCAL_LANGUAGE& StandIn() {
 }  // namespace
 
 LOCAL_LANGUAGE SavedLanguage::Get() {
-  return Subsystems::IsInstalled<IApp>() ? Subsystems::Get<IApp>().SavedLanguage() : StandIn();
+  return Subsystems::IsInstalled<ISavedLanguage>() ? Subsystems::Get<ISavedLanguage>().SavedLanguage()
+                                                   : StandIn();
 }
 
 void SavedLanguage::Set(LOCAL_LANGUAGE language) {
-  if (Subsystems::IsInstalled<IApp>()) {
-    Subsystems::Get<IApp>().SetSavedLanguage(language);
+  if (Subsystems::IsInstalled<ISavedLanguage>()) {
+    Subsystems::Get<ISavedLanguage>().SetSavedLanguage(language);
   } else {
     StandIn() = language;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The display language kept in the stored settings. The stored settings belong to start-up
-// (IApp); until that subsystem is installed a value held here stands in, starting as DEFAULT.
+// (ISavedLanguage); until that subsystem is installed a value held here stands in, starting as DEFAULT.
 #include "core/language/LOCAL_LANGUAGE.h"
 #include "core/state/GlobalEnums.h"
 

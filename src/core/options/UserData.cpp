@@ -1,7 +1,7 @@
 #include "core/options/UserData.h"
 
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/ICharacterFacts.h"
+#include "core/interfaces/IFeedback.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/ui/SceneLookup.h"
 #include "core/util/Utility.h"
@@ -16,7 +16,7 @@ void UserData::OnLevelWasLoaded(int) { Panel_userdata = GameObject::Find("Panel_
 void UserData::ResetUserData() {
   GameObject* panel = Panel_userdata.get();
   if (!panel) return;
-  Subsystems::Get<IApp>().StopVibe();
+  Subsystems::Get<IFeedback>().StopVibe();
   const CharacterBasicInfo info = Subsystems::Get<ICharacterFacts>().BasicInfo();
   scenelookup::SetLabel(*panel, "Label_gold", LetMoneyTYPE(info.gold));
   scenelookup::SetLabel(*panel, "Label_cash", LetMoneyTYPE(info.cash));

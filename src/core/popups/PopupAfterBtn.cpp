@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/ICharacterRequests.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/popups/PopupAfter.h"
 #include "core/popups/ShowChildOf.h"
@@ -28,11 +28,11 @@ void PopupAfterBtn::OnClick() {
   }
   if (resId == "event_aqua_info_fail") {
     so->NextScene = "Scene_main";
-    Subsystems::Get<IApp>().MoveLoadingScene(true);
+    Subsystems::Get<IScenes>().MoveLoadingScene(true);
   }
   if (so->g_MailAllGet) {
     Subsystems::Get<ICharacterRequests>().SendMainInfo(eScene::SCENE_MAIL_BOX);
-    Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
+    Subsystems::Get<IScenes>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
     so->g_MailAllGet = false;
   }
 }

@@ -1,6 +1,6 @@
 #include "core/sound/ActiveSound.h"
 
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/IFeedback.h"
 #include "core/interfaces/Subsystems.h"
 
-void ActiveSound::OnEnable() { Subsystems::Get<IApp>().PlayEffectSound(Sound); }
+void ActiveSound::OnEnable() { Subsystems::Get<IFeedback>().PlayEffectSound(Sound); }

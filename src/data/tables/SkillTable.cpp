@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/IFeedback.h"
 #include "core/interfaces/IFight.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/csv/GameTable.h"
@@ -113,5 +113,5 @@ std::string SkillTable::GetSkillValue(int idx, int level, eFightingFishState sta
 
 engine::Routine SkillTable::StopVibe(float sec) {
   co_await engine::WaitForSeconds(sec);
-  Subsystems::Get<IApp>().StopVibe();
+  Subsystems::Get<IFeedback>().StopVibe();
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/IAssetLoading.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/GameDataObject.h"
@@ -180,7 +180,7 @@ void XmlDatabase::LoadDebugGameData() {
   const ResourceManagementScheme scheme = SharedObject2::GetInstance()->ResourceScheme();
   if (scheme != ResourceManagementScheme::ASSETBUNDLE && scheme != ResourceManagementScheme::RESOURCES)
     return;
-  Subsystems::Get<IApp>().SetCoroutineFuntion("Xml", "balance", -1, 0);
+  Subsystems::Get<IAssetLoading>().SetCoroutineFuntion("Xml", "balance", -1, 0);
 }
 
 void XmlDatabase::ChildAnimationElement(pugi::xml_node root) {

@@ -1,7 +1,7 @@
 #include "net/dispatch/NetworkErrPopup.h"
 
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/IFishingState.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
@@ -75,7 +75,7 @@ void NetworkErrPopup::BackToTitle() {
   SharedObject2* so = SharedObject2::GetInstance();
   so->m_SendPacketList.clear();
   so->NextScene = "Scene_Title";
-  Subsystems::Get<IApp>().MoveLoadingScene(true);
+  Subsystems::Get<IScenes>().MoveLoadingScene(true);
 }
 
 void NetworkErrPopup::Resend() {

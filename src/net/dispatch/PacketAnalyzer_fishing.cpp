@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/ICharacterModel.h"
 #include "core/interfaces/ICharacterRequests.h"
+#include "core/interfaces/IFeedback.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/ISocial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
@@ -234,7 +235,7 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
 
   if (GameObject::Find("SceneManager")) {
     Log::Debug("(" + std::to_string(SharedObject2::recvcheck) +
-               ")icurScene : " + std::to_string(Subsystems::Get<IApp>().CurLevel()));
+               ")icurScene : " + std::to_string(Subsystems::Get<IScenes>().CurLevel()));
   }
   ++SharedObject2::recvcheck;
   Log::Debug("TRX res_id:" + engine::BoundedForLog(resId));
@@ -274,7 +275,7 @@ void PacketAnalyzer_fishing::SocketListCheck() { NetworkManager::GetInstance()->
 
 engine::Routine PacketAnalyzer_fishing::Delay() {
   co_await engine::WaitForSeconds(1.5);
-  Subsystems::Get<IApp>().SetVibrator("2");
+  Subsystems::Get<IFeedback>().SetVibrator("2");
 }
 
 engine::Routine PacketAnalyzer_fishing::ResetScrollViewPosition(engine::Weak<GameObject> grid) {

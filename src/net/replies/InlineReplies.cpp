@@ -2,17 +2,18 @@
 
 #include <string>
 
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/ICharacterFacts.h"
 #include "core/interfaces/ICharacterRequests.h"
 #include "core/interfaces/ICollectionBook.h"
+#include "core/interfaces/IFeedback.h"
 #include "core/interfaces/IFishingPopups.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IFishingState.h"
 #include "core/interfaces/IKitRequests.h"
 #include "core/interfaces/IMyItemReplies.h"
 #include "core/interfaces/IRewards.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/ISocial.h"
 #include "core/interfaces/ITutorial.h"
@@ -92,7 +93,7 @@ void DealSuperRaid() {
   SharedObject2& so = Session();
   so.g_FriendRaidAccumulateDamage = 0;
   so.g_SuperRaidClickOrCasting = true;
-  Subsystems::Get<IApp>().StopVibe();
+  Subsystems::Get<IFeedback>().StopVibe();
   Log::Debug("TRX *** PacketAnalyzer.res_id.CompareTo(super_raid_deal_ok)");
   Subsystems::Get<IFishingState>().SetGameState(eIngameState::eIngameState_Landing);
   so.g_RetryBtnClick = false;
@@ -223,7 +224,7 @@ void EarnedGift(const PacketReply& r) {
   r.analyzer.NoMsgShowPopup(Text("60"));
   Facts().ClearRecvItemList();
   Character().SendMainInfo(eScene::SCENE_MAIL_BOX);
-  Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
+  Subsystems::Get<IScenes>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
   Social().SendMailNoteList();
   Social().SendMailGiftList();
 }

@@ -12,7 +12,7 @@
 #include "app/mainmenu/MainMenu.h"
 #include "app/mainmenu/MainMenuPackets.h"
 #include "app/mainmenu/MainSceneInfo.h"
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/IScenes.h"
 #include "core/state/GameDataObject.h"
 #include "net/requests/PacketSender.h"
 #include "net/transport/NetworkManager.h"
@@ -233,7 +233,7 @@ TEST_F(MainMenuTest, TheMailboxAnswerOnlyChangesTheMailboxBadge) {
       "res_friend":"2","auto_nibble_on_yn":"Y","auto_nibble_info":{"region_id":"1","stage_id":"5"}})"));
   server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","unread_mail":"0"})"));
   server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","unread_mail":"many"})"));
-  Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
+  Subsystems::Get<IScenes>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
   EXPECT_EQ(Session().SendScene, eScene::SCENE_MAIL_BOX);
   // A later request names another screen before the answer comes: the answer still acts for
   // the mailbox that asked.
@@ -244,14 +244,14 @@ TEST_F(MainMenuTest, TheMailboxAnswerOnlyChangesTheMailboxBadge) {
   // The handler ended there: the auto-bite stage is not taken.
   EXPECT_EQ(Session().g_NibbleStageID, "");
 
-  Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
+  Subsystems::Get<IScenes>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(Shown("MailBoxObj/UnReadCount"));
 
   // A count that is no number hides the badge, said in the log.
   Show("MailBoxObj/UnReadCount");
   engine::LogCapture log;
-  Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
+  Subsystems::Get<IScenes>().SendMainSceneInfo(eScene::SCENE_MAIL_BOX);
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(Shown("MailBoxObj/UnReadCount"));
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "unread_mail \"many\" is not a count"), 1);
@@ -284,7 +284,7 @@ TEST_F(MainMenuTest, AutoBiteButtonsFollowTheStageTheAnswerNames) {
     SCOPED_TRACE(c.name);
     Show(panel + "Button_Bite", c.biteBefore);
     engine::LogCapture log;
-    Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIN_MENU);
+    Subsystems::Get<IScenes>().SendMainSceneInfo(eScene::SCENE_MAIN_MENU);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Shown(panel + "Button_OFF"), c.off);
     EXPECT_EQ(Shown(panel + "Button_ON"), c.on);
@@ -311,7 +311,7 @@ TEST_F(MainMenuTest, TheGameStartGuideFollowsTheTutorialStep) {
     Session().g_TuturialStopFlage = false;
     Show("Tutorial/Camera");
     Show(guide, c.before);
-    Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_MAIN_MENU);
+    Subsystems::Get<IScenes>().SendMainSceneInfo(eScene::SCENE_MAIN_MENU);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Obj(guide)->activeSelf(), c.after);
     EXPECT_EQ(Session().g_TuturialStopFlage, c.stopFlag);
@@ -360,7 +360,7 @@ TEST_F(MainMenuTest, FishingAlarmsFollowTheAnswerExceptDuringTheFightAutoFishing
     Show(gold, c.before[2]);
     server.Script("main_scene_info", Answer(R"({"res_id":"main_scene_info_ok","wait_collection_reward":"2",
         "aquarium_full":"Y","aquarium_gold_full":"N","unread_mail":"5"})"));
-    Subsystems::Get<IApp>().SendMainSceneInfo(eScene::SCENE_IN_GAME);
+    Subsystems::Get<IScenes>().SendMainSceneInfo(eScene::SCENE_IN_GAME);
     ASSERT_TRUE(Settle());
     EXPECT_EQ((std::vector<bool>{Shown(collection), Shown(fish), Shown(gold)}), c.after);
     EXPECT_EQ(Session().g_AlarmCollection, 2);

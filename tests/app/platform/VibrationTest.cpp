@@ -12,7 +12,7 @@
 #include "app/platform/NPluginController.h"
 #include "app/platform/Vibration.h"
 #include "app/platform/VibrationRequest.h"
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/IFeedback.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LanguageFixture.h"
 #include "core/state/SharedObject2.h"
@@ -188,8 +188,8 @@ TEST_F(VibrationTest, TheStateGateWaitsOutTheRunningPatternsLength) {
 
 TEST_F(VibrationTest, TheAppLayerPlaysAndStopsThroughTheBridge) {
   InstallApp();
-  Subsystems::Get<IApp>().SetVibrator("6");
-  Subsystems::Get<IApp>().StopVibe();
+  Subsystems::Get<IFeedback>().SetVibrator("6");
+  Subsystems::Get<IFeedback>().StopVibe();
   ASSERT_EQ(Calls().size(), 2u);
   EXPECT_EQ(Calls()[0].kind, Kind::OneShot);
   EXPECT_EQ(Calls()[1].kind, Kind::Cancel);

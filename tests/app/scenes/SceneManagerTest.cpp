@@ -6,7 +6,7 @@
 #include "app/SceneFixture.h"
 #include "app/assets/AssetLoad.h"
 #include "app/scenes/Touch_Block_Check.h"
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/CConvertKorean.h"
 #include "net/transport/NetworkManager.h"
@@ -93,7 +93,7 @@ TEST_F(SceneManagerTest, EveryScreenIsReachedAndKeepsThePersistentRoots) {
       ASSERT_TRUE(StepUntilArrived(c.scene));
       EXPECT_EQ(Session().currentScene, c.recorded);
       EXPECT_EQ(BackKey().curlevel, c.level);
-      EXPECT_EQ(Subsystems::Get<IApp>().CurLevel(), c.level);
+      EXPECT_EQ(Subsystems::Get<IScenes>().CurLevel(), c.level);
       for (const auto& r : persistent) EXPECT_TRUE(r) << "a persistent root went with the old scene";
       // The arriving screen's controller hides the loading screen.
       Obj("WaitLoading/Camera")->SetActive(false);

@@ -6,8 +6,9 @@
 #include <string_view>
 #include <thread>
 
-#include "core/interfaces/IApp.h"
 #include "core/interfaces/IQuests.h"
+#include "core/interfaces/ISavedLanguage.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/Subsystems.h"
 #include "platform/Log.h"
 #include "support/ClientTest.h"
@@ -26,39 +27,39 @@ bool Lists(std::string_view name) {
 }
 
 TEST_F(SubsystemsTest, AnEmptySlotAnswersWithAStandInThatLogsEachOperationOnce) {
-  EXPECT_FALSE(Subsystems::IsInstalled<IApp>());
-  EXPECT_TRUE(Lists(IApp::kName));
+  EXPECT_FALSE(Subsystems::IsInstalled<ISavedLanguage>());
+  EXPECT_TRUE(Lists(ISavedLanguage::kName));
   LogCapture log;
-  EXPECT_EQ(Subsystems::Get<IApp>().SavedLanguage(), LOCAL_LANGUAGE::DEFAULT);
-  EXPECT_EQ(Subsystems::Get<IApp>().SavedLanguage(), LOCAL_LANGUAGE::DEFAULT);
-  Subsystems::Get<IApp>().MoveLoadingScene(true);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "IApp.SavedLanguage: not available yet; skipped"), 1);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "IApp.MoveLoadingScene: not available yet; skipped"), 1);
+  EXPECT_EQ(Subsystems::Get<ISavedLanguage>().SavedLanguage(), LOCAL_LANGUAGE::DEFAULT);
+  EXPECT_EQ(Subsystems::Get<ISavedLanguage>().SavedLanguage(), LOCAL_LANGUAGE::DEFAULT);
+  Subsystems::Get<IScenes>().MoveLoadingScene(true);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "ISavedLanguage.SavedLanguage: not available yet; skipped"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "IScenes.MoveLoadingScene: not available yet; skipped"), 1);
 
   // After a reset the first call is logged again.
   Subsystems::Reset();
   log.Clear();
-  Subsystems::Get<IApp>().MoveLoadingScene(true);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "IApp.MoveLoadingScene"), 1);
+  Subsystems::Get<IScenes>().MoveLoadingScene(true);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "IScenes.MoveLoadingScene"), 1);
 }
 
 TEST_F(SubsystemsTest, TheInstalledImplementationAnswersAndASecondInstallIsRefused) {
   auto& app = testenv::InstallFake<testenv::FakeApp>();
   app.savedLanguage = LOCAL_LANGUAGE::KR;
-  EXPECT_TRUE(Subsystems::IsInstalled<IApp>());
-  EXPECT_FALSE(Lists(IApp::kName));
+  EXPECT_TRUE(Subsystems::IsInstalled<ISavedLanguage>());
+  EXPECT_FALSE(Lists(ISavedLanguage::kName));
   EXPECT_TRUE(Lists(IQuests::kName));  // the other slots stay empty
-  EXPECT_EQ(&Subsystems::Get<IApp>(), &app);
-  EXPECT_EQ(Subsystems::Get<IApp>().SavedLanguage(), LOCAL_LANGUAGE::KR);
+  EXPECT_EQ(&Subsystems::Get<ISavedLanguage>(), &app);
+  EXPECT_EQ(Subsystems::Get<ISavedLanguage>().SavedLanguage(), LOCAL_LANGUAGE::KR);
 
-  EXPECT_THROW(Subsystems::Install<IApp>(std::make_unique<testenv::FakeApp>()), std::logic_error);
-  EXPECT_EQ(&Subsystems::Get<IApp>(), &app);  // the first one stays
+  EXPECT_THROW(Subsystems::Install<ISavedLanguage>(std::make_unique<testenv::FakeApp>()), std::logic_error);
+  EXPECT_EQ(&Subsystems::Get<ISavedLanguage>(), &app);  // the first one stays
   EXPECT_THROW(Subsystems::Install<IQuests>(nullptr), std::logic_error);
   EXPECT_FALSE(Subsystems::IsInstalled<IQuests>());
 
   Subsystems::Reset();
-  EXPECT_FALSE(Subsystems::IsInstalled<IApp>());
-  EXPECT_EQ(&Subsystems::Get<IApp>(), &IApp::StandIn());
+  EXPECT_FALSE(Subsystems::IsInstalled<ISavedLanguage>());
+  EXPECT_EQ(&Subsystems::Get<ISavedLanguage>(), &ISavedLanguage::StandIn());
 }
 
 #ifndef NDEBUG
@@ -66,7 +67,7 @@ TEST(SubsystemsThreads, InstallingOffTheMainThreadAbortsInDebugBuilds) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(
       {
-        std::thread t([] { Subsystems::Install<IApp>(std::make_unique<testenv::FakeApp>()); });
+        std::thread t([] { Subsystems::Install<ISavedLanguage>(std::make_unique<testenv::FakeApp>()); });
         t.join();
       },
       "main thread only");

@@ -40,7 +40,7 @@ class DispatcherTest : public testenv::ClientTest {
     character = &testenv::InstallFake<testenv::FakeCharacter>();
     fishing = &testenv::InstallFake<testenv::FakeFishingSession>();
     social = &testenv::InstallFake<testenv::FakeSocial>();
-    // The persistent scene carries the scene manager's components; IApp stays the fake.
+    // The persistent scene carries the scene manager's components; the app's interfaces stay the fake.
     RegisterAppComponents();
     testenv::UseBuiltInContent();
     ASSERT_TRUE(testenv::LoadPersistentScene());

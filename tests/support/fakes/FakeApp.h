@@ -1,15 +1,18 @@
 #pragma once
-// The test fake of IApp.
+// The test fake of IScenes, IAssetLoading, IFeedback, ISavedLanguage.
 #include <functional>
 #include <string>
 
-#include "core/interfaces/IApp.h"
+#include "core/interfaces/IAssetLoading.h"
+#include "core/interfaces/IFeedback.h"
+#include "core/interfaces/ISavedLanguage.h"
+#include "core/interfaces/IScenes.h"
 #include "support/fakes/InstallFake.h"
 
 namespace testenv {
 
-struct FakeApp final : IApp {
-  using Interfaces = Fills<IApp>;
+struct FakeApp final : IScenes, IAssetLoading, IFeedback, ISavedLanguage {
+  using Interfaces = Fills<IScenes, IAssetLoading, IFeedback, ISavedLanguage>;
   std::function<void(bool)> moveLoadingScene;
   std::function<void(eScene)> sendMainSceneInfo;
   std::function<void(const std::string&)> setVibrator;
