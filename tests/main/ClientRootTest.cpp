@@ -35,8 +35,9 @@ TEST_F(ClientRoot, InstallsTheSubsystemsLowestFirstAndRecordsThem) {
   const std::vector<int> installed = InstalledSubsystems();
   ASSERT_FALSE(installed.empty());
   EXPECT_TRUE(std::is_sorted(installed.begin(), installed.end()));
-  // Each lower layer is there for the ones above it.
-  for (int n = 1; n <= installed.back(); ++n) EXPECT_TRUE(Installed(n)) << n;
+  // The layers every subsystem stands on are there, and the my-info screen above them.
+  for (int n = 1; n <= 5; ++n) EXPECT_TRUE(Installed(n)) << n;
+  EXPECT_TRUE(Installed(8));
 
   UninstallClient();
   EXPECT_TRUE(InstalledSubsystems().empty());

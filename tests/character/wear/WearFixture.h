@@ -10,6 +10,7 @@
 #include "platform/Audio.h"
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
+#include "support/ScenePaths.h"
 
 namespace chartest {
 
@@ -61,20 +62,9 @@ class WearTest : public KitTest {
     Receive(extra.dump());
   }
   static int WearSounds() { return engine::AudioLog::Count(engine::AudioEvent::Kind::Play, "wear"); }
-  static engine::GameObject* At(const std::string& path) {
-    const auto slash = path.find('/');
-    engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
-    return root && slash != std::string::npos ? root->Child(path.substr(slash + 1)) : root;
-  }
-  static bool ShownSelf(const std::string& path) {
-    engine::GameObject* o = At(path);
-    return o && o->activeSelf();
-  }
-  static std::string Text(const std::string& path) {
-    engine::GameObject* o = At(path);
-    auto* label = o ? o->GetComponent<engine::UILabel>() : nullptr;
-    return label ? label->text : "<no label>";
-  }
+  static engine::GameObject* At(const std::string& path) { return testenv::At(path); }
+  static bool ShownSelf(const std::string& path) { return testenv::ShownSelf(path); }
+  static std::string Text(const std::string& path) { return testenv::LabelText(path); }
   /// Sets quest `id` of kind `type` in progress at region 1, stage `stage`, number 1, with a
   /// main-quest row asking for `item` (no row when `item` is null).
   void Quest(const std::string& id, const std::string& type, const std::string& stage, const char* item) {

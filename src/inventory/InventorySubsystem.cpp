@@ -1,0 +1,88 @@
+#include "inventory/InventorySubsystem.h"
+
+#include "inventory/myinfo/cMyRoomPanel.h"
+
+namespace {
+
+// Operations whose screens are not built yet: logged once, as by the stand-in.
+IInventory& NotYet() { return IInventory::StandIn(); }
+
+}  // namespace
+
+void InventorySubsystem::SetMyItemEquip() {
+  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->SetMyItemEquip();
+}
+
+void InventorySubsystem::SetMyItemSupply() {
+  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->SetMyItemSupply();
+}
+
+void InventorySubsystem::SetWornSkillName(const std::string& category, const std::string& itemID) {
+  NotYet().SetWornSkillName(category, itemID);
+}
+
+void InventorySubsystem::SellMyItem() {
+  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->SellMyItem();
+}
+
+void InventorySubsystem::BuyInventory() {
+  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->BuyInventory();
+}
+
+void InventorySubsystem::RepairOk() {
+  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->RepairOk();
+}
+
+void InventorySubsystem::ResetItemTap() { NotYet().ResetItemTap(); }
+
+void InventorySubsystem::CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
+  NotYet().CreateItemPenal(emptySlot, nextSlot);
+}
+
+void InventorySubsystem::CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
+  NotYet().CreateSupplyItem(emptySlot, nextSlot);
+}
+
+void InventorySubsystem::CreateCuponItem() { NotYet().CreateCuponItem(); }
+
+void InventorySubsystem::CreateIngameItemPenal(engine::GameObject& panel) {
+  NotYet().CreateIngameItemPenal(panel);
+}
+
+void InventorySubsystem::CreateIngameSupplyPenal(engine::GameObject& panel) {
+  NotYet().CreateIngameSupplyPenal(panel);
+}
+
+std::string InventorySubsystem::SelectedCategory() {
+  cMyRoomPanel* panel = cMyRoomPanel::Find();
+  return panel ? panel->mSelectedCategory : std::string();
+}
+
+void InventorySubsystem::SetSelectedCategory(const std::string& category) {
+  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->mSelectedCategory = category;
+}
+
+void InventorySubsystem::SetEquipNoEquip(bool fromGrid) {
+  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->bEquipNoEquip = fromGrid;
+}
+
+void InventorySubsystem::ShowEquipDetail() { NotYet().ShowEquipDetail(); }
+void InventorySubsystem::ShowCosDetail() { NotYet().ShowCosDetail(); }
+void InventorySubsystem::ShowSkillDetail() { NotYet().ShowSkillDetail(); }
+void InventorySubsystem::ShowUseDetail() { NotYet().ShowUseDetail(); }
+
+void InventorySubsystem::StatusDiaplay(engine::GameObject& popup) { NotYet().StatusDiaplay(popup); }
+
+bool InventorySubsystem::EquipNoEquip() {
+  cMyRoomPanel* panel = cMyRoomPanel::Find();
+  return panel ? panel->bEquipNoEquip : true;
+}
+
+void InventorySubsystem::HideDetailPopup() {
+  cMyRoomPanel* panel = cMyRoomPanel::Find();
+  if (engine::GameObject* popup = panel ? panel->oPanelPopup1.get() : nullptr) popup->SetActive(false);
+}
+
+void InventorySubsystem::IngameUnWearAcc(engine::GameObject& panel) { NotYet().IngameUnWearAcc(panel); }
+void InventorySubsystem::IngameUnWearGbait(engine::GameObject& panel) { NotYet().IngameUnWearGbait(panel); }
+void InventorySubsystem::GBaitUnWear(engine::GameObject& panel) { NotYet().GBaitUnWear(panel); }
