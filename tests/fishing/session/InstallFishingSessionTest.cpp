@@ -79,7 +79,9 @@ TEST_F(InstallFishingSession, TheScenesHoldTheStageCamerasEffectsAndState) {
        {"Point light", "Main Camera", "Main Camera/CastpointDummy", "Main Camera/CubeDummy",
         "Main Camera/CharPos", "Castingpoint", "Castingpoint/CastingCamera", "FightingCamera",
         "FightingCamera/effect_tentionalert", "FightingTargetObject", "Camera_move", "Effect", "Weather",
-        "Weather/Rain", "Weather/Snow", "UI Root (2D)/Camera_ui"}) {
+        "Weather/Rain", "Weather/Snow", "UI Root (2D)/Camera_ui",
+        "UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Button_on",
+        "UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Button_off"}) {
     EXPECT_NE(root(path), nullptr) << path;
   }
   EXPECT_NE(root("Point light")->GetComponent<engine::Light>(), nullptr);

@@ -55,9 +55,8 @@ void CameraRotate::ResetCharPos() {
   const auto stage = stagerecord::ChosenStage();
   if (!stage) return;
   const auto groundName = stagerecord::PlainName(stage->m_sGroundName, "ground");
-  GameObject* ground = groundName ? GameObject::Find(*groundName) : nullptr;
-  if (!ground) return;
-  m_Cube = ground;
+  m_Cube = groundName ? GameObject::Find(*groundName) : nullptr;
+  if (!m_Cube) return;
 
   m_Character = camerarig::CharacterByGender(m_Character.get());
   m_CastingTarget = GameObject::Find("Castingpoint");
