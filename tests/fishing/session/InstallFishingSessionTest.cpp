@@ -7,7 +7,11 @@
 #include "core/display/Effect.h"
 #include "core/interfaces/IFishingSession.h"
 #include "core/interfaces/Subsystems.h"
+#include "core/language/LocalHelper.h"
+#include "core/resources/ResourceFixture.h"
 #include "core/state/GameDataObject.h"
+#include "core/state/SharedObject2.h"
+#include "data/xml/XmlDatabase.h"
 #include "fishing/session/FishingSessionSubsystem.h"
 #include "fishing/session/cameras/CameraRotate.h"
 #include "fishing/session/cameras/FightingCamera.h"
@@ -107,6 +111,43 @@ TEST_F(InstallFishingSession, TheScenesHoldTheStageCamerasEffectsAndState) {
   EXPECT_NE(waves->GetState("breaker_02"), nullptr);
   // The HUD's buttons stop a drag of the aiming view.
   EXPECT_EQ(root("UI Root (2D)/Camera_ui/Anchor_Right/PanelpopupEq/Button_wear")->tag, "UI");
+}
+
+using FishingScene = testenv::ResourceTest;
+
+// The sample first stage built in the shipped fishing scene finds every object it sets up (the
+// persistent scene, with the loop sounds and the asset loader, is not loaded here).
+TEST_F(FishingScene, TheSampleStageBuildsInTheShippedScene) {
+  RegisterBuiltinFolders();
+  LocalHelper::Init(LOCAL_LANGUAGE::EN);
+  InstallClient(6);
+  XmlDatabase::GetInstance()->LoadStageXml();
+  GameDataObject& data = *GameDataObject::GetInstance();
+  data.m_iMapID = 1;
+  data.m_iSelectedStage = 1;
+  data.m_iStageWeather = 1;
+  auto op = engine::Scenes::LoadSceneAsync("Scene_Ingame");
+  for (int i = 0; i < 10 && !op->isDone; ++i) Step();
+  ASSERT_TRUE(op->succeeded);
+
+  engine::LogCapture log;
+  auto stage = std::make_shared<cStage>();
+  data.m_MyStage = stage;
+  stage->Initialize();
+  for (const char* missing :
+       {"no camera", "no light", "no Effect", "breaker cannot play", "no water template"})
+    EXPECT_EQ(log.Count(missing), 0) << missing;
+  EXPECT_EQ(SharedObject2::GetInstance()->strWaterName, "water_1");
+  EXPECT_NE(GameObject::Find("water_1"), nullptr);
+  EXPECT_EQ(GameObject::Find("Main Camera")->GetComponent<engine::Camera>()->backgroundColor,
+            (engine::Color{0.35f, 0.4f, 0.45f, 1}));
+  EXPECT_NEAR(GameObject::Find("Point light")->GetComponent<engine::Light>()->color.r, 153 / 255.0f, 1e-5f);
+  ASSERT_NE(engine::RenderSettings::skybox(), nullptr);
+  EXPECT_TRUE(GameObject::Find("Effect/breaker")->GetComponent<engine::Animation>()->IsPlaying("breaker_01"));
+  // The scene's weather shows the rain again when the stage is re-lit.
+  GameObject::Find("Weather")->GetComponent<Weather>()->Reset();
+  EXPECT_NE(GameObject::Find("Weather/Rain"), nullptr);
+  EXPECT_EQ(GameObject::Find("Weather/Snow"), nullptr);
 }
 
 }  // namespace
