@@ -9,6 +9,7 @@
 #include "core/InstallCore.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/InstallData.h"
+#include "fishing/session/InstallFishingSession.h"
 #include "inventory/InstallInventory.h"
 #include "net/InstallNet.h"
 #include "net/dispatch/DispatchTable.h"
@@ -30,6 +31,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {3, InstallNet, ResetNetState},
     {4, InstallApp, ResetAppState},
     {5, InstallCharacter, ResetCharacterState},
+    {6, InstallFishingSession, ResetFishingSessionState},
     {8, InstallInventory, ResetInventoryState},
 };
 
@@ -61,6 +63,7 @@ void InstallClient(int upTo) {
   // The persistent scene and the screens' scene files name these whatever layers a test installs.
   RegisterAppComponents();
   RegisterCharacterComponents();
+  RegisterFishingSessionComponents();
   RegisterInventoryComponents();
   LogUnbound();
 }

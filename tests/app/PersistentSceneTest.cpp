@@ -16,6 +16,7 @@
 #include "data/fishing/GlobalTable.h"
 #include "data/fishing/ReelSpoolSoundTable.h"
 #include "data/tables/SkillTable.h"
+#include "fishing/session/InstallFishingSession.h"
 #include "net/InstallNet.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/Audio.h"
@@ -36,6 +37,7 @@ class PersistentScene : public testenv::ResourceTest {
     InstallData();
     InstallNet();
     RegisterAppComponents();
+    RegisterFishingSessionComponents();  // the request-side fishing state lives on "SceneManager"
     RegisterBuiltinFolders();
     LocalHelper::Init(LOCAL_LANGUAGE::EN);
     ASSERT_TRUE(Load("SceneManager"));

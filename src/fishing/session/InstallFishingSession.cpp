@@ -1,0 +1,49 @@
+#include "fishing/session/InstallFishingSession.h"
+
+#include <memory>
+#include <string_view>
+
+#include "core/interfaces/Subsystems.h"
+#include "core/state/GameDataObject.h"
+#include "fishing/session/FishingSessionSubsystem.h"
+#include "fishing/session/cameras/CameraRotate.h"
+#include "fishing/session/cameras/CameraRotate2.h"
+#include "fishing/session/cameras/FightingCamera.h"
+#include "fishing/session/stage/Weather.h"
+#include "fishing/session/stage/cRod.h"
+#include "fishing/session/stage/cRodAnimation.h"
+#include "fishing/session/stage/cRodBase.h"
+#include "fishing/session/stage/cStage.h"
+#include "fishing/session/state/CheckFishingState.h"
+#include "net/dispatch/DispatchTable.h"
+#include "platform/ComponentRegistry.h"
+
+void RegisterFishingSessionComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CheckFishingState>("CheckFishingState");
+  ComponentRegistry::Register<Weather>("Weather").Field("Rain", &Weather::Rain).Field("Snow", &Weather::Snow);
+  ComponentRegistry::Register<cRod>("cRod");
+  ComponentRegistry::Register<cRodAnimation>("cRodAnimation");
+  ComponentRegistry::Register<cRodBase>("cRodBase");
+  ComponentRegistry::Register<CameraRotate>("CameraRotate")
+      .Field("speed", &CameraRotate::speed)
+      .Field("verticalFactor01", &CameraRotate::verticalFactor01)
+      .Field("verticalFactor02", &CameraRotate::verticalFactor02);
+  ComponentRegistry::Register<FightingCamera>("FightingCamera");
+  ComponentRegistry::Register<CameraRotate2>("CameraRotate2").Field("speed", &CameraRotate2::speed);
+}
+
+void InstallFishingSession() {
+  RegisterFishingSessionComponents();
+  Subsystems::Install<IFishingSession>(std::make_unique<FishingSessionSubsystem>());
+  // The fishing answers are built later; until then each says so once and is skipped.
+  for (std::string_view handler :
+       {"RecvEnterStageOK", "RecvStageInfo", "RecvEnterCastingOK", "RecvRetryOK", "RecvLandingOK"}) {
+    DispatchTable::Bind(handler, [handler](const PacketReply&) { Subsystems::LogUnboundCall(handler); });
+  }
+}
+
+void ResetFishingSessionState() { GameDataObject::GetInstance()->m_MyStage.reset(); }
