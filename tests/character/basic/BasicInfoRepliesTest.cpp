@@ -72,6 +72,18 @@ TEST_F(BasicInfo, ABlockMissingAValueAppliesNothing) {
   EXPECT_EQ(SharedObject2::GetInstance()->g_CurrGoldValue, "1234567");
 }
 
+TEST_F(BasicInfo, NumbersAreTakenAsTheirTextAfterCharacterCreation) {
+  const json numeric = {{"exp", 40},         {"max_exp", 100},  {"sex", "F"},   {"lvl", 7},
+                        {"char_id", "hero"}, {"gold", 1234567}, {"cash", 2500}, {"active_yn", "Y"}};
+  SharedObject2::GetInstance()->SendScene = eScene::SCENE_CHAR_CREATE;
+  RecvBasicInfoOK(Answer(numeric));
+  EXPECT_EQ(Info().gold, "1,234,567");
+  EXPECT_EQ(Info().lvl, "7");
+  EXPECT_EQ(SharedObject2::GetInstance()->g_CurrGoldValue, "1234567");
+  EXPECT_EQ(moves, std::vector<bool>{true});
+  EXPECT_EQ(SharedObject2::GetInstance()->NextScene, "Scene_main");
+}
+
 TEST_F(BasicInfo, BranchesByTheAskingScreen) {
   struct Case {
     eScene scene;
