@@ -154,7 +154,14 @@ void RecvBasicInfoCommendOK(const nlohmann::json& charInfo) {
 
 void RecvIngameCommends(const nlohmann::json& res, eScene asked) {
   engine::Log::Debug("RecvIngameCommends");
-  if (const auto* b = Block(res, "stat_info", "stat_info")) RecvStatInfoCommendOK(*b);
+  // The stat block comes first: without it nothing of the answer is applied, as when it is there
+  // but unreadable (its reader then raises and the answer ends).
+  const auto* stat = Block(res, "stat_info", "stat_info");
+  if (!stat) {
+    engine::Log::Warning("RecvIngameCommends: no stat block; nothing applied");
+    return;
+  }
+  RecvStatInfoCommendOK(*stat);
   if (const auto* b = Block(res, "supply_info", "supply_info")) RecvSupplyInfoCommendOK(*b, asked);
   if (const auto* b = Block(res, "equip_info", "equip_info")) RecvMyEquipCommendOK(*b, asked);
   if (const auto* b = Block(res, "basic_info", "char_info")) RecvBasicInfoCommendOK(*b);
