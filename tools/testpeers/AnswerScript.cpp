@@ -11,7 +11,8 @@ namespace {
 
 // A text the one reader of the client turns back into the same text once sent as a number.
 bool ReadsAsNumber(const std::string& text) {
-  static const std::regex kNumber(R"(-?(0|[1-9][0-9]{0,14})(\.[0-9]{0,5}[1-9])?)");
+  // "-0" and "1.50" would come back as "0" and "1.5"; at most 15 digits survive a double.
+  static const std::regex kNumber(R"(0|-?[1-9][0-9]{0,14}|-?(0|[1-9][0-9]{0,8})\.[0-9]{0,5}[1-9])");
   return std::regex_match(text, kNumber);
 }
 

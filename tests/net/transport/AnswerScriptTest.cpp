@@ -96,7 +96,7 @@ TEST(AnswerScript, VariationsPlayAServerThatSendsNumbersUnknownCodesAndLateAnswe
   const std::string path = (dir.path() / "answers.json").string();
   std::ofstream(path) << R"({
     "basic_info": {"answer": {"res_id": "basic_info_ok", "char_info": {"gold": "1000", "lvl": "7",
-                   "rate": "2.5", "seq": "007", "char_id": "Reef", "dur": "-1", "list": ["3", "x"]}}},
+                   "rate": "2.5", "seq": "007", "zero": "-0", "half": "-0.5", "char_id": "Reef", "dur": "-1", "list": ["3", "x"]}}},
     "guest_check": {"answer": {"res_id": "guest_check_fail", "code": "not_found"}},
     "signup": {"answer": {"res_id": "signup_ok"}}})";
   testpeers::AnswerVariations v;
@@ -112,7 +112,9 @@ TEST(AnswerScript, VariationsPlayAServerThatSendsNumbersUnknownCodesAndLateAnswe
   EXPECT_EQ(info["lvl"], 7);
   EXPECT_EQ(info["rate"], 2.5);
   EXPECT_EQ(info["dur"], -1);
-  EXPECT_EQ(info["seq"], "007");  // would not read back as the same text
+  EXPECT_EQ(info["half"], -0.5);
+  EXPECT_EQ(info["seq"], "007");  // these would not read back as the same text
+  EXPECT_EQ(info["zero"], "-0");
   EXPECT_EQ(info["char_id"], "Reef");
   EXPECT_EQ(info["list"], nlohmann::json::parse(R"([3, "x"])"));
 
