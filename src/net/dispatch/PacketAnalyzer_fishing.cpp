@@ -29,6 +29,10 @@
 using engine::GameObject;
 using engine::Log;
 
+// The reply time-out only raises the popup: a connection must outlive it by far, so that a late
+// answer is still received (the setting "net.receive_timeout_ms" can change the default).
+static_assert(cNetwork::kDefaultReceiveTimeoutMs >= 5 * 1000 * PacketAnalyzer_fishing::kReplyTimeOut);
+
 namespace {
 
 void ShowPopupCamera(const char* popup, bool active) {
