@@ -245,7 +245,7 @@ engine::Routine Launcher::BeginUpdate() {
     co_await DownloadPass(list, *manifest, baseURL);
     SetBar(1);
     SetLabel("100%");
-    const std::vector<std::string> missing = OpenArchives(*manifest);
+    const std::vector<std::string> missing = OpenArchives(plan.updated);
     if (missing.empty()) break;
     if (updatePasses_ >= kUpdatePasses) {
       Log::Warning(kNetworkUnavailable);
@@ -299,17 +299,16 @@ void Launcher::StoreArchive(const std::filesystem::path& folder, const std::stri
   if (!engine::Files::WriteAtomic(folder / name, body)) Log::Error("archive " + name + " not stored");
 }
 
-std::vector<std::string> Launcher::OpenArchives(const engine::ArchiveManifest& manifest) {
+std::vector<std::string> Launcher::OpenArchives(const HashMap& hashes) {
   std::vector<std::string> missing;
   const std::filesystem::path folder = DownloadFolder();
   for (const ArchiveSlot& slot : kArchiveSlots) {
     if (AssetBundleManager::assetBundles.contains(slot.idx)) continue;
     const std::string file(slot.file);
-    const engine::OptString hash = manifest.HashOf(file);
-    // An archive the manifest does not vouch for is not opened.
+    // An archive neither the manifest nor an earlier store vouches for is not opened.
     std::unique_ptr<engine::AssetArchive> archive;
-    if (hash) {
-      archive = engine::AssetArchive::OpenInFolder(folder, file, hash);
+    if (auto hash = hashes.find(file); hash != hashes.end()) {
+      archive = engine::AssetArchive::OpenInFolder(folder, file, hash->second);
     } else {
       Log::Error("archive " + file + " is not in the manifest");
     }

@@ -164,8 +164,9 @@ void MyInfoRoute(const nlohmann::json& item, const std::string& selected, int ca
 
   IInventory& inventory = Subsystems::Get<IInventory>();
   GameObject* popupEq = GameObject::Find("UI/Camera/PanelpopupEq");
-  GameObject* star =
-      GameObject::Find("UI/Camera/PanelpopupEq/Myinfo_itemblock_equip/Sprite (Icon_Synth_Star)");
+  // The scenes keep the star hidden, out of reach of a global find: it is looked up below its
+  // shown popup.
+  GameObject* star = popupEq ? Part(*popupEq, "Myinfo_itemblock_equip/Sprite (Icon_Synth_Star)") : nullptr;
   switch (category) {
     case 0:
     case 4:
@@ -202,9 +203,10 @@ void ShopRoute(const nlohmann::json& item) {
   so.prevEquipItemGrade = D::mGrade;
   so.prevEquipItemCtg = Subsystems::Get<IShop>().SelectCtg();
   StoreSynth(item);
+  // The star and its panel may both be hidden: looked up below the shown item list.
+  GameObject* list = GameObject::Find("UI/PanelItemList");
   detailui::SynthStar(
-      GameObject::Find(
-          "UI/PanelItemList/Panel_Package_popup3/Myinfo_itemblock_supply/Sprite (Icon_Synth_Star)"),
+      list ? Part(*list, "Panel_Package_popup3/Myinfo_itemblock_supply/Sprite (Icon_Synth_Star)") : nullptr,
       D::m_Synth_lvl);
 }
 

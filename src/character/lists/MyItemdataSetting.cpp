@@ -1,14 +1,18 @@
 #include "character/lists/MyItemdataSetting.h"
 
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+
 #include <algorithm>
-#include <cctype>
 #include <limits>
+#include <memory>
 #include <tuple>
 
 #include "character/ui/Widgets.h"
 #include "core/interfaces/IInventory.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
+#include "platform/Log.h"
 #include "platform/NetNumber.h"
 
 namespace {
@@ -25,20 +29,30 @@ int Int(const std::string& text, bool& ok) {
   return v.value_or(0);
 }
 
-// Item ids are compared as the default culture compares them: letters without regard to case
-// first, lower case before upper case only when nothing else differs.
+// The culture-neutral collation: punctuation before digits before letters, letters without
+// regard to case first and lower case before upper case only when nothing else differs.
+const icu::Collator* IdCollator() {
+  static const std::unique_ptr<icu::Collator> collator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) {
+      engine::Log::Error(std::string("no collation for item ids (") + u_errorName(status) +
+                         "); they are ordered by their bytes");
+      c.reset();
+    }
+    return c;
+  }();
+  return collator.get();
+}
+
+// Item ids are compared as the default culture compares them.
 int CultureCompare(const std::string& a, const std::string& b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-    const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-    if (ca != cb) return ca < cb ? -1 : 1;
+  if (const icu::Collator* collator = IdCollator()) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult r = collator->compareUTF8(a, b, status);
+    if (U_SUCCESS(status)) return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
   }
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (a[i] != b[i]) return std::islower(static_cast<unsigned char>(a[i])) ? -1 : 1;
-  }
-  return 0;
+  return a.compare(b) < 0 ? -1 : a == b ? 0 : 1;
 }
 
 // Rods and floats, then hair and accessories, then tops and pants, then anything else.

@@ -94,6 +94,7 @@ void CTotalLoad::HashProdIDIconParsing() {
   int counter = 0;
   gametable::Read(reader, "Item_prod");
   gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
+    if (c.blank()) return;
     itemtable::FeedIdMap(so->HashProdIDIcon, c[0], counter);
     so->LIconCate.push_back(IconAndCate{c[1], c[2], c[3], c[4]});
   });

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/state/SharedObject2.h"
+#include "core/util/AnswerMember.h"
 #include "platform/Log.h"
 #include "platform/Threads.h"
 
@@ -251,13 +252,7 @@ std::map<std::string, ReplyHandler, std::less<>>& Bound() {
 
 }  // namespace
 
-std::string JsonText(const nlohmann::json& object, std::string_view key) {
-  if (!object.is_object()) return {};
-  auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  return it->dump();
-}
+std::string JsonText(const nlohmann::json& object, std::string_view key) { return AnswerText(object, key); }
 
 eScene PacketReply::AskingScene() const { return scene ? *scene : SharedObject2::GetInstance()->SendScene; }
 

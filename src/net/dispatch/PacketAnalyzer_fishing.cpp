@@ -11,6 +11,7 @@
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
+#include "core/util/AnswerMember.h"
 #include "data/CConvertKorean.h"
 #include "net/dispatch/GenericPopup.h"
 #include "net/dispatch/NetworkErrPopup.h"
@@ -27,6 +28,10 @@
 
 using engine::GameObject;
 using engine::Log;
+
+// The reply time-out only raises the popup: a connection must outlive it by far, so that a late
+// answer is still received (the setting "net.receive_timeout_ms" can change the default).
+static_assert(cNetwork::kDefaultReceiveTimeoutMs >= 5 * 1000 * PacketAnalyzer_fishing::kReplyTimeOut);
 
 namespace {
 
@@ -49,16 +54,15 @@ std::optional<bool> ServerClosed(const std::string& body) {
       engine::JsonInput::Parse(body, engine::JsonKind::StatusAnswer, error);
   if (!parsed || !parsed->is_object()) return std::nullopt;
   const nlohmann::json& j = *parsed;
-  if (auto it = j.find("server_close"); it != j.end()) {
-    if (it->is_boolean()) return it->get<bool>();
-    const std::string flag = it->is_string() ? engine::AsciiLower(it->get<std::string>()) : std::string();
+  if (j.contains("server_close")) {
+    const std::string flag = engine::AsciiLower(AnswerText(j, "server_close"));
     if (flag == "true") return true;
     if (flag == "false") return false;
     return std::nullopt;
   }
-  if (auto it = j.find("code"); it != j.end() && (it->is_number_integer() || it->is_string())) {
-    const std::string code = JsonText(j, "code");
-    return code != "0" && code != "3";
+  // Read as the launcher reads it: a number or its text alike.
+  if (const std::optional<std::string> code = AnswerMember(j, "code"); code && !code->empty()) {
+    return *code != "0" && *code != "3";
   }
   return std::nullopt;
 }
@@ -287,7 +291,12 @@ engine::Routine PacketAnalyzer_fishing::ResetScrollViewPosition(engine::Weak<Gam
 void PacketAnalyzer_fishing::ShowPopup(const nlohmann::json& reply) {
   const std::string code = JsonText(reply, "code");
   Log::Debug("code : " + code);
-  const std::string msg = generic_popup::ServerText(code);
+  std::string msg = generic_popup::ServerText(code);
+  if (msg.empty()) {
+    // A code the server-text table lacks still tells the player something went wrong.
+    Log::Warning("failure code \"" + code + "\" has no server text; showing the general error");
+    msg = generic_popup::ServerText(generic_popup::kGeneralErrorKey);
+  }
   Log::Debug("msg : " + msg);
   const std::string resId = JsonText(reply, "res_id");
 

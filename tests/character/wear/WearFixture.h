@@ -28,12 +28,6 @@ class WearTest : public KitTest {
   }
   SharedObject2& so() { return *SharedObject2::GetInstance(); }
 
-  /// Loads `scene` from its file in place of the title.
-  bool Open(const char* scene) {
-    auto op = engine::Scenes::LoadSceneAsync(scene);
-    for (int i = 0; i < 10 && !op->isDone; ++i) Step();
-    return op->succeeded;
-  }
   /// The requests pending, in order, as "<req_id>@<scene number>"; the owned lists with their
   /// category ("myitem_list:0").
   static std::vector<std::string> Requests() {

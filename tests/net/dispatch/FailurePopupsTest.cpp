@@ -41,8 +41,10 @@ TEST_F(FailurePopups, ShowPopupByFailure) {
       {"signup_fail", "invalid_nickname", "That name cannot be used.", true},
       {"follow_friend_fail", "not_enough_gold", "Not enough gold.", true},
       {"myitem_sell_supply_fail", "not_enough_cash", "Not enough cash.", false},
-      {"myitem_sell_supply_fail", "no_such_code_in_the_table", "", false},
-      {"curr_attend_fail", nullptr, "", false},
+      // A code the table lacks, or none, shows the table's general error text.
+      {"myitem_sell_supply_fail", "no_such_code_in_the_table", "Something went wrong. Please try again.",
+       false},
+      {"curr_attend_fail", nullptr, "Something went wrong. Please try again.", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " " + (c.code ? c.code : "(no code)"));
@@ -50,7 +52,12 @@ TEST_F(FailurePopups, ShowPopupByFailure) {
     revisions = friendships = 0;
     nlohmann::json reply = {{"res_id", c.id}};
     if (c.code) reply["code"] = c.code;
+    engine::LogCapture log;
     Receive({reply.dump()});
+    const bool general = std::string(c.text).starts_with("Something");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        std::string("failure code \"") + (c.code ? c.code : "") + "\" has no server text"),
+              general ? 1 : 0);
     EXPECT_TRUE(Shown("Popup_Basic/Camera"));
     EXPECT_EQ(Label(Text()), c.text);
     EXPECT_EQ(Label("Popup_Basic/Camera/Anchor/popup_a-1/title"), "");
