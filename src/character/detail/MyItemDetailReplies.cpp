@@ -163,9 +163,10 @@ void MyInfoRoute(const nlohmann::json& item, const std::string& selected, int ca
   so.SelectItemSeq = D::mSeq;
 
   IInventory& inventory = Subsystems::Get<IInventory>();
-  GameObject* popupEq = GameObject::Find("UI/Camera/PanelpopupEq");
-  // The scenes keep the star hidden, out of reach of a global find: it is looked up below its
-  // shown popup.
+  // The popup and its star start hidden, out of reach of a global find, and the popup is shown
+  // only by the detail fill below: both are looked up below the shown screen root.
+  GameObject* ui = GameObject::Find("UI");
+  GameObject* popupEq = ui ? Part(*ui, "Camera/PanelpopupEq") : nullptr;
   GameObject* star = popupEq ? Part(*popupEq, "Myinfo_itemblock_equip/Sprite (Icon_Synth_Star)") : nullptr;
   switch (category) {
     case 0:
