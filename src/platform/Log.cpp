@@ -67,9 +67,11 @@ std::string CleanLocked(const LogState& s, std::string_view text) {
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
+  const bool console = s.consoleEnabled && level >= s.consoleLevel;
+  if (!console && s.captures.empty()) return;
   const std::string line = CleanLocked(s, text);
   for (LogCapture* c : s.captures) c->Add(level, line);
-  if (s.consoleEnabled && level >= s.consoleLevel) {
+  if (console) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
   }
 }
