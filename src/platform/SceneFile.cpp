@@ -152,8 +152,13 @@ class LineParser {
       size_t b = pos_;
       double d = Number();
       std::string text = s_.substr(b, pos_ - b);
-      if (text.find_first_of(".eE") == std::string::npos) return Value(static_cast<long long>(d));
-      return Value(d);
+      if (text.find_first_of(".eE") != std::string::npos) return Value(d);
+      long long whole = 0;
+      const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+      auto [end, ec] = std::from_chars(first, text.data() + text.size(), whole);
+      if (ec != std::errc() || end != text.data() + text.size())
+        Fail("whole number out of range: " + text.substr(0, 40));
+      return Value(whole);
     }
     std::string w = Word();
     if (w == "true") return Value(true);

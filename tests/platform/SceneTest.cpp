@@ -121,6 +121,8 @@ TEST_F(SceneFiles, MalformedFilesNameFileAndLineAndKeepTheCurrentScene) {
        ":3: Probe.target: no object at Nowhere"},
       // A damaged download nesting lists without end is refused, not followed down the stack.
       {deep.c_str(), ":3: lists nested deeper than 64 levels"},
+      {"object \"A\"\n  component Probe\n    count = 9223372036854775808\n",
+       ":3: whole number out of range: 9223372036854775808"},
   };
   WriteAsset("scenes/Scene_main.scene", "object \"Main\"\n");
   Scenes::LoadSceneAsync("Scene_main");
