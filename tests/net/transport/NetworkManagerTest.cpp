@@ -182,11 +182,12 @@ TEST_F(Transport, RefusedConnectIsLoggedAtOnceAndItsSocketClosed) {
   ASSERT_EQ(manager.m_SocketList.size(), 5u);
   std::vector<std::weak_ptr<cNetwork>> refused(manager.m_SocketList.begin(), manager.m_SocketList.end());
   // The refusals reach the main thread on its next frames; nothing else has to clear them.
-  ASSERT_TRUE(PumpUntil([&] { return log.Count("!!!!!!!!!!!!!!!!!!!!!!soket Error!!!!!") == 5; }));
+  ASSERT_TRUE(PumpUntil([&] {
+    return log.Count("!!!!!!!!!!!!!!!!!!!!!!soket Error!!!!!") == 5 && manager.m_SocketList.empty();
+  }));
   EXPECT_EQ(
       log.Count(LogLevel::Error, "cannot connect to the game server 127.0.0.1 port " + std::to_string(port)),
       5);
-  EXPECT_TRUE(manager.m_SocketList.empty());
   for (const auto& net : refused) EXPECT_TRUE(net.expired());
   EXPECT_EQ(openFiles(), before);
   EXPECT_FALSE(log.Contains(")Send : "));
