@@ -26,11 +26,17 @@ std::size_t JsonInput::MaxBytes(JsonKind kind) {
   return 0;
 }
 
+std::size_t JsonInput::MaxValues(JsonKind kind) { return MaxBytes(kind) / kBytesPerValue; }
+
 std::string JsonInput::Problem(std::string_view text, JsonKind kind) {
   const std::size_t max = MaxBytes(kind);
   if (text.size() > max) {
     return std::to_string(text.size()) + " bytes, more than the " + std::to_string(max) + " allowed";
   }
+  // Values are counted by what starts them: the first, a comma, a colon (the member name before
+  // it counts too), and the opening of a container that is not empty.
+  const std::size_t maxValues = MaxValues(kind);
+  std::size_t values = 1;
   int depth = 0;
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -45,10 +51,19 @@ std::string JsonInput::Problem(std::string_view text, JsonKind kind) {
       inString = true;
     } else if (c == '[' || c == '{') {
       if (++depth > kMaxDepth) return "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+      std::size_t next = i + 1;
+      while (next < text.size() &&
+             (text[next] == ' ' || text[next] == '\t' || text[next] == '\n' || text[next] == '\r'))
+        ++next;
+      const bool empty = next < text.size() && (text[next] == ']' || text[next] == '}');
+      if (!empty && ++values > maxValues) break;
     } else if ((c == ']' || c == '}') && depth > 0) {
       --depth;
+    } else if ((c == ',' || c == ':') && ++values > maxValues) {
+      break;
     }
   }
+  if (values > maxValues) return "more than the " + std::to_string(maxValues) + " values allowed";
   return {};
 }
 

@@ -31,6 +31,12 @@ class JsonInput {
   static constexpr int kMaxDepth = 64;
   /// Largest text accepted for the kind, in bytes.
   static std::size_t MaxBytes(JsonKind kind);
+  /// Most values (each array or object, member name and scalar) a text of the kind may hold:
+  /// a tree costs up to some hundred bytes a value, so this keeps the tree of even the largest
+  /// text within a few times the text's size.
+  static std::size_t MaxValues(JsonKind kind);
+  /// Bytes of the largest text per value allowed (MaxValues = MaxBytes / this).
+  static constexpr std::size_t kBytesPerValue = 32;
   /// "" when `text` is within the kind's bounds, else why not (no tree is built).
   static std::string Problem(std::string_view text, JsonKind kind);
 

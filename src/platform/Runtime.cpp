@@ -139,6 +139,7 @@ Runtime& Runtime::Get() {
 void Runtime::Reset() {
   Instance().reset();
   Input::Reset();
+  Log::ClearSecrets();
   Get();
 }
 

@@ -47,6 +47,30 @@ TEST(JsonInput, EachKindHasItsSizeBound) {
   }
 }
 
+// A small text of many empty containers would cost tens of times its size as a tree.
+TEST(JsonInput, ValuesAreCountedSoWideTextsAreRefusedBeforeAnyTree) {
+  const std::size_t max = JsonInput::MaxValues(JsonKind::Answer);
+  ASSERT_EQ(max, JsonInput::MaxBytes(JsonKind::Answer) / JsonInput::kBytesPerValue);
+  auto wide = [](std::size_t n, const char* each) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < n; ++i) text += i ? std::string(",") + each : std::string(each);
+    return text + "]";
+  };
+  std::string error;
+  // The outer array and its n entries: max values in all.
+  EXPECT_TRUE(JsonInput::Parse(wide(max - 1, "{}"), JsonKind::Answer, error)) << error;
+  EXPECT_TRUE(JsonInput::Parse(wide(max - 1, "7"), JsonKind::Answer, error)) << error;
+  for (const char* each : {"{}", "[]", "0", R"({"":0})"}) {
+    SCOPED_TRACE(each);
+    EXPECT_FALSE(JsonInput::Parse(wide(max, each), JsonKind::Answer, error));
+    EXPECT_EQ(error, "more than the " + std::to_string(max) + " values allowed");
+  }
+  // Commas and colons inside strings are text.
+  EXPECT_TRUE(JsonInput::Parse("[\"" + std::string(max * 2, ',') + "\"]", JsonKind::Answer, error)) << error;
+  // A small kind has its own count.
+  EXPECT_FALSE(JsonInput::Parse(wide(JsonInput::MaxValues(JsonKind::Record), "0"), JsonKind::Record, error));
+}
+
 TEST(LogQuote, OutsideTextIsCutAndItsLengthGiven) {
   EXPECT_EQ(engine::BoundedForLog("short\n"), "short\\x0a");
   const std::string cut = engine::BoundedForLog(std::string(100000, 'x'));

@@ -20,6 +20,7 @@
 #include "net/web/WebNetRoutine.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/JsonInput.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
@@ -157,7 +158,7 @@ engine::Routine Launcher::InitNetService() {
   bool answered = false;
   for (statusTries_ = 1; statusTries_ <= kStatusTries; ++statusTries_) {
     const std::string url = GLOBAL::GetCheckServerStatusURL();
-    WebNet web(url);
+    WebNet web(url, static_cast<std::int64_t>(engine::JsonInput::MaxBytes(engine::JsonKind::StatusAnswer)));
     co_await RunWebNet(web);
     if (!web.error.empty()) {
       Log::Warning("server status try " + std::to_string(statusTries_) + " failed: " + web.error);
@@ -294,9 +295,8 @@ void Launcher::StoreArchive(const std::filesystem::path& folder, const std::stri
     Log::Error("archive " + name + " does not match the manifest and is not stored");
     return;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (!engine::Files::WriteAtomic(folder / name, body)) Log::Error("archive " + name + " not stored");
+  if (!engine::Files::CreateFolder(folder) || !engine::Files::WriteAtomic(folder / name, body))
+    Log::Error("archive " + name + " not stored");
 }
 
 std::vector<std::string> Launcher::OpenArchives(const HashMap& hashes) {

@@ -64,7 +64,7 @@ constexpr DispatchRow kRows[] = {
 
     // Failures shown with the server's message for their code.
     {.id = "friend_aquarium_casting_fail", .popup = P::ShowPopup},
-    {.id = "signup_fail", .popup = P::ShowPopup},
+    {.id = "signup_fail", .popup = P::ShowPopup, .onlyWhenAsked = true},
     {.id = "create_character_fail", .popup = P::ShowPopup},
     {.id = "myitem_repair_fail", .popup = P::ShowPopup},
     {.id = "follow_friend_fail", .popup = P::ShowPopup},
@@ -87,21 +87,27 @@ constexpr DispatchRow kRows[] = {
     {.id = "quest_complete_fail", .popup = P::ShopErrorCode},
     {.id = "myitem_slot_purchase_fail", .popup = P::ShopErrorCode},
 
-    // Start-up, login and the main menu.
+    // Start-up, login and the main menu. The answers that change who the player is act only on
+    // a request of theirs.
     {.id = "login_ok",
      .handler = "RecvLoginOk",
      .owner = 4,
      .logBefore = "TRX Process login_ok packet START",
-     .logAfter = "TRX Process login_ok packet END"},
-    {.id = "login_fail", .handler = "RecvLoginFail", .owner = 4},
+     .logAfter = "TRX Process login_ok packet END",
+     .onlyWhenAsked = true},
+    {.id = "login_fail", .handler = "RecvLoginFail", .owner = 4, .onlyWhenAsked = true},
     {.id = "basic_info_fail", .handler = "RecvLoginFail", .owner = 4},
-    {.id = "guest_check_ok", .handler = "RecvGuestCheckOK", .owner = 4},
-    {.id = "guest_check_fail", .handler = "RecvGuestCheckFail", .owner = 4},
-    {.id = "signup_ok", .handler = "RecvSignupOk", .owner = 4},
+    {.id = "guest_check_ok", .handler = "RecvGuestCheckOK", .owner = 4, .onlyWhenAsked = true},
+    {.id = "guest_check_fail", .handler = "RecvGuestCheckFail", .owner = 4, .onlyWhenAsked = true},
+    {.id = "signup_ok", .handler = "RecvSignupOk", .owner = 4, .onlyWhenAsked = true},
     {.id = "create_character_ok", .handler = "RecvCreateCharacter", .owner = 4},
-    {.id = "secede_ok", .handler = "RecvSecedeOK", .owner = 4, .after = "ClearGuestLogin"},
+    {.id = "secede_ok",
+     .handler = "RecvSecedeOK",
+     .owner = 4,
+     .after = "ClearGuestLogin",
+     .onlyWhenAsked = true},
     // A refused withdrawal says why; the device keeps its data.
-    {.id = "secede_fail", .popup = P::ShowPopup},
+    {.id = "secede_fail", .popup = P::ShowPopup, .onlyWhenAsked = true},
     {.id = "push_config_info_ok", .handler = "RecvConfigInfo", .owner = 4},
     {.id = "main_scene_info_ok", .handler = "RecvMainSceneInfoOk", .owner = 4},
 

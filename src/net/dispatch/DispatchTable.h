@@ -28,6 +28,9 @@ struct DispatchRow {
   std::string_view logBefore;  ///< a debug line written first
   std::string_view logAfter;   ///< a debug line written last
   std::string_view arg;        ///< passed to the handler (RecvItemSupplyEquipOK's unEquip: "true"/"false")
+  /// Acted on only when it settles a pending request of its own, else logged and dropped: the
+  /// answers that change who the player is must not be injectable.
+  bool onlyWhenAsked = false;
 };
 
 /// The text of an answer's member by the one reader (AnswerMember): numbers and flags as text,

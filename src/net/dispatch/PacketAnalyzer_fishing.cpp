@@ -167,7 +167,8 @@ void PacketAnalyzer_fishing::RemoveDuplicatePending() {
 }
 
 engine::Routine PacketAnalyzer_fishing::coCheckServerStatus() {
-  WebNet web(GLOBAL::GetCheckServerStatusURL());
+  WebNet web(GLOBAL::GetCheckServerStatusURL(),
+             static_cast<std::int64_t>(engine::JsonInput::MaxBytes(engine::JsonKind::StatusAnswer)));
   co_await RunWebNet(web);
   if (!web.error.empty()) {
     Log::Error("server status re-check failed: " + web.error + " " + engine::BoundedForLog(web.text()));
@@ -248,6 +249,10 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
   }
   const DispatchRow* row = DispatchTable::Find(resId);
   if (!row) return;  // not an answer the client acts on
+  if (row->onlyWhenAsked && !settled) {
+    Log::Warning("TRX " + resId + " answers no pending request; dropped");
+    return;
+  }
   RunRow(*row, PacketReply{*this, reply, text, resId, *row, asked});
 }
 

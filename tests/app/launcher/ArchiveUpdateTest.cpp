@@ -52,6 +52,9 @@ TEST_F(ArchiveUpdate, FirstStartFetchesEveryArchiveThenRemembersTheHashes) {
   for (const ArchiveSlot& s : kArchiveSlots) {
     EXPECT_TRUE(std::filesystem::exists(DownloadFolder() / s.file)) << s.file;
   }
+  // The downloads are the user's only, as the rest of the data folder.
+  EXPECT_EQ(std::filesystem::status(DownloadFolder()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
   const HashMap remembered = ReadRememberedHashes(Prefs()->GetString(kRememberedHashesKey));
   EXPECT_EQ(remembered.size(), kArchiveSlots.size());
   EXPECT_EQ(remembered.at("fish.twk"), *content.manifest.HashOf("fish.twk"));

@@ -256,5 +256,6 @@ TEST(CSVReaderDebug, GridIsLoggedInOneEntryOnlyWhenAsked) {
   const auto lines = cap.Lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].level, LogLevel::Debug);
-  EXPECT_EQ(lines[0].text, "a|b|\nc||\n||\n");
+  // One entry: its row breaks are shown, as every line break inside a log line is.
+  EXPECT_EQ(lines[0].text, "a|b|\\x0ac||\\x0a||\\x0a");
 }
