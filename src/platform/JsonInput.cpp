@@ -65,9 +65,9 @@ struct Builder {
         return true;
       }
       case element_type::STRING: {
-        std::string_view text;
-        if (e.get(text) != simdjson::SUCCESS) return false;
-        out = std::string(text);
+        std::string_view chars;
+        if (e.get(chars) != simdjson::SUCCESS) return false;
+        out = std::string(chars);
         return true;
       }
       case element_type::INT64: {

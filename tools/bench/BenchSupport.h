@@ -1,6 +1,7 @@
 #pragma once
-// What the table benchmarks share. Included by exactly one file of each benchmark: it replaces
-// the global allocation functions to count allocations.
+// What the table benchmarks share. A benchmark that counts allocations defines
+// TW_BENCH_COUNT_ALLOCATIONS before including this in its one file: the global allocation
+// functions are then replaced to count them.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -10,7 +11,7 @@
 
 namespace bench {
 
-/// Allocations made so far by the process.
+/// Allocations made so far by the process (when counted).
 inline long long gAllocations = 0;
 
 /// The calling thread's CPU time: a shared, busy machine stretches wall time, not this.
@@ -38,6 +39,7 @@ inline double Measure(int reps, const std::function<void()>& setup, const std::f
 
 }  // namespace bench
 
+#if defined(TW_BENCH_COUNT_ALLOCATIONS)
 void* operator new(std::size_t n) {
   ++bench::gAllocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
@@ -45,3 +47,4 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif

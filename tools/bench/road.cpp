@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#define TW_BENCH_COUNT_ALLOCATIONS
 #include "BenchSupport.h"
 #include "main/ClientRoot.h"
 #include "platform/Driver.h"

@@ -7,8 +7,9 @@
 //   hide       hiding a parent whose children each run a routine; "destroy" the same tree,
 //              at once or child by child through DestroyChildren and the next frame.
 //   name       destroying one of many objects of the same name.
-//   children   n children of one parent (or n roots): each destroyed at once, one by one in
-//              random order; each moved under another parent; each asked its sibling index.
+//   children   n children of one parent (or n roots): each destroyed at once, one by one, first
+//              to last and in random order; each moved under another parent; each asked its
+//              sibling index.
 //   find       a find by path at depth 10 with 100 siblings per level (no growth expected).
 //   packet log sending a 4 KiB message with the log line going nowhere.
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#define TW_BENCH_COUNT_ALLOCATIONS
 #include "BenchSupport.h"
 #include "net/transport/PacketLog.h"
 #include "platform/GameObject.h"
@@ -169,36 +171,43 @@ void Shuffle(std::vector<engine::GameObject*>& v) {
 
 void ChildTables() {
   std::vector<engine::GameObject*> items;
-  for (bool parent : {true, false}) {
-    Table(parent ? "children: destroy each child at once, in random order"
-                 : "roots: destroy each root at once, in random order",
-          "ns each", [&](int n) {
-            double us = Measure(
-                3,
-                [&] {
-                  items = Siblings(n, parent);
-                  Shuffle(items);
-                },
-                [&] {
-                  for (engine::GameObject* o : items) engine::DestroyImmediate(o);
-                });
-            return std::make_pair(us, us * 1000 / n);
+  // First to last, as a list screen empties; then in a fixed random order, where each step
+  // also reaches memory the one before did not.
+  for (bool shuffled : {false, true}) {
+    const char* order = shuffled ? "in random order" : "first to last";
+    for (bool parent : {true, false}) {
+      const std::string title = std::string(parent ? "children: destroy each child at once, "
+                                                   : "roots: destroy each root at once, ") +
+                                order;
+      Table(title.c_str(), "ns each", [&](int n) {
+        double us = Measure(
+            3,
+            [&] {
+              items = Siblings(n, parent);
+              if (shuffled) Shuffle(items);
+            },
+            [&] {
+              for (engine::GameObject* o : items) engine::DestroyImmediate(o);
+            });
+        return std::make_pair(us, us * 1000 / n);
+      });
+    }
+    const std::string title = std::string("children: move each child under another parent, ") + order;
+    Table(title.c_str(), "ns each", [&](int n) {
+      engine::GameObject* to = nullptr;
+      double us = Measure(
+          3,
+          [&] {
+            items = Siblings(n, true);
+            if (shuffled) Shuffle(items);
+            to = engine::GameObject::Create("Other");
+          },
+          [&] {
+            for (engine::GameObject* o : items) o->SetParent(to, false);
           });
+      return std::make_pair(us, us * 1000 / n);
+    });
   }
-  Table("children: move each child under another parent, in random order", "ns each", [&](int n) {
-    engine::GameObject* to = nullptr;
-    double us = Measure(
-        3,
-        [&] {
-          items = Siblings(n, true);
-          Shuffle(items);
-          to = engine::GameObject::Create("Other");
-        },
-        [&] {
-          for (engine::GameObject* o : items) o->SetParent(to, false);
-        });
-    return std::make_pair(us, us * 1000 / n);
-  });
   Table("children: the sibling index of each child", "ns each", [&](int n) {
     long long sum = 0;
     double us = Measure(
