@@ -4,7 +4,8 @@
 //   no-op       reassembly, decompression, parsing and dispatch to a handler that does nothing
 //   handler     the same with the real handler (reads, checks and sorts the items)
 //   parse       today's JSON parse alone, and simdjson's (DOM) where it is installed
-// and the item sort by itself at 1k, 10k and 100k items.
+// the item sort by itself at 1k, 10k and 100k items, and binding every handler name once (as
+// the start-up does).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -157,12 +158,24 @@ void SortTable() {
   }
 }
 
+void BindTable() {
+  const auto names = DispatchTable::Names();
+  const double us = bench::Measure(
+      5, [] { DispatchTable::UnbindAll(); },
+      [&] {
+        for (std::string_view n : names) DispatchTable::Bind(n, [](const PacketReply&) {});
+      });
+  std::printf("\nbinding all %zu handler names: %.1f us\n", names.size(), us);
+  DispatchTable::UnbindAll();
+}
+
 }  // namespace
 
 int main() {
   engine::Log::SetConsoleEnabled(false);
   ReceiveTable();
   SortTable();
+  BindTable();
   engine::Runtime::Reset();
   return 0;
 }
