@@ -52,7 +52,8 @@ class GameSaverTest : public testenv::ClientTest {
     return engine::Prefs(folder_.path()).GetString(GameSaver::GAMEPLAY_KEY, "<none>");
   }
 
-  /// The file's identity: each write replaces the file with a new one.
+  /// The file's identity: each write replaces the file with a new one (while the old one still
+  /// exists, so one write always changes it).
   ino_t FileId() const {
     struct stat st {};
     return ::stat(prefs_->FilePath().c_str(), &st) == 0 ? st.st_ino : 0;
@@ -280,6 +281,7 @@ TEST_F(GameSaverTest, ASetterWritesOnlyWhenItChangesTheStoredRecord) {
     const char* what;
     std::function<void()> set;
     bool writes;
+    std::function<void()> before = [] {};  // done first, outside the count
   };
   const std::vector<Case> cases = {
       {"a default value while nothing is stored", [] { GameSaver::accountID(""); }, true},
@@ -296,21 +298,16 @@ TEST_F(GameSaverTest, ASetterWritesOnlyWhenItChangesTheStoredRecord) {
       {"the same switch", [] { GameSaver::isVibe(true); }, false},
       {"a switch turned off", [] { GameSaver::isVibe(false); }, true},
       {"the same other switch", [] { GameSaver::isPush(true); }, false},
-      {"the record deleted behind its back, then the same switch",
+      {"the same switch after the record was deleted behind its back", [] { GameSaver::isPush(true); }, true,
        [this] {
          prefs_->DeleteKey(GameSaver::GAMEPLAY_KEY);
          prefs_->Save();
-         GameSaver::isPush(true);
-       },
-       true},
-      {"a change of another key not yet written, then the same switch",
-       [this] {
-         prefs_->SetInt("agree", 1);
-         GameSaver::isPush(true);
-       },
-       true},
+       }},
+      {"the same switch after a change of another key not yet written", [] { GameSaver::isPush(true); }, true,
+       [this] { prefs_->SetInt("agree", 1); }},
   };
   for (const Case& c : cases) {
+    c.before();
     const ino_t before = FileId();
     c.set();
     const ino_t after = FileId();
