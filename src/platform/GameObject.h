@@ -83,6 +83,7 @@ class GameObject {
   // Hierarchy
   GameObject* parent() const { return parent_; }
   GameObject* root();
+  /// The live list: copy it before destroying or moving children while walking it.
   const std::vector<GameObject*>& children() const { return children_.items(); }
   int childCount() const { return static_cast<int>(children_.size()); }
   GameObject* GetChild(int index) const;

@@ -19,6 +19,9 @@ constexpr std::pair<JsonKind, std::size_t> kMaxBytes[] = {
     {JsonKind::Record, 64 * KiB},  {JsonKind::Descriptor, 1 * MiB},    {JsonKind::Table, 16 * MiB},
 };
 
+// Answers up to this size leave the parser's buffers in place for the next one.
+constexpr std::size_t kKeptParserBytes = 2 * MiB;
+
 // Whether the text may hold the number "-0", which reads as the integer 0 here but keeps its sign
 // with the tree's own parser. A "-0" after a separator and before no further digit, fraction or
 // exponent; inside a string it only costs the fast path.
@@ -117,9 +120,12 @@ bool detail::ParseAnswerFast(std::string_view text, nlohmann::json& out) {
   // One parser per thread keeps its buffers from answer to answer.
   thread_local simdjson::dom::parser parser;
   simdjson::dom::element root;
-  if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return false;
+  const bool parsed = parser.parse(text.data(), text.size(), true).get(root) == simdjson::SUCCESS;
   nlohmann::json built;
-  if (!Builder{text}.Build(root, built)) return false;
+  const bool ok = parsed && Builder{text}.Build(root, built);
+  // A rare large answer does not keep its buffers for the rest of the run.
+  if (text.size() > kKeptParserBytes) parser = simdjson::dom::parser{};
+  if (!ok) return false;
   out = std::move(built);
   return true;
 }
