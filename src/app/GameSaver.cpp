@@ -55,6 +55,11 @@ void GameSaver::Commit() {
     return;
   }
   auto prefs = engine::Services::Preferences();
+  // The same record already written: nothing to write (each write is a flushed file).
+  if (!prefs->HasUnsavedChanges()) {
+    const auto stored = prefs->ReadString(GAMEPLAY_KEY, "");
+    if (stored.ok && prefs->HasKey(GAMEPLAY_KEY) && stored.value == text) return;
+  }
   prefs->SetString(GAMEPLAY_KEY, text);
   prefs->Save();
 }

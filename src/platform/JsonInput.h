@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -24,6 +25,14 @@ enum class JsonKind {
   Descriptor,
   Table
 };
+
+namespace detail {
+/// An answer's tree built through simdjson, which reads the text many times faster than the tree's
+/// own parser. False, `out` untouched, for any text it does not take as it stands (invalid JSON, a
+/// number beyond 64 bits, a negative zero): the tree's own parser then decides. Trees it builds
+/// equal what the tree's parser makes of the same text.
+bool ParseAnswerFast(std::string_view text, nlohmann::json& out);
+}  // namespace detail
 
 class JsonInput {
  public:
@@ -47,6 +56,10 @@ class JsonInput {
     error = Problem(text, kind);
     if (!error.empty()) return std::nullopt;
     try {
+      if constexpr (std::is_same_v<Json, nlohmann::json>) {
+        Json fast;
+        if (kind == JsonKind::Answer && detail::ParseAnswerFast(text, fast)) return fast;
+      }
       Json j = Json::parse(text, nullptr, false);
       if (!j.is_discarded()) return j;
       error = "not valid JSON";

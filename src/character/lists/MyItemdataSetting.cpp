@@ -7,6 +7,8 @@
 #include <limits>
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "character/ui/Widgets.h"
 #include "core/interfaces/IInventory.h"
@@ -111,6 +113,21 @@ SupplyKey KeyOf(const MyItemSupplyData& d) {
 
 bool MyInfoOpen() { return engine::GameObject::Find("MyInfoManager") != nullptr; }
 
+// A stable sort by each record's key, the keys made once per record rather than per comparison.
+template <class T, class KeyFn, class Less>
+void StableSortByKey(std::vector<T>& list, KeyFn keyOf, Less less) {
+  using Key = decltype(keyOf(list.front()));
+  std::vector<std::pair<Key, std::size_t>> keyed;
+  keyed.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) keyed.emplace_back(keyOf(list[i]), i);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+  std::vector<T> sorted;
+  sorted.reserve(list.size());
+  for (auto& entry : keyed) sorted.push_back(std::move(list[entry.second]));
+  list = std::move(sorted);
+}
+
 void ShowTab(int index) {
   SharedObject2::GetInstance()->m_MyRoomClickMenuIndex = index;
   Subsystems::Get<IInventory>().ResetItemTap();
@@ -171,14 +188,16 @@ int MyItemdataSetting::TabOfPart(const std::string& part) {
 }
 
 void MyItemdataSetting::SortMyItem() {
-  std::stable_sort(m_MyItemList.begin(), m_MyItemList.end(),
-                   [](const MyItemData& a, const MyItemData& b) { return MyItemSort(a, b) < 0; });
+  StableSortByKey(
+      m_MyItemList, [](const MyItemData& d) { return KeyOf(d); },
+      [](const ItemKey& a, const ItemKey& b) { return Compare(a, b) < 0; });
   if (!MyInfoOpen() || m_MyItemList.empty()) return;
   ShowTab(TabOfPart(m_MyItemList.front().m_Parts));
 }
 
 void MyItemdataSetting::SortSupply() {
-  std::stable_sort(m_MyItemSupplyList.begin(), m_MyItemSupplyList.end(),
-                   [](const MyItemSupplyData& a, const MyItemSupplyData& b) { return SupplySort(a, b) < 0; });
+  StableSortByKey(
+      m_MyItemSupplyList, [](const MyItemSupplyData& d) { return KeyOf(d); },
+      [](const SupplyKey& a, const SupplyKey& b) { return a < b; });
   if (MyInfoOpen()) ShowTab(3);
 }

@@ -46,6 +46,8 @@ void Subsystems::Reset() {
 }
 
 void Subsystems::LogUnboundCall(std::string_view operation) {
-  if (!Logged().emplace(operation).second) return;
+  // Looked up before inserting: a repeat, the common case, allocates nothing.
+  auto& logged = Logged();
+  if (logged.contains(operation) || !logged.emplace(operation).second) return;
   engine::Log::Warning(std::string(operation) + ": not available yet; skipped");
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/state/SharedObject2.h"
 #include "core/util/AnswerMember.h"
@@ -265,10 +267,14 @@ eScene PacketReply::AskingScene() const { return scene ? *scene : SharedObject2:
 std::span<const DispatchRow> DispatchTable::Rows() { return kRows; }
 
 const DispatchRow* DispatchTable::Find(std::string_view resId) {
-  for (const DispatchRow& row : kRows) {
-    if (row.id == resId) return &row;
-  }
-  return nullptr;
+  // Built once: the first row of each id, as a scan from the top would find it.
+  static const auto byId = [] {
+    std::unordered_map<std::string_view, const DispatchRow*> m;
+    for (const DispatchRow& row : kRows) m.emplace(row.id, &row);
+    return m;
+  }();
+  auto it = byId.find(resId);
+  return it == byId.end() ? nullptr : it->second;
 }
 
 std::vector<std::string_view> DispatchTable::Names() {
@@ -287,8 +293,11 @@ std::vector<std::string_view> DispatchTable::Names() {
 
 void DispatchTable::Bind(std::string_view name, ReplyHandler handler) {
   TW_MAIN_THREAD_ONLY("binding a dispatch handler");
-  const auto names = Names();
-  if (std::find(names.begin(), names.end(), name) == names.end())
+  static const auto known = [] {
+    const auto names = Names();
+    return std::unordered_set<std::string_view>(names.begin(), names.end());
+  }();
+  if (!known.contains(name))
     throw std::logic_error("DispatchTable: no row calls a handler named " + std::string(name));
   Bound()[std::string(name)] = std::move(handler);
 }

@@ -243,7 +243,9 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
   ++SharedObject2::recvcheck;
   Log::Debug("TRX res_id:" + engine::BoundedForLog(resId));
 
-  if (resId == "server_close" || SaysServerClosed(reply)) {
+  // Only a text that holds the word can have a member of that name: the rest are not walked.
+  if (resId == "server_close" ||
+      (text.find("server_close") != std::string::npos && SaysServerClosed(reply))) {
     ShowPopupCamera("Popup_Server_Close", true);
     return;
   }
