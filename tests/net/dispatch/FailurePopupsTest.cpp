@@ -41,6 +41,7 @@ TEST_F(FailurePopups, ShowPopupByFailure) {
       {"signup_fail", "invalid_nickname", "That name cannot be used.", true},
       {"follow_friend_fail", "not_enough_gold", "Not enough gold.", true},
       {"myitem_sell_supply_fail", "not_enough_cash", "Not enough cash.", false},
+      {"myitem_sell_fail", "not_enough_cash", "Not enough cash.", false},
       {"myitem_sell_supply_fail", "no_such_code_in_the_table", "", false},
       {"curr_attend_fail", nullptr, "", false},
   };
