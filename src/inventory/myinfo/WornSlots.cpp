@@ -138,7 +138,7 @@ GameObject* Checked(GameObject* panel, const Worn& w) {
 int Number(const std::string& text, const std::string& what) {
   if (text.empty()) return 0;
   if (auto n = engine::TryParseInt32(text)) return *n;
-  WarnOnce("worn slots: " + what + " \"" + text + "\" is no whole number; read as 0");
+  WarnOnce("my-info: " + what + " \"" + text + "\" is no whole number; read as 0");
   return 0;
 }
 

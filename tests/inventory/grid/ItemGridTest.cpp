@@ -123,6 +123,16 @@ TEST_F(ItemGrid, BlocksAreNamedSoThatANameSortShowsItemsThenFreeSlotsThenTheOffe
     EXPECT_EQ(Names(), c.names) << c.what;
   }
 
+  // Counts and levels that are no numbers read 0, each text logged once however often it comes.
+  {
+    engine::LogCapture log;
+    CharacterInfoEx::Find()->lvl = "lv9";
+    for (int i = 0; i < 2; ++i) Panel().CreateItemPenal(Slots("q7", "2"), {});
+    EXPECT_EQ(Names(), (V{"100_a", "101_b", "103_d", "yy2", "yy2"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"q7\" is no whole number"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"lv9\" is no whole number"), 1);
+  }
+
   setting->m_MyItemSupplyList = {Supply("s0"), Supply("s1", "Y"), Supply("s2")};
   Panel().CreateSupplyItem(Slots("2", "3"), Next("1"));
   EXPECT_EQ(Names(), (V{std::string("100") + kClone, std::string("102") + kClone, "yy1", "zzz9"}));
