@@ -4,9 +4,67 @@
 
 #include "core/interfaces/Subsystems.h"
 #include "inventory/InventorySubsystem.h"
+#include "inventory/grid/CPrefabInfo.h"
 #include "inventory/myinfo/WornSlots.h"
 #include "inventory/myinfo/cMyRoomPanel.h"
+#include "inventory/popups/CMyInfoBuyInven.h"
+#include "inventory/popups/CMyInfoInveMenu.h"
+#include "inventory/popups/CMyInfoInvePopupExit.h"
+#include "inventory/popups/CMyInfoPopup.h"
+#include "inventory/popups/CMyInfoPopupExit.h"
+#include "inventory/popups/CMyInfoRefairMenuExit.h"
+#include "inventory/popups/CMyInfoRepairExit.h"
+#include "inventory/popups/CMyInfoRepairItem.h"
+#include "inventory/popups/CMyInfoSellItem.h"
+#include "inventory/popups/CMyInvenIncreaseOk.h"
+#include "inventory/popups/CMyItemPanelSelect.h"
+#include "inventory/popups/CRefairFailExit.h"
+#include "inventory/popups/CRefairMenuActive.h"
+#include "inventory/popups/ClickXbtn.h"
+#include "inventory/popups/ClickitemSlot2.h"
 #include "platform/ComponentRegistry.h"
+
+namespace {
+
+void RegisterPopupComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CPrefabInfo>("CPrefabInfo")
+      .Field("mSeq", &CPrefabInfo::mSeq)
+      .Field("mID", &CPrefabInfo::mID)
+      .Field("mCategory", &CPrefabInfo::mCategory)
+      .Field("EnchantLv", &CPrefabInfo::EnchantLv)
+      .Field("m_ItemType", &CPrefabInfo::m_ItemType);
+  using M = CMyInfoPopup;
+  ComponentRegistry::Register<CMyInfoPopup>("CMyInfoPopup")
+      .Field("BuyMenu", &M::BuyMenu)
+      .Field("BuyOk", &M::BuyOk)
+      .Field("SellMenu", &M::SellMenu)
+      .Field("SellOk", &M::SellOk)
+      .Field("SellFail", &M::SellFail)
+      .Field("AllRepair", &M::AllRepair)
+      .Field("AllRepairOk", &M::AllRepairOk)
+      .Field("Repair", &M::Repair)
+      .Field("RepairOk", &M::RepairOk)
+      .Field("RefairFail", &M::RefairFail);
+  ComponentRegistry::Register<ClickitemSlot2>("ClickitemSlot2")
+      .Field("m_ItemSeqNum", &ClickitemSlot2::m_ItemSeqNum)
+      .Field("m_Pupup", &ClickitemSlot2::m_Pupup);
+  ComponentRegistry::Register<CMyItemPanelSelect>("CMyItemPanelSelect");
+  ComponentRegistry::Register<CMyInfoInveMenu>("CMyInfoInveMenu");
+  ComponentRegistry::Register<CMyInfoBuyInven>("CMyInfoBuyInven");
+  ComponentRegistry::Register<CMyInfoInvePopupExit>("CMyInfoInvePopupExit");
+  ComponentRegistry::Register<CMyInvenIncreaseOk>("CMyInvenIncreaseOk");
+  ComponentRegistry::Register<CMyInfoSellItem>("CMyInfoSellItem");
+  ComponentRegistry::Register<CMyInfoPopupExit>("CMyInfoPopupExit");
+  ComponentRegistry::Register<CRefairMenuActive>("CRefairMenuActive");
+  ComponentRegistry::Register<CMyInfoRepairItem>("CMyInfoRepairItem");
+  ComponentRegistry::Register<CMyInfoRefairMenuExit>("CMyInfoRefairMenuExit");
+  ComponentRegistry::Register<CMyInfoRepairExit>("CMyInfoRepairExit");
+  ComponentRegistry::Register<CRefairFailExit>("CRefairFailExit");
+  ComponentRegistry::Register<ClickXbtn>("ClickXbtn");
+}
+
+}  // namespace
 
 void RegisterInventoryComponents() {
   static bool done = false;
@@ -97,6 +155,7 @@ void RegisterInventoryComponents() {
       .Field("m_ItemPenalParent", &P::m_ItemPenalParent)
       .Field("statBtn", &P::statBtn)
       .Field("statPanel", &P::statPanel);
+  RegisterPopupComponents();
 }
 
 void InstallInventory() {

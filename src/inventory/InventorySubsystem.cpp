@@ -36,14 +36,16 @@ void InventorySubsystem::RepairOk() {
 void InventorySubsystem::ResetItemTap() { NotYet().ResetItemTap(); }
 
 void InventorySubsystem::CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
-  NotYet().CreateItemPenal(emptySlot, nextSlot);
+  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->CreateItemPenal(emptySlot, nextSlot);
 }
 
 void InventorySubsystem::CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
-  NotYet().CreateSupplyItem(emptySlot, nextSlot);
+  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->CreateSupplyItem(emptySlot, nextSlot);
 }
 
-void InventorySubsystem::CreateCuponItem() { NotYet().CreateCuponItem(); }
+void InventorySubsystem::CreateCuponItem() {
+  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->CreateCuponItem();
+}
 
 void InventorySubsystem::CreateIngameItemPenal(engine::GameObject& panel) {
   NotYet().CreateIngameItemPenal(panel);

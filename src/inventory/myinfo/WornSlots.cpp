@@ -49,26 +49,38 @@ std::string IconOf(const std::vector<Row>& rows, const SharedObject2::TextTable&
   const int at = it == positions.end() ? 0 : Number(it->second, std::string(table) + " row of " + id);
   if (at < 0 || static_cast<std::size_t>(at) >= rows.size()) {
     WarnOnce(std::string("worn slots: the ") + table + " table has no row " + std::to_string(at) + " for \"" +
-             id + "\"; its icon is left as it was");
+             id + "\"; skipped");
     return {};
   }
   return engine::TextOrEmpty(rows[static_cast<std::size_t>(at)].*field);
 }
 
-std::string Icon(IconTable table, const std::string& id) {
+// The icon, or with `name` the display name, of `id`'s row in `table`.
+std::string RowText(IconTable table, const std::string& id, bool name) {
   const SharedObject2& so = *SharedObject2::GetInstance();
   switch (table) {
     case IconTable::Equip:
-      return IconOf(so.equipList, so.HashTableEquip, &EquipInfo::Item_Icon, id, "equipment");
+      return IconOf(so.equipList, so.HashTableEquip, name ? &EquipInfo::K_Name : &EquipInfo::Item_Icon, id,
+                    "equipment");
     case IconTable::Costume:
-      return IconOf(so.costumeList, so.HashTableCos, &CostumeInfo::ItemIcon, id, "costume");
+      return IconOf(so.costumeList, so.HashTableCos, name ? &CostumeInfo::K_Name : &CostumeInfo::ItemIcon, id,
+                    "costume");
     case IconTable::Supply:
-      return IconOf(so.useList, so.HashTableUse, &UseInfo::Item_Icon, id, "supply");
+      return IconOf(so.useList, so.HashTableUse, name ? &UseInfo::K_Name : &UseInfo::Item_Icon, id, "supply");
     case IconTable::Bait:
-      return IconOf(so.baitList, so.HashTableBait, &BaitInfo::Item_Icon, id, "bait");
+      return IconOf(so.baitList, so.HashTableBait, name ? &BaitInfo::K_Name : &BaitInfo::Item_Icon, id,
+                    "bait");
   }
   return {};
 }
+
+std::string Icon(IconTable table, const std::string& id) { return RowText(table, id, false); }
+
+}  // namespace
+
+std::string ItemName(IconTable table, const std::string& id) { return RowText(table, id, true); }
+
+namespace {
 
 void SetIcon(GameObject& panel, const Worn& w) {
   const std::string icon = Icon(w.table, w.id);
@@ -126,7 +138,7 @@ GameObject* Checked(GameObject* panel, const Worn& w) {
 int Number(const std::string& text, const std::string& what) {
   if (text.empty()) return 0;
   if (auto n = engine::TryParseInt32(text)) return *n;
-  WarnOnce("worn slots: " + what + " \"" + text + "\" is no whole number; read as 0");
+  WarnOnce("my-info: " + what + " \"" + text + "\" is no whole number; read as 0");
   return 0;
 }
 

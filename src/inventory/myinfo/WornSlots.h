@@ -37,6 +37,10 @@ void DrawAccessory(engine::GameObject* panel, const Worn& w);
 /// grade box, icon, quantity ("-1" shows text "14"), durability labels and enchant hidden.
 void DrawSupply(engine::GameObject* panel, const Worn& w, bool groundBait);
 
+/// The display name of `id` in `table`: an id the table's map lacks reads row 0; a row the table
+/// does not have gives "" (logged once).
+std::string ItemName(IconTable table, const std::string& id);
+
 /// The text read as an integer: an empty text is 0; a text that is no integer is 0 too, logged
 /// once per text and `what`.
 int Number(const std::string& text, const std::string& what);

@@ -11,6 +11,7 @@
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/state/SharedObject2.h"
 #include "core/widgets/ChangeBtnImg.h"
+#include "inventory/grid/ItemGrid.h"
 #include "inventory/myinfo/WornSlots.h"
 #include "platform/UIEvents.h"
 #include "platform/UIScrollView.h"
@@ -152,4 +153,30 @@ void cMyRoomPanel::SetMyItemSupply() {
   Worn chum{.slot = "GBait", .iconChild = "ItemGbait", .table = IconTable::Supply};
   chum.id = Text(F::m_ChumID), chum.grade = Text(F::m_ChumGrade), chum.qty = Text(F::m_ChumQty);
   wornslot::DrawSupply(m_ItemPenalGbait.get(), chum, true);
+}
+
+void cMyRoomPanel::CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
+  itemgrid::CreateItemPenal(m_ItemPenalParent.get(), emptySlot, nextSlot);
+}
+
+void cMyRoomPanel::CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
+  itemgrid::CreateSupplyItem(m_ItemPenalParent.get(), emptySlot, nextSlot);
+}
+
+void cMyRoomPanel::CreateCuponItem() { itemgrid::CreateCuponItem(m_ItemPenalParent.get()); }
+
+void cMyRoomPanel::CreateEmptySlot(const CurSlotInfo& data) {
+  itemgrid::CreateEmptySlot(m_ItemPenalParent.get(), data);
+}
+
+void cMyRoomPanel::CreateExtendInven(const NextSlotData& data) {
+  itemgrid::CreateExtendInven(m_ItemPenalParent.get(), data);
+}
+
+std::string cMyRoomPanel::GetItemPartsName(const std::string& partsName) {
+  return itemgrid::GetItemPartsName(partsName);
+}
+
+std::string cMyRoomPanel::GetItemName(const std::string& itemName, const std::string& partsNum) {
+  return itemgrid::GetItemName(itemName, partsNum);
 }

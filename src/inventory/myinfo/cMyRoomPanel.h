@@ -68,6 +68,21 @@ class cMyRoomPanel : public engine::Component {
   void SetMyItemEquip();
   /// Redraws line, bait and ground bait from the worn supplies.
   void SetMyItemSupply();
+  /// Rebuilds the grid from the owned items that are not worn, then the free slots and the
+  /// extension offer.
+  void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot);
+  /// The same from the owned supplies.
+  void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot);
+  /// Rebuilds the grid from the coupons, padded to five blocks.
+  void CreateCuponItem();
+  /// Adds capacity minus occupied empty blocks.
+  void CreateEmptySlot(const CurSlotInfo& data);
+  /// Adds the extension offer when there is a next slot level, and lays the grid out.
+  void CreateExtendInven(const NextSlotData& data);
+  /// Texts "48".."56" for the part codes "0".."8"; "" otherwise.
+  static std::string GetItemPartsName(const std::string& partsName);
+  /// The item's display name from the table of its part code; "" for an unknown part code.
+  static std::string GetItemName(const std::string& itemName, const std::string& partsNum);
   /// The grade box sprite of grade "0".."3"; "noEquip" for anything else.
   static std::string GetGradeIcon(const std::string& grade);
   /// The grade label sprite of grade "0".."3"; "" for anything else.

@@ -76,6 +76,7 @@ constexpr DispatchRow kRows[] = {
     {.id = "prod_item_info_fail", .popup = P::ShowPopup},
     {.id = "aquarium_purchase_fail", .popup = P::ShowPopup},
     {.id = "myitem_sell_supply_fail", .popup = P::ShowPopup},
+    {.id = "myitem_sell_fail", .popup = P::ShowPopup},
     {.id = "myitem_info_fail", .popup = P::ShowPopup},
     {.id = "myitem_supply_info_fail", .popup = P::ShowPopup},
     {.id = "item_sell_fail", .popup = P::ShowPopup},

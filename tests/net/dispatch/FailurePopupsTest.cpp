@@ -41,6 +41,7 @@ TEST_F(FailurePopups, ShowPopupByFailure) {
       {"signup_fail", "invalid_nickname", "That name cannot be used.", true},
       {"follow_friend_fail", "not_enough_gold", "Not enough gold.", true},
       {"myitem_sell_supply_fail", "not_enough_cash", "Not enough cash.", false},
+      {"myitem_sell_fail", "not_enough_cash", "Not enough cash.", false},
       // A code the table lacks, or none, shows the table's general error text.
       {"myitem_sell_supply_fail", "no_such_code_in_the_table", "Something went wrong. Please try again.",
        false},
