@@ -84,7 +84,11 @@ TEST_F(FishTypeDataTest, FullJamStopsTheFishAndNoFightingFishGivesZeros) {
   EXPECT_FLOAT_EQ(none.m_FishMoveMent, 0);
 }
 
-TEST_F(FishTypeDataTest, AnAttackOfZeroDoesNotDivide) {
+TEST_F(FishTypeDataTest, HoldMovementScalesWithTheFishsStrengthOverTheAttack) {
+  // An attack equal to the fish's strength (300 in Rage): movement x hold increase = 4 x 0.25.
+  CCharacterStatusInfo::Total.Atk = "300";
+  EXPECT_FLOAT_EQ(Data("1", S::eFightingFishState_Rage).m_FishMoveMentInHold, 1);
+  // An attack of 0 does not divide: the strength term reads as 0.
   CCharacterStatusInfo::Total.Atk = "0";
   engine::LogCapture log;
   const FishTypeData got = Data("1", S::eFightingFishState_Rage);

@@ -105,22 +105,21 @@ void cFightingFish::Update() {
   FightHud::SetFishPatternUI(m_eFishState);
 }
 
-bool cFightingFish::PullStep(cFishBase& fish, float now) {
+void cFightingFish::PullStep(cFishBase& fish, float now) {
   if (now > startskilleffecttime + skilleffecttime) {
     bDistanceSkill = false;
-    return false;
+    return;
   }
   const cCharacter* character = GameDataObject::GetInstance()->m_MyCharacter.get();
   const GameObject* model = character ? character->GetCharacterObject() : nullptr;
   if (!model) {
     kitui::WarnOnce("fight: no character model; the jerk does not pull the fish");
-    return false;
+    return;
   }
   const engine::Vector3 towardsFish = (fish.GetFightingFishPos() - model->position()).Normalized();
   const float ratio = SafeDivide(now - startskilleffecttime, skilleffecttime);
   fish.SubFighingFishPos(towardsFish * -1 * (ratio - prevMoveRatio) * OffsetDistance);
   prevMoveRatio = ratio;
-  return true;
 }
 
 void cFightingFish::TutorialState(float health) {

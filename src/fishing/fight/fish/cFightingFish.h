@@ -67,7 +67,7 @@ class cFightingFish : public engine::Component {
   float m_fAccumTime = 0;
 
  private:
-  bool PullStep(cFishBase& fish, float now);
+  void PullStep(cFishBase& fish, float now);
   void TutorialState(float health);
   void SkillTutorialTip();
   void RollState(float now);
