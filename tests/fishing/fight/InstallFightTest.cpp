@@ -70,6 +70,18 @@ TEST_F(InstallFight, TheScenesAndTheTemplateHoldTheFightsParts) {
     EXPECT_TRUE(has("SceneManager", "SceneManager", type)) << type;
   for (const char* type : {"RageSystem", "PerpectHoldingSystem"})
     EXPECT_TRUE(has("Scene_Ingame", "Ingame", type)) << type;
+  // The objects the fish's tutorial tip looks up live in the persistent scene.
+  const auto persistent = engine::LoadSceneFile(engine::Scenes::AssetsRoot() + "/scenes/SceneManager.scene");
+  ASSERT_TRUE(persistent);
+  for (const char* path :
+       {"Tutorial_TextBox/Camera", "Tutorial_TextBox/Camera/Anchor/TutorialTip/Panel_Tip/Label_tip",
+        "Tutorial/Camera/Anchor/popup_alarm", "Tutorial/Camera/Anchor/popup_alarm/range",
+        "Tutorial/Camera/Anchor/popup_alarm/tension_high",
+        "Tutorial/Camera/Anchor/popup_alarm/tension_low"}) {
+    bool found = false;
+    for (const engine::ObjectDesc& o : persistent->objects) found = found || o.path == path;
+    EXPECT_TRUE(found) << path;
+  }
   GameObject* made = cFileClass::GetInstance().LoadPrefabData(cFishBase::kFightingTemplate);
   EXPECT_NE(made, nullptr);
 
