@@ -9,6 +9,7 @@
 #include "core/InstallCore.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/InstallData.h"
+#include "fishing/fight/InstallFight.h"
 #include "fishing/session/InstallFishingSession.h"
 #include "inventory/InstallInventory.h"
 #include "net/InstallNet.h"
@@ -32,6 +33,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {4, InstallApp, ResetAppState},
     {5, InstallCharacter, ResetCharacterState},
     {6, InstallFishingSession, ResetFishingSessionState},
+    {7, InstallFight, ResetFightState},
     {8, InstallInventory, ResetInventoryState},
 };
 
@@ -64,6 +66,7 @@ void InstallClient(int upTo) {
   RegisterAppComponents();
   RegisterCharacterComponents();
   RegisterFishingSessionComponents();
+  RegisterFightComponents();
   RegisterInventoryComponents();
   LogUnbound();
 }

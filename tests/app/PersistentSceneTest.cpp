@@ -16,6 +16,7 @@
 #include "data/fishing/GlobalTable.h"
 #include "data/fishing/ReelSpoolSoundTable.h"
 #include "data/tables/SkillTable.h"
+#include "fishing/fight/InstallFight.h"
 #include "fishing/session/InstallFishingSession.h"
 #include "net/InstallNet.h"
 #include "net/dispatch/DispatchTable.h"
@@ -38,6 +39,7 @@ class PersistentScene : public testenv::ResourceTest {
     InstallNet();
     RegisterAppComponents();
     RegisterFishingSessionComponents();  // the request-side fishing state lives on "SceneManager"
+    RegisterFightComponents();           // so do the fight's rage tables
     RegisterBuiltinFolders();
     LocalHelper::Init(LOCAL_LANGUAGE::EN);
     ASSERT_TRUE(Load("SceneManager"));

@@ -27,6 +27,7 @@
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Models.h"
+#include "support/LoopSounds.h"
 
 namespace sessiontest {
 
@@ -50,7 +51,7 @@ class SessionTest : public testenv::ResourceTest {
     fishingState = manager->AddComponent<CheckFishingState>();
     manager->AddComponent<AssetLoad>();
     settings = manager->AddComponent<SettingTable>();
-    LoopSounds();
+    loops = testenv::MakeLoopSounds();
     light = GameObject::Create("Point light")->AddComponent<engine::Light>();
     light->color = kLightStart;
     mainCamera = Camera("Main Camera", nullptr);
@@ -95,18 +96,6 @@ class SessionTest : public testenv::ResourceTest {
     GameObject* holder = GameObject::Create(name, parent);
     holder->AddComponent<engine::Camera>()->backgroundColor = kCameraStart;
     return holder;
-  }
-  void LoopSounds() {
-    GameObject* holder = GameObject::Create(SoundScript::kObjectName);
-    loops = holder->AddComponent<SoundScript>();
-    for (const SoundScript::Slot& slot : SoundScript::Slots()) {
-      GameObject* source = GameObject::Create(slot.name, holder);
-      source->AddComponent<engine::AudioSource>();
-      loops->*slot.field = source;
-    }
-    loops->AssignClips([](int number) {
-      return std::make_shared<engine::AudioClip>(engine::AudioClip{"clip" + std::to_string(number), 1});
-    });
   }
   void EffectObjects() {
     GameObject* holder = GameObject::Create("Effect");
