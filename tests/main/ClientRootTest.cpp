@@ -35,8 +35,8 @@ TEST_F(ClientRoot, InstallsTheSubsystemsLowestFirstAndRecordsThem) {
   const std::vector<int> installed = InstalledSubsystems();
   ASSERT_FALSE(installed.empty());
   EXPECT_TRUE(std::is_sorted(installed.begin(), installed.end()));
-  // The layers every subsystem stands on are there, and the fishing session and my-info screen.
-  for (int n : {1, 2, 3, 4, 5, 6, 8}) EXPECT_TRUE(Installed(n)) << n;
+  // Every layer up to the my-info screen is there.
+  for (int n = 1; n <= 8; ++n) EXPECT_TRUE(Installed(n)) << n;
 
   UninstallClient();
   EXPECT_TRUE(InstalledSubsystems().empty());
