@@ -8,7 +8,10 @@
 #include "character/stats/CCharacterStatusInfo.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
+#include "data/CConvertKorean.h"
+#include "data/FishingTableFixture.h"
 #include "data/fish/FishGrowthTable.h"
+#include "data/fishing/LevBasicState.h"
 #include "data/xml/XmlDatabase.h"
 #include "data/xml/XmlRecords.h"
 #include "fishing/session/answers/FishingAnswers.h"
@@ -18,7 +21,7 @@
 #include "main/ClientRoot.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/GameObject.h"
-#include "support/ClientTest.h"
+#include "platform/UIWidgets.h"
 #include "support/FakeSubsystems.h"
 
 namespace {
@@ -28,10 +31,10 @@ using nlohmann::json;
 
 constexpr int kFish = 12;
 
-class FishingAnswersTest : public testenv::ClientTest {
+class FishingAnswersTest : public testenv::FishingTableTest {
  protected:
   void SetUp() override {
-    ClientTest::SetUp();
+    FishingTableTest::SetUp();
     InstallClient(3);
     app = &testenv::InstallFake<testenv::FakeApp>();
     app->moveLoadingScene = [this](bool loading) { loads.push_back(loading); };
@@ -41,7 +44,7 @@ class FishingAnswersTest : public testenv::ClientTest {
     fight = &testenv::InstallFake<testenv::FakeFight>();
     progress = &testenv::InstallFake<testenv::FakeProgress>();
     fishinganswers::Bind();
-    GameObject* manager = GameObject::Create("SceneManager");
+    GameObject* manager = Manager();
     manager->AddComponent<CheckFishingState>();
     manager->AddComponent<CharacterInfoEx>()->lvl = "1";
     analyzer = GameObject::Create("PacketAnalyzer")->AddComponent<PacketAnalyzer_fishing>();
@@ -64,7 +67,7 @@ class FishingAnswersTest : public testenv::ClientTest {
     FishAddStrengthTable::ResetForTests();
     FishMoveMentTable::ResetForTests();
     CCharacterStatusInfo::Total = {};
-    ClientTest::TearDown();
+    FishingTableTest::TearDown();
   }
 
   void Answer(const std::string& resId, json body, std::optional<eScene> scene = std::nullopt) {
@@ -149,6 +152,67 @@ TEST_F(FishingAnswersTest, BossAndRaidAlarmLives) {
   EXPECT_FALSE(so.g_IsRaidFish);
   EXPECT_EQ(so.g_FriendRaidFishSeq, "555");
   EXPECT_EQ(progress->raidInits, std::vector<std::string>{"1500,555"});
+}
+
+TEST_F(FishingAnswersTest, PlayerValuesComeFromTheLevelRowAndTheStatTotals) {
+  UseTempFolders();
+  WriteDoc("en", "Lv_Basic_Status.csv", "lev,rec,grow,speed,max\n1,2,3,4,100\n");
+  Start<LevBasicState>();
+  SharedObject2& so = *SharedObject2::GetInstance();
+  struct Case {
+    const char *enhance, *reel, *recovery;
+    float maxTension, reelSpeed, tensionRecovery;
+  };
+  for (const Case& c :
+       {Case{"0", "0", "0", 100, 4, 2}, Case{"50", "25", "100", 150, 5, 4}, Case{"", "", "", 100, 4, 2}}) {
+    SCOPED_TRACE(c.enhance);
+    CCharacterStatusInfo::Total.m_TensionEnhance = c.enhance;
+    CCharacterStatusInfo::Total.m_ReelSpeed = c.reel;
+    CCharacterStatusInfo::Total.m_TensionRecovery = c.recovery;
+    Answer("casting_ok", Fish());
+    EXPECT_FLOAT_EQ(so.m_CurFishMaxTension, c.maxTension);
+    EXPECT_FLOAT_EQ(so.m_CurReelingSpeed, c.reelSpeed);
+    EXPECT_FLOAT_EQ(so.m_TensionRecovery, c.tensionRecovery);
+    EXPECT_FLOAT_EQ(so.m_BasicTensionGrow, 3);
+  }
+}
+
+TEST_F(FishingAnswersTest, ASuperRaidCastTakesNoPricesAndKeepsTheRemainingLife) {
+  SharedObject2& so = *SharedObject2::GetInstance();
+  Answer("casting_ok", Fish("1", "850"));
+  Answer("super_raid_casting_ok", {{"super_raid_fish_info",
+                                    {{"super_raid_seq", "r7"},
+                                     {"fish_id", std::to_string(kFish)},
+                                     {"height", "1"},
+                                     {"weight", "1"},
+                                     {"factor", "1"},
+                                     {"rarity", "5"},
+                                     {"grade", "1"},
+                                     {"time_limit", "90"},
+                                     {"fish_class", "S"}}}});
+  EXPECT_EQ(so.curFishSeq.value_or(""), "r7");
+  EXPECT_EQ(so.curFishType.value_or(""), "superRaid");
+  EXPECT_EQ(so.curFishSellCost.value_or(""), "");
+  EXPECT_EQ(so.GoldPerHour.value_or(""), "");
+  EXPECT_EQ(so.m_RaidLife, "850");
+  EXPECT_TRUE(so.g_RaidGiveUpBtn);
+}
+
+TEST_F(FishingAnswersTest, ANibbleCastRefusedForAFullInventoryShowsItsPopupOnly) {
+  SharedObject2& so = *SharedObject2::GetInstance();
+  CConvertKorean::KoreaHashTable["153"] = "inventory full";
+  GameObject* popup = GameObject::Create("Popup_Inven_Full_Global");
+  GameObject* camera = GameObject::Create("Camera", popup);
+  camera->SetActive(false);
+  GameObject* text =
+      GameObject::Create("text", GameObject::Create("popup_a-2", GameObject::Create("Anchor", camera)));
+  auto* label = text->AddComponent<engine::UILabel>();
+  so.g_IsNibbleFising = true;
+  Answer("casting_fail", {{"code", "not_enough_inventory_field1"}, {"field1", "1"}});
+  EXPECT_TRUE(camera->activeSelf());
+  EXPECT_EQ(label->text, "inventory full");
+  EXPECT_FALSE(so.g_IsNibbleFising);
+  EXPECT_TRUE(session->calls.empty());  // no cast in the fishing scene to end
 }
 
 TEST_F(FishingAnswersTest, MissingLevelRowAndStatTotalsGiveZeroPlayerValues) {
