@@ -220,6 +220,16 @@ struct FakeFight final : IFight {
   eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
   std::function<void()> showResultExp;
   void ShowResultExp() override { CallIfSet(showResultExp); }
+  // Fishing answers: `calls` records them.
+  std::vector<std::string> calls;
+  void SetReelStartTension(float tension) override {
+    calls.push_back("SetReelStartTension(" + std::to_string(tension) + ")");
+  }
+  void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) override {
+    calls.push_back("ReadRageTables(" + rageTable + "," + rageValueTable + ")");
+  }
+  void SetReleaseBtn() override { calls.push_back("SetReleaseBtn"); }
+  void StartRetryWait() override { calls.push_back("StartRetryWait"); }
 };
 
 /// The my-info screen: `calls` records its redraws and the skill names it is given.
@@ -335,6 +345,10 @@ struct FakeProgress final : IProgress {
   // Like the real report, it leaves its screen in SendScene and a pending "quest_exec" record
   // (whose text is the quest id and the region argument).
   void SendQuestExec(eScene scene, int questid, const std::string& region_stage) override;
+  std::vector<std::string> raidInits;  ///< "hp,seq" per "super_raid_init"
+  void SendRaidInit(const std::string& fishHP, const std::string& fishSeq) override {
+    raidInits.push_back(fishHP + "," + fishSeq);
+  }
 };
 
 /// Records the my-info and fishing-scene redraws by name, in call order.

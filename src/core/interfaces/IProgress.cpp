@@ -24,6 +24,9 @@ class StandInForProgress final : public IProgress {
   void SendQuestExec(eScene, int, const std::string&) override {
     Subsystems::LogUnboundCall("IProgress.SendQuestExec");
   }
+  void SendRaidInit(const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("IProgress.SendRaidInit");
+  }
   void ShowLevelPopUp(bool) override { Subsystems::LogUnboundCall("IProgress.ShowLevelPopUp"); }
   void ShowTutorial(const std::string&, engine::GameObject&) override {
     Subsystems::LogUnboundCall("IProgress.ShowTutorial");

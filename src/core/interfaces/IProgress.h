@@ -58,6 +58,10 @@ class IProgress {
   /// SharedObject2::SendScene. Nothing when unavailable.
   virtual void SendQuestExec(eScene scene, int questid, const std::string& region_stage) = 0;
 
+  // For the fishing session's casting answer during a raid alarm.
+  /// Reports a super-raid fish's full hit points ("super_raid_init"). Nothing when unavailable.
+  virtual void SendRaidInit(const std::string& fishHP, const std::string& fishSeq) = 0;
+
   /// What an empty slot answers: logs each operation once and returns its default.
   static IProgress& StandIn();
 };

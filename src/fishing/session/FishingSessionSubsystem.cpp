@@ -1,5 +1,6 @@
 #include "fishing/session/FishingSessionSubsystem.h"
 
+#include "fishing/session/requests/FishingPackets.h"
 #include "fishing/session/stage/cStage.h"
 #include "fishing/session/state/CheckFishingState.h"
 
@@ -10,4 +11,8 @@ void FishingSessionSubsystem::SetGameState(eIngameState state) { cStage::GetInst
 bool FishingSessionSubsystem::CheckFishingStageByStateValue(int fishingStateValue) {
   const CheckFishingState* state = CheckFishingState::Current();
   return state && state->CheckFishingStageByStateValue(static_cast<FishingStateValue>(fishingStateValue));
+}
+
+void FishingSessionSubsystem::SendSellFish(const std::string& fishSeq) {
+  FishingPackets::SendSellFish(fishSeq);
 }

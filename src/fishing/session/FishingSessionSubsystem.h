@@ -23,7 +23,7 @@ class FishingSessionSubsystem final : public IFishingSession {
   void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) override {
     Later().SetNoLastSupplyItem(text1, text2);
   }
-  void SendSellFish(const std::string& fishSeq) override { Later().SendSellFish(fishSeq); }
+  void SendSellFish(const std::string& fishSeq) override;
   void CatchFail() override { Later().CatchFail(); }
   void ResetIngame() override { Later().ResetIngame(); }
   void ShowRepairPopup() override { Later().ShowRepairPopup(); }

@@ -6,6 +6,7 @@
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
 #include "fishing/session/FishingSessionSubsystem.h"
+#include "fishing/session/answers/FishingAnswers.h"
 #include "fishing/session/cameras/CameraRotate.h"
 #include "fishing/session/cameras/CameraRotate2.h"
 #include "fishing/session/cameras/FightingCamera.h"
@@ -14,6 +15,9 @@
 #include "fishing/session/stage/cRodAnimation.h"
 #include "fishing/session/stage/cRodBase.h"
 #include "fishing/session/stage/cStage.h"
+#include "fishing/session/stageselect/Fish_info.h"
+#include "fishing/session/stageselect/MapStageInfo.h"
+#include "fishing/session/stageselect/Stage.h"
 #include "fishing/session/state/CheckFishingState.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
@@ -34,16 +38,22 @@ void RegisterFishingSessionComponents() {
       .Field("verticalFactor02", &CameraRotate::verticalFactor02);
   ComponentRegistry::Register<FightingCamera>("FightingCamera");
   ComponentRegistry::Register<CameraRotate2>("CameraRotate2").Field("speed", &CameraRotate2::speed);
+  ComponentRegistry::Register<Stage>("Stage");
+  ComponentRegistry::Register<MapStageInfo>("MapStageInfo")
+      .Field("Map", &MapStageInfo::Map)
+      .Field("Stage", &MapStageInfo::Stage)
+      .Field("RaidID", &MapStageInfo::RaidID);
+  ComponentRegistry::Register<Fish_info>("Fish_info")
+      .Field("fishinfo", &Fish_info::fishinfo)
+      .Field("Missionfishinfo", &Fish_info::Missionfishinfo)
+      .Field("FishPanel", &Fish_info::FishPanel)
+      .Field("MissionFishPanel", &Fish_info::MissionFishPanel);
 }
 
 void InstallFishingSession() {
   RegisterFishingSessionComponents();
   Subsystems::Install<IFishingSession>(std::make_unique<FishingSessionSubsystem>());
-  // The fishing answers are built later; until then each says so once and is skipped.
-  for (std::string_view handler :
-       {"RecvEnterStageOK", "RecvStageInfo", "RecvEnterCastingOK", "RecvRetryOK", "RecvLandingOK"}) {
-    DispatchTable::Bind(handler, [handler](const PacketReply&) { Subsystems::LogUnboundCall(handler); });
-  }
+  fishinganswers::Bind();
 }
 
 void ResetFishingSessionState() { GameDataObject::GetInstance()->m_MyStage.reset(); }

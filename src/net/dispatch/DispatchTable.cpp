@@ -22,7 +22,10 @@ constexpr DispatchRow kRows[] = {
     {.id = "guest_to_kakao_ok"},
     {.id = "combined_fail", .logBefore = "combined_fail"},
     {.id = "friend_kakao_ok"},
-    {.id = "fishing_done_fail", .logBefore = "fishing_done_fail!!!!!!!!!!!!!!!!!!!!!!!!!!!"},
+    {.id = "fishing_done_fail",
+     .handler = "RecvLandingFail",
+     .owner = 6,
+     .logBefore = "fishing_done_fail!!!!!!!!!!!!!!!!!!!!!!!!!!!"},
     {.id = "send_gift_to_friend_ok"},
     {.id = "friend_aquarium_casting_ok"},
 

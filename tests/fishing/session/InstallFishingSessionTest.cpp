@@ -70,6 +70,14 @@ TEST_F(InstallFishingSession, TheScenesHoldTheStageCamerasEffectsAndState) {
     if (o.path == "SceneManager")
       for (const engine::ComponentDesc& c : o.components) found = found || c.type == "CheckFishingState";
   EXPECT_TRUE(found);
+  // The stage-select scene's panel takes the map's stage list.
+  const auto stageSelect = engine::LoadSceneFile(engine::Scenes::AssetsRoot() + "/scenes/Scene_stage.scene");
+  ASSERT_TRUE(stageSelect);
+  found = false;
+  for (const engine::ObjectDesc& o : stageSelect->objects)
+    if (o.path == "Stage")
+      for (const engine::ComponentDesc& c : o.components) found = found || c.type == "Stage";
+  EXPECT_TRUE(found);
 
   auto op = engine::Scenes::LoadSceneAsync("Scene_Ingame");
   for (int i = 0; i < 10 && !op->isDone; ++i) Step();
@@ -79,13 +87,26 @@ TEST_F(InstallFishingSession, TheScenesHoldTheStageCamerasEffectsAndState) {
     GameObject* r = GameObject::Find(path.substr(0, slash));
     return r && slash != std::string::npos ? r->Child(path.substr(slash + 1)) : r;
   };
-  for (const char* path :
-       {"Point light", "Main Camera", "Main Camera/CastpointDummy", "Main Camera/CubeDummy",
-        "Main Camera/CharPos", "Castingpoint", "Castingpoint/CastingCamera", "FightingCamera",
-        "FightingCamera/effect_tentionalert", "FightingTargetObject", "Camera_move", "Effect", "Weather",
-        "Weather/Rain", "Weather/Snow", "UI Root (2D)/Camera_ui",
-        "UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Button_on",
-        "UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Button_off"}) {
+  for (const char* path : {"Point light",
+                           "Main Camera",
+                           "Main Camera/CastpointDummy",
+                           "Main Camera/CubeDummy",
+                           "Main Camera/CharPos",
+                           "Castingpoint",
+                           "Castingpoint/CastingCamera",
+                           "FightingCamera",
+                           "FightingCamera/effect_tentionalert",
+                           "FightingTargetObject",
+                           "Camera_move",
+                           "Effect",
+                           "Weather",
+                           "Weather/Rain",
+                           "Weather/Snow",
+                           "UI Root (2D)/Camera_ui",
+                           "Ingame/LandingX",
+                           "Ingame/LandingX/UI/effect_white",
+                           "UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Button_on",
+                           "UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Button_off"}) {
     EXPECT_NE(root(path), nullptr) << path;
   }
   EXPECT_NE(root("Point light")->GetComponent<engine::Light>(), nullptr);
