@@ -11,6 +11,12 @@ class FightSubsystem final : public IFight {
   void SetLandingFishX(engine::GameObject& fish) override { Later().SetLandingFishX(fish); }
   void SetReleaseFish(engine::GameObject& fish) override { Later().SetReleaseFish(fish); }
   void ShowResultExp() override { Later().ShowResultExp(); }
+  void SetReelStartTension(float tension) override { Later().SetReelStartTension(tension); }
+  void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) override {
+    Later().ReadRageTables(rageTable, rageValueTable);
+  }
+  void SetReleaseBtn() override { Later().SetReleaseBtn(); }
+  void StartRetryWait() override { Later().StartRetryWait(); }
 
  private:
   // The operations not built yet: logged once each, with their stated defaults.
