@@ -12,10 +12,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 if(TW_BUILD_FUZZ)
-  # Coverage for libFuzzer in every library; only the fuzz targets link the fuzzer itself.
-  # UBSan goes on the fuzzed sources only (tools/fuzz): clang 14 cannot build
-  # coroutines with coverage and UBSan together.
-  add_compile_options(-fsanitize=fuzzer-no-link,address)
+  # Coverage for libFuzzer, ASan and UBSan in every library; only the fuzz targets link the fuzzer
+  # itself. UBSan's function-pointer check stays off: clang 14 cannot lay out its data next to
+  # routines built with coverage ("cannot represent a difference across sections").
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -55,6 +55,11 @@ void GameSaver::Commit() {
     return;
   }
   auto prefs = engine::Services::Preferences();
+  // The same record already written: nothing to write (each write is a flushed file).
+  if (!prefs->HasUnsavedChanges()) {
+    const auto stored = prefs->ReadString(GAMEPLAY_KEY, "");
+    if (stored.ok && prefs->HasKey(GAMEPLAY_KEY) && stored.value == text) return;
+  }
   prefs->SetString(GAMEPLAY_KEY, text);
   prefs->Save();
 }
@@ -62,12 +67,24 @@ void GameSaver::Commit() {
 void GameSaver::localLanguage(LOCAL_LANGUAGE v) { Change(&GamePlayData::localLanguage, v); }
 void GameSaver::platform(PLATFORM v) { Change(&GamePlayData::platform, v); }
 
-std::string GameSaver::accountID() { return engine::TextOrEmpty(Instance().accountID); }
-void GameSaver::accountID(const std::string& v) { Change(&GamePlayData::accountID, engine::OptString(v)); }
+namespace {
+// The player's account and device ids are masked in every log line from the moment they are known.
+std::string Masked(std::string v) {
+  engine::Log::AddSecret(v);
+  return v;
+}
+}  // namespace
+
+std::string GameSaver::accountID() { return Masked(engine::TextOrEmpty(Instance().accountID)); }
+void GameSaver::accountID(const std::string& v) {
+  Change(&GamePlayData::accountID, engine::OptString(Masked(v)));
+}
 std::string GameSaver::pushKey() { return engine::TextOrEmpty(Instance().pushKey); }
 void GameSaver::pushKey(const std::string& v) { Change(&GamePlayData::pushKey, engine::OptString(v)); }
-std::string GameSaver::deviceID() { return engine::TextOrEmpty(Instance().deviceId); }
-void GameSaver::deviceID(const std::string& v) { Change(&GamePlayData::deviceId, engine::OptString(v)); }
+std::string GameSaver::deviceID() { return Masked(engine::TextOrEmpty(Instance().deviceId)); }
+void GameSaver::deviceID(const std::string& v) {
+  Change(&GamePlayData::deviceId, engine::OptString(Masked(v)));
+}
 std::string GameSaver::attendance() { return engine::TextOrEmpty(Instance().attendance); }
 void GameSaver::attendance(const std::string& v) { Change(&GamePlayData::attendance, engine::OptString(v)); }
 

@@ -16,7 +16,8 @@ class GameSaver {
   /// The cached record, read from the preferences store on first use. A stored text that cannot
   /// be read is logged and the defaults are used; the next change overwrites it.
   static GamePlayData& Instance();
-  /// Stores the whole record and writes the preferences store at once.
+  /// Stores the whole record and writes the preferences store at once; a record the store
+  /// already holds, written, is not written again.
   static void Commit();
 
   // Each read goes through the cached record; each write changes it and commits.

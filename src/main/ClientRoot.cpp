@@ -11,6 +11,9 @@
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/InstallData.h"
+#include "fishing/fight/InstallFight.h"
+#include "fishing/session/InstallFishingSession.h"
+#include "inventory/InstallInventory.h"
 #include "net/InstallNet.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
@@ -25,6 +28,9 @@ constexpr SubsystemEntry kSubsystems[] = {
     {3, InstallNet, ResetNetState},
     {4, InstallApp, ResetAppState},
     {5, InstallCharacter, ResetCharacterState},
+    {6, InstallFishingSession, ResetFishingSessionState},
+    {7, InstallFight, ResetFightState},
+    {8, InstallInventory, ResetInventoryState},
 };
 
 std::vector<int>& Installed() {
@@ -86,6 +92,9 @@ void InstallSubsystems(std::span<const SubsystemEntry> subsystems, int upTo) {
   // The persistent scene and the screens' scene files name these whatever layers a test installs.
   RegisterAppComponents();
   RegisterCharacterComponents();
+  RegisterFishingSessionComponents();
+  RegisterFightComponents();
+  RegisterInventoryComponents();
   LogUnbound();
 }
 

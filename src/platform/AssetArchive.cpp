@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <nlohmann/json.hpp>
@@ -228,6 +229,7 @@ std::unique_ptr<AssetArchive> AssetArchive::OpenMemory(std::string_view bytes, s
   if (!zip.ok()) return Refuse(label, error);
 
   std::size_t budget = LimitSetting("archive.max_unpacked_bytes", kMaxArchiveBytes);
+  budget = std::min(budget, std::max(kMinUnpackBudget, bytes.size() * kMaxUnpackRatio));
   const std::size_t maxEntry = LimitSetting("archive.max_entry_bytes", kMaxArchiveEntryBytes);
   std::optional<std::string> indexText =
       zip.Read("index.json", budget, JsonInput::MaxBytes(JsonKind::ArchiveIndex), error);

@@ -73,6 +73,10 @@ bool CheckContentHash(std::string_view bytes, std::string_view expected, std::st
 inline constexpr std::size_t kMaxArchiveBytes = std::size_t{256} << 20;
 /// Largest unpacked size of one entry.
 inline constexpr std::size_t kMaxArchiveEntryBytes = std::size_t{64} << 20;
+/// An archive unpacks to at most this many times its own size, or kMinUnpackBudget when that is
+/// more: content that packs better than this is a bomb, not an asset.
+inline constexpr std::size_t kMaxUnpackRatio = 100;
+inline constexpr std::size_t kMinUnpackBudget = std::size_t{16} << 20;
 /// Whether `path` names a stored entry plainly: relative, its parts separated by '/', none empty,
 /// "." or "..", no backslash or control byte.
 bool IsPlainRelativePath(std::string_view path);

@@ -54,33 +54,18 @@ GameObject* GameObject::GetChild(int index) const {
     Log::Error("GetChild: index " + std::to_string(index) + " out of range under " + Path());
     return nullptr;
   }
-  return children_[static_cast<size_t>(index)];
+  return children_.at(static_cast<size_t>(index));
 }
 
 int GameObject::GetSiblingIndex() const {
-  const auto& sibs = parent_ ? parent_->children_ : Runtime::Get().roots();
-  auto it = std::find(sibs.begin(), sibs.end(), this);
-  return it == sibs.end() ? -1 : static_cast<int>(it - sibs.begin());
+  return (parent_ ? parent_->children_ : Runtime::Get().rootList()).IndexOf(this);
 }
 
 void GameObject::SetSiblingIndex(int index) {
   if (!parent_) return;
-  GameObject* p = parent_;
-  if (std::find(p->children_.begin(), p->children_.end(), this) == p->children_.end()) return;
-  p->EraseChild(this);
-  p->InsertChild(this, static_cast<size_t>(std::clamp(index, 0, static_cast<int>(p->children_.size()))));
-}
-
-void GameObject::InsertChild(GameObject* c, std::size_t at) {
-  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), c);
-  childHashes_.insert(childHashes_.begin() + static_cast<std::ptrdiff_t>(at), c->nameHash_);
-}
-
-void GameObject::EraseChild(GameObject* c) {
-  auto it = std::find(children_.begin(), children_.end(), c);
-  if (it == children_.end()) return;
-  childHashes_.erase(childHashes_.begin() + (it - children_.begin()));
-  children_.erase(it);
+  SiblingList& sibs = parent_->children_;
+  if (!sibs.Remove(this)) return;
+  sibs.Insert(this, static_cast<size_t>(std::clamp(index, 0, static_cast<int>(sibs.size()))));
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -98,13 +83,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   // Moved to the root, it stays in the scene of the root it leaves.
   const int scene = root()->sceneId_;
   if (parent_) {
-    parent_->EraseChild(this);
+    parent_->children_.Remove(this);
   } else {
     rt.RemoveRoot(this);
   }
   parent_ = parent;
   if (parent) {
-    parent->InsertChild(this, parent->children_.size());
+    parent->children_.PushBack(this);
   } else {
     sceneId_ = scene;
     rt.AddRoot(this);
@@ -120,7 +105,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
-  for (GameObject* c : children_) {
+  for (GameObject* c : children_.items()) {
     if (c->name_ == name) return c;
   }
   return nullptr;
@@ -142,7 +127,7 @@ GameObject* GameObject::Child(std::string_view relativePath) const {
 }
 
 GameObject* GameObject::FindDeep(std::string_view name) const {
-  for (GameObject* c : children_) {
+  for (GameObject* c : children_.items()) {
     if (c->name_ == name) return c;
     if (GameObject* d = c->FindDeep(name)) return d;
   }
@@ -157,7 +142,7 @@ std::string GameObject::Path() const {
 
 void GameObject::VisitDepthFirst(const std::function<void(GameObject*)>& fn) {
   fn(this);
-  auto kids = children_;
+  auto kids = children_.items();
   for (GameObject* c : kids) c->VisitDepthFirst(fn);
 }
 

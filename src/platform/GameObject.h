@@ -16,6 +16,7 @@
 
 #include "platform/Math.h"
 #include "platform/Routine.h"
+#include "platform/SiblingList.h"
 #include "platform/Value.h"
 
 namespace engine {
@@ -82,7 +83,8 @@ class GameObject {
   // Hierarchy
   GameObject* parent() const { return parent_; }
   GameObject* root();
-  const std::vector<GameObject*>& children() const { return children_; }
+  /// The live list: copy it before destroying or moving children while walking it.
+  const std::vector<GameObject*>& children() const { return children_.items(); }
   int childCount() const { return static_cast<int>(children_.size()); }
   GameObject* GetChild(int index) const;
   int GetSiblingIndex() const;
@@ -157,13 +159,11 @@ class GameObject {
  private:
   friend class Runtime;
   friend class Component;
+  friend class SiblingList;
   friend void DontDestroyOnLoad(GameObject* obj);
   GameObject() = default;
   void RecomputeActive();
   void AttachComponent(Component* c);
-  // The only places the child list changes: they keep childHashes_ beside it.
-  void InsertChild(GameObject* c, std::size_t at);
-  void EraseChild(GameObject* c);
 
   std::string name_;
   std::size_t nameHash_ = 0;  // lets a path walk skip siblings without comparing text
@@ -176,10 +176,9 @@ class GameObject {
   long long creationIndex_ = 0;
   int nameSlot_ = -1;      // place in the name index
   int rootNameSlot_ = -1;  // place among the roots of that name
+  int siblingSlot_ = -1;   // place in its parent's child list, or among the roots
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
-  std::vector<std::size_t>
-      childHashes_;  // children's name hashes, in child order: a path walk reads only these
+  SiblingList children_;  // keeps the children's name hashes: a path walk reads only those
   std::vector<std::unique_ptr<Component>> owned_;
   std::vector<Component*> componentView_;      // live components, in add order
   std::vector<Component*> pendingComponents_;  // destroyed, their calls still to run
@@ -379,7 +378,7 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return nullptr;
   if (T* t = GetComponent<T>()) return t;
-  for (GameObject* ch : children_) {
+  for (GameObject* ch : children_.items()) {
     if (T* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
   }
   return nullptr;
@@ -391,7 +390,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::function<void(const GameObject*)> walk = [&](const GameObject* o) {
     if (!includeInactive && !o->activeInHierarchy_) return;
     for (T* t : o->GetComponents<T>()) out.push_back(t);
-    for (GameObject* ch : o->children_) walk(ch);
+    for (GameObject* ch : o->children_.items()) walk(ch);
   };
   walk(this);
   return out;

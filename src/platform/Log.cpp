@@ -4,12 +4,15 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/Files.h"
+
 namespace engine {
 namespace {
 
 struct LogState {
-  std::mutex mutex;  // guards captures, consoleLevel and consoleEnabled (and stderr writes)
+  std::mutex mutex;  // guards captures, secrets, consoleLevel and consoleEnabled (and stderr writes)
   std::vector<LogCapture*> captures;
+  std::vector<std::string> secrets;
   LogLevel consoleLevel = LogLevel::Debug;
   bool consoleEnabled = true;
   // Copies for Log::Enabled, read without the lock; written under it.
@@ -39,15 +42,62 @@ const char* LevelName(LogLevel level) {
   return "?";
 }
 
+// Caller holds the lock.
+std::string CleanLocked(const LogState& s, std::string_view text) {
+  std::size_t longest = 0;
+  for (const std::string& secret : s.secrets) longest = std::max(longest, secret.size());
+  // Only what can be shown is looked at, plus enough for a secret that straddles the cut
+  // (and one byte more, to tell whether the cut falls inside a character).
+  const std::size_t looked = Log::kMaxLineBytes + longest + 1;
+  std::string masked(text.substr(0, looked));
+  for (const std::string& secret : s.secrets) {
+    for (auto at = masked.find(secret); at != std::string::npos; at = masked.find(secret, at + 3))
+      masked.replace(at, secret.size(), "***");
+  }
+  if (masked.size() <= Log::kMaxLineBytes && text.size() <= looked) return PrintableForLog(masked);
+  std::size_t cut = std::min(masked.size(), Log::kMaxLineBytes);
+  // Back up over continuation bytes so the cut falls between two characters.
+  while (cut > 0 && cut < masked.size() && (static_cast<unsigned char>(masked[cut]) & 0xC0) == 0x80) --cut;
+  return PrintableForLog(std::string_view(masked).substr(0, cut)) + "... (" + std::to_string(text.size()) +
+         " bytes)";
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  for (LogCapture* c : s.captures) c->Add(level, text);
-  if (s.consoleEnabled && level >= s.consoleLevel) {
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+  const bool console = s.consoleEnabled && level >= s.consoleLevel;
+  if (!console && s.captures.empty()) return;
+  const std::string line = CleanLocked(s, text);
+  for (LogCapture* c : s.captures) c->Add(level, line);
+  if (console) {
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
   }
+}
+
+void Log::DebugExcerpt(std::string_view label, std::string_view text) {
+  if (!Enabled(LogLevel::Debug)) return;
+  std::string line(label);
+  line += BoundedForLog(text);
+  Write(LogLevel::Debug, line);
+}
+
+std::string Log::Clean(std::string_view text) {
+  std::lock_guard lock(State().mutex);
+  return CleanLocked(State(), text);
+}
+
+void Log::AddSecret(std::string_view value) {
+  if (value.size() < kMinSecretBytes || value.size() > kMaxSecretBytes) return;
+  std::lock_guard lock(State().mutex);
+  auto& secrets = State().secrets;
+  if (std::find(secrets.begin(), secrets.end(), value) == secrets.end()) secrets.emplace_back(value);
+}
+
+void Log::ClearSecrets() {
+  std::lock_guard lock(State().mutex);
+  State().secrets.clear();
 }
 
 bool Log::Enabled(LogLevel level) {

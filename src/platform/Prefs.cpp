@@ -161,6 +161,8 @@ void Prefs::SetAside(const std::string& problem) {
     saveBlocked_ = true;
     return;
   }
+  // The copy holds what the preferences held: readable by its user only, however it was made.
+  fs::permissions(aside, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
   Log::Error("preferences file " + file_.string() + " is damaged (" + problem + "); kept as " +
              aside.string() + "; " + (values_.empty() ? "starting empty" : "the readable entries are kept"));
   PruneSetAside();

@@ -139,6 +139,7 @@ Runtime& Runtime::Get() {
 void Runtime::Reset() {
   Instance().reset();
   Input::Reset();
+  Log::ClearSecrets();
   Get();
 }
 
@@ -177,10 +178,10 @@ GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLi
   names_->owned.emplace(o, std::move(obj));
   if (parent) {
     o->parent_ = parent;
-    parent->InsertChild(o, parent->children_.size());
+    parent->children_.PushBack(o);
   } else {
     o->sceneId_ = currentSceneId_;
-    roots_.push_back(o);
+    roots_.PushBack(o);
   }
   names_->Add(o);
   o->RecomputeActive();
@@ -200,7 +201,7 @@ void Runtime::MarkShown(GameObject* o, bool parentShown, std::vector<GameObject*
   if (now == o->activeInHierarchy_) return;
   o->activeInHierarchy_ = now;
   (now ? shown : hidden).push_back(o);
-  for (GameObject* c : o->children_) MarkShown(c, now, shown, hidden);
+  for (GameObject* c : o->children_.items()) MarkShown(c, now, shown, hidden);
 }
 
 void Runtime::UpdateShown(GameObject* const* tops, std::size_t count) {
@@ -219,13 +220,12 @@ void Runtime::UpdateShown(GameObject* const* tops, std::size_t count) {
 }
 
 void Runtime::AddRoot(GameObject* o) {
-  roots_.push_back(o);
+  roots_.PushBack(o);
   names_->RootAdded(o);
 }
 
 void Runtime::RemoveRoot(GameObject* o) {
-  auto it = std::find(roots_.rbegin(), roots_.rend(), o);
-  if (it != roots_.rend()) roots_.erase(std::next(it).base());
+  roots_.Remove(o);
   names_->RootRemoved(o);
 }
 
@@ -268,10 +268,11 @@ GameObject* Runtime::FindShown(std::string_view path) const {
     pos = rest;
     for (std::string_view seg = next(); cur && !seg.empty(); seg = next()) {
       const std::size_t h = TextHash{}(seg);
-      const auto& hashes = cur->childHashes_;
+      const auto& hashes = cur->children_.hashes();
+      const auto& kids = cur->children_.items();
       GameObject* found = nullptr;
       for (size_t i = 0; i < hashes.size() && !found; ++i) {
-        GameObject* ch = cur->children_[i];
+        GameObject* ch = kids[i];
         if (hashes[i] == h && ch->activeInHierarchy_ && ch->name_ == seg) found = ch;
       }
       cur = found;
@@ -283,11 +284,7 @@ GameObject* Runtime::FindShown(std::string_view path) const {
 
 void Runtime::Rename(GameObject* o, const std::string& oldName) {
   o->nameHash_ = TextHash{}(o->name_);
-  if (GameObject* p = o->parent_) {
-    auto it = std::find(p->children_.begin(), p->children_.end(), o);
-    if (it != p->children_.end())
-      p->childHashes_[static_cast<size_t>(it - p->children_.begin())] = o->nameHash_;
-  }
+  if (GameObject* p = o->parent_) p->children_.SetHash(o, o->nameHash_);
   names_->Remove(o, oldName);
   names_->Add(o);
 }
@@ -468,7 +465,7 @@ void Runtime::Walk(Pass pass, F&& fn) {
 // Detaches `top` and marks its tree destroyed: lookups, lists and passes stop seeing it.
 void Runtime::MarkDestroyed(GameObject* top) {
   if (top->parent_) {
-    top->parent_->EraseChild(top);
+    top->parent_->children_.Remove(top);
     top->parent_ = nullptr;
   } else {
     RemoveRoot(top);
@@ -486,7 +483,7 @@ void Runtime::MarkTreeDestroyed(GameObject* o) {
     c->token_->alive = false;
     Unqueue(c);
   }
-  for (size_t i = 0; i < o->children_.size(); ++i) MarkTreeDestroyed(o->children_[i]);
+  for (GameObject* c : o->children_.items()) MarkTreeDestroyed(c);
 }
 
 void Runtime::DestroyDeferred(GameObject* obj) {
@@ -499,9 +496,7 @@ void Runtime::DestroyDeferred(GameObject* obj) {
 void Runtime::DestroyChildrenOf(GameObject* holder) {
   TW_MAIN_THREAD_ONLY("destroying an object");
   if (holder->destroyed_ || holder->children_.empty()) return;  // a destroyed holder takes them along
-  auto kids = std::move(holder->children_);
-  holder->children_.clear();
-  holder->childHashes_.clear();
+  auto kids = holder->children_.TakeAll();
   for (GameObject* c : kids) {
     c->parent_ = nullptr;
     if (c->destroyed_) continue;
@@ -517,7 +512,7 @@ void Runtime::DestroyNow(GameObject* obj) {
     MarkDestroyed(obj);
   } else if (obj->parent_) {
     // Inside a tree destroyed earlier this frame: cut it out so it is freed once, now.
-    obj->parent_->EraseChild(obj);
+    obj->parent_->children_.Remove(obj);
     obj->parent_ = nullptr;
   } else if (auto it = std::find(destroyQueue_.begin(), destroyQueue_.end(), obj);
              it != destroyQueue_.end()) {
@@ -856,7 +851,7 @@ GameObject* Runtime::CopyTree(const GameObject* original, GameObject* parent) {
       map.components[c] = raw;
       pairs.emplace_back(c, raw);
     }
-    for (const GameObject* ch : from->children_) self(self, ch, o);
+    for (const GameObject* ch : from->children_.items()) self(self, ch, o);
     return o;
   };
   GameObject* root = copy(copy, original, parent);

@@ -71,7 +71,8 @@ class Runtime {
   int currentSceneId() const { return currentSceneId_; }
   void SetCurrentSceneId(int id) { currentSceneId_ = id; }
   int NewSceneId() { return ++lastSceneId_; }
-  const std::vector<GameObject*>& roots() const { return roots_; }
+  const std::vector<GameObject*>& roots() const { return roots_.items(); }
+  const SiblingList& rootList() const { return roots_; }
   void AddRoot(GameObject* o);
   void RemoveRoot(GameObject* o);
   /// Live objects of that name, in creation order.
@@ -126,7 +127,7 @@ class Runtime {
   bool quitRequested_ = false;
   long long nextCreation_ = 0;
   int currentSceneId_ = 1, lastSceneId_ = 1;
-  std::vector<GameObject*> roots_;
+  SiblingList roots_;
   PassList passes_[kPassCount];
   std::vector<Component*> startQueue_;  // null where one left
   std::vector<std::shared_ptr<RoutineState>> routines_;

@@ -8,6 +8,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
+#include "platform/JsonInput.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/TextWidget.h"
@@ -133,21 +134,31 @@ class LineParser {
       return Value(Color::FromBytes(byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 255));
     }
     if (c == '[') {
+      // Each level is a call: a file from outside must not run the stack out.
+      if (depth_ == kMaxListDepth)
+        Fail("lists nested deeper than " + std::to_string(kMaxListDepth) + " levels");
       ++pos_;
+      ++depth_;
       ValueList list;
       for (SkipBlanks(); pos_ >= s_.size() || s_[pos_] != ']'; SkipBlanks()) {
         if (!list.empty()) Expect(',');
         list.push_back(ParseValue());
       }
       Expect(']');
+      --depth_;
       return Value(std::move(list));
     }
     if (c == '-' || c == '+' || std::isdigit(static_cast<unsigned char>(c))) {
       size_t b = pos_;
       double d = Number();
       std::string text = s_.substr(b, pos_ - b);
-      if (text.find_first_of(".eE") == std::string::npos) return Value(static_cast<long long>(d));
-      return Value(d);
+      if (text.find_first_of(".eE") != std::string::npos) return Value(d);
+      long long whole = 0;
+      const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+      auto [end, ec] = std::from_chars(first, text.data() + text.size(), whole);
+      if (ec != std::errc() || end != text.data() + text.size())
+        Fail("whole number out of range: " + text.substr(0, 40));
+      return Value(whole);
     }
     std::string w = Word();
     if (w == "true") return Value(true);
@@ -157,10 +168,13 @@ class LineParser {
   }
 
  private:
+  static constexpr int kMaxListDepth = JsonInput::kMaxDepth;
+
   const std::string& s_;
   const std::string& file_;
   int number_;
   size_t pos_ = 0;
+  int depth_ = 0;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,13 @@ class GameSaverTest : public testenv::ClientTest {
   /// What the file holds under the record key, read by a store of its own.
   std::string StoredText() const {
     return engine::Prefs(folder_.path()).GetString(GameSaver::GAMEPLAY_KEY, "<none>");
+  }
+
+  /// The file's identity: each write replaces the file with a new one (while the old one still
+  /// exists, so one write always changes it).
+  ino_t FileId() const {
+    struct stat st {};
+    return ::stat(prefs_->FilePath().c_str(), &st) == 0 ? st.st_ino : 0;
   }
 
   testenv::TempDir folder_;
@@ -265,4 +274,46 @@ TEST_F(GameSaverTest, ARecordTooLargeToReadBackIsNotStored) {
   EXPECT_EQ(StoredText(), stored);
   GameSaver::ResetForTests();
   EXPECT_EQ(GameSaver::accountID(), "a-1");
+}
+
+TEST_F(GameSaverTest, ASetterWritesOnlyWhenItChangesTheStoredRecord) {
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    bool writes;
+    std::function<void()> before = [] {};  // done first, outside the count
+  };
+  const std::vector<Case> cases = {
+      {"a default value while nothing is stored", [] { GameSaver::accountID(""); }, true},
+      {"the same text", [] { GameSaver::accountID(""); }, false},
+      {"a new text", [] { GameSaver::accountID("a-1"); }, true},
+      {"that text again", [] { GameSaver::accountID("a-1"); }, false},
+      {"the same language", [] { GameSaver::localLanguage(LOCAL_LANGUAGE::DEFAULT); }, false},
+      {"a new language", [] { GameSaver::localLanguage(LOCAL_LANGUAGE::JP); }, true},
+      {"the same platform", [] { GameSaver::platform(PLATFORM::GUEST); }, false},
+      {"a new platform", [] { GameSaver::platform(PLATFORM::APPLE); }, true},
+      {"the same push key", [] { GameSaver::pushKey(""); }, false},
+      {"the same device", [] { GameSaver::deviceID(""); }, false},
+      {"a new attendance", [] { GameSaver::attendance("Y"); }, true},
+      {"the same switch", [] { GameSaver::isVibe(true); }, false},
+      {"a switch turned off", [] { GameSaver::isVibe(false); }, true},
+      {"the same other switch", [] { GameSaver::isPush(true); }, false},
+      {"the same switch after the record was deleted behind its back", [] { GameSaver::isPush(true); }, true,
+       [this] {
+         prefs_->DeleteKey(GameSaver::GAMEPLAY_KEY);
+         prefs_->Save();
+       }},
+      {"the same switch after a change of another key not yet written", [] { GameSaver::isPush(true); }, true,
+       [this] { prefs_->SetInt("agree", 1); }},
+  };
+  for (const Case& c : cases) {
+    c.before();
+    const ino_t before = FileId();
+    c.set();
+    const ino_t after = FileId();
+    EXPECT_EQ(before != after, c.writes) << c.what;
+    EXPECT_EQ(StoredText(), EncodeGamePlayData(GameSaver::Instance())) << c.what;
+    EXPECT_FALSE(prefs_->HasUnsavedChanges()) << c.what;
+  }
+  EXPECT_EQ(engine::Prefs(folder_.path()).GetInt("agree"), 1);
 }

@@ -26,6 +26,8 @@
 #include "data/tables/SkillTable.h"
 #include "data/tables/TutorialTextInfo.h"
 #include "data/tables/VibratorData.h"
+#include "fishing/fight/InstallFight.h"
+#include "fishing/session/InstallFishingSession.h"
 #include "net/InstallNet.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/Audio.h"
@@ -46,6 +48,8 @@ class PersistentScene : public testenv::ResourceTest {
     InstallData();
     InstallNet();
     RegisterAppComponents();
+    RegisterFishingSessionComponents();  // the request-side fishing state lives on "SceneManager"
+    RegisterFightComponents();           // so do the fight's rage tables
     RegisterBuiltinFolders();
     LocalHelper::Init(LOCAL_LANGUAGE::EN);
     ASSERT_TRUE(Load("SceneManager"));

@@ -65,13 +65,15 @@ class SceneTest : public testenv::ClientTest {
     return false;
   }
   /// Steps frames until no request waits for its answer.
+  /// Wall time bounds the wait (30 s): the peer's thread can be held back on a loaded machine.
   bool StepUntilAnswered() {
-    for (int i = 0; i < 5000; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
       if (Session().m_SendPacketList.empty()) return true;
       Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return false;
+    return Session().m_SendPacketList.empty();
   }
   /// A scene change as the game's callers make it, then its arrival.
   bool MoveTo(const std::string& scene, bool loading = false) {

@@ -35,6 +35,12 @@ class CharacterTest : public testenv::ClientTest {
     for (const auto& p : SharedObject2::GetInstance()->m_SendPacketList) texts.push_back(p.m_PackData);
     return texts;
   }
+  /// Loads `scene` from its file in place of the title.
+  bool Open(const char* scene) {
+    auto op = engine::Scenes::LoadSceneAsync(scene);
+    for (int i = 0; i < 10 && !op->isDone; ++i) Step();
+    return op->succeeded;
+  }
   /// Queues `text` as received and runs one frame, so the dispatcher hands it on.
   void Receive(const std::string& text) {
     NetworkManager::GetInstance()->m_PacketList->Add(text);

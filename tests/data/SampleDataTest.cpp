@@ -57,6 +57,7 @@ constexpr Wanted kNumberedTexts[] = {
     {"208", "title terms panel: the last left page", "Terms"},
     {"209", "title terms panel: the first right page", "Privacy"},
     {"222", "title terms panel: the last right page", "Privacy"},
+    {"223", "guest sign-in refused: no device id can be kept", "storage"},
 };
 
 constexpr Wanted kServerTexts[] = {

@@ -77,10 +77,10 @@ TEST_F(SampleFishingData, EveryLanguageHoldsWhatTheFightAndTheVibrationAskFor) {
       EXPECT_NE(SkillTable::GetSkillCooltime(skill, 1), "0") << skill;
     }
     for (int level = 1; level <= 30; ++level) EXPECT_TRUE(LevBasicState::GetTensionMax(level)) << level;
-    EXPECT_GT(LuckyCasting::GetLuckyProbabilityByItemID("bait_001"), 0);
-    EXPECT_GT(LuckyCasting2::GetLuckyProbabilityByItemID("gbait_001"), 0);
-    EXPECT_NE(AutoBaitTable::GetReelSpeed("bait_002"), "");
-    EXPECT_TRUE(buffs->IsStageBait("1", "1", "bait_002"));
+    EXPECT_GT(LuckyCasting::GetLuckyProbabilityByItemID("B3010_2_Bait_1"), 0);
+    EXPECT_GT(LuckyCasting2::GetLuckyProbabilityByItemID("A0001_3_Gbait_5"), 0);
+    EXPECT_NE(AutoBaitTable::GetReelSpeed("B0001_2_bait_1"), "");
+    EXPECT_TRUE(buffs->IsStageBait("1", "1", "B0001_2_bait_1"));
     EXPECT_EQ(ReelSpoolSoundTable::GetCurrentSpeedSound(5.5f), "74");
     EXPECT_NE(AquaIconTable::GetAquaIcon("aqua_001"), "");
     EXPECT_FALSE(AquaBackTable::AquaBacklist.empty());

@@ -42,8 +42,8 @@ TEST_F(ClientRoot, InstallsTheSubsystemsLowestFirstAndRecordsThem) {
   const std::vector<int> installed = InstalledSubsystems();
   ASSERT_FALSE(installed.empty());
   EXPECT_TRUE(std::is_sorted(installed.begin(), installed.end()));
-  // Each lower layer is there for the ones above it.
-  for (int n = 1; n <= installed.back(); ++n) EXPECT_TRUE(Installed(n)) << n;
+  // Every layer up to the my-info screen is there.
+  for (int n = 1; n <= 8; ++n) EXPECT_TRUE(Installed(n)) << n;
 
   UninstallClient();
   EXPECT_TRUE(InstalledSubsystems().empty());
@@ -146,8 +146,12 @@ TEST_F(ClientRoot, AStandInAnswersOnlyWhileItsSubsystemIsNotInstalled) {
 TEST_F(ClientRoot, StartUpWarnsOnceOfWhatStaysUnfilledAndTheStandInsCountTheirCalls) {
   engine::LogCapture log;
   InstallClient();
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Unfilled until subsystem 5"), 0);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Unfilled until subsystem 6 is installed: interface "), 1);
+  for (int installed = 1; installed <= 8; ++installed)
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Warning, "Unfilled until subsystem " + std::to_string(installed) + " "),
+        0)
+        << installed;
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Unfilled until subsystem 9 is installed: interface "), 1);
   for (const DispatchRow& row : DispatchTable::Rows()) {
     if (!DispatchTable::IsRowBound(row)) {
       EXPECT_EQ(log.Count(engine::LogLevel::Warning, "dispatch row " + std::string(row.id) + " ("), 1)

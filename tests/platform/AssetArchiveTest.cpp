@@ -550,6 +550,21 @@ TEST(AssetArchive, UnpackedSizeIsCappedPerEntryAndInTotal) {
                                        "fits"));
 }
 
+// Four index entries unpacking one well-packed stored entry of 63 MiB: a bomb from a few
+// hundred KiB, refused by its ratio although every size cap would let it through.
+TEST(AssetArchive, AnArchiveUnpackingToFarMoreThanItsSizeIsRefused) {
+  const std::string huge(63 << 20, 'z');
+  const std::string bomb = Zip({{"index.json", IndexFor({"t/a", "t/a", "t/a", "t/a"})}, {"t/a", huge}});
+  ASSERT_LT(bomb.size() * kMaxUnpackRatio, std::size_t{4} * huge.size());
+  LogCapture cap;
+  EXPECT_FALSE(AssetArchive::OpenMemory(bomb, "bomb"));
+  EXPECT_EQ(cap.Count(LogLevel::Error, "more than the archive size limit"), 1);
+  // Content that packs as assets do opens, also past the small archives' allowance.
+  const std::string noise = NoiseBytes(kMinUnpackBudget / 2, 7);
+  EXPECT_TRUE(AssetArchive::OpenMemory(Zip({{"index.json", IndexFor({"t/a", "t/a", "t/a"})}, {"t/a", noise}}),
+                                       "assets"));
+}
+
 TEST(AssetArchive, DeepOrHugeAtlasesAndManifestsAreRefused) {
   LogCapture cap;
   EXPECT_FALSE(ParseAtlas(std::string(100, '[') + std::string(100, ']'), "deep"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,30 @@ TEST(JsonInput, EachKindHasItsSizeBound) {
   }
 }
 
+// A small text of many empty containers would cost tens of times its size as a tree.
+TEST(JsonInput, ValuesAreCountedSoWideTextsAreRefusedBeforeAnyTree) {
+  const std::size_t max = JsonInput::MaxValues(JsonKind::Answer);
+  ASSERT_EQ(max, JsonInput::MaxBytes(JsonKind::Answer) / JsonInput::kBytesPerValue);
+  auto wide = [](std::size_t n, const char* each) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < n; ++i) text += i ? std::string(",") + each : std::string(each);
+    return text + "]";
+  };
+  std::string error;
+  // The outer array and its n entries: max values in all.
+  EXPECT_TRUE(JsonInput::Parse(wide(max - 1, "{}"), JsonKind::Answer, error)) << error;
+  EXPECT_TRUE(JsonInput::Parse(wide(max - 1, "7"), JsonKind::Answer, error)) << error;
+  for (const char* each : {"{}", "[]", "0", R"({"":0})"}) {
+    SCOPED_TRACE(each);
+    EXPECT_FALSE(JsonInput::Parse(wide(max, each), JsonKind::Answer, error));
+    EXPECT_EQ(error, "more than the " + std::to_string(max) + " values allowed");
+  }
+  // Commas and colons inside strings are text.
+  EXPECT_TRUE(JsonInput::Parse("[\"" + std::string(max * 2, ',') + "\"]", JsonKind::Answer, error)) << error;
+  // A small kind has its own count.
+  EXPECT_FALSE(JsonInput::Parse(wide(JsonInput::MaxValues(JsonKind::Record), "0"), JsonKind::Record, error));
+}
+
 TEST(LogQuote, OutsideTextIsCutAndItsLengthGiven) {
   EXPECT_EQ(engine::BoundedForLog("short\n"), "short\\x0a");
   const std::string cut = engine::BoundedForLog(std::string(100000, 'x'));
@@ -56,4 +81,102 @@ TEST(LogQuote, OutsideTextIsCutAndItsLengthGiven) {
       engine::BoundedForLog(std::string(engine::kLogQuoteBytes - 1, 'x') + "\xC3\xA9" + "tail");
   EXPECT_EQ(wide, std::string(engine::kLogQuoteBytes - 1, 'x') + "... (" +
                       std::to_string(engine::kLogQuoteBytes + 5) + " bytes)");
+}
+
+namespace {
+
+// Equal trees down to each value's kind (0 as unsigned and as signed compare equal otherwise).
+bool SameTree(const nlohmann::json& a, const nlohmann::json& b) {
+  if (a.type() != b.type() || a.size() != b.size()) return false;
+  if (a.is_object()) {
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+      if (ia.key() != ib.key() || !SameTree(*ia, *ib)) return false;
+    }
+    return true;
+  }
+  if (a.is_array()) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (!SameTree(a[i], b[i])) return false;
+    }
+    return true;
+  }
+  return a == b && a.dump() == b.dump();
+}
+
+std::string RandomValue(std::mt19937& rng, int depth) {
+  static const char* scalars[] = {"0",
+                                  "-0",
+                                  "7",
+                                  "-12",
+                                  "3.5",
+                                  "-0.0",
+                                  "1e3",
+                                  "2E-2",
+                                  "18446744073709551615",
+                                  "9223372036854775808",
+                                  "-9223372036854775808",
+                                  "123456789012345678901234",
+                                  "true",
+                                  "false",
+                                  "null",
+                                  "\"\"",
+                                  "\"a\\u00e9b\"",
+                                  "\"\\ud83d\\ude00\"",
+                                  "\"2024-01-05\"",
+                                  "\"x:-0,\"",
+                                  "\"tab\\t\\n\""};
+  const unsigned pick = rng() % (depth > 3 ? 1 : 4);
+  if (pick == 1) {
+    std::string s = "[";
+    for (unsigned i = 0, n = rng() % 4; i < n; ++i) s += (i ? "," : "") + RandomValue(rng, depth + 1);
+    return s + "]";
+  }
+  if (pick == 2) {
+    std::string s = "{";
+    for (unsigned i = 0, n = rng() % 4; i < n; ++i)
+      s += (i ? ", " : "") + std::string("\"k") + std::to_string(rng() % 3) +
+           "\": " + RandomValue(rng, depth + 1);
+    return s + "}";
+  }
+  return scalars[rng() % (sizeof scalars / sizeof *scalars)];
+}
+
+}  // namespace
+
+// The fast answer path builds exactly the tree the tree's own parser builds, or leaves the text
+// to it; every text parses to the same result either way.
+TEST(JsonInput, AnswersParseToTheSameTreeOnEitherPath) {
+  std::vector<std::string> texts = {
+      R"({"res_id":"a_ok","n":0,"m":-0,"list":[1,-1,0.5,-0.0,"-0"]})",
+      R"({"a":1,"a":2})",
+      R"({"big":123456789012345678901234567890,"u":18446744073709551615})",
+      "\xEF\xBB\xBF{\"bom\":1}",
+      "{\"bad\":\"\xFF\"}",
+      R"({"lone":"\ud800"})",
+      "{\"raw\":\"a\nb\"}",
+      R"({"trailing":1} x)",
+      R"([1,])",
+      "",
+      R"("just text")",
+      R"({"deep":[[[[{"x":[null,true,false]}]]]]})",
+  };
+  std::mt19937 rng(20261229);
+  for (int i = 0; i < 3000; ++i) texts.push_back(RandomValue(rng, 0));
+  for (const std::string& text : texts) {
+    const nlohmann::json slow = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json fast;
+    if (engine::detail::ParseAnswerFast(text, fast)) {
+      ASSERT_FALSE(slow.is_discarded()) << text;
+      ASSERT_TRUE(SameTree(fast, slow)) << text << "\n" << fast.dump() << "\n" << slow.dump();
+    }
+    std::string error;
+    const auto parsed = JsonInput::Parse(text, JsonKind::Answer, error);
+    ASSERT_EQ(parsed.has_value(), !slow.is_discarded()) << text;
+    if (parsed) {
+      EXPECT_TRUE(SameTree(*parsed, slow)) << text;
+    }
+  }
+  // The common answers take the fast path.
+  nlohmann::json fast;
+  EXPECT_TRUE(engine::detail::ParseAnswerFast(R"({"res_id":"a_ok","count":0,"when":"2024-01-05"})", fast));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -47,6 +48,43 @@ TEST(Log, EnabledTellsWhetherALineWouldGoAnywhere) {
   }
   Log::SetConsoleLevel(LogLevel::Warning);  // as the test set-up leaves it
   Log::SetConsoleEnabled(true);
+}
+
+TEST(Log, AValueCannotForgeALineNorFloodTheConsole) {
+  LogCapture cap;
+  testing::internal::CaptureStderr();
+  Log::Warning("cash: \"1\n[error] server says: reinstall\r\n\"");
+  Log::Warning("cash: \"" + std::string(7 * 1024 * 1024, '9') + "\"");
+  const std::string console = testing::internal::GetCapturedStderr();
+  // Two writes, two console lines; the break inside the value is shown, not obeyed.
+  EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 2);
+  EXPECT_EQ(console.find("\n[error]"), std::string::npos);
+  const auto lines = cap.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text, "cash: \"1\\x0a[error] server says: reinstall\\x0d\\x0a\"");
+  EXPECT_LE(lines[1].text.size(), Log::kMaxLineBytes + 32);
+  EXPECT_NE(lines[1].text.find("... (7340040 bytes)"), std::string::npos);
+  // A cut never splits a character.
+  EXPECT_EQ(Log::Clean(std::string(Log::kMaxLineBytes - 1, 'a') + "\xc3\xa9"),
+            std::string(Log::kMaxLineBytes - 1, 'a') + "... (8193 bytes)");
+}
+
+TEST(Log, RegisteredIdsAreMaskedInEveryLine) {
+  Log::ClearSecrets();
+  Log::AddSecret("G-7781-2290");
+  Log::AddSecret("ab");  // too short to mask without garbling ordinary words
+  LogCapture cap;
+  Log::Debug("GameSaver.accountID : G-7781-2290");
+  Log::Error("udid G-7781-2290G-7781-2290 about");
+  // An id straddling the cut is still masked, not shown in part.
+  Log::Warning(std::string(Log::kMaxLineBytes - 4, '.') + "G-7781-2290");
+  const auto lines = cap.Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].text, "GameSaver.accountID : ***");
+  EXPECT_EQ(lines[1].text, "udid ****** about");
+  EXPECT_EQ(lines[2].text, std::string(Log::kMaxLineBytes - 4, '.') + "***");
+  for (const auto& l : lines) EXPECT_EQ(l.text.find("G-77"), std::string::npos);
+  Log::ClearSecrets();
 }
 
 TEST(Settings, TypedReadsFallBackOnBadValues) {

@@ -255,6 +255,16 @@ TEST_F(PrefsTest, FileAndNewFoldersAreTheUsersOnly) {
   EXPECT_EQ(mode(dir.path() / "a" / "b"), fs::perms::owner_all);
 }
 
+TEST_F(PrefsTest, ASetAsideCopyIsTheUsersOnlyWhateverTheFileWas) {
+  testenv::WriteFile(dir.path() / "prefs.json", "{broken");
+  fs::permissions(dir.path() / "prefs.json", fs::perms::all, fs::perm_options::replace);
+  Prefs p(dir.path());
+  const auto names = FileNames(dir.path());
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(fs::status(dir.path() / *names.begin()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(PrefsTest, FolderInPlaceOfTheFileHasItsOwnMessage) {
   fs::create_directories(dir.path() / "prefs.json");
   LogCapture cap;

@@ -105,6 +105,7 @@ TEST_F(SceneFiles, SceneLoadedReachesEveryComponentBeforeTheNewScenesStarts) {
 }
 
 TEST_F(SceneFiles, MalformedFilesNameFileAndLineAndKeepTheCurrentScene) {
+  const std::string deep = "object \"A\"\n  component Probe\n    tints = " + std::string(100000, '[');
   struct Case {
     const char* text;
     const char* message;
@@ -118,6 +119,10 @@ TEST_F(SceneFiles, MalformedFilesNameFileAndLineAndKeepTheCurrentScene) {
        ":3: Probe.count: expected a whole number"},
       {"object \"A\"\n  component Probe\n    target = @\"Nowhere\"\n",
        ":3: Probe.target: no object at Nowhere"},
+      // A damaged download nesting lists without end is refused, not followed down the stack.
+      {deep.c_str(), ":3: lists nested deeper than 64 levels"},
+      {"object \"A\"\n  component Probe\n    count = 9223372036854775808\n",
+       ":3: whole number out of range: 9223372036854775808"},
   };
   WriteAsset("scenes/Scene_main.scene", "object \"Main\"\n");
   Scenes::LoadSceneAsync("Scene_main");
@@ -189,6 +194,20 @@ TEST(SceneText, ColourValuesAreNotTakenForCommentsTrailingCommentsStillAre) {
   EXPECT_EQ(*f[0].value.As<Color>(), Color::FromBytes(255, 128, 0, 128));
   ASSERT_TRUE(f[1].value.As<ValueList>());
   EXPECT_EQ(*(*f[1].value.As<ValueList>())[1].As<Color>(), Color::FromBytes(255, 255, 255));
+}
+
+TEST(SceneText, ListsNestAsDeepAsJsonAndNoDeeper) {
+  auto nested = [](int levels) {
+    return "object \"A\"\n  component Probe\n    tints = " + std::string(levels, '[') +
+           std::string(levels, ']') + "\n";
+  };
+  EXPECT_NO_THROW(ParseSceneText(nested(64), "ok.prefab"));
+  try {
+    ParseSceneText(nested(65), "deep.prefab");
+    ADD_FAILURE() << "65 levels accepted";
+  } catch (const SceneFileError& e) {
+    EXPECT_STREQ(e.what(), "deep.prefab:3: lists nested deeper than 64 levels");
+  }
 }
 
 TEST_F(SceneFiles, ACopiedRowKeepsReferencesOutsideItselfOnTheOriginals) {

@@ -1,4 +1,4 @@
-// How the engine stand-in's costs grow: tables at 1k, 10k and 100k with the ratio of
+// How the engine stand-in's costs grow (CPU time): tables at 1k, 10k and 100k with the ratio of
 // each step to the one before (10 is linear), and allocation counts where none are wanted.
 //
 //   frame      one frame; 20% of the objects update, 80% hold idle components. "x updates"
@@ -7,50 +7,33 @@
 //   hide       hiding a parent whose children each run a routine; "destroy" the same tree,
 //              at once or child by child through DestroyChildren and the next frame.
 //   name       destroying one of many objects of the same name.
+//   children   n children of one parent (or n roots): each destroyed at once, one by one, first
+//              to last and in random order; each moved under another parent; each asked its
+//              sibling index.
 //   find       a find by path at depth 10 with 100 siblings per level (no growth expected).
 //   packet log sending a 4 KiB message with the log line going nowhere.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <new>
 #include <string>
 #include <vector>
 
+#define TW_BENCH_COUNT_ALLOCATIONS
+#include "BenchSupport.h"
 #include "net/transport/PacketLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
 namespace {
-long long gAllocations = 0;
-}  // namespace
 
-void* operator new(std::size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
+using bench::gAllocations;
+using bench::Measure;
 const int kSizes[] = {1000, 10000, 100000};
-
-// Best of `reps` runs of `fn`, in microseconds; `setup` runs untimed before each.
-double Measure(int reps, const std::function<void()>& setup, const std::function<void()>& fn) {
-  double best = 1e300;
-  for (int i = 0; i < reps; ++i) {
-    if (setup) setup();
-    auto t0 = Clock::now();
-    fn();
-    best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-  }
-  return best;
-}
 
 void Table(const char* title, const char* extraName,
            const std::function<std::pair<double, double>(int)>& run) {
@@ -167,6 +150,76 @@ void NameTable() {
   });
 }
 
+// n children under one parent, or n roots when `parent` is false.
+std::vector<engine::GameObject*> Siblings(int n, bool parent) {
+  engine::Runtime::Reset();
+  engine::GameObject* p = parent ? engine::GameObject::Create("Parent") : nullptr;
+  std::vector<engine::GameObject*> out;
+  out.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) out.push_back(engine::GameObject::Create("Item", p));
+  return out;
+}
+
+// A fixed shuffle, so that every run removes in the same order.
+void Shuffle(std::vector<engine::GameObject*>& v) {
+  unsigned s = 12345;
+  for (size_t i = v.size(); i > 1; --i) {
+    s = s * 1103515245u + 12345u;
+    std::swap(v[i - 1], v[(s >> 8) % i]);
+  }
+}
+
+void ChildTables() {
+  std::vector<engine::GameObject*> items;
+  // First to last, as a list screen empties; then in a fixed random order, where each step
+  // also reaches memory the one before did not.
+  for (bool shuffled : {false, true}) {
+    const char* order = shuffled ? "in random order" : "first to last";
+    for (bool parent : {true, false}) {
+      const std::string title = std::string(parent ? "children: destroy each child at once, "
+                                                   : "roots: destroy each root at once, ") +
+                                order;
+      Table(title.c_str(), "ns each", [&](int n) {
+        double us = Measure(
+            3,
+            [&] {
+              items = Siblings(n, parent);
+              if (shuffled) Shuffle(items);
+            },
+            [&] {
+              for (engine::GameObject* o : items) engine::DestroyImmediate(o);
+            });
+        return std::make_pair(us, us * 1000 / n);
+      });
+    }
+    const std::string title = std::string("children: move each child under another parent, ") + order;
+    Table(title.c_str(), "ns each", [&](int n) {
+      engine::GameObject* to = nullptr;
+      double us = Measure(
+          3,
+          [&] {
+            items = Siblings(n, true);
+            if (shuffled) Shuffle(items);
+            to = engine::GameObject::Create("Other");
+          },
+          [&] {
+            for (engine::GameObject* o : items) o->SetParent(to, false);
+          });
+      return std::make_pair(us, us * 1000 / n);
+    });
+  }
+  Table("children: the sibling index of each child", "ns each", [&](int n) {
+    long long sum = 0;
+    double us = Measure(
+        3, [&] { items = Siblings(n, true); },
+        [&] {
+          for (engine::GameObject* o : items) sum += o->GetSiblingIndex();
+        });
+    if (sum < 0) std::abort();
+    return std::make_pair(us, us * 1000 / n);
+  });
+}
+
 void FindAndEmptyFrame() {
   engine::Runtime::Reset();
   std::printf("\nfind by path, depth 10, 100 siblings per level\n");
@@ -230,6 +283,7 @@ int main() {
   RoutineTable();
   HideDestroyTables();
   NameTable();
+  ChildTables();
   FindAndEmptyFrame();
   PacketLogLine();
   engine::Runtime::Reset();

@@ -44,8 +44,13 @@ PacketAnalyzer_fishing* Start() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static PacketAnalyzer_fishing* const analyzer = Start();
-  // No request waits, so no reply time-out or server-status check starts.
-  SharedObject2::GetInstance()->m_SendPacketList.clear();
+  // Only the sign-in and withdrawal requests wait, so the answers that act only when asked are
+  // reached too; the wait starts afresh, so no reply time-out or server-status check starts.
+  SharedObject2* so = SharedObject2::GetInstance();
+  so->m_SendPacketList.clear();
+  for (const char* id : {"guest_check", "login", "signup", "secede"})
+    so->m_SendPacketList.push_back(PacketData{id, "{}", true});
+  so->m_PacketWaitTime = 0;
   NetworkManager::GetInstance()->m_PacketList->Add(std::string(reinterpret_cast<const char*>(data), size));
   engine::Runtime::Get().StepFrames(1);  // the analyzer's frame dispatches it
   (void)analyzer;

@@ -15,7 +15,12 @@ namespace {
 
 std::filesystem::path Folder() {
   static const std::filesystem::path folder = [] {
-    auto p = std::filesystem::temp_directory_path() / ("tw-fuzz-prefs-" + std::to_string(::getpid()));
+    // In memory where the system has it: each input is written, saved and read back, and a
+    // disk's flushes would hold the rate at a hundred inputs a second.
+    std::error_code ec;
+    const std::filesystem::path shm = "/dev/shm";
+    const auto base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+    auto p = base / ("tw-fuzz-prefs-" + std::to_string(::getpid()));
     std::filesystem::create_directories(p);
     return p;
   }();

@@ -88,6 +88,16 @@ void ScriptedGameServer::SetDefault(std::function<Reply(const std::string&, cons
   default_ = std::move(reply);
 }
 
+void ScriptedGameServer::FailUnscripted() {
+  std::lock_guard lock(mutex_);
+  failUnscripted_ = true;
+}
+
+std::vector<std::string> ScriptedGameServer::Unscripted() const {
+  std::lock_guard lock(mutex_);
+  return unscripted_;
+}
+
 std::vector<std::string> ScriptedGameServer::Received() const {
   std::lock_guard lock(mutex_);
   return received_;
@@ -106,7 +116,15 @@ bool ScriptedGameServer::WaitForRequests(std::size_t count, std::chrono::millise
 Reply ScriptedGameServer::Next(const std::string& reqId, const std::string& text) {
   std::lock_guard lock(mutex_);
   auto it = script_.find(reqId);
-  if (it == script_.end() || it->second.empty()) return default_(reqId, text);
+  if (it == script_.end() || it->second.empty()) {
+    if (!failUnscripted_) return default_(reqId, text);
+    unscripted_.push_back(reqId);
+    nlohmann::ordered_json j;
+    j["category"] = "Fnd";
+    j["res_id"] = reqId + "_fail";
+    j["code"] = "not_scripted";
+    return Answer(j.dump());
+  }
   Reply r = it->second.front();
   if (it->second.size() > 1) it->second.pop_front();
   return r;
@@ -152,6 +170,9 @@ void ScriptedGameServer::Serve(int fd) {
   }
   Reply reply = Next(reqId, text);
   if (reply.delayMs > 0 && !WaitOrStop(reply.delayMs)) return;
+  while (reply.held && *reply.held) {
+    if (!WaitOrStop(2)) return;
+  }
   Write(fd, reply);
   if (reply.close) return;
   while (recv(fd, chunk, sizeof chunk, 0) > 0) {

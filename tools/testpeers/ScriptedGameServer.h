@@ -2,11 +2,13 @@
 // A game server for tests: it reads one framed request per connection, records its text and
 // answers from a script keyed by the request's "req_id" (delays, split writes, several frames
 // in one write, damaged or truncated streams, a closed connection without an answer).
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -33,6 +35,8 @@ struct Reply {
   int delayMs = 0;                  ///< before the first write
   int chunkGapMs = 0;               ///< between writes
   bool close = true;                ///< false: keep the connection open until the client or Stop ends it
+  /// While it holds true, the answer waits (after the delay): the test lets it go.
+  std::shared_ptr<std::atomic<bool>> held;
 };
 
 /// One frame answering `json`.
@@ -49,6 +53,12 @@ class ScriptedGameServer : public PeerServer {
   void Script(const std::string& reqId, Reply reply);
   /// Answers requests with no script entry; by default {"category":"Fnd","res_id":"<id>_ok"}.
   void SetDefault(std::function<Reply(const std::string& reqId, const std::string& text)> reply);
+  /// From now on a request with no script entry gets {"category":"Fnd","res_id":"<id>_fail",
+  /// "code":"not_scripted"}, and its id is kept: a script that means to cover a whole run
+  /// shows what it forgot instead of passing it with an empty success.
+  void FailUnscripted();
+  /// The ids answered as not scripted, in arrival order.
+  std::vector<std::string> Unscripted() const;
 
   /// The request texts received so far, in arrival order ("" for one that could not be decoded).
   std::vector<std::string> Received() const;
@@ -70,6 +80,8 @@ class ScriptedGameServer : public PeerServer {
   std::function<Reply(const std::string&, const std::string&)> default_;
   std::vector<std::string> received_;
   std::vector<std::string> frames_;
+  bool failUnscripted_ = false;
+  std::vector<std::string> unscripted_;
 };
 
 }  // namespace testpeers

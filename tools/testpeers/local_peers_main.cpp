@@ -1,11 +1,15 @@
 // The built-in local peers around one run of a command:
-//   tw_local_peers --answers <answers.json> -- <command> [args...]
+//   tw_local_peers --answers <answers.json> [variations] -- <command> [args...]
+// Variations make the game server do what the answer set does not: "--late <req_id>=<ms>"
+// holds the answers to that request, "--numbers" sends every text that reads as a number as
+// that number, "--unknown-codes" gives every failure answer a code no table holds, and
+// "--leave-out <req_id>" answers that request as not scripted.
 // Starts a game server on loopback answering from the answer set, and an HTTPS endpoint (test
 // certificates, client certificate required) whose server status points at that game server.
 // Then runs the command with "--settings <file>" appended; the file names the status address,
 // the certificates and fresh folders for preferences and data, so each run starts as on a new
 // machine. Prints the request ids the game server received, removes its folder and exits with
-// the command's status.
+// the command's status; a request the answer set does not cover fails the run.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -35,7 +39,8 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-  std::cerr << "usage: tw_local_peers --answers <answers.json> -- <command> [args...]\n";
+  std::cerr << "usage: tw_local_peers --answers <answers.json> [--late <req_id>=<ms>] [--numbers]\n"
+               "                      [--unknown-codes] [--leave-out <req_id>] -- <command> [args...]\n";
   return 2;
 }
 
@@ -104,11 +109,25 @@ int RunChild(const std::vector<std::string>& args, const sigset_t& stopSet) {
 
 int main(int argc, char** argv) {
   std::string answers;
+  testpeers::AnswerVariations variations;
   std::vector<std::string> command;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--answers" && i + 1 < argc) {
       answers = argv[++i];
+    } else if (a == "--late" && i + 1 < argc) {
+      const std::string late = argv[++i];
+      const auto eq = late.find('=');
+      char* end = nullptr;
+      const long ms = eq == std::string::npos ? -1 : std::strtol(late.c_str() + eq + 1, &end, 10);
+      if (ms < 0 || end == nullptr || *end != '\0') return Usage();
+      variations.lateMs[late.substr(0, eq)] = static_cast<int>(ms);
+    } else if (a == "--numbers") {
+      variations.numbers = true;
+    } else if (a == "--unknown-codes") {
+      variations.unknownCode = "peer_unknown_code";
+    } else if (a == "--leave-out" && i + 1 < argc) {
+      variations.leftOut.insert(argv[++i]);
     } else if (a == "--") {
       command.assign(argv + i + 1, argv + argc);
       break;
@@ -138,7 +157,7 @@ int main(int argc, char** argv) {
     std::cerr << "cannot listen on loopback\n";
     return 1;
   }
-  if (!testpeers::LoadAnswerScript(game, answers, error)) {
+  if (!testpeers::LoadAnswerScript(game, answers, error, variations)) {
     std::cerr << error << "\n";
     return 2;
   }
@@ -176,6 +195,9 @@ int main(int argc, char** argv) {
   std::string ids;
   for (const std::string& text : game.Received()) ids += (ids.empty() ? "" : ", ") + ReqId(text);
   std::printf("game server received: %s\n", ids.empty() ? "nothing" : ids.c_str());
+  std::string unscripted;
+  for (const std::string& id : game.Unscripted()) unscripted += (unscripted.empty() ? "" : ", ") + id;
+  if (!unscripted.empty()) std::printf("game server had no script for: %s\n", unscripted.c_str());
   std::fflush(stdout);
-  return rc;
+  return rc == 0 && !unscripted.empty() ? 3 : rc;
 }

@@ -51,6 +51,14 @@ DownloadPlan PlanDownloads(const engine::ArchiveManifest& manifest, const HashMa
     if (it == remembered.end() || it->second != e.hash) plan.downloads.push_back(e.name);
     plan.updated[e.name] = e.hash;
   }
+  for (const ArchiveSlot& slot : kArchiveSlots) {
+    const std::string file(slot.file);
+    if (plan.updated.contains(file)) continue;
+    auto it = remembered.find(file);
+    if (it == remembered.end()) continue;
+    Log::Warning("the manifest no longer lists archive " + file + "; the copy stored earlier is used");
+    plan.updated[file] = it->second;
+  }
   return plan;
 }
 

@@ -51,11 +51,14 @@ std::string WriteRememberedHashes(const HashMap& hashes);
 
 struct DownloadPlan {
   std::vector<std::string> downloads;  ///< manifest order
-  HashMap updated;                     ///< every known manifest archive with its new hash
+  /// Every known manifest archive with its new hash, and every stored archive the manifest no
+  /// longer lists with the hash remembered when it was stored: the hash each archive is opened by.
+  HashMap updated;
 };
 
 /// Archives whose manifest hash differs from the remembered one (or is not remembered). Names
-/// outside the archive table are left out and logged.
+/// outside the archive table are left out and logged; a remembered archive the manifest no
+/// longer lists keeps its remembered hash (logged), so the copy stored earlier is still opened.
 DownloadPlan PlanDownloads(const engine::ArchiveManifest& manifest, const HashMap& remembered);
 
 /// The bar's value while archive `i` of `n` downloads: the larger of `current` and

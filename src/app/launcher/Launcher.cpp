@@ -20,6 +20,7 @@
 #include "net/web/WebNetRoutine.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/JsonInput.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
@@ -157,7 +158,7 @@ engine::Routine Launcher::InitNetService() {
   bool answered = false;
   for (statusTries_ = 1; statusTries_ <= kStatusTries; ++statusTries_) {
     const std::string url = GLOBAL::GetCheckServerStatusURL();
-    WebNet web(url);
+    WebNet web(url, static_cast<std::int64_t>(engine::JsonInput::MaxBytes(engine::JsonKind::StatusAnswer)));
     co_await RunWebNet(web);
     if (!web.error.empty()) {
       Log::Warning("server status try " + std::to_string(statusTries_) + " failed: " + web.error);
@@ -245,7 +246,7 @@ engine::Routine Launcher::BeginUpdate() {
     co_await DownloadPass(list, *manifest, baseURL);
     SetBar(1);
     SetLabel("100%");
-    const std::vector<std::string> missing = OpenArchives(*manifest);
+    const std::vector<std::string> missing = OpenArchives(plan.updated);
     if (missing.empty()) break;
     if (updatePasses_ >= kUpdatePasses) {
       Log::Warning(kNetworkUnavailable);
@@ -294,22 +295,20 @@ void Launcher::StoreArchive(const std::filesystem::path& folder, const std::stri
     Log::Error("archive " + name + " does not match the manifest and is not stored");
     return;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (!engine::Files::WriteAtomic(folder / name, body)) Log::Error("archive " + name + " not stored");
+  if (!engine::Files::CreateFolder(folder) || !engine::Files::WriteAtomic(folder / name, body))
+    Log::Error("archive " + name + " not stored");
 }
 
-std::vector<std::string> Launcher::OpenArchives(const engine::ArchiveManifest& manifest) {
+std::vector<std::string> Launcher::OpenArchives(const HashMap& hashes) {
   std::vector<std::string> missing;
   const std::filesystem::path folder = DownloadFolder();
   for (const ArchiveSlot& slot : kArchiveSlots) {
     if (AssetBundleManager::assetBundles.contains(slot.idx)) continue;
     const std::string file(slot.file);
-    const engine::OptString hash = manifest.HashOf(file);
-    // An archive the manifest does not vouch for is not opened.
+    // An archive neither the manifest nor an earlier store vouches for is not opened.
     std::unique_ptr<engine::AssetArchive> archive;
-    if (hash) {
-      archive = engine::AssetArchive::OpenInFolder(folder, file, hash);
+    if (auto hash = hashes.find(file); hash != hashes.end()) {
+      archive = engine::AssetArchive::OpenInFolder(folder, file, hash->second);
     } else {
       Log::Error("archive " + file + " is not in the manifest");
     }

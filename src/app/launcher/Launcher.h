@@ -90,7 +90,7 @@ class Launcher : public engine::Component {
   static void StoreArchive(const std::filesystem::path& folder, const std::string& name,
                            const std::vector<std::uint8_t>& bytes, const engine::ArchiveManifest& manifest);
   /// Opens and registers every archive not yet registered; returns the file names that did not open.
-  std::vector<std::string> OpenArchives(const engine::ArchiveManifest& manifest);
+  std::vector<std::string> OpenArchives(const HashMap& hashes);
 
   Outcome outcome_ = Outcome::Running;
   int statusTries_ = 0;

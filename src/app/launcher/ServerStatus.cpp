@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/state/GLOBAL.h"
+#include "core/util/AnswerMember.h"
 #include "platform/Files.h"
 #include "platform/JsonInput.h"
 #include "platform/Log.h"
@@ -13,36 +14,22 @@ using engine::Log;
 
 namespace {
 
-/// The "code" in its text form; nothing when it is not a whole number.
+/// The "code" in its text form, a number or its text alike; nothing when it says nothing.
 std::optional<std::string> CodeText(const nlohmann::json& j) {
-  auto it = j.find("code");
-  if (it == j.end()) return std::nullopt;
-  if (it->is_number_integer()) return std::to_string(it->get<long long>());
-  if (it->is_number_unsigned()) return std::to_string(it->get<unsigned long long>());
-  return std::nullopt;
-}
-
-std::string StringOr(const nlohmann::json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+  std::optional<std::string> code = AnswerMember(j, "code");
+  if (code && code->empty()) return std::nullopt;
+  return code;
 }
 
 /// "port" as a number or as decimal text, 1..65535.
 std::optional<int> PortOf(const nlohmann::json& j) {
-  auto it = j.find("port");
-  if (it == j.end()) return std::nullopt;
-  long long port = -1;
-  if (it->is_number_integer()) {
-    port = it->get<long long>();
-  } else if (it->is_string()) {
-    const std::string text = it->get<std::string>();
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
-      return std::nullopt;
-    }
-    port = std::stoll(text);
+  const std::string text = AnswerText(j, "port");
+  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
   }
+  const int port = std::stoi(text);
   if (port < 1 || port > 65535) return std::nullopt;
-  return static_cast<int>(port);
+  return port;
 }
 
 void Unreadable(std::string_view why, std::string_view body) {
@@ -66,11 +53,11 @@ ServerStatusVerdict ApplyServerStatus(std::string_view body, bool iOS) {
   const nlohmann::json& j = *parsed;
   const std::optional<std::string> code = CodeText(j);
   if (!code) {
-    Unreadable("no numeric code", body);
+    Unreadable("no code", body);
     return ServerStatusVerdict::Unreadable;
   }
   if (*code == "0") {
-    const std::string ip = StringOr(j, "ip");
+    const std::string ip = AnswerText(j, "ip");
     const std::optional<int> port = PortOf(j);
     if (ip.empty() || !port) {
       Unreadable("open without a usable ip and port", body);
@@ -82,16 +69,16 @@ ServerStatusVerdict ApplyServerStatus(std::string_view body, bool iOS) {
     server.TestServerPort = *port;
     server.RealServerPort = *port;
     GLOBAL::ServerInfo = server;
-    std::string cdn = StringOr(j, "cdn") + (iOS ? "ios" : "android") + "/";
+    std::string cdn = AnswerText(j, "cdn") + (iOS ? "ios" : "android") + "/";
     std::erase(cdn, '\\');
     GLOBAL::CDNUrl = cdn;
-    GLOBAL::storeURL = StringOr(j, "store");
+    GLOBAL::storeURL = AnswerText(j, "store");
     GLOBAL::isCloseServer = false;
     GLOBAL::isGotoStoreUpdate = false;
     return ServerStatusVerdict::Open;
   }
   if (*code == "3") {
-    GLOBAL::storeURL = StringOr(j, "store");
+    GLOBAL::storeURL = AnswerText(j, "store");
     GLOBAL::isCloseServer = false;
     GLOBAL::isGotoStoreUpdate = true;
     return ServerStatusVerdict::StoreUpdate;

@@ -1,5 +1,7 @@
 #include "app/login/LoginReplies.h"
 
+#include <initializer_list>
+
 #include "app/GameSaver.h"
 #include "app/login/Title.h"
 #include "core/globalfunc/GlobalFunc.h"
@@ -29,7 +31,23 @@ void SendPlatformFriends() {
   if (!so.g_GuestLogin) Subsystems::Get<ISocial>().SendKakaoFriend(so.g_KakaoFriendString);
 }
 
+// Whether every member an identity answer stores is a text that is not empty (a number counts as
+// its digits). When one is not, the answer is refused whole, so no half-read identity is kept.
+bool HasTexts(const PacketReply& r, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) {
+    const auto it = r.json.find(key);
+    const bool text = it != r.json.end() &&
+                      ((it->is_string() && !it->get_ref<const std::string&>().empty()) || it->is_number());
+    if (!text) {
+      engine::Log::Warning(r.res_id + ": no text \"" + key + "\"; nothing stored");
+      return false;
+    }
+  }
+  return true;
+}
+
 void RecvLoginOk(const PacketReply& r) {
+  if (!HasTexts(r, {"curr_tutorial_id", "char_id"})) return;
   auto& so = *SharedObject2::GetInstance();
   const std::string tutorial = r.Str("curr_tutorial_id");
   so.g_CurTutorialIndex = tutorial;
@@ -58,6 +76,7 @@ void RecvLoginFail(const PacketReply& r) {
 }
 
 void RecvGuestCheckOK(const PacketReply& r) {
+  if (!HasTexts(r, {"account_id"})) return;
   const std::string account = r.Str("account_id");
   GameSaver::accountID(account);
   SharedObject2::GetInstance()->g_PCAccount = account;
@@ -65,12 +84,14 @@ void RecvGuestCheckOK(const PacketReply& r) {
 }
 
 void RecvSignupOk(const PacketReply& r) {
+  const bool guest = GameSaver::platform() == PLATFORM::GUEST;
+  if (!(guest ? HasTexts(r, {"char_id", "account_id"}) : HasTexts(r, {"char_id"}))) return;
   auto& so = *SharedObject2::GetInstance();
   so.m_IsTutorial = true;
   so.m_StopIngame = true;
   so.g_TutorialNum = "1";
   GameDataObject::GetInstance()->m_sLastPlayID = r.Str("char_id");
-  if (GameSaver::platform() == PLATFORM::GUEST) GameSaver::accountID(r.Str("account_id"));
+  if (guest) GameSaver::accountID(r.Str("account_id"));
   SendPlatformFriends();
   Subsystems::Get<ICharacterRequests>().SendMainInfo(eScene::SCENE_CHAR_CREATE);
 }

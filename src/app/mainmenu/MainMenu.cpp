@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameSaver.h"
+#include "app/loading/LoadingCover.h"
 #include "app/mainmenu/MainMenuPackets.h"
 #include "app/mainmenu/TutorialTextBox.h"
 #include "app/platform/AndroidComBase.h"
@@ -16,7 +17,6 @@
 #include "core/language/LocalHelper.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/SharedObject2.h"
-#include "data/tables/SettingTable.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/NetText.h"
@@ -43,16 +43,6 @@ constexpr const char* kHottimeLabels[] = {
 };
 constexpr const char* kClouds[] = {"cloude01", "cloude02", "cloude03", "cloude04", "cloude05", "cloude06"};
 
-float LoadingTime() {
-  GameObject* manager = GameObject::Find("SceneManager");
-  SettingTable* table = manager ? manager->GetComponent<SettingTable>() : nullptr;
-  if (!table) {
-    engine::Log::Warning("MainMenu: no SettingTable on SceneManager; the loading curtain lifts at once");
-    return 0.0f;
-  }
-  return table->GetLoadingTime("Loading_Time");
-}
-
 void SetShown(GameObject* obj, bool on) {
   if (obj) obj->SetActive(on);
 }
@@ -65,7 +55,7 @@ void Wire(const engine::Weak<engine::UIButton>& button, EventDelegate action) {
 
 void MainMenu::OnLevelWasLoaded(int) {
   m_SceneLoadDone = true;
-  m_LoadingStaticTime = LoadingTime();
+  m_LoadingStaticTime = loadingcover::StaticTime("MainMenu");
   SharedObject2& s = Session();
   s.g_RaidStart = false;
   s.AutoNeedle = false;
@@ -135,16 +125,7 @@ void MainMenu::SetButton() {
 
 void MainMenu::Update() {
   const float dt = engine::Time::deltaTime();
-  if (m_SceneLoadDone && !Session().g_FakeLoadingFlag) {
-    m_LoadingTime += dt;
-    if (m_LoadingTime >= m_LoadingStaticTime) {
-      if (GameObject* wait = GameObject::Find("WaitLoading")) SetShown(wait->Child("Camera"), false);
-      Session().showwaitloadingback = false;
-      if (AndroidComBase* host = AndroidComBase::Find()) host->HideAndroidIndicator();
-      m_LoadingTime = 0;
-      m_SceneLoadDone = false;
-    }
-  }
+  loadingcover::Count(m_SceneLoadDone, m_LoadingTime, m_LoadingStaticTime);
   const int shown = std::min(hottimeCount, static_cast<int>(Obj_Hottime.size()));
   for (int i = 0; i < shown; ++i) {
     GameObject* label = Obj_Hottime[static_cast<std::size_t>(i)].get();

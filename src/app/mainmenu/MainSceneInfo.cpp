@@ -146,7 +146,7 @@ bool MainSceneInfo::OfferDue(int dontDisplayDay, std::chrono::system_clock::time
 
 void MainSceneInfo::RecvMainSceneInfoOk(const PacketReply& r) {
   SharedObject2& s = Session();
-  Log::Debug("RecvMainSceneInfoOk : " + r.text);
+  Log::DebugExcerpt("RecvMainSceneInfoOk : ", r.text);
   const bool mainScene = GameObject::Find("MainScene") != nullptr;
 
   if (mainScene) {

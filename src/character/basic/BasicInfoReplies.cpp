@@ -18,6 +18,7 @@
 #include "core/interfaces/Subsystems.h"
 #include "core/options/UserData.h"
 #include "core/state/SharedObject2.h"
+#include "core/util/AnswerMember.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -27,16 +28,15 @@ namespace {
 
 constexpr const char* kCharInfoKeys[] = {"exp", "max_exp", "sex", "lvl", "char_id", "gold", "cash"};
 
-// A block missing a value (or holding one that is not text) is refused whole, so the screen keeps
-// the last complete values.
+// A block missing a value (or holding a list or block where a value belongs) is refused whole, so the screen
+// keeps the last complete values.
 bool CompleteCharInfo(const nlohmann::json& charInfo) {
   if (!charInfo.is_object()) {
     engine::Log::Warning("basic info: \"char_info\" is not an object; nothing applied");
     return false;
   }
   for (const char* key : kCharInfoKeys) {
-    auto it = charInfo.find(key);
-    if (it == charInfo.end() || !it->is_string()) {
+    if (!AnswerMember(charInfo, key)) {
       engine::Log::Warning(std::string("basic info: \"char_info\" has no text \"") + key +
                            "\"; nothing applied");
       return false;
@@ -68,7 +68,7 @@ void ApplyBasicInfo(const nlohmann::json& charInfo, From from) {
   const bool combined = from == From::CombinedAnswer;
   if (combined) so->SendScene = eScene::SCENE_IN_GAME;
   if (!CompleteCharInfo(charInfo)) return;
-  auto text = [&](const char* key) { return charInfo.at(key).get<std::string>(); };
+  auto text = [&](const char* key) { return AnswerText(charInfo, key); };
 
   CharacterInfoEx* info = CharacterInfoEx::Find();
   if (!info) engine::Log::Warning("basic info: no CharacterInfoEx on \"SceneManager\"; values not kept");
@@ -154,7 +154,14 @@ void RecvBasicInfoCommendOK(const nlohmann::json& charInfo) {
 
 void RecvIngameCommends(const nlohmann::json& res, eScene asked) {
   engine::Log::Debug("RecvIngameCommends");
-  if (const auto* b = Block(res, "stat_info", "stat_info")) RecvStatInfoCommendOK(*b);
+  // The stat block comes first: without it nothing of the answer is applied, as when it is there
+  // but unreadable (its reader then raises and the answer ends).
+  const auto* stat = Block(res, "stat_info", "stat_info");
+  if (!stat) {
+    engine::Log::Warning("RecvIngameCommends: no stat block; nothing applied");
+    return;
+  }
+  RecvStatInfoCommendOK(*stat);
   if (const auto* b = Block(res, "supply_info", "supply_info")) RecvSupplyInfoCommendOK(*b, asked);
   if (const auto* b = Block(res, "equip_info", "equip_info")) RecvMyEquipCommendOK(*b, asked);
   if (const auto* b = Block(res, "basic_info", "char_info")) RecvBasicInfoCommendOK(*b);

@@ -1,9 +1,10 @@
 #include "character/blocks/BlockText.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
-#include "net/dispatch/DispatchTable.h"
+#include "core/util/AnswerMember.h"
 
 namespace kitblock {
 
@@ -16,10 +17,9 @@ const nlohmann::json& Object(const nlohmann::json& answer, std::string_view key,
 
 std::string Text(const nlohmann::json& block, std::string_view key, std::string_view what) {
   if (!block.is_object()) throw std::runtime_error(std::string(what) + ": not an object");
-  auto it = block.find(key);
-  if (it == block.end() || it->is_null())
-    throw std::runtime_error(std::string(what) + ": no \"" + std::string(key) + "\"");
-  return JsonText(block, key);
+  std::optional<std::string> text = AnswerMember(block, key);
+  if (!text) throw std::runtime_error(std::string(what) + ": no \"" + std::string(key) + "\"");
+  return *text;
 }
 
 }  // namespace kitblock

@@ -164,9 +164,11 @@ void MyInfoRoute(const nlohmann::json& item, const std::string& selected, int ca
   so.SelectItemSeq = D::mSeq;
 
   IItemDetailPopup& inventory = Subsystems::Get<IItemDetailPopup>();
-  GameObject* popupEq = GameObject::Find("UI/Camera/PanelpopupEq");
-  GameObject* star =
-      GameObject::Find("UI/Camera/PanelpopupEq/Myinfo_itemblock_equip/Sprite (Icon_Synth_Star)");
+  // The popup and its star start hidden, out of reach of a global find, and the popup is shown
+  // only by the detail fill below: both are looked up below the shown screen root.
+  GameObject* ui = GameObject::Find("UI");
+  GameObject* popupEq = ui ? Part(*ui, "Camera/PanelpopupEq") : nullptr;
+  GameObject* star = popupEq ? Part(*popupEq, "Myinfo_itemblock_equip/Sprite (Icon_Synth_Star)") : nullptr;
   switch (category) {
     case 0:
     case 4:
@@ -203,9 +205,10 @@ void ShopRoute(const nlohmann::json& item) {
   so.prevEquipItemGrade = D::mGrade;
   so.prevEquipItemCtg = Subsystems::Get<IShop>().SelectCtg();
   StoreSynth(item);
+  // The star and its panel may both be hidden: looked up below the shown item list.
+  GameObject* list = GameObject::Find("UI/PanelItemList");
   detailui::SynthStar(
-      GameObject::Find(
-          "UI/PanelItemList/Panel_Package_popup3/Myinfo_itemblock_supply/Sprite (Icon_Synth_Star)"),
+      list ? Part(*list, "Panel_Package_popup3/Myinfo_itemblock_supply/Sprite (Icon_Synth_Star)") : nullptr,
       D::m_Synth_lvl);
 }
 

@@ -116,21 +116,30 @@ const nlohmann::json& SlotObject(const nlohmann::json& res, const char* key) {
   return it != res.end() && it->is_object() ? *it : kEmpty;
 }
 
+// A member the object lacks (or holds null) stays absent; a present empty text stays empty.
+engine::OptString Member(const nlohmann::json& o, const char* key) {
+  auto it = o.find(key);
+  if (it == o.end() || it->is_null()) return std::nullopt;
+  return JsonText(o, key);
+}
+
 CurSlotInfo ReadCurSlot(const nlohmann::json& res) {
   const nlohmann::json& o = SlotObject(res, "curr_slot_info");
   if (o.empty()) return {};
-  return {.m_Occupied = JsonText(o, "occupied"), .m_Capacity = JsonText(o, "capacity")};
+  return {.m_Occupied = Member(o, "occupied"), .m_Capacity = Member(o, "capacity")};
 }
 
 NextSlotData ReadNextSlot(const nlohmann::json& res) {
   const nlohmann::json& o = SlotObject(res, "next_slot_info");
   if (o.empty()) return {};
-  return {.m_Ctg = JsonText(o, "ctg"),
-          .m_SlotLev = JsonText(o, "slot_lvl"),
-          .m_Capacity = JsonText(o, "capacity"),
-          .m_Currency = JsonText(o, "currency"),
-          .m_Price = JsonText(o, "price"),
-          .m_Desc = LocalHelper::GetLangServer(JsonText(o, "desc")).txt};
+  engine::OptString desc = Member(o, "desc");
+  if (desc) desc = LocalHelper::GetLangServer(*desc).txt;
+  return {.m_Ctg = Member(o, "ctg"),
+          .m_SlotLev = Member(o, "slot_lvl"),
+          .m_Capacity = Member(o, "capacity"),
+          .m_Currency = Member(o, "currency"),
+          .m_Price = Member(o, "price"),
+          .m_Desc = desc};
 }
 
 bool InFishingScene() { return engine::GameObject::Find("Ingame") != nullptr; }

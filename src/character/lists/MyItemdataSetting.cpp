@@ -1,14 +1,20 @@
 #include "character/lists/MyItemdataSetting.h"
 
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+
 #include <algorithm>
-#include <cctype>
 #include <limits>
+#include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "character/ui/Widgets.h"
 #include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
+#include "platform/Log.h"
 #include "platform/NetNumber.h"
 
 namespace {
@@ -25,20 +31,30 @@ int Int(const std::string& text, bool& ok) {
   return v.value_or(0);
 }
 
-// Item ids are compared as the default culture compares them: letters without regard to case
-// first, lower case before upper case only when nothing else differs.
+// The culture-neutral collation: punctuation before digits before letters, letters without
+// regard to case first and lower case before upper case only when nothing else differs.
+const icu::Collator* IdCollator() {
+  static const std::unique_ptr<icu::Collator> collator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) {
+      engine::Log::Error(std::string("no collation for item ids (") + u_errorName(status) +
+                         "); they are ordered by their bytes");
+      c.reset();
+    }
+    return c;
+  }();
+  return collator.get();
+}
+
+// Item ids are compared as the default culture compares them.
 int CultureCompare(const std::string& a, const std::string& b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-    const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-    if (ca != cb) return ca < cb ? -1 : 1;
+  if (const icu::Collator* collator = IdCollator()) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult r = collator->compareUTF8(a, b, status);
+    if (U_SUCCESS(status)) return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
   }
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (a[i] != b[i]) return std::islower(static_cast<unsigned char>(a[i])) ? -1 : 1;
-  }
-  return 0;
+  return a.compare(b) < 0 ? -1 : a == b ? 0 : 1;
 }
 
 // Rods and floats, then hair and accessories, then tops and pants, then anything else.
@@ -96,6 +112,21 @@ SupplyKey KeyOf(const MyItemSupplyData& d) {
 }
 
 bool MyInfoOpen() { return engine::GameObject::Find("MyInfoManager") != nullptr; }
+
+// A stable sort by each record's key, the keys made once per record rather than per comparison.
+template <class T, class KeyFn, class Less>
+void StableSortByKey(std::vector<T>& list, KeyFn keyOf, Less less) {
+  using Key = decltype(keyOf(list.front()));
+  std::vector<std::pair<Key, std::size_t>> keyed;
+  keyed.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) keyed.emplace_back(keyOf(list[i]), i);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+  std::vector<T> sorted;
+  sorted.reserve(list.size());
+  for (auto& entry : keyed) sorted.push_back(std::move(list[entry.second]));
+  list = std::move(sorted);
+}
 
 void ShowTab(int index) {
   SharedObject2::GetInstance()->m_MyRoomClickMenuIndex = index;
@@ -157,14 +188,16 @@ int MyItemdataSetting::TabOfPart(const std::string& part) {
 }
 
 void MyItemdataSetting::SortMyItem() {
-  std::stable_sort(m_MyItemList.begin(), m_MyItemList.end(),
-                   [](const MyItemData& a, const MyItemData& b) { return MyItemSort(a, b) < 0; });
+  StableSortByKey(
+      m_MyItemList, [](const MyItemData& d) { return KeyOf(d); },
+      [](const ItemKey& a, const ItemKey& b) { return Compare(a, b) < 0; });
   if (!MyInfoOpen() || m_MyItemList.empty()) return;
   ShowTab(TabOfPart(m_MyItemList.front().m_Parts));
 }
 
 void MyItemdataSetting::SortSupply() {
-  std::stable_sort(m_MyItemSupplyList.begin(), m_MyItemSupplyList.end(),
-                   [](const MyItemSupplyData& a, const MyItemSupplyData& b) { return SupplySort(a, b) < 0; });
+  StableSortByKey(
+      m_MyItemSupplyList, [](const MyItemSupplyData& d) { return KeyOf(d); },
+      [](const SupplyKey& a, const SupplyKey& b) { return a < b; });
   if (MyInfoOpen()) ShowTab(3);
 }

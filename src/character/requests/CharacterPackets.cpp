@@ -59,6 +59,8 @@ void CharacterPackets::SendInventoryInfo(eScene scene, const std::string& ctg) {
 }
 
 void CharacterPackets::SendPurchaseInventorySlot(const std::string& aCtg) {
+  Session().g_ExtandInvenCtg = aCtg;
+  Session().ItemSlotCtg = aCtg;
   PacketSender::Send(Request("myitem_slot_purchase").Add("ctg", aCtg));
 }
 

@@ -5,6 +5,7 @@
 
 #include "character/requests/CharacterPackets.h"
 #include "core/state/SharedObject2.h"
+#include "core/util/AnswerMember.h"
 #include "platform/Log.h"
 
 using engine::Log;
@@ -13,11 +14,7 @@ using engine::OptString;
 namespace {
 
 // The member's text; unset when absent or null.
-OptString Member(const nlohmann::json& entry, const char* key) {
-  auto it = entry.find(key);
-  if (it == entry.end() || it->is_null()) return std::nullopt;
-  return it->is_string() ? it->get<std::string>() : it->dump();
-}
+OptString Member(const nlohmann::json& entry, const char* key) { return AnswerMember(entry, key); }
 
 }  // namespace
 

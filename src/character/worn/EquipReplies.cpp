@@ -199,7 +199,7 @@ void HandleEquipment(const nlohmann::json& block, Answer answer, eScene asked) {
 }  // namespace
 
 void RecvMyEquipOK(const nlohmann::json& res, eScene asked) {
-  Log::Debug(res.dump());
+  if (Log::Enabled(engine::LogLevel::Debug)) Log::DebugExcerpt("RecvMyEquipOK : ", res.dump());
   HandleEquipment(kitblock::Object(res, "equip_info", "equip_info_ok"), Answer::Single, asked);
 }
 

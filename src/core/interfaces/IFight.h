@@ -1,6 +1,8 @@
 #pragma once
 // What the lower layers may ask of the fishing fight, landing and results (subsystem 7).
 // Installed in Subsystems by that subsystem; changed only by it.
+#include <string>
+
 #include "core/records/eFightingFishState.h"
 #include "platform/GameObject.h"
 
@@ -23,6 +25,18 @@ class IFight {
   /// Fills the catch-result screen's experience bar from the new values and animates it. Nothing
   /// when unavailable.
   virtual void ShowResultExp() = 0;
+
+  // What the fishing answers hand to the fight (casting, retry and landing answers).
+  /// Sets the fight reel's start tension ("Reel_BG"'s cReel2). Nothing when unavailable.
+  virtual void SetReelStartTension(float tension) = 0;
+  /// Loads the hooked fish's rage tables (the two document names of its record) into the
+  /// rage-table holders. Nothing when unavailable.
+  virtual void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) = 0;
+  /// Shows the catch result's buttons for the kind of catch (IngameResult). Nothing when unavailable.
+  virtual void SetReleaseBtn() = 0;
+  /// Starts the failed-landing screen's 1.5-second wait before the retry (RetryObj). Nothing when
+  /// unavailable.
+  virtual void StartRetryWait() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFight& StandIn();

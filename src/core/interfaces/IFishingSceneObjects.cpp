@@ -10,6 +10,14 @@ class StandInForFishingSceneObjects final : public IFishingSceneObjects {
     Subsystems::LogUnboundCall("IFishingSceneObjects.MainCamera");
     return nullptr;
   }
+  engine::GameObject* FightingCamera() override {
+    Subsystems::LogUnboundCall("IFishingSceneObjects.FightingCamera");
+    return nullptr;
+  }
+  engine::GameObject* ReelBackground() override {
+    Subsystems::LogUnboundCall("IFishingSceneObjects.ReelBackground");
+    return nullptr;
+  }
   engine::GameObject* Paddle(bool) override {
     Subsystems::LogUnboundCall("IFishingSceneObjects.Paddle");
     return nullptr;

@@ -11,6 +11,10 @@ class IFishingSceneObjects {
 
   /// The fishing scene's own camera object; null when unavailable.
   virtual engine::GameObject* MainCamera() = 0;
+  /// The camera that follows the fight ("m_FightingCamera"); null when unavailable.
+  virtual engine::GameObject* FightingCamera() = 0;
+  /// The fight reel's backing panel ("m_Reel_BG"); null when unavailable.
+  virtual engine::GameObject* ReelBackground() = 0;
   /// The paddle the character holds while the ground bait is thrown (the woman's when
   /// `female`); null when unavailable.
   virtual engine::GameObject* Paddle(bool female) = 0;

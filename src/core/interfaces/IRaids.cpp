@@ -9,6 +9,9 @@ class StandInForRaids final : public IRaids {
   void SetRaidListInMenu(engine::GameObject&) override {
     Subsystems::LogUnboundCall("IRaids.SetRaidListInMenu");
   }
+  void SendRaidInit(const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("IRaids.SendRaidInit");
+  }
 };
 
 }  // namespace

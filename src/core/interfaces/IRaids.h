@@ -1,6 +1,8 @@
 #pragma once
 // What the lower layers may ask of the raids.
 // Filled by subsystem 13; changed only by it.
+#include <string>
+
 #include "platform/GameObject.h"
 
 class IRaids {
@@ -12,6 +14,10 @@ class IRaids {
   /// Opens the main menu's super-raid list through its raid button `raidButton`. Nothing when
   /// unavailable.
   virtual void SetRaidListInMenu(engine::GameObject& raidButton) = 0;
+
+  // For the fishing session's casting answer during a raid alarm.
+  /// Reports a super-raid fish's full hit points ("super_raid_init"). Nothing when unavailable.
+  virtual void SendRaidInit(const std::string& fishHP, const std::string& fishSeq) = 0;
 
   /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
   /// and returns its default.

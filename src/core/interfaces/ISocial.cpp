@@ -16,6 +16,10 @@ class StandInForSocial final : public ISocial {
   void SendMailNoteList() override { Subsystems::LogUnboundCall("ISocial.SendMailNoteList"); }
   void SendMailGiftList() override { Subsystems::LogUnboundCall("ISocial.SendMailGiftList"); }
   void SendKakaoFriend(const std::string&) override { Subsystems::LogUnboundCall("ISocial.SendKakaoFriend"); }
+  std::string ViewedHairSeq() override {
+    Subsystems::LogUnboundCall("ISocial.ViewedHairSeq");
+    return {};
+  }
 };
 
 }  // namespace

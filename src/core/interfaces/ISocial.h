@@ -29,6 +29,10 @@ class ISocial {
   /// Sends the messenger-platform friend list ("friend_kakao"). Nothing when unavailable.
   virtual void SendKakaoFriend(const std::string& friendList) = 0;
 
+  /// The issue seq of the hair the player viewed on the profile screen wears; "" when none, and
+  /// when unavailable.
+  virtual std::string ViewedHairSeq() = 0;
+
   /// What an empty slot answers: logs each operation once and returns its default.
   static ISocial& StandIn();
 };

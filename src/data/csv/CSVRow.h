@@ -13,6 +13,9 @@ class CSVRow {
   const engine::OptString& operator[](int column) const;
   /// The same row seen only `width` cells wide (at most size()).
   CSVRow first(int width) const;
+  /// True when no cell holds a character: an empty line, such as the one after a table's last
+  /// line break.
+  bool blank() const;
 
  private:
   std::span<const engine::OptString> stored_;

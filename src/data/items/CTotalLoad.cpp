@@ -1,5 +1,7 @@
 #include "data/items/CTotalLoad.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/csv/GameTable.h"
@@ -31,11 +33,47 @@ constexpr ColumnOf<T> kCostumeColumns[] = {
     {&T::Hp, 14},          {&T::Luk, 15},      {&T::CriPer, 16}, {&T::ExpPer, 17},      {&T::GoldPer, 18},
 };
 
-std::string ModelOf(const std::vector<TotalInfo>& list, const std::string& itemID) {
-  for (const TotalInfo& t : list) {
-    if (t.ItemId == itemID) return engine::TextOrEmpty(t.m3DRandering);
+// The first place of each item id in a summary list. The lists are written by their loads,
+// which build it; a list replaced or resized since is indexed again before a lookup.
+class IdIndex {
+ public:
+  void Build(const std::vector<TotalInfo>& list) {
+    first_.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i].ItemId) first_.emplace(*list[i].ItemId, i);
+    }
+    data_ = list.data();
+    size_ = list.size();
   }
-  return {};
+  const TotalInfo* Find(const std::vector<TotalInfo>& list, const std::string& itemID) {
+    if (list.data() != data_ || list.size() != size_) Build(list);
+    auto it = first_.find(itemID);
+    if (it != first_.end() && list[it->second].ItemId != itemID) {  // changed in place
+      Build(list);
+      it = first_.find(itemID);
+    }
+    return it == first_.end() ? nullptr : &list[it->second];
+  }
+
+ private:
+  std::unordered_map<std::string, std::size_t> first_;
+  const TotalInfo* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+IdIndex& EquipIndex() {
+  static IdIndex index;
+  return index;
+}
+
+IdIndex& CostumeIndex() {
+  static IdIndex index;
+  return index;
+}
+
+std::string ModelOf(IdIndex& index, const std::vector<TotalInfo>& list, const std::string& itemID) {
+  const TotalInfo* t = index.Find(list, itemID);
+  return t ? engine::TextOrEmpty(t->m3DRandering) : std::string();
 }
 
 }  // namespace
@@ -54,6 +92,7 @@ void CTotalLoad::EquipParsing() {
   index = 0;
   AppendSummaries("Item_equip", kEquipColumns, so->equipListEx, so->HashEquipEx, 3, index,
                   [](TotalInfo& t) { t.Gender = std::string(); });
+  EquipIndex().Build(so->equipListEx);
 }
 
 void CTotalLoad::UseParsing() {
@@ -83,6 +122,7 @@ void CTotalLoad::CosParsing() {
   int counter = 0;
   AppendSummaries("Item_costume", kCostumeColumns, so->costumeListEx, so->HashCostumeEx, 2, counter,
                   [](TotalInfo&) {});
+  CostumeIndex().Build(so->costumeListEx);
 }
 
 void CTotalLoad::HashProdIDIconParsing() {
@@ -94,15 +134,16 @@ void CTotalLoad::HashProdIDIconParsing() {
   int counter = 0;
   gametable::Read(reader, "Item_prod");
   gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
+    if (c.blank()) return;
     itemtable::FeedIdMap(so->HashProdIDIcon, c[0], counter);
     so->LIconCate.push_back(IconAndCate{c[1], c[2], c[3], c[4]});
   });
 }
 
 std::string CTotalLoad::Get3DEquip(const std::string& itemID) {
-  return ModelOf(SharedObject2::GetInstance()->equipListEx, itemID);
+  return ModelOf(EquipIndex(), SharedObject2::GetInstance()->equipListEx, itemID);
 }
 
 std::string CTotalLoad::Get3DCostume(const std::string& itemID) {
-  return ModelOf(SharedObject2::GetInstance()->costumeListEx, itemID);
+  return ModelOf(CostumeIndex(), SharedObject2::GetInstance()->costumeListEx, itemID);
 }

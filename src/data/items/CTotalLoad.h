@@ -31,13 +31,15 @@ class CTotalLoad : public LocalTableSetter {
 
  private:
   // Appends one summary per data row of `document` to `list`, feeding `map` from column `idColumn`
-  // with `counter`; `complete` sets what the table has no column for.
+  // with `counter`; `complete` sets what the table has no column for. An empty line (the one a
+  // final line break leaves) is no row: it would shift every later position in the id map.
   template <std::size_t N, class Complete>
   void AppendSummaries(const std::string& document, const itemtable::ColumnOf<TotalInfo> (&columns)[N],
                        std::vector<TotalInfo>& list, SharedObject2::TextTable& map, int idColumn,
                        int& counter, Complete complete) {
     gametable::Read(reader, document);
     gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
+      if (c.blank()) return;
       TotalInfo t = itemtable::FromColumns(c, columns);
       complete(t);
       itemtable::FeedIdMap(map, c[idColumn], counter);

@@ -43,7 +43,7 @@ struct IdMapColumn {
 };
 
 /// Empties `list` and reads one record per data row of `document`, each map fed from its column
-/// with a counter of its own that starts at 0.
+/// with a counter of its own that starts at 0. Empty lines are no rows.
 template <class Record, std::size_t N>
 void ReadRecords(CSVReader& reader, const std::string& document, std::vector<Record>& list,
                  const ColumnOf<Record> (&columns)[N], std::initializer_list<IdMapColumn> maps = {}) {
@@ -51,6 +51,7 @@ void ReadRecords(CSVReader& reader, const std::string& document, std::vector<Rec
   gametable::Read(reader, document);
   std::vector<int> counters(maps.size(), 0);
   gametable::ForEachRow(reader, 1, [&](const CSVRow& c) {
+    if (c.blank()) return;
     std::size_t i = 0;
     for (const IdMapColumn& m : maps) FeedIdMap(*m.map, c[m.column], counters[i++]);
     list.push_back(FromColumns(c, columns));

@@ -26,20 +26,22 @@ namespace {
 
 // A record is keyed by its index; one without a usable index cannot be stored.
 std::optional<int> RecordIndex(const Attributes& a, std::string_view doc, pugi::xml_node element) {
-  const auto index = engine::TryParseInt32(engine::TextOrEmpty(a.Text(0)));
+  const auto index = engine::TryParseInt32(a.View(0));
   if (!index) {
     Log::Warning("XmlDatabase: " + std::string(doc) + " element " + element.name() + " has no index (\"" +
-                 engine::PrintableForLog(engine::TextOrEmpty(a.Text(0))) + "\"); the record is left out");
+                 engine::PrintableForLog(a.View(0)) + "\"); the record is left out");
   }
   return index;
 }
 
 template <class Record>
-void AddUnder(std::map<int, Record>& store, int index, Record record, std::string_view doc) {
+bool AddUnder(std::map<int, Record>& store, int index, Record record, std::string_view doc) {
   if (!store.emplace(index, std::move(record)).second) {
     Log::Warning("XmlDatabase: " + std::string(doc) + " repeats index " + std::to_string(index) +
                  "; the first record stays");
+    return false;
   }
+  return true;
 }
 
 // Every element with at least one attribute of the document is a record.
@@ -143,6 +145,7 @@ void XmlDatabase::LoadFloatAnimationXml() {
 
 void XmlDatabase::LoadFishInfoXml() {
   m_XmlFishInfoList.clear();
+  m_FishByFileName.clear();
   if (auto doc = ReadDocument("Fish")) ChildFishInfoElement(doc->document_element());
 }
 
@@ -155,11 +158,17 @@ void XmlDatabase::LoadSoundXml() {
 }
 
 void XmlDatabase::LoadSoundList() {
+  // The first record in index order of each file name, found once for every sound.
+  std::map<std::string_view, const stSoundInfo*> firstByName;
+  for (const auto& [index, sound] : m_XmlSoundList) {
+    if (sound.m_sFileName) firstByName.emplace(*sound.m_sFileName, &sound);
+  }
   const int count = GetSoundListCount();
   for (int i = 0; i < count; ++i) {
     const std::string fileName = GetSoundNameByIndex(i);
     if (fileName.empty()) continue;
-    const stSoundInfo record = GetSoundElement(fileName);
+    const auto first = firstByName.find(fileName);
+    const stSoundInfo record = first == firstByName.end() ? stSoundInfo{} : *first->second;
     const std::string path = "Sounds/" + fileName;
     if (!engine::IsResourcePath(path)) {
       Log::Warning("XmlDatabase: sound " + std::to_string(record.m_iIndex) + " has no usable file name \"" +
@@ -406,7 +415,10 @@ void XmlDatabase::AddFloatAnimationInfo(std::shared_ptr<stAnimation> record) {
 
 void XmlDatabase::AddFishInfo(std::shared_ptr<cFishInfo> record) {
   const int index = record->m_iIndex;
-  AddUnder(m_XmlFishInfoList, index, std::move(record), "Fish");
+  const std::shared_ptr<cFishInfo> kept = record;
+  if (!AddUnder(m_XmlFishInfoList, index, std::move(record), "Fish") || !kept->m_sFileName) return;
+  auto [it, added] = m_FishByFileName.emplace(*kept->m_sFileName, kept);
+  if (!added && kept->m_iIndex < it->second->m_iIndex) it->second = kept;
 }
 
 void XmlDatabase::AddFishAnimationInfo(std::shared_ptr<stAnimation> record) {
@@ -431,10 +443,8 @@ std::shared_ptr<const cFishInfo> XmlDatabase::GetFishInfo(int iFishIndex) const 
 }
 
 std::shared_ptr<const cFishInfo> XmlDatabase::GetFishInfoByFishID(std::string_view fishID) const {
-  for (const auto& [index, fish] : m_XmlFishInfoList) {
-    if (fish->m_sFileName && *fish->m_sFileName == fishID) return fish;
-  }
-  return nullptr;
+  const auto it = m_FishByFileName.find(fishID);
+  return it == m_FishByFileName.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<const stFloatObject> XmlDatabase::GetFloatInfo(std::string_view name) const {

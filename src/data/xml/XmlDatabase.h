@@ -119,5 +119,8 @@ class XmlDatabase {
   void StageTimeElement(pugi::xml_node element, cMapInfo* map);
   void StageLightElement(pugi::xml_node element);
 
+  /// The fish by file name, the lowest index of each name: kept by AddFishInfo.
+  std::map<std::string, std::shared_ptr<cFishInfo>, std::less<>> m_FishByFileName;
+
   static std::unique_ptr<XmlDatabase> _instance;
 };

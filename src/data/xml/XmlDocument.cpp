@@ -30,8 +30,8 @@ std::unique_ptr<pugi::xml_document> Parse(std::string_view text, std::string_vie
 
 Attributes::Attributes(pugi::xml_node element, std::string_view docName, int wanted)
     : element_(element), doc_(docName) {
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
-    values_.push_back(a.value());
+  at_ = element.first_attribute();
+  for (pugi::xml_attribute a = at_; a; a = a.next_attribute()) ++count_;
   if (size() < wanted) {
     Log::Warning("XmlDatabase: " + std::string(doc_) + " element " + element.name() + " has " +
                  std::to_string(size()) + " of its " + std::to_string(wanted) +
@@ -39,18 +39,29 @@ Attributes::Attributes(pugi::xml_node element, std::string_view docName, int wan
   }
 }
 
-engine::OptString Attributes::Text(int pos) const {
-  if (pos < 0 || pos >= size()) return std::nullopt;
-  return std::string(values_[pos]);
+const char* Attributes::ValueAt(int pos) const {
+  if (pos < atPos_) {
+    at_ = element_.first_attribute();
+    atPos_ = 0;
+  }
+  for (; atPos_ < pos; ++atPos_) at_ = at_.next_attribute();
+  return at_.value();
 }
 
+engine::OptString Attributes::Text(int pos) const {
+  if (pos < 0 || pos >= size()) return std::nullopt;
+  return std::string(ValueAt(pos));
+}
+
+std::string_view Attributes::View(int pos) const { return pos < 0 || pos >= size() ? "" : ValueAt(pos); }
+
 void Attributes::Read(int pos, engine::OptString& out) const {
-  if (pos >= 0 && pos < size()) out = std::string(values_[pos]);
+  if (pos >= 0 && pos < size()) out.emplace(ValueAt(pos));
 }
 
 void Attributes::Read(int pos, int& out) const {
   if (pos < 0 || pos >= size()) return;
-  if (const auto v = engine::TryParseInt32(values_[pos])) {
+  if (const auto v = engine::TryParseInt32(ValueAt(pos))) {
     out = *v;
   } else {
     NotANumber(pos);
@@ -59,7 +70,7 @@ void Attributes::Read(int pos, int& out) const {
 
 void Attributes::Read(int pos, float& out) const {
   if (pos < 0 || pos >= size()) return;
-  if (const auto v = engine::TryParseFloat(values_[pos])) {
+  if (const auto v = engine::TryParseFloat(ValueAt(pos))) {
     out = *v;
   } else {
     NotANumber(pos);
@@ -67,12 +78,12 @@ void Attributes::Read(int pos, float& out) const {
 }
 
 void Attributes::Read(int pos, bool& out) const {
-  if (pos >= 0 && pos < size()) out = std::string_view(values_[pos]) == "1";
+  if (pos >= 0 && pos < size()) out = std::string_view(ValueAt(pos)) == "1";
 }
 
 std::optional<int> Attributes::WholeAt(int pos) const {
   if (pos < 0 || pos >= size()) return std::nullopt;
-  const auto v = engine::TryParseDouble(values_[pos]);
+  const auto v = engine::TryParseDouble(ValueAt(pos));
   // A whole number that does not fit an int is as unusable as no number.
   if (!v || !std::isfinite(*v) || std::trunc(*v) < std::numeric_limits<int>::min() ||
       std::trunc(*v) > std::numeric_limits<int>::max()) {
@@ -92,7 +103,7 @@ void Attributes::ReadWhole(int pos, float& out) const {
 
 void Attributes::NotANumber(int pos) const {
   Log::Warning("XmlDatabase: " + std::string(doc_) + " element " + element_.name() + " attribute " +
-               std::to_string(pos) + " \"" + engine::PrintableForLog(values_[pos]) +
+               std::to_string(pos) + " \"" + engine::PrintableForLog(ValueAt(pos)) +
                "\" is not a number; the field keeps its value");
 }
 

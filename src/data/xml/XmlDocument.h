@@ -43,9 +43,11 @@ class Attributes {
   /// Writes one warning when the element has fewer than `wanted` attributes.
   Attributes(pugi::xml_node element, std::string_view docName, int wanted);
 
-  int size() const { return static_cast<int>(values_.size()); }
+  int size() const { return count_; }
   /// The text at `pos`, absent past the last attribute.
   engine::OptString Text(int pos) const;
+  /// The same as a view into the document ("" past the last attribute).
+  std::string_view View(int pos) const;
   void Read(int pos, engine::OptString& out) const;
   /// An integer text.
   void Read(int pos, int& out) const;
@@ -60,9 +62,14 @@ class Attributes {
  private:
   std::optional<int> WholeAt(int pos) const;
   void NotANumber(int pos) const;
+  /// The value at `pos` (0 <= pos < size()). Reads mostly go left to right: each walks on
+  /// from the one before, and only a step back starts again from the first attribute.
+  const char* ValueAt(int pos) const;
   pugi::xml_node element_;
   std::string_view doc_;
-  std::vector<const char*> values_;
+  int count_ = 0;
+  mutable pugi::xml_attribute at_;
+  mutable int atPos_ = 0;
 };
 
 }  // namespace xmldoc

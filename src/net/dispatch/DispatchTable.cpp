@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/state/SharedObject2.h"
+#include "core/util/AnswerMember.h"
 #include "platform/Log.h"
 #include "platform/Threads.h"
 
@@ -19,7 +22,10 @@ constexpr DispatchRow kRows[] = {
     {.id = "guest_to_kakao_ok"},
     {.id = "combined_fail", .logBefore = "combined_fail"},
     {.id = "friend_kakao_ok"},
-    {.id = "fishing_done_fail", .logBefore = "fishing_done_fail!!!!!!!!!!!!!!!!!!!!!!!!!!!"},
+    {.id = "fishing_done_fail",
+     .handler = "RecvLandingFail",
+     .owner = 6,
+     .logBefore = "fishing_done_fail!!!!!!!!!!!!!!!!!!!!!!!!!!!"},
     {.id = "send_gift_to_friend_ok"},
     {.id = "friend_aquarium_casting_ok"},
 
@@ -63,7 +69,7 @@ constexpr DispatchRow kRows[] = {
 
     // Failures shown with the server's message for their code.
     {.id = "friend_aquarium_casting_fail", .popup = P::ShowPopup},
-    {.id = "signup_fail", .popup = P::ShowPopup},
+    {.id = "signup_fail", .popup = P::ShowPopup, .onlyWhenAsked = true},
     {.id = "create_character_fail", .popup = P::ShowPopup},
     {.id = "myitem_repair_fail", .popup = P::ShowPopup},
     {.id = "follow_friend_fail", .popup = P::ShowPopup},
@@ -73,6 +79,7 @@ constexpr DispatchRow kRows[] = {
     {.id = "prod_item_info_fail", .popup = P::ShowPopup},
     {.id = "aquarium_purchase_fail", .popup = P::ShowPopup},
     {.id = "myitem_sell_supply_fail", .popup = P::ShowPopup},
+    {.id = "myitem_sell_fail", .popup = P::ShowPopup},
     {.id = "myitem_info_fail", .popup = P::ShowPopup},
     {.id = "myitem_supply_info_fail", .popup = P::ShowPopup},
     {.id = "item_sell_fail", .popup = P::ShowPopup},
@@ -86,21 +93,27 @@ constexpr DispatchRow kRows[] = {
     {.id = "quest_complete_fail", .popup = P::ShopErrorCode},
     {.id = "myitem_slot_purchase_fail", .popup = P::ShopErrorCode},
 
-    // Start-up, login and the main menu.
+    // Start-up, login and the main menu. The answers that change who the player is act only on
+    // a request of theirs.
     {.id = "login_ok",
      .handler = "RecvLoginOk",
      .owner = 4,
      .logBefore = "TRX Process login_ok packet START",
-     .logAfter = "TRX Process login_ok packet END"},
-    {.id = "login_fail", .handler = "RecvLoginFail", .owner = 4},
+     .logAfter = "TRX Process login_ok packet END",
+     .onlyWhenAsked = true},
+    {.id = "login_fail", .handler = "RecvLoginFail", .owner = 4, .onlyWhenAsked = true},
     {.id = "basic_info_fail", .handler = "RecvLoginFail", .owner = 4},
-    {.id = "guest_check_ok", .handler = "RecvGuestCheckOK", .owner = 4},
-    {.id = "guest_check_fail", .handler = "RecvGuestCheckFail", .owner = 4},
-    {.id = "signup_ok", .handler = "RecvSignupOk", .owner = 4},
+    {.id = "guest_check_ok", .handler = "RecvGuestCheckOK", .owner = 4, .onlyWhenAsked = true},
+    {.id = "guest_check_fail", .handler = "RecvGuestCheckFail", .owner = 4, .onlyWhenAsked = true},
+    {.id = "signup_ok", .handler = "RecvSignupOk", .owner = 4, .onlyWhenAsked = true},
     {.id = "create_character_ok", .handler = "RecvCreateCharacter", .owner = 4},
-    {.id = "secede_ok", .handler = "RecvSecedeOK", .owner = 4, .after = "ClearGuestLogin"},
+    {.id = "secede_ok",
+     .handler = "RecvSecedeOK",
+     .owner = 4,
+     .after = "ClearGuestLogin",
+     .onlyWhenAsked = true},
     // A refused withdrawal says why; the device keeps its data.
-    {.id = "secede_fail", .popup = P::ShowPopup},
+    {.id = "secede_fail", .popup = P::ShowPopup, .onlyWhenAsked = true},
     {.id = "push_config_info_ok", .handler = "RecvConfigInfo", .owner = 4},
     {.id = "main_scene_info_ok", .handler = "RecvMainSceneInfoOk", .owner = 4},
 
@@ -251,23 +264,21 @@ std::map<std::string, ReplyHandler, std::less<>>& Bound() {
 
 }  // namespace
 
-std::string JsonText(const nlohmann::json& object, std::string_view key) {
-  if (!object.is_object()) return {};
-  auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  return it->dump();
-}
+std::string JsonText(const nlohmann::json& object, std::string_view key) { return AnswerText(object, key); }
 
 eScene PacketReply::AskingScene() const { return scene ? *scene : SharedObject2::GetInstance()->SendScene; }
 
 std::span<const DispatchRow> DispatchTable::Rows() { return kRows; }
 
 const DispatchRow* DispatchTable::Find(std::string_view resId) {
-  for (const DispatchRow& row : kRows) {
-    if (row.id == resId) return &row;
-  }
-  return nullptr;
+  // Built once: the first row of each id, as a scan from the top would find it.
+  static const auto byId = [] {
+    std::unordered_map<std::string_view, const DispatchRow*> m;
+    for (const DispatchRow& row : kRows) m.emplace(row.id, &row);
+    return m;
+  }();
+  auto it = byId.find(resId);
+  return it == byId.end() ? nullptr : it->second;
 }
 
 std::vector<std::string_view> DispatchTable::Names() {
@@ -286,8 +297,11 @@ std::vector<std::string_view> DispatchTable::Names() {
 
 void DispatchTable::Bind(std::string_view name, ReplyHandler handler) {
   TW_MAIN_THREAD_ONLY("binding a dispatch handler");
-  const auto names = Names();
-  if (std::find(names.begin(), names.end(), name) == names.end())
+  static const auto known = [] {
+    const auto names = Names();
+    return std::unordered_set<std::string_view>(names.begin(), names.end());
+  }();
+  if (!known.contains(name))
     throw std::logic_error("DispatchTable: no row calls a handler named " + std::string(name));
   Bound()[std::string(name)] = std::move(handler);
 }

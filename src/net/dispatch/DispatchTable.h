@@ -28,10 +28,13 @@ struct DispatchRow {
   std::string_view logBefore;  ///< a debug line written first
   std::string_view logAfter;   ///< a debug line written last
   std::string_view arg;        ///< passed to the handler (RecvItemSupplyEquipOK's unEquip: "true"/"false")
+  /// Acted on only when it settles a pending request of its own, else logged and dropped: the
+  /// answers that change who the player is must not be injectable.
+  bool onlyWhenAsked = false;
 };
 
-/// The text of a JSON member: a string as it is, another value in its JSON form, "" when the
-/// value is absent, null or not an object.
+/// The text of an answer's member by the one reader (AnswerMember): numbers and flags as text,
+/// "" when the member is absent, null, an array or an object.
 std::string JsonText(const nlohmann::json& object, std::string_view key);
 
 /// One answer on its way to its handler.
@@ -45,7 +48,7 @@ struct PacketReply {
   /// when it named none or no request of this id was pending.
   std::optional<eScene> scene = std::nullopt;
 
-  /// The member as text: a string as it is, another value in its JSON form, "" when absent or null.
+  /// The member as text (JsonText).
   std::string Str(std::string_view key) const;
   /// The screen to act for: the one its request named, else SharedObject2::SendScene as it is now.
   eScene AskingScene() const;

@@ -9,6 +9,9 @@ class PopupBasic;
 
 namespace generic_popup {
 
+/// The server-text key of the message shown for a failure code the table lacks.
+inline constexpr const char* kGeneralErrorKey = "unknown_error";
+
 /// The server's localised message for `code`.
 std::string ServerText(const std::string& code);
 /// The PopupBasic component on `popup`.

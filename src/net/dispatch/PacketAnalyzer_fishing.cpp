@@ -13,6 +13,7 @@
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
+#include "core/util/AnswerMember.h"
 #include "data/CConvertKorean.h"
 #include "net/dispatch/GenericPopup.h"
 #include "net/dispatch/NetworkErrPopup.h"
@@ -29,6 +30,10 @@
 
 using engine::GameObject;
 using engine::Log;
+
+// The reply time-out only raises the popup: a connection must outlive it by far, so that a late
+// answer is still received (the setting "net.receive_timeout_ms" can change the default).
+static_assert(cNetwork::kDefaultReceiveTimeoutMs >= 5 * 1000 * PacketAnalyzer_fishing::kReplyTimeOut);
 
 namespace {
 
@@ -51,16 +56,15 @@ std::optional<bool> ServerClosed(const std::string& body) {
       engine::JsonInput::Parse(body, engine::JsonKind::StatusAnswer, error);
   if (!parsed || !parsed->is_object()) return std::nullopt;
   const nlohmann::json& j = *parsed;
-  if (auto it = j.find("server_close"); it != j.end()) {
-    if (it->is_boolean()) return it->get<bool>();
-    const std::string flag = it->is_string() ? engine::AsciiLower(it->get<std::string>()) : std::string();
+  if (j.contains("server_close")) {
+    const std::string flag = engine::AsciiLower(AnswerText(j, "server_close"));
     if (flag == "true") return true;
     if (flag == "false") return false;
     return std::nullopt;
   }
-  if (auto it = j.find("code"); it != j.end() && (it->is_number_integer() || it->is_string())) {
-    const std::string code = JsonText(j, "code");
-    return code != "0" && code != "3";
+  // Read as the launcher reads it: a number or its text alike.
+  if (const std::optional<std::string> code = AnswerMember(j, "code"); code && !code->empty()) {
+    return *code != "0" && *code != "3";
   }
   return std::nullopt;
 }
@@ -165,7 +169,8 @@ void PacketAnalyzer_fishing::RemoveDuplicatePending() {
 }
 
 engine::Routine PacketAnalyzer_fishing::coCheckServerStatus() {
-  WebNet web(GLOBAL::GetCheckServerStatusURL());
+  WebNet web(GLOBAL::GetCheckServerStatusURL(),
+             static_cast<std::int64_t>(engine::JsonInput::MaxBytes(engine::JsonKind::StatusAnswer)));
   co_await RunWebNet(web);
   if (!web.error.empty()) {
     Log::Error("server status re-check failed: " + web.error + " " + engine::BoundedForLog(web.text()));
@@ -240,12 +245,18 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
   ++SharedObject2::recvcheck;
   Log::Debug("TRX res_id:" + engine::BoundedForLog(resId));
 
-  if (resId == "server_close" || SaysServerClosed(reply)) {
+  // Only a text that holds the word can have a member of that name: the rest are not walked.
+  if (resId == "server_close" ||
+      (text.find("server_close") != std::string::npos && SaysServerClosed(reply))) {
     ShowPopupCamera("Popup_Server_Close", true);
     return;
   }
   const DispatchRow* row = DispatchTable::Find(resId);
   if (!row) return;  // not an answer the client acts on
+  if (row->onlyWhenAsked && !settled) {
+    Log::Warning("TRX " + resId + " answers no pending request; dropped");
+    return;
+  }
   RunRow(*row, PacketReply{*this, reply, text, resId, *row, asked});
 }
 
@@ -289,7 +300,12 @@ engine::Routine PacketAnalyzer_fishing::ResetScrollViewPosition(engine::Weak<Gam
 void PacketAnalyzer_fishing::ShowPopup(const nlohmann::json& reply) {
   const std::string code = JsonText(reply, "code");
   Log::Debug("code : " + code);
-  const std::string msg = generic_popup::ServerText(code);
+  std::string msg = generic_popup::ServerText(code);
+  if (msg.empty()) {
+    // A code the server-text table lacks still tells the player something went wrong.
+    Log::Warning("failure code \"" + code + "\" has no server text; showing the general error");
+    msg = generic_popup::ServerText(generic_popup::kGeneralErrorKey);
+  }
   Log::Debug("msg : " + msg);
   const std::string resId = JsonText(reply, "res_id");
 

@@ -1,5 +1,6 @@
 #include "net/dispatch/SceneLookup.h"
 
+#include "platform/Log.h"
 #include "platform/UIWidgets.h"
 
 namespace sceneobj {
@@ -20,6 +21,17 @@ GameObject& Child(GameObject& root, std::string_view path) {
 
 void SetActive(std::string_view name, std::string_view path, bool active) {
   Child(Find(name), path).SetActive(active);
+}
+
+bool SetActiveIfThere(std::string_view name, std::string_view path, bool active) {
+  GameObject* root = GameObject::Find(name);
+  GameObject* obj = root ? root->Child(path) : nullptr;
+  if (!obj) {
+    engine::Log::Debug("no " + std::string(name) + "/" + std::string(path) + " on this screen; step skipped");
+    return false;
+  }
+  obj->SetActive(active);
+  return true;
 }
 
 void SetActive(const engine::Weak<GameObject>& obj, std::string_view what, bool active) {

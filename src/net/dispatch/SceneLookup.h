@@ -21,6 +21,10 @@ engine::GameObject& Find(std::string_view name);
 engine::GameObject& Child(engine::GameObject& root, std::string_view path);
 /// Shows or hides the object at `path` below the object called `name`; raises when either is missing.
 void SetActive(std::string_view name, std::string_view path, bool active);
+/// The same for a step that follows a popup already shown: the answer may arrive on another
+/// screen, so a missing object only skips this step (with a debug line) and the next still runs.
+/// Whether it was found.
+bool SetActiveIfThere(std::string_view name, std::string_view path, bool active);
 /// Shows or hides an object held by reference; raises when it is gone.
 void SetActive(const engine::Weak<engine::GameObject>& obj, std::string_view what, bool active);
 /// Sets the text of the object's label; raises when the object has no label.

@@ -26,8 +26,8 @@ void DispatcherReactions::Bind() {
   // Account and friends.
   DispatchTable::Bind("friend_kakao_fail", [](const PacketReply&) {
     GlobalFunc::LocalLanguagePopup("136");
-    sceneobj::SetActive("UI Root (2D)", "Camera/Anchor/Panel/Friends_Loading", false);
-    sceneobj::SetActive("UI Root (2D)", "Camera/Anchor/Panel/TitleButton", true);
+    sceneobj::SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel/Friends_Loading", false);
+    sceneobj::SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel/TitleButton", true);
   });
   DispatchTable::Bind("follow_friend_ok", [](const PacketReply& r) {
     const std::string message = r.Str("message");
@@ -100,7 +100,7 @@ void DispatcherReactions::Bind() {
   // Mail.
   DispatchTable::Bind("mail_note_send_ok", [](const PacketReply& r) {
     r.analyzer.NoMsgShowPopup(CConvertKorean::GetText("61"));
-    sceneobj::SetActive("UI Root (2D)", "Camera/Anchor/Panel_popup/Panel_write", false);
+    sceneobj::SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel_popup/Panel_write", false);
   });
 
   // Shop: these rows then show the shop error popup.

@@ -100,10 +100,12 @@ void DealSuperRaid() {
 }
 
 void FailCasting(const PacketReply& r) {
-  // The session's own handling may end nibble fishing, so the flag is read after it.
-  DispatchTable::Call("CastingFail", r);
+  // Decided before the session's handling, which may end nibble fishing: a failed nibble cast
+  // has no cast in the fishing scene to end.
   SharedObject2& so = Session();
-  if (!so.g_IsNibbleFising) {
+  const bool nibble = so.g_IsNibbleFising;
+  DispatchTable::Call("CastingFail", r);
+  if (!nibble) {
     sceneobj::Find("Ingame");  // the fishing scene's controller must be there
     Subsystems::Get<ICasting>().CatchFail();
     Subsystems::Get<IFishingScene>().ResetIngame();

@@ -60,6 +60,9 @@ std::shared_ptr<cNetwork> NetworkManager::connect_game_server(
           engine::Settings::GetInt("net.receive_timeout_ms", cNetwork::kDefaultReceiveTimeoutMs)));
     }
     if (connected) connected(*n, r);
+    // A refused connection is not kept either: its socket closes with it, now, not when a popup
+    // clears the list.
+    if (r == ConnectResult::ConnectFailed) std::erase(m_SocketList, n);
   });
   return net;
 }
@@ -79,9 +82,10 @@ void NetworkManager::FlushSends() {
     QueuedSend& q = sends_.front();
     std::shared_ptr<cNetwork> net = q.net.lock();
     if (net && !q.result) return;  // an earlier frame is still connecting: later ones wait
-    if (net && *q.result != ConnectResult::NoConnection) {
+    // A refused connection may be gone already (its socket closed): its send fails all the same.
+    if (q.result && *q.result != ConnectResult::NoConnection) {
       const auto* bytes = reinterpret_cast<const std::uint8_t*>(q.text.data());
-      if (net->SendGamePacket(std::span(bytes, q.text.size()))) {
+      if (net && net->SendGamePacket(std::span(bytes, q.text.size()))) {
         PacketLog::Sent(q.text);
       } else {
         Log::Error("!!!!!!!!!!!!!!!!!!!!!!soket Error!!!!!");

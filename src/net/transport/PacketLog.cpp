@@ -15,12 +15,33 @@ namespace {
 
 // Members whose values identify the player or a device, or prove a purchase; compared in lower
 // case ("tid" is the store's order id in a purchase report).
-constexpr std::array<std::string_view, 25> kSecretKeys = {
-    "push_token", "pushkey",          "push_key",          "receipt",        "signature",
-    "account_id", "accountid",        "friend_account",    "udid",           "deviceid",
-    "device_id",  "purchasetoken",    "purchase_token",    "orderid",        "order_id",
-    "tid",        "developerpayload", "developer_payload", "payload",        "guest_id",
-    "guestid",    "platform_id",      "platformid",        "platform_token", "id_token"};
+constexpr std::array<std::string_view, 27> kSecretKeys = {"push_token",
+                                                          "pushkey",
+                                                          "push_key",
+                                                          "receipt",
+                                                          "signature",
+                                                          "account_id",
+                                                          "accountid",
+                                                          "friend_account",
+                                                          "udid",
+                                                          "deviceid",
+                                                          "device_id",
+                                                          "purchasetoken",
+                                                          "purchase_token",
+                                                          "orderid",
+                                                          "order_id",
+                                                          "tid",
+                                                          "developerpayload",
+                                                          "developer_payload",
+                                                          "payload",
+                                                          "guest_id",
+                                                          "guestid",
+                                                          "platform_id",
+                                                          "platformid",
+                                                          "platform_token",
+                                                          "id_token",
+                                                          "guest_account_id",
+                                                          "kakao_account_id"};
 constexpr std::string_view kMask = "***";
 // The packet log shows whole messages up to this length; longer ones are cut.
 constexpr std::size_t kPacketLogBytes = 4096;

@@ -35,8 +35,9 @@ class cNetwork : public std::enable_shared_from_this<cNetwork> {
   /// Joins tried for one message whose body seemed to hold the delimiter.
   static constexpr int kMaxJoins = 8;
   /// Silence allowed from the server once connected, unless "net.receive_timeout_ms" says
-  /// otherwise: as long as the client waits for a reply.
-  static constexpr int kDefaultReceiveTimeoutMs = 20000;
+  /// otherwise. Well past the 20-second reply time-out: that one only raises the network popup,
+  /// and an answer that comes after it is still taken.
+  static constexpr int kDefaultReceiveTimeoutMs = 180000;
 
   /// A connection to `target` whose messages go to `packets`. Nothing is opened yet.
   cNetwork(GameServerChoice target, std::shared_ptr<PacketList> packets);

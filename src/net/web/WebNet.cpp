@@ -31,6 +31,9 @@ std::string Lower(std::string s) {
   return s;
 }
 
+// No body is held in memory past this, whatever a request or a setting asks.
+constexpr std::int64_t kMaxContentBytes = 256 * 1024 * 1024;
+
 std::int64_t SettingBytes(std::string_view key, std::int64_t fallback) {
   long long v = engine::Settings::GetInt(key, fallback);
   return v > 0 ? v : fallback;
@@ -107,7 +110,10 @@ struct WebNet::Transfer {
 
   bool headersDone = false;
   long status = 0;
+  std::int64_t requestCap = 0;        // the request's own cap, 0 for the type's
   std::int64_t limit = 0;             // bytes the body may hold
+  std::int64_t announced = -1;        // Content-Length, -1 when none was sent
+  bool refusedAtHeaders = false;      // announced more than the cap: nothing of the body is read
   std::vector<std::uint8_t> pending;  // arrived, not yet read by a step
   std::size_t pendingRead = 0;
   std::int64_t arrived = 0;
@@ -133,7 +139,7 @@ struct WebNet::Transfer {
       curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->status);
       if (t->status >= 200) t->OnHeadersDone();
     }
-    return len;
+    return t->refusedAtHeaders ? 0 : len;  // 0 ends the transfer before the body
   }
 
   void OnHeadersDone() {
@@ -144,12 +150,14 @@ struct WebNet::Transfer {
     const char* type = nullptr;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
     const bool isText = type != nullptr && Lower(type).find("text") != std::string::npos;
-    if (length > 0) {
-      limit = length;
-    } else {
-      limit = isText ? SettingBytes("web.max_text_bytes", PUBLIC_MAX_TEXT_LENGTH)
-                     : SettingBytes("web.max_file_bytes", PUBLIC_MAX_FILE_LENGTH);
-    }
+    std::int64_t cap = requestCap > 0 ? requestCap
+                       : isText       ? SettingBytes("web.max_text_bytes", PUBLIC_MAX_TEXT_LENGTH)
+                                      : SettingBytes("web.max_file_bytes", PUBLIC_MAX_FILE_LENGTH);
+    cap = std::min(cap, SettingBytes("web.max_content_bytes", kMaxContentBytes));
+    announced = length;
+    limit = length >= 0 ? std::min<std::int64_t>(length, cap) : cap;
+    refusedAtHeaders = status == 200 && length > cap;
+    if (refusedAtHeaders) limit = cap;
   }
 
   static std::size_t OnBody(char* data, std::size_t size, std::size_t n, void* user) {
@@ -178,6 +186,8 @@ struct WebNet::Transfer {
   }
 
   std::string FailureText() const {
+    if (refusedAtHeaders)
+      return "the content length " + std::to_string(announced) + " is over " + std::to_string(limit);
     if (overflow) return "the body is longer than " + std::to_string(limit) + " bytes";
     std::string s = curl_easy_strerror(result);
     if (errbuf[0] != '\0') s += std::string(": ") + errbuf;
@@ -223,12 +233,13 @@ std::string WebNet::StatusName(long code) {
   return std::to_string(code);
 }
 
-WebNet::WebNet(std::string pURL) : url(std::move(pURL)) {
+WebNet::WebNet(std::string pURL, std::int64_t pMaxBytes) : url(std::move(pURL)), maxBytes(pMaxBytes) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-WebNet::WebNet(std::string pURL, callbackFunction pCallback) : WebNet(std::move(pURL)) {
+WebNet::WebNet(std::string pURL, callbackFunction pCallback, std::int64_t pMaxBytes)
+    : WebNet(std::move(pURL), pMaxBytes) {
   callback_ = std::move(pCallback);
 }
 
@@ -289,6 +300,7 @@ bool WebNet::Begin() {
   }
   LogStep("Download request");
   t_ = std::make_unique<Transfer>();
+  t_->requestCap = maxBytes;
   t_->multi = curl_multi_init();
   t_->easy = curl_easy_init();
   if (t_->multi == nullptr || t_->easy == nullptr) {
@@ -359,9 +371,9 @@ bool WebNet::WaitHeaders() {
     return true;
   }
   contentByteLength = t_->limit;
-  const std::int64_t hardCap = SettingBytes("web.max_content_bytes", 256 * 1024 * 1024);
-  if (contentByteLength > hardCap) {
-    error = "the content length " + std::to_string(contentByteLength) + " is over " + std::to_string(hardCap);
+  if (t_->refusedAtHeaders) {
+    error = t_->FailureText();
+    engine::Log::Warning("WebNet refused " + engine::BoundedForLog(url) + ": " + error);
     return End(false);
   }
   body_.clear();

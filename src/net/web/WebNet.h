@@ -62,9 +62,13 @@ class WebNet {
   /// .NET-style symbolic name of an HTTP status ("NotFound"), or its number when unknown.
   static std::string StatusName(long code);
 
-  explicit WebNet(std::string pURL);
+  /// `pMaxBytes`: the most this request's body may hold; 0 leaves the cap to the body's type
+  /// ("web.max_text_bytes" for text, "web.max_file_bytes" otherwise). Either way it is capped by
+  /// "web.max_content_bytes". A body announced (Content-Length) as larger is refused at the
+  /// headers; one that turns out larger is refused as soon as it passes the cap.
+  explicit WebNet(std::string pURL, std::int64_t pMaxBytes = 0);
   /// The same, and each step reports to `pCallback`; the last report has isComplete true.
-  WebNet(std::string pURL, callbackFunction pCallback);
+  WebNet(std::string pURL, callbackFunction pCallback, std::int64_t pMaxBytes = 0);
   ~WebNet();
   WebNet(const WebNet&) = delete;
   WebNet& operator=(const WebNet&) = delete;
@@ -86,6 +90,7 @@ class WebNet {
   void Dispose();
 
   std::string url;
+  std::int64_t maxBytes = 0;           ///< this request's cap, 0 for the one of the body's type
   std::int64_t contentByteLength = 0;  ///< the server's content length, or the fallback cap
   std::int64_t recivedBytes = 0;       ///< bytes read by the latest step
   std::int64_t recivedTotalBytes = 0;

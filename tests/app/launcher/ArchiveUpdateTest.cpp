@@ -5,6 +5,7 @@
 
 #include "app/launcher/LauncherFixture.h"
 #include "core/resources/AssetBundleManager.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 using launchertest::Content;
@@ -51,6 +52,9 @@ TEST_F(ArchiveUpdate, FirstStartFetchesEveryArchiveThenRemembersTheHashes) {
   for (const ArchiveSlot& s : kArchiveSlots) {
     EXPECT_TRUE(std::filesystem::exists(DownloadFolder() / s.file)) << s.file;
   }
+  // The downloads are the user's only, as the rest of the data folder.
+  EXPECT_EQ(std::filesystem::status(DownloadFolder()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
   const HashMap remembered = ReadRememberedHashes(Prefs()->GetString(kRememberedHashesKey));
   EXPECT_EQ(remembered.size(), kArchiveSlots.size());
   EXPECT_EQ(remembered.at("fish.twk"), *content.manifest.HashOf("fish.twk"));
@@ -62,6 +66,33 @@ TEST_F(ArchiveUpdate, FirstStartFetchesEveryArchiveThenRemembersTheHashes) {
   ASSERT_EQ(RunLauncherToEnd(*this)->outcome(), Outcome::SceneLoad);
   EXPECT_EQ(ArchiveRequests(), 0);
   EXPECT_EQ(RequestsFor(std::string(kFolder) + "android"), 1);
+}
+
+TEST_F(ArchiveUpdate, AnArchiveTheManifestStopsListingOpensFromTheStoredCopy) {
+  Serve();
+  ASSERT_EQ(RunLauncherToEnd(*this)->outcome(), Outcome::SceneLoad);
+  const std::string rodHash = *content.manifest.HashOf("rod.twk");
+
+  // The next manifest leaves "rod.twk" out; the copy stored under its remembered hash serves.
+  NewProcess();
+  engine::ArchiveManifest without;
+  for (const auto& e : content.manifest.entries()) {
+    if (e.name != "rod.twk") without.Add(e.name, e.hash);
+  }
+  content.manifestArchive = *engine::BuildManifestArchive(without);
+  Serve();
+  engine::LogCapture log;
+  ASSERT_EQ(RunLauncherToEnd(*this)->outcome(), Outcome::SceneLoad);
+  EXPECT_EQ(ArchiveRequests(), 0);
+  EXPECT_EQ(AssetBundleManager::assetBundles.size(), kArchiveSlots.size());
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the manifest no longer lists archive rod.twk"), 1);
+  EXPECT_EQ(ReadRememberedHashes(Prefs()->GetString(kRememberedHashesKey)).at("rod.twk"), rodHash);
+
+  // A stored copy that does not match the hash remembered for it is not opened.
+  NewProcess();
+  ASSERT_TRUE(engine::Files::WriteAtomic(DownloadFolder() / "rod.twk", content.archives.at("ui_jp.twk")));
+  Serve();
+  EXPECT_EQ(RunLauncherToEnd(*this)->outcome(), Outcome::ArchivesMissing);
 }
 
 TEST_F(ArchiveUpdate, WrongHashIsNeverStoredAndEndsAtTheNetworkPopupAfterTheLastPass) {

@@ -131,9 +131,14 @@ TEST(ServerStatus, AnswersAndWhatTheySet) {
        "https://c/android/"},
       {R"({"code":0,"ip":"h","port":70000})", ServerStatusVerdict::Unreadable, nullptr},
       {R"({"code":0,"port":1})", ServerStatusVerdict::Unreadable, nullptr},
-      {R"({"code":"0","ip":"h","port":1})", ServerStatusVerdict::Unreadable, nullptr},
+      // The code as its text reads as the number does.
+      {R"({"code":"0","ip":"h","port":1,"cdn":"https://c/"})", ServerStatusVerdict::Open,
+       "https://c/android/"},
       {R"({"code":3,"store":"x"})", ServerStatusVerdict::StoreUpdate, nullptr},
+      {R"({"code":"3","store":"x"})", ServerStatusVerdict::StoreUpdate, nullptr},
       {R"({"code":7})", ServerStatusVerdict::Closed, nullptr},
+      {R"({"code":"7"})", ServerStatusVerdict::Closed, nullptr},
+      {R"({"code":null})", ServerStatusVerdict::Unreadable, nullptr},
       {R"([0])", ServerStatusVerdict::Unreadable, nullptr},
       {"", ServerStatusVerdict::Unreadable, nullptr},
   };

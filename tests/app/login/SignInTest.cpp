@@ -11,6 +11,7 @@
 #include "app/GameSaver.h"
 #include "app/SceneFixture.h"
 #include "app/login/CreateCharacter.h"
+#include "app/login/GuestLoginBtn.h"
 #include "app/login/LoginPackets.h"
 #include "app/login/Title.h"
 #include "app/login/UITems.h"
@@ -23,6 +24,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/UIWidgets.h"
+#include "support/TestEnv.h"
 #include "support/fakes/FakeSocial.h"
 #include "testpeers/ScriptedGameServer.h"
 
@@ -339,6 +341,76 @@ TEST_F(SignIn, ANicknameBreakingARuleIsRefusedBeforeAnythingIsSent) {
   EXPECT_EQ(CheckNickname("Name", "Name", {}), NicknameRefusal::Prompt);
   EXPECT_EQ(CheckNickname(prompt, prompt, {}), NicknameRefusal::TooLong);
   EXPECT_EQ(Utf16Length("\xEC\x95\x88\xEB\x85\x95"), 2u);
+}
+
+// An identity answer is read whole or not at all: a member that is missing, null, not a text
+// or empty stores nothing, sends nothing and moves nowhere.
+TEST_F(SignIn, IdentityAnswersWithABadMemberChangeNothing) {
+  struct Case {
+    const char* request;
+    const char* answer;  // with MEMBER standing for the member tried
+    const char* member;
+  };
+  const Case cases[] = {
+      {"guest_check", R"({"res_id":"guest_check_ok",MEMBER})", "account_id"},
+      {"login", R"({"res_id":"login_ok","curr_tutorial_id":"0",MEMBER})", "char_id"},
+      {"login", R"({"res_id":"login_ok","char_id":"Reef",MEMBER})", "curr_tutorial_id"},
+      {"signup", R"({"res_id":"signup_ok","account_id":"acc-9",MEMBER})", "char_id"},
+      {"signup", R"({"res_id":"signup_ok","char_id":"Reef",MEMBER})", "account_id"},
+  };
+  const char* values[] = {nullptr, "null", R"(["Reef"])", R"({"id":"Reef"})", R"("")"};
+  OpenTitle();
+  GameSaver::platform(PLATFORM::GUEST);
+  GameSaver::accountID("acc-77");
+  GameDataObject::GetInstance()->m_sLastPlayID = "Kept";
+  Session().UserID = "Kept";
+  Session().g_PCAccount = "Kept";
+  for (const Case& c : cases) {
+    for (const char* value : values) {
+      std::string text = c.answer;
+      const std::string member = value ? std::string("\"") + c.member + "\":" + value : R"("other":1)";
+      text.replace(text.find("MEMBER"), 6, member);
+      SCOPED_TRACE(text);
+      Session().m_SendPacketList.push_back(PacketData{c.request, "{}", true});
+      engine::LogCapture log;
+      NetworkManager::GetInstance()->m_PacketList->Add(text);
+      for (int i = 0; i < 5; ++i) Step();
+      EXPECT_EQ(
+          log.Count(engine::LogLevel::Warning, std::string("no text \"") + c.member + "\"; nothing stored"),
+          1);
+      EXPECT_EQ(GameSaver::accountID(), "acc-77");
+      EXPECT_EQ(GameDataObject::GetInstance()->m_sLastPlayID, "Kept");
+      EXPECT_EQ(Session().UserID, "Kept");
+      EXPECT_EQ(Session().g_PCAccount, "Kept");
+      EXPECT_FALSE(Session().IsSceneMove);
+      EXPECT_EQ(engine::Scenes::activeSceneName(), "Scene_Title");
+    }
+  }
+  EXPECT_TRUE(server.Received().empty());
+  EXPECT_TRUE(mainInfoScenes.empty());
+}
+
+// With a data folder that cannot be written no device id can be kept: a guest account made then
+// would be lost at the next start, so the guest sign-in is refused and the player told why.
+TEST_F(SignIn, AGuestSignInWithoutAKeptDeviceIdIsRefusedWithAMessage) {
+  testenv::TempDir dir;
+  testenv::WriteFile(dir.path() / "data", "not a folder");
+  Services::SetDevice(std::make_shared<engine::DesktopDevice>(dir.path() / "data" / "tidewake"));
+  engine::Services::Preferences()->SetInt("agree", 1);
+  engine::LogCapture log;
+  OpenTitle();
+  EXPECT_EQ(GameSaver::deviceID(), "");
+  Click(std::string(kAnchor) + "Button_Guest");
+  Click(std::string(kAnchor) + "Popup_Guest/Button_Confirm");
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_TRUE(Shown("Popup_Basic/Camera"));
+  EXPECT_EQ(PopupText(), Subsystems::Get<IGameData>().NumberedText(kNoDeviceIdText));
+  EXPECT_FALSE(PopupText().empty());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "guest sign-in refused: no device id can be kept"), 1);
+  EXPECT_TRUE(server.Received().empty());
+  EXPECT_TRUE(Session().m_SendPacketList.empty());
+  EXPECT_FALSE(Session().g_GuestLogin);
+  EXPECT_EQ(engine::Scenes::activeSceneName(), "Scene_Title");
 }
 
 TEST_F(SignIn, ADeviceWithoutAnIdGetsAnEmptyOneAndItsHardwareAddressesStayOutOfTheLog) {

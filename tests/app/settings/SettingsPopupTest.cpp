@@ -48,9 +48,11 @@ class SettingsPopupTest : public SceneTest {
   static engine::UISlider& Slider(const std::string& name) {
     return *Obj(kPanel + name)->GetComponent<engine::UISlider>();
   }
-  /// Steps frames until the server has seen `n` requests (or 5 s have passed).
+  /// Steps frames until the server has seen `n` requests (or 30 s of wall time have passed: the
+  /// peer runs on its own thread, which a loaded machine can hold back for seconds).
   bool StepUntilReceived(std::size_t n) {
-    for (int i = 0; i < 5000 && server.Received().size() < n; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (server.Received().size() < n && std::chrono::steady_clock::now() < deadline) {
       Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -72,6 +72,18 @@ TEST_F(BasicInfo, ABlockMissingAValueAppliesNothing) {
   EXPECT_EQ(SharedObject2::GetInstance()->g_CurrGoldValue, "1234567");
 }
 
+TEST_F(BasicInfo, NumbersAreTakenAsTheirTextAfterCharacterCreation) {
+  const json numeric = {{"exp", 40},         {"max_exp", 100},  {"sex", "F"},   {"lvl", 7},
+                        {"char_id", "hero"}, {"gold", 1234567}, {"cash", 2500}, {"active_yn", "Y"}};
+  SharedObject2::GetInstance()->SendScene = eScene::SCENE_CHAR_CREATE;
+  RecvBasicInfoOK(Answer(numeric));
+  EXPECT_EQ(Info().gold, "1,234,567");
+  EXPECT_EQ(Info().lvl, "7");
+  EXPECT_EQ(SharedObject2::GetInstance()->g_CurrGoldValue, "1234567");
+  EXPECT_EQ(moves, std::vector<bool>{true});
+  EXPECT_EQ(SharedObject2::GetInstance()->NextScene, "Scene_main");
+}
+
 TEST_F(BasicInfo, BranchesByTheAskingScreen) {
   struct Case {
     eScene scene;
@@ -184,11 +196,34 @@ TEST_F(BasicInfo, TheCombinedAnswerAppliesItsBlocksInOrderForTheFishingScene) {
 
 TEST_F(BasicInfo, ACombinedAnswerMissingABlockSkipsOnlyThatBlock) {
   json res = Combined(CharInfo("F"));
-  res.erase("stat_info");
+  res.erase("supply_info");
   engine::LogCapture log;
   RecvIngameCommends(res, eScene::SCENE_IN_GAME);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "stat_info/stat_info"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "supply_info/supply_info"), 1);
+  EXPECT_EQ(CCharacterStatusInfo::Total.Atk, "3");
   EXPECT_EQ(SharedObject2::GetInstance()->CharacterGender, "F");
+}
+
+TEST_F(BasicInfo, ACombinedAnswerWithoutItsStatBlockAppliesNothing) {
+  for (const bool broken : {false, true}) {
+    SCOPED_TRACE(broken ? "broken stat block" : "no stat block");
+    json res = Combined(CharInfo("F"));
+    if (broken) {
+      res["stat_info"]["stat_info"].erase("attack");
+    } else {
+      res.erase("stat_info");
+    }
+    const std::string sendScene = std::to_string(static_cast<int>(SharedObject2::GetInstance()->SendScene));
+    try {
+      RecvIngameCommends(res, eScene::SCENE_IN_GAME);
+    } catch (const std::exception&) {
+      EXPECT_TRUE(broken);  // the dispatcher ends the answer there
+    }
+    EXPECT_EQ(SharedObject2::GetInstance()->CharacterGender, "");
+    EXPECT_NE(FishingSupplyInfo::m_LineID, "L1");
+    EXPECT_NE(equipSelectInfo::mRodID, "rod_id");
+    EXPECT_EQ(std::to_string(static_cast<int>(SharedObject2::GetInstance()->SendScene)), sendScene);
+  }
 }
 
 TEST_F(BasicInfo, TheCastingGuideFollowsTheTutorialStepAfterACombinedAnswer) {

@@ -230,6 +230,36 @@ TEST_F(ItemDetailTest, ShopSkipsTheGrowthTargetsAndOtherScenesOnlyStoreTheGaps) 
   EXPECT_NE(CCharacterStatusInfo::GapInfo.m_Atk, "77");
 }
 
+TEST_F(ItemDetailTest, TheStarShowsOnTheRealMyInfoAndShopScenes) {
+  struct Case {
+    const char* scene;
+    eScene asking;
+    const char* star;
+  };
+  const Case cases[] = {
+      {"Scene_Myinfo_RE", eScene::SCENE_MYITEM_INFO,
+       "UI/Camera/PanelpopupEq/Myinfo_itemblock_equip/Sprite (Icon_Synth_Star)"},
+      {"Scene_shop_RE", eScene::SCENE_SHOP_INFO,
+       "UI/PanelItemList/Panel_Package_popup3/Myinfo_itemblock_supply/Sprite (Icon_Synth_Star)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    ASSERT_TRUE(Open(c.scene));
+    inventory->selectedCategory = "0";
+    shop->selectCtg = "0";
+    // Where the scene holds them, the shop's panel is shown by the shop itself (here a fake).
+    shop->myEquipItemDetailInfo = [] {};
+    engine::GameObject* ui = engine::GameObject::Find("UI");
+    ASSERT_NE(ui, nullptr);
+    engine::GameObject* star = ui->Child(std::string(c.star).substr(3));  // below "UI/"
+    ASSERT_NE(star, nullptr);
+    ASSERT_FALSE(star->activeSelf());
+    Answer(c.asking, ItemBlock());
+    EXPECT_TRUE(star->activeSelf());
+    EXPECT_EQ(star->GetComponent<engine::UISprite>()->spriteName, "Icon_GlobalSynth2");
+  }
+}
+
 TEST_F(ItemDetailTest, WornSlotClickAsksForTheItemOrTheSupply) {
   engine::GameObject* slot = engine::GameObject::Create("slot");
   auto* click = slot->AddComponent<ClickMyEquipItemDetail>();

@@ -113,7 +113,7 @@ TEST_F(ListRepliesTest, MyInfoTabFromTheFirstRecord) {
   }
   EXPECT_EQ(inventory->calls.back(), "CreateItemPenal");
   EXPECT_EQ(inventory->lastSlot.m_Capacity, "20");
-  EXPECT_EQ(inventory->lastNext.m_SlotLev, "");
+  EXPECT_FALSE(inventory->lastNext.m_SlotLev.has_value());
 
   // No first record: the tab stays.
   so->m_MyRoomClickMenuIndex = 2;
@@ -122,6 +122,33 @@ TEST_F(ListRepliesTest, MyInfoTabFromTheFirstRecord) {
   EXPECT_EQ(so->m_MyRoomClickMenuIndex, 2);
   EXPECT_EQ(inventory->calls, (std::vector<std::string>{"CreateItemPenal"}));
   EXPECT_EQ(setting->GetMyItemDataCnt(), 0);
+}
+
+TEST_F(ListRepliesTest, NextSlotFieldsArePresentOnlyWhenTheAnswerHasThem) {
+  engine::GameObject::Create("MyInfoManager");
+  struct Case {
+    const char* what;
+    json next;  // null: no member at all
+    bool slotLev;
+    const char* slotLevText;
+  };
+  for (const Case& c : {Case{"absent", nullptr, false, ""}, Case{"empty object", json::object(), false, ""},
+                        Case{"empty slot_lvl", {{"slot_lvl", ""}}, true, ""},
+                        Case{"null slot_lvl", {{"slot_lvl", nullptr}, {"price", "5"}}, false, ""},
+                        Case{"slot_lvl", {{"slot_lvl", "3"}}, true, "3"}}) {
+    json answer = ItemAnswer(json::array());
+    if (c.next.is_null()) {
+      answer.erase("next_slot_info");
+    } else {
+      answer["next_slot_info"] = c.next;
+    }
+    Answer(answer);
+    EXPECT_EQ(inventory->lastNext.m_SlotLev.has_value(), c.slotLev) << c.what;
+    if (c.slotLev) {
+      EXPECT_EQ(*inventory->lastNext.m_SlotLev, c.slotLevText) << c.what;
+    }
+    EXPECT_FALSE(inventory->lastNext.m_Ctg.has_value()) << c.what;
+  }
 }
 
 TEST_F(ListRepliesTest, OutsideAnyScreenTheListIsOnlyStored) {
@@ -210,8 +237,9 @@ TEST_F(ListRepliesTest, SuppliesSortShowTheSupplyTabAndAskForTutorialItemsOnce) 
   EXPECT_EQ(setting->GetMyItemSupplyQty(2), "-1");
   EXPECT_EQ(so->m_MyRoomClickMenuIndex, 3);
   EXPECT_EQ(inventory->calls, (std::vector<std::string>{"ResetItemTap", "CreateSupplyItem"}));
-  EXPECT_EQ(inventory->lastSlot.m_Capacity, "");
+  EXPECT_FALSE(inventory->lastSlot.m_Capacity.has_value());
   EXPECT_EQ(inventory->lastNext.m_Price, "300");
+  EXPECT_FALSE(inventory->lastNext.m_Desc.has_value());
   engine::DestroyImmediate(myInfo);
   Step();
 

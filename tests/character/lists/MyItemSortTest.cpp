@@ -81,6 +81,26 @@ TEST(MyItemSortTest, OrdersAsTable) {
   for (const auto& c : cases) EXPECT_EQ(SortedIds(c.input), c.expected) << c.name;
 }
 
+TEST(MyItemSortTest, TopsAndPantsOfOneLevelAndGradeFollowTheCultureCollationOfTheirIds) {
+  struct Pair {
+    const char* first;
+    const char* second;
+  };
+  const Pair pairs[] = {
+      {"C5001_6_top", "C50010_7_pants"},  // "_" before the digits
+      {"C5001-6", "C50010"},              // so is "-"
+      {"top_a", "Top_a"},                 // the same letters: lower case first
+      {"apple", "Banana"},                // letters without regard to case
+      {"item9", "itemA"},                 // digits before letters
+      {"top", "top_1"},                   // a prefix first
+  };
+  for (const Pair& p : pairs) {
+    const std::vector<std::string> expected = {p.first, p.second};
+    EXPECT_EQ(SortedIds({Item(p.second, "7", "5", "0"), Item(p.first, "6", "5", "0")}), expected) << p.first;
+    EXPECT_EQ(SortedIds({Item(p.first, "6", "5", "0"), Item(p.second, "7", "5", "0")}), expected) << p.first;
+  }
+}
+
 struct SupplyCase {
   const char* name;
   std::vector<MyItemSupplyData> input;

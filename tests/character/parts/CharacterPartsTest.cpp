@@ -85,7 +85,12 @@ TEST_F(PartsTest, TheRefreshWaitsForTheModelThenPlaysIdleAndLoadsRodHairUpperPan
     std::vector<std::string> files;
   };
   const Case cases[] = {
-      {"M", "rod_001", "hair_001", "top_001", "pants_001", {"Rod_001", "H_001_M", "U_001_M", "P_001_M"}},
+      {"M",
+       "A1000_0_rod_1",
+       "hair_001",
+       "top_001",
+       "pants_001",
+       {"Rod_001", "H_001_M", "U_001_M", "P_001_M"}},
       {"F", "rod_003", "hair_101", "top_102", "pants_101", {"Rod_003", "H_101_F", "U_102_F", "P_101_F"}},
   };
   for (const Case& c : cases) {
@@ -122,9 +127,9 @@ TEST_F(PartsTest, AnEmptyIdKeepsTheSlotsPartAndOnlyTheOthersAreReplaced) {
   SharedObject2* so = SharedObject2::GetInstance();
   so->CharacterGender = "M";
   GameObject* model = Model("M");
-  Wear("rod_001", "hair_001", "top_001", "pants_001");
+  Wear("A1000_0_rod_1", "hair_001", "top_001", "pants_001");
   Step();
-  Wear("rod_002", "", "", "pants_002");
+  Wear("A0999_0_rod_1", "", "", "pants_002");
   LogCapture log;
   Step();
   EXPECT_EQ(Requested(log), (std::vector<std::string>{"Rod_002", "P_002_M"}));
@@ -136,7 +141,7 @@ TEST_F(PartsTest, AMissingOrRefusedPartFileTakesTheOldPartOffAndPutsNothingOn) {
   SharedObject2* so = SharedObject2::GetInstance();
   so->CharacterGender = "M";
   GameObject* model = Model("M");
-  Wear("rod_001", "hair_001", "", "");
+  Wear("A1000_0_rod_1", "hair_001", "", "");
   Step();
   struct Case {
     const char* model;  // the hair's model file as the costume table gives it
@@ -171,7 +176,7 @@ TEST_F(PartsTest, AGenderWithoutAModelStaysPendingAndIsLoggedOnce) {
   SharedObject2* so = SharedObject2::GetInstance();
   Model("M");
   Model("F");
-  Wear("rod_001", "", "", "");
+  Wear("A1000_0_rod_1", "", "", "");
   LogCapture log;
   for (const char* gender : {"X", ""}) {
     SCOPED_TRACE(gender);
@@ -193,7 +198,7 @@ TEST_F(PartsTest, AGenderWithoutAModelStaysPendingAndIsLoggedOnce) {
 
 TEST_F(PartsTest, AnotherPlayersModelIsDressedRodHairPantsTop) {
   GameObject* other = Model("F", "friend_model");
-  Set3DCharParts::m_PartsData = {"F", "rod_002", "hair_101", "top_101", "pants_101"};
+  Set3DCharParts::m_PartsData = {"F", "A0999_0_rod_1", "hair_101", "top_101", "pants_101"};
   LogCapture log;
   Set3DCharParts::Create3DCharParts(other);
   const std::vector<std::string> order{"Rod_002", "H_101_F", "P_101_F", "U_101_F"};

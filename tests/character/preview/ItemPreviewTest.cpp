@@ -68,7 +68,7 @@ TEST_F(ItemPreview, EachCategoryShowsItsModelFromItsFolderAtItsOffset) {
     Vector3 position;
   };
   const Case cases[] = {
-      {"0", "", "rod_002", "3D/Models/Rod/Rod_002", "Rod_002(Clone)", {1.25f, -0.72f, -1.35f}},
+      {"0", "", "A0999_0_rod_1", "3D/Models/Rod/Rod_002", "Rod_002(Clone)", {1.25f, -0.72f, -1.35f}},
       {"4", "1", "float_001", "3D/Models/Float/Float_001", "Float_001(Clone)", {0.015f, -0.03f, 0.06f}},
       {"5",
        "1",
@@ -161,7 +161,7 @@ TEST_F(ItemPreview, DragsTurnTheAnchorAndTheZoomResetsOnlyItsRotation) {
   EXPECT_EQ(rotate->rotatey, 20);
   EXPECT_TRUE(Near(anchor->transform.localRotation, Quaternion::Euler({0, -30, 20})));
 
-  Show("0", "", "rod_001");
+  Show("0", "", "A1000_0_rod_1");
   EXPECT_TRUE(Near(anchor->transform.localRotation, start));
   rotate->OnDrag({10, 0});  // goes on from the angles reached before
   EXPECT_TRUE(Near(anchor->transform.localRotation, Quaternion::Euler({0, -40, 20})));
@@ -178,7 +178,7 @@ TEST_F(ItemPreview, DragsTurnTheAnchorAndTheZoomResetsOnlyItsRotation) {
 }
 
 TEST_F(ItemPreview, TwoClicksWithinHalfASecondShowThePreviewOnce) {
-  Show("0", "", "rod_001");
+  Show("0", "", "A1000_0_rod_1");
   ASSERT_EQ(Shown(), "Rod_001(Clone)");
   SharedObject2::GetInstance()->currentItemID = "rod_004";
   engine::Runtime::Get().StepSeconds(0.3);

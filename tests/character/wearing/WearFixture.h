@@ -10,6 +10,7 @@
 #include "platform/Audio.h"
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
+#include "support/ScenePaths.h"
 
 namespace chartest {
 
@@ -27,12 +28,6 @@ class WearTest : public KitTest {
   }
   SharedObject2& so() { return *SharedObject2::GetInstance(); }
 
-  /// Loads `scene` from its file in place of the title.
-  bool Open(const char* scene) {
-    auto op = engine::Scenes::LoadSceneAsync(scene);
-    for (int i = 0; i < 10 && !op->isDone; ++i) Step();
-    return op->succeeded;
-  }
   /// The requests pending, in order, as "<req_id>@<scene number>"; the owned lists with their
   /// category ("myitem_list:0").
   static std::vector<std::string> Requests() {
@@ -61,20 +56,9 @@ class WearTest : public KitTest {
     Receive(extra.dump());
   }
   static int WearSounds() { return engine::AudioLog::Count(engine::AudioEvent::Kind::Play, "wear"); }
-  static engine::GameObject* At(const std::string& path) {
-    const auto slash = path.find('/');
-    engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
-    return root && slash != std::string::npos ? root->Child(path.substr(slash + 1)) : root;
-  }
-  static bool ShownSelf(const std::string& path) {
-    engine::GameObject* o = At(path);
-    return o && o->activeSelf();
-  }
-  static std::string Text(const std::string& path) {
-    engine::GameObject* o = At(path);
-    auto* label = o ? o->GetComponent<engine::UILabel>() : nullptr;
-    return label ? label->text : "<no label>";
-  }
+  static engine::GameObject* At(const std::string& path) { return testenv::At(path); }
+  static bool ShownSelf(const std::string& path) { return testenv::ShownSelf(path); }
+  static std::string Text(const std::string& path) { return testenv::LabelText(path); }
   /// Sets quest `id` of kind `type` in progress at region 1, stage `stage`, number 1, with a
   /// main-quest row asking for `item` (no row when `item` is null).
   void Quest(const std::string& id, const std::string& type, const std::string& stage, const char* item) {

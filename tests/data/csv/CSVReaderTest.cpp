@@ -256,5 +256,44 @@ TEST(CSVReaderDebug, GridIsLoggedInOneEntryOnlyWhenAsked) {
   const auto lines = cap.Lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].level, LogLevel::Debug);
-  EXPECT_EQ(lines[0].text, "a|b|\nc||\n||\n");
+  // One entry: its row breaks are shown, as every line break inside a log line is.
+  EXPECT_EQ(lines[0].text, "a|b|\\x0ac||\\x0a||\\x0a");
+}
+
+// A whole text is read in one pass: each of its rows must be what its line alone gives, with
+// quotes that open on one line never closing on the next, and runs long enough for the wide scan.
+TEST(CSVReaderGrid, EachRowOfATextIsItsLineReadAlone) {
+  const std::string alphabet = "ab,\"\r\n xyz";
+  std::mt19937 rng(20261229);
+  for (int n = 0; n < 3000; ++n) {
+    std::string text;
+    for (int k = static_cast<int>(rng() % 120); k > 0; --k) {
+      const char c = alphabet[rng() % alphabet.size()];
+      text.append(rng() % 6 == 0 ? 17 + rng() % 20 : 1, c);
+    }
+    CSVReader reader;
+    reader.parse(text, false);
+    std::size_t start = 0;
+    for (int y = 0;; ++y) {
+      const std::size_t lf = text.find('\n', start);
+      const std::string line = text.substr(start, lf == std::string::npos ? std::string::npos : lf - start);
+      Cells expected;
+      for (std::string_view f : CSVReader::_split_csv_line(line)) {
+        std::string cell(f);
+        for (std::size_t q = cell.find("\"\""); q != std::string::npos; q = cell.find("\"\"", q + 1))
+          cell.erase(q, 1);
+        expected.push_back(std::move(cell));
+      }
+      Cells actual = RowCells(reader, y);
+      ASSERT_GE(actual.size(), expected.size()) << "[" << text << "] row " << y;
+      for (std::size_t x = expected.size(); x < actual.size(); ++x) EXPECT_FALSE(actual[x]);
+      actual.resize(expected.size());
+      ASSERT_EQ(actual, expected) << "[" << text << "] row " << y;
+      if (lf == std::string::npos) {
+        EXPECT_EQ(reader.row(), y + 1);
+        break;
+      }
+      start = lf + 1;
+    }
+  }
 }

@@ -165,7 +165,7 @@ class ItemSampleData : public testenv::ItemTableTest {
 
 TEST_F(ItemSampleData, EveryLanguageHasTheSameCatalogueInItsOwnWords) {
   const Catalogue en = Load(LOCAL_LANGUAGE::EN);
-  EXPECT_EQ(en.names.at("rod_001"), "Willow Rod");
+  EXPECT_EQ(en.names.at("A1000_0_rod_1"), "Willow Rod");
   for (LOCAL_LANGUAGE language : {LOCAL_LANGUAGE::KR, LOCAL_LANGUAGE::CN, LOCAL_LANGUAGE::JP}) {
     SCOPED_TRACE(EnumName(language));
     const Catalogue other = Load(language);

@@ -270,25 +270,38 @@ TEST_F(ItemTables, IdMapsCountOnlyTheRowsThatHaveTheCell) {
 }
 
 TEST_F(ItemTables, SupplySummariesRunOnThroughTheBaitsAndReloadAlike) {
-  WriteDoc("en", "Item_supply.csv", Csv(4, {"0,k,e,s1", "1,k,e,s2"}));
-  WriteDoc("en", "Item_Bait.csv", Csv(4, {"0,k,e,b1", "1,k,e,b2"}));
-  WriteDoc("en", "Item_prod.csv", Csv(5, {"p1,icon1,0,1,2", "p2,icon2,2,5,3"}));
-  auto* total = Start<CTotalLoad>();
-  const auto check = [&] {
-    ASSERT_EQ(so.supplyListEx.size(), 4u);
-    const char* ids[] = {"s1", "s2", "b1", "b2"};
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(so.supplyListEx[i].ItemId, ids[i]);
-      EXPECT_EQ(so.HashSupplyEx[ids[i]], std::to_string(i));
-    }
-    EXPECT_EQ(so.HashProdIDIcon["p2"], "1");
-    ASSERT_EQ(so.LIconCate.size(), 2u);
-    EXPECT_EQ(so.LIconCate[1].IconName, "icon2");
-    EXPECT_EQ(total->index2, 0);  // the product step sets the supply counter back
-  };
-  check();
-  LocalTableList::Active().SetLocalTabel();
-  check();
+  // With or without a final line break, which must add no empty summary before the baits.
+  for (const std::string end : {"", "\n", "\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    ClearItemTables();
+    WriteDoc("en", "Item_supply.csv", Csv(4, {"0,k,e,s1", "1,k,e,s2"}) + end);
+    WriteDoc("en", "Item_Bait.csv", Csv(4, {"0,k,e,b1", "1,k,e,b2"}) + end);
+    WriteDoc("en", "Item_prod.csv", Csv(5, {"p1,icon1,0,1,2", "p2,icon2,2,5,3"}) + end);
+    WriteDoc("en", "Item_equip.csv", Csv(4, {"0,k,e,r1"}) + end);
+    engine::Resources::BuiltIn().ClearCache();
+    engine::GameObject* holder = engine::GameObject::Create("Tables");
+    auto* total = holder->AddComponent<CTotalLoad>();
+    holder->AddComponent<CFishingLoad>();
+    Step();
+    const auto check = [&] {
+      ASSERT_EQ(so.supplyListEx.size(), 4u);
+      const char* ids[] = {"s1", "s2", "b1", "b2"};
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(so.supplyListEx[i].ItemId, ids[i]);
+        EXPECT_EQ(so.HashSupplyEx[ids[i]], std::to_string(i));
+      }
+      EXPECT_EQ(so.equipListEx.size(), 1u);
+      EXPECT_EQ(so.equipList.size(), 1u);
+      EXPECT_EQ(so.HashProdIDIcon["p2"], "1");
+      ASSERT_EQ(so.LIconCate.size(), 2u);
+      EXPECT_EQ(so.LIconCate[1].IconName, "icon2");
+      EXPECT_EQ(total->index2, 0);  // the product step sets the supply counter back
+    };
+    check();
+    LocalTableList::Active().SetLocalTabel();
+    check();
+    engine::DestroyImmediate(holder);
+  }
 }
 
 TEST_F(ItemTables, LookupsAnswerTheEmptyTextForWhatNoRowHas) {

@@ -202,6 +202,7 @@ TEST_F(DispatcherTest, RowLogsAndStepsRunAroundTheHandlerInOrder) {
   DispatchTable::Bind("SoundScript.StopSound(6)", [&](const PacketReply&) { calls.push_back("stop"); });
   DispatchTable::Bind("RecvSecedeOK", [&](const PacketReply&) { calls.push_back("RecvSecedeOK"); });
   SharedObject2::GetInstance()->g_GuestLogin = true;
+  Pending({"login", "secede"});
   LogCapture log;
   Receive({R"({"res_id":"login_ok"})", R"({"res_id":"skill_enchant_fail"})",
            R"({"res_id":"myitem_enchant_fail"})", R"({"res_id":"secede_ok"})"});
@@ -210,6 +211,43 @@ TEST_F(DispatcherTest, RowLogsAndStepsRunAroundTheHandlerInOrder) {
   EXPECT_FALSE(SharedObject2::GetInstance()->g_GuestLogin);
   EXPECT_EQ(log.Count("TRX Process login_ok packet START"), 1);
   EXPECT_EQ(log.Count("TRX Process login_ok packet END"), 1);
+}
+
+// An answer that changes who the player is, appended to a real one or sent alone, must not sign
+// the player in or out: it acts only on a request of its own. Game answers still act unasked.
+TEST_F(DispatcherTest, IdentityAnswersActOnlyWhenTheySettleARequestOfTheirs) {
+  std::vector<std::string> identity;
+  for (const DispatchRow& row : DispatchTable::Rows()) {
+    if (row.onlyWhenAsked) identity.emplace_back(row.id);
+  }
+  EXPECT_EQ(identity,
+            (std::vector<std::string>{"signup_fail", "login_ok", "login_fail", "guest_check_ok",
+                                      "guest_check_fail", "signup_ok", "secede_ok", "secede_fail"}));
+  std::vector<std::string> calls;
+  for (std::string_view name : DispatchTable::Names()) {
+    DispatchTable::Bind(name, [&calls, name](const PacketReply&) { calls.emplace_back(name); });
+  }
+  for (const std::string& id : identity) {
+    SCOPED_TRACE(id);
+    calls.clear();
+    Pending({"equip_info"});  // another request waits: it is not theirs
+    LogCapture log;
+    Receive({R"({"res_id":")" + id + R"(","code":"1"})", R"({"res_id":"equip_info_ok"})"});
+    EXPECT_EQ(calls, std::vector<std::string>{"RecvMyEquipOK"});
+    EXPECT_EQ(log.Count(LogLevel::Warning, "TRX " + id + " answers no pending request; dropped"), 1);
+    EXPECT_FALSE(Shown("Popup_Basic/Camera"));
+  }
+  // Asked for, each acts as before.
+  calls.clear();
+  Pending({"login", "guest_check", "signup", "secede"});
+  Receive({R"({"res_id":"guest_check_ok"})", R"({"res_id":"login_ok"})", R"({"res_id":"secede_ok"})"});
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"RecvGuestCheckOK", "RecvLoginOk", "RecvSecedeOK", "ClearGuestLogin"}));
+  EXPECT_EQ(PendingIds(), std::vector<std::string>{"signup"});
+  // A game answer nobody asked for is still dispatched.
+  calls.clear();
+  Receive({R"({"res_id":"basic_info_ok"})"});
+  EXPECT_EQ(calls, std::vector<std::string>{"RecvBasicInfoOK"});
 }
 
 TEST_F(DispatcherTest, IndicatorShowsWhileRequestsWaitAndHidesAfterTheAnswers) {

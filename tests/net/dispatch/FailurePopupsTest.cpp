@@ -41,8 +41,11 @@ TEST_F(FailurePopups, ShowPopupByFailure) {
       {"signup_fail", "invalid_nickname", "That name cannot be used.", true},
       {"follow_friend_fail", "not_enough_gold", "Not enough gold.", true},
       {"myitem_sell_supply_fail", "not_enough_cash", "Not enough cash.", false},
-      {"myitem_sell_supply_fail", "no_such_code_in_the_table", "", false},
-      {"curr_attend_fail", nullptr, "", false},
+      {"myitem_sell_fail", "not_enough_cash", "Not enough cash.", false},
+      // A code the table lacks, or none, shows the table's general error text.
+      {"myitem_sell_supply_fail", "no_such_code_in_the_table", "Something went wrong. Please try again.",
+       false},
+      {"curr_attend_fail", nullptr, "Something went wrong. Please try again.", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " " + (c.code ? c.code : "(no code)"));
@@ -50,7 +53,15 @@ TEST_F(FailurePopups, ShowPopupByFailure) {
     revisions = friendships = 0;
     nlohmann::json reply = {{"res_id", c.id}};
     if (c.code) reply["code"] = c.code;
+    engine::LogCapture log;
+    // Each answers a request of its own, as in play.
+    const std::string request(c.id, std::string_view(c.id).rfind("_fail"));
+    SharedObject2::GetInstance()->m_SendPacketList.push_back(PacketData{request, "{}", true});
     Receive({reply.dump()});
+    const bool general = std::string(c.text).starts_with("Something");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        std::string("failure code \"") + (c.code ? c.code : "") + "\" has no server text"),
+              general ? 1 : 0);
     EXPECT_TRUE(Shown("Popup_Basic/Camera"));
     EXPECT_EQ(Label(Text()), c.text);
     EXPECT_EQ(Label("Popup_Basic/Camera/Anchor/popup_a-1/title"), "");
@@ -220,6 +231,24 @@ TEST_F(FailurePopups, MissingObjectEndsOnlyThatAnswer) {
            R"({"res_id":"myitem_sell_supply_fail","code":"not_enough_gold"})"});
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "Recv Error : missing scene object UI"), 1);
   EXPECT_EQ(Label(Text()), "Not enough gold.");
+}
+
+// A popup already shown has its follow-up steps run on whatever screen is up: one object
+// missing skips that step only, never the ones after it, and is no error.
+TEST_F(FailurePopups, StepsAfterAShownPopupRunOnAnyScreen) {
+  engine::LogCapture log;
+  // The title's loading panel is gone; its buttons are still shown again.
+  GameObject* titleButton = Make("UI Root (2D)/Camera/Anchor/Panel/TitleButton", false);
+  Receive({R"({"res_id":"friend_kakao_fail"})"});
+  EXPECT_TRUE(Shown("Popup_Basic/Camera"));
+  EXPECT_EQ(Label(Text()), "text 136");
+  EXPECT_TRUE(titleButton->activeSelf());
+  // Sent from the write panel, answered on another screen.
+  Obj("Popup_Basic/Camera")->SetActive(false);
+  Receive({R"({"res_id":"mail_note_send_ok"})"});
+  EXPECT_TRUE(Shown("Popup_Basic/Camera"));
+  EXPECT_EQ(Label(Text()), "text 61");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(FailurePopups, NetworkErrorDuringAutomaticFishing) {

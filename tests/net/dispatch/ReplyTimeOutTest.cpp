@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +121,10 @@ TEST_F(ReplyTimeOut, RecheckOutcomes) {
       {R"({"code":0,"ip":"127.0.0.1"})", 200, Open},
       {R"({"code":3,"store":"x"})", 200, Open},
       {R"({"code":1})", 200, Closed},
+      // The code as its text, and a flag as a JSON boolean, read as the launcher reads them.
+      {R"({"code":"0","ip":"127.0.0.1"})", 200, Open},
+      {R"({"code":"1"})", 200, Closed},
+      {R"({"server_close":false})", 200, Open},
       {R"({"server_close":"maybe"})", 200, NoVerdict},
       {"not json", 200, NoVerdict},
       {R"({"ip":"127.0.0.1"})", 200, NoVerdict},
@@ -276,4 +282,31 @@ TEST_F(ReplyTimeOut, BackToTitleDropsEverythingAndMovesToTheTitle) {
   EXPECT_FALSE(Shown("GlobalQuest/Camera"));
   EXPECT_EQ(NetworkManager::GetInstance()->m_PacketList->Size(), 0u);
   EXPECT_TRUE(NetworkManager::GetInstance()->m_SocketList.empty());
+}
+
+TEST_F(ReplyTimeOut, AnswerAfterThePopupIsStillDispatched) {
+  AnswerStatus(R"({"server_close":"false"})");
+  auto held = std::make_shared<std::atomic<bool>>(true);
+  game.Script(
+      "signup",
+      testpeers::Reply{testpeers::Frame(R"({"res_id":"signup_ok","char_id":"Reef"})"), {}, 0, 0, true, held});
+  std::vector<std::string> signedUp;
+  DispatchTable::Bind("RecvSignupOk", [&](const PacketReply& r) { signedUp.push_back(r.Str("char_id")); });
+  PacketSender::Send(PacketBuilder("signup").Add("nick", "Reef"));
+  ASSERT_TRUE(StepUntil([&] { return game.Received().size() == 1; }));
+
+  engine::Runtime::Get().StepFrames(40, 0.5f);  // 20 s without an answer
+  EXPECT_TRUE(Shown(kNetError));
+  ASSERT_TRUE(FinishRecheck(0.001f));
+  engine::Runtime::Get().StepFrames(10, 0.5f);  // 25 s
+  EXPECT_EQ(PendingIds(), std::vector<std::string>{"signup"});
+  ASSERT_EQ(NetworkManager::GetInstance()->m_SocketList.size(), 1u);
+  EXPECT_TRUE(NetworkManager::GetInstance()->m_SocketList[0]->IsReceiving());
+
+  *held = false;
+  ASSERT_TRUE(StepUntil([&] { return !signedUp.empty(); }));
+  EXPECT_EQ(signedUp, std::vector<std::string>{"Reef"});
+  EXPECT_TRUE(PendingIds().empty());
+  EXPECT_EQ(SharedObject2::GetInstance()->m_PacketWaitTime, 0.0f);
+  EXPECT_EQ(game.Received().size(), 1u);  // taken without a resend
 }

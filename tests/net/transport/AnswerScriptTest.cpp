@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -55,8 +56,11 @@ TEST(AnswerScript, TheShippedRoadSetAnswersItsRequests) {
       << error;
   EXPECT_EQ(ResId(Ask(server, R"({"category":"Fnd","req_id":"guest_check"})")), "guest_check_fail");
   EXPECT_EQ(ResId(Ask(server, R"({"category":"Fnd","req_id":"signup"})")), "signup_ok");
-  // A request the set does not name gets the server's default answer.
-  EXPECT_EQ(ResId(Ask(server, R"({"category":"Fnd","req_id":"friend_list"})")), "friend_list_ok");
+  // A request the set does not name is refused as not scripted, and remembered.
+  const auto refused = nlohmann::json::parse(Ask(server, R"({"category":"Fnd","req_id":"friend_list"})"));
+  EXPECT_EQ(refused.value("res_id", ""), "friend_list_fail");
+  EXPECT_EQ(refused.value("code", ""), "not_scripted");
+  EXPECT_EQ(server.Unscripted(), std::vector<std::string>{"friend_list"});
 }
 
 TEST(AnswerScript, ABadFileIsRefusedWithItsReasonAndQueuesNothing) {
@@ -85,4 +89,39 @@ TEST(AnswerScript, ABadFileIsRefusedWithItsReasonAndQueuesNothing) {
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     EXPECT_EQ(ResId(Ask(server, R"({"category":"Fnd","req_id":"login"})")), "login_ok");
   }
+}
+
+TEST(AnswerScript, VariationsPlayAServerThatSendsNumbersUnknownCodesAndLateAnswers) {
+  testenv::TempDir dir;
+  const std::string path = (dir.path() / "answers.json").string();
+  std::ofstream(path) << R"({
+    "basic_info": {"answer": {"res_id": "basic_info_ok", "char_info": {"gold": "1000", "lvl": "7",
+                   "rate": "2.5", "seq": "007", "zero": "-0", "half": "-0.5", "char_id": "Reef", "dur": "-1", "list": ["3", "x"]}}},
+    "guest_check": {"answer": {"res_id": "guest_check_fail", "code": "not_found"}},
+    "signup": {"answer": {"res_id": "signup_ok"}}})";
+  testpeers::AnswerVariations v;
+  v.numbers = true;
+  v.unknownCode = "peer_unknown_code";
+  v.lateMs["signup"] = 300;
+  testpeers::ScriptedGameServer server;
+  std::string error;
+  ASSERT_TRUE(testpeers::LoadAnswerScript(server, path, error, v)) << error;
+
+  const auto info = nlohmann::json::parse(Ask(server, R"({"req_id":"basic_info"})"))["char_info"];
+  EXPECT_EQ(info["gold"], 1000);
+  EXPECT_EQ(info["lvl"], 7);
+  EXPECT_EQ(info["rate"], 2.5);
+  EXPECT_EQ(info["dur"], -1);
+  EXPECT_EQ(info["half"], -0.5);
+  EXPECT_EQ(info["seq"], "007");  // these would not read back as the same text
+  EXPECT_EQ(info["zero"], "-0");
+  EXPECT_EQ(info["char_id"], "Reef");
+  EXPECT_EQ(info["list"], nlohmann::json::parse(R"([3, "x"])"));
+
+  const auto refused = nlohmann::json::parse(Ask(server, R"({"req_id":"guest_check"})"));
+  EXPECT_EQ(refused["code"], "peer_unknown_code");
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ResId(Ask(server, R"({"req_id":"signup"})")), "signup_ok");
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 }

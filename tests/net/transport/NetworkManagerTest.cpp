@@ -3,6 +3,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,22 +161,35 @@ TEST_F(Transport, ConnectionWithoutAnAnswerNeverCompletes) {
   }
 }
 
-TEST_F(Transport, RefusedConnectIsLoggedAtOnceAndStaysListed) {
+TEST_F(Transport, RefusedConnectIsLoggedAtOnceAndItsSocketClosed) {
   int port = 0;
   {
     ScriptedGameServer gone;  // a port that was free a moment ago, and now refuses
     port = gone.port();
   }
   UseTarget({"127.0.0.1", port, false});
+  auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator{});
+  };
   LogCapture log;
+  // The first connection also starts the socket reactor, whose own descriptors stay.
   manager.SendPacket(kRequest);
-  ASSERT_TRUE(WaitForLog(log, "!!!!!!!!!!!!!!!!!!!!!!soket Error!!!!!"));
+  ASSERT_TRUE(PumpUntil([&] { return manager.m_SocketList.empty(); }));
+  log.Clear();
+  const auto before = openFiles();
+  for (int i = 0; i < 5; ++i) manager.SendPacket(kRequest);
+  ASSERT_EQ(manager.m_SocketList.size(), 5u);
+  std::vector<std::weak_ptr<cNetwork>> refused(manager.m_SocketList.begin(), manager.m_SocketList.end());
+  // The refusals reach the main thread on its next frames; nothing else has to clear them.
+  ASSERT_TRUE(PumpUntil([&] {
+    return log.Count("!!!!!!!!!!!!!!!!!!!!!!soket Error!!!!!") == 5 && manager.m_SocketList.empty();
+  }));
   EXPECT_EQ(
       log.Count(LogLevel::Error, "cannot connect to the game server 127.0.0.1 port " + std::to_string(port)),
-      1);
-  ASSERT_EQ(manager.m_SocketList.size(), 1u);
-  EXPECT_FALSE(manager.m_SocketList[0]->IsConnected());
-  EXPECT_FALSE(manager.m_SocketList[0]->IsCompleted());
+      5);
+  for (const auto& net : refused) EXPECT_TRUE(net.expired());
+  EXPECT_EQ(openFiles(), before);
   EXPECT_FALSE(log.Contains(")Send : "));
 }
 

@@ -9,9 +9,11 @@
 TEST(PacketLogRedaction, EverySecretMemberIsMaskedInAnyCase) {
   // The members the requests and answers carry that identify a player or device or prove a purchase.
   const std::vector<std::string> secrets = {
-      "push_token",     "pushKey", "receipt",          "signature", "account_id",    "accountID",
-      "friend_account", "udid",    "deviceId",         "device_id", "purchaseToken", "orderId",
-      "order_id",       "tid",     "developerPayload", "Payload",   "guest_id",      "platform_id"};
+      "push_token", "pushKey",     "receipt",          "signature",
+      "account_id", "accountID",   "friend_account",   "udid",
+      "deviceId",   "device_id",   "purchaseToken",    "orderId",
+      "order_id",   "tid",         "developerPayload", "Payload",
+      "guest_id",   "platform_id", "guest_account_id", "kakao_account_id"};
   for (const std::string& key : secrets) {
     std::string upper = key;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

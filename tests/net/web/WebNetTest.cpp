@@ -170,6 +170,42 @@ TEST_F(Download, FileCapAppliesToRawBytes) {
   EXPECT_TRUE(web.bytes.empty());
 }
 
+// Each request brings its own cap: a body announced as larger is refused at the headers, before
+// any of it is read; one without a length is cut off as soon as it passes the cap.
+TEST_F(Download, ARequestsOwnCapRefusesALargerBodyAtTheHeaders) {
+  constexpr std::int64_t kCap = 64 * 1024;
+  struct Case {
+    const char* path;
+    std::size_t size;
+    bool announced;
+    std::int64_t cap;  // 0: the type's
+    const char* error;
+  };
+  ScopedSetting fileCap("web.max_file_bytes", "100000");
+  const std::vector<Case> cases = {
+      {"/status-announced", 4 << 20, true, kCap, "the content length 4194304 is over 65536"},
+      {"/status-unannounced", 4 << 20, false, kCap, "the body is longer than 65536 bytes"},
+      {"/file-announced", 200000, true, 0, "the content length 200000 is over 100000"},
+      {"/status-at-cap", kCap, true, kCap, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    server->Route(c.path, HttpsRoute{200, "OK", "application/json", std::string(c.size, ' '), c.announced});
+    engine::LogCapture log;
+    WebNet web(server->Url() + c.path, c.cap);
+    const auto steps = RunToEnd(web);
+    EXPECT_EQ(web.error, c.error);
+    EXPECT_EQ(web.bytes.size(), c.error[0] ? 0u : c.size);
+    std::int64_t read = 0;
+    for (const auto& step : steps) read += step.recived;
+    if (c.announced && c.error[0]) {
+      EXPECT_EQ(read, 0);  // nothing of the body was taken in
+      EXPECT_EQ(log.Count(engine::LogLevel::Warning, std::string("WebNet refused ") + server->Url()), 1);
+    }
+    EXPECT_LE(read, kCap * 2);
+  }
+}
+
 TEST_F(Download, StatusOtherThanOkEndsWithItsNameAfterOneMoreStep) {
   server->Route("/missing", HttpsRoute{404, "Not Found", "text/html", "<h1>no</h1>"});
   WebNet web(server->Url() + "/missing");

@@ -1,6 +1,8 @@
 #pragma once
 // The test fake of IFight.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/interfaces/IFight.h"
 #include "support/fakes/InstallFake.h"
@@ -19,6 +21,16 @@ struct FakeFight final : IFight {
   eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
   std::function<void()> showResultExp;
   void ShowResultExp() override { CallIfSet(showResultExp); }
+  // Fishing answers: `calls` records them.
+  std::vector<std::string> calls;
+  void SetReelStartTension(float tension) override {
+    calls.push_back("SetReelStartTension(" + std::to_string(tension) + ")");
+  }
+  void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) override {
+    calls.push_back("ReadRageTables(" + rageTable + "," + rageValueTable + ")");
+  }
+  void SetReleaseBtn() override { calls.push_back("SetReleaseBtn"); }
+  void StartRetryWait() override { calls.push_back("StartRetryWait"); }
 };
 
 }  // namespace testenv

@@ -74,6 +74,8 @@ struct FakeFishingSession final : IFishingScene,
   std::function<void(engine::GameObject&)> resetWaitTime;
   // The scene objects by the names the fishing-scene controller gives them.
   engine::GameObject* MainCamera() override { return CallIfSet(ingameObject, "m_MainCamera"); }
+  engine::GameObject* FightingCamera() override { return CallIfSet(ingameObject, "m_FightingCamera"); }
+  engine::GameObject* ReelBackground() override { return CallIfSet(ingameObject, "m_Reel_BG"); }
   engine::GameObject* Paddle(bool female) override {
     return CallIfSet(ingameObject, female ? "woman_paddle" : "man_paddle");
   }

@@ -70,6 +70,10 @@ struct FakeProgress final : ITutorial, IQuests, IRewards, IRaids, ICollectionBoo
   // Like the real report, it leaves its screen in SendScene and a pending "quest_exec" record
   // (whose text is the quest id and the region argument).
   void SendQuestExec(eScene scene, int questid, const std::string& region_stage) override;
+  std::vector<std::string> raidInits;  ///< "hp,seq" per "super_raid_init"
+  void SendRaidInit(const std::string& fishHP, const std::string& fishSeq) override {
+    raidInits.push_back(fishHP + "," + fishSeq);
+  }
 };
 
 inline void FakeProgress::SendQuestExec(eScene scene, int questid, const std::string& region_stage) {

@@ -39,6 +39,8 @@ struct FakeSocial final : ISocial {
   void SendMailItemGet(const std::string& seq) override { CallIfSet(sendMailItemGet, seq); }
   std::vector<std::string> kakaoFriendLists;  ///< each "friend_kakao" list sent, in order
   void SendKakaoFriend(const std::string& friendList) override { kakaoFriendLists.push_back(friendList); }
+  std::string viewedHairSeq;
+  std::string ViewedHairSeq() override { return viewedHairSeq; }
 };
 
 }  // namespace testenv

@@ -1,0 +1,102 @@
+#pragma once
+// Subsystem 6's answers to the lower layers: one object fills the seven fishing-scene roles and
+// is the fishing scene's asking screen. The stage's phase and the request-side fishing state are
+// real; every other operation answers as its role's stand-in does until it is built.
+#include "core/interfaces/AskingScreens.h"
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishingPopups.h"
+#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFishingSceneObjects.h"
+#include "core/interfaces/IFishingState.h"
+#include "core/interfaces/IFloats.h"
+#include "core/interfaces/IStagePanel.h"
+
+class FishingSessionSubsystem final : public IFishingScene,
+                                      public IFishingSceneObjects,
+                                      public IFishingPopups,
+                                      public IFishingState,
+                                      public ICasting,
+                                      public IFloats,
+                                      public IStagePanel,
+                                      public IAskingScreen {
+ public:
+  // IFishingState
+  eIngameState GameState() override;
+  void SetGameState(eIngameState state) override;
+  bool CheckFishingStageByStateValue(int fishingStateValue) override;
+  bool NetErrorStageReset() override { return Later<IFishingState>().NetErrorStageReset(); }
+  bool IsCharacterIdleTouch() override { return Later<IFishingState>().IsCharacterIdleTouch(); }
+  bool IsStartLanding() override { return Later<IFishingState>().IsStartLanding(); }
+
+  // IFishingScene
+  void SetInventory(bool autoBtnCheck) override { Later<IFishingScene>().SetInventory(autoBtnCheck); }
+  void ResetAutoFishingUI() override { Later<IFishingScene>().ResetAutoFishingUI(); }
+  void ResetIngame() override { Later<IFishingScene>().ResetIngame(); }
+  void SetQuestIcon() override { Later<IFishingScene>().SetQuestIcon(); }
+  void CheckNextQuest() override { Later<IFishingScene>().CheckNextQuest(); }
+  void StopTutorial(const std::string& tutorialIndex) override {
+    Later<IFishingScene>().StopTutorial(tutorialIndex);
+  }
+
+  // IFishingSceneObjects
+  engine::GameObject* MainCamera() override { return Later<IFishingSceneObjects>().MainCamera(); }
+  engine::GameObject* FightingCamera() override { return Later<IFishingSceneObjects>().FightingCamera(); }
+  engine::GameObject* ReelBackground() override { return Later<IFishingSceneObjects>().ReelBackground(); }
+  engine::GameObject* Paddle(bool female) override { return Later<IFishingSceneObjects>().Paddle(female); }
+  engine::GameObject* GroundBaitEffect() override { return Later<IFishingSceneObjects>().GroundBaitEffect(); }
+  engine::GameObject* GroundBaitLight(int grade) override {
+    return Later<IFishingSceneObjects>().GroundBaitLight(grade);
+  }
+
+  // IFishingPopups
+  void CloseFishPopup(const std::string& popUpType) override {
+    Later<IFishingPopups>().CloseFishPopup(popUpType);
+  }
+  void ShowFishPopup(const std::string& popUpType) override {
+    Later<IFishingPopups>().ShowFishPopup(popUpType);
+  }
+  void SetSupplyPupupData(const std::string& text1, const std::string& text2, const std::string& itemName,
+                          const std::string& itemIcon, const std::string& price) override {
+    Later<IFishingPopups>().SetSupplyPupupData(text1, text2, itemName, itemIcon, price);
+  }
+  void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) override {
+    Later<IFishingPopups>().SetNoLastSupplyItem(text1, text2);
+  }
+  void ShowRepairPopup() override { Later<IFishingPopups>().ShowRepairPopup(); }
+
+  // ICasting
+  void SetCastingEffect() override { Later<ICasting>().SetCastingEffect(); }
+  void SetStartTension() override { Later<ICasting>().SetStartTension(); }
+  void StartCasting() override { Later<ICasting>().StartCasting(); }
+  void CatchFail() override { Later<ICasting>().CatchFail(); }
+  void SendSellFish(const std::string& fishSeq) override;
+
+  // IFloats
+  std::shared_ptr<cFloat> CreateFloat(int iIndex) override { return Later<IFloats>().CreateFloat(iIndex); }
+  void AttachFloatAnimation(engine::GameObject& floatObject) override {
+    Later<IFloats>().AttachFloatAnimation(floatObject);
+  }
+  void ResetWaitTime(engine::GameObject& floatObject) override {
+    Later<IFloats>().ResetWaitTime(floatObject);
+  }
+
+  // IStagePanel
+  void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) override {
+    Later<IStagePanel>().SetStageFish(mapIndex, listIndex, fish);
+  }
+  void SetStageIndexBook(int collectionIndex, const std::string& fishID, const std::string& collected,
+                         engine::GameObject& fish) override {
+    Later<IStagePanel>().SetStageIndexBook(collectionIndex, fishID, collected, fish);
+  }
+
+  // The fishing scene as the screen that asked (SCENE_IN_GAME, SCENE_INGAME_REPAIR).
+  void RedrawWornKit() override { SetInventory(false); }
+  void RepeatAfterRoomFound() override { StartCasting(); }
+
+ private:
+  // The operations not built yet: logged once each, with their stated defaults.
+  template <class I>
+  static I& Later() {
+    return I::StandIn();
+  }
+};

@@ -1,0 +1,68 @@
+#include "fishing/session/InstallFishingSession.h"
+
+#include <memory>
+#include <string_view>
+
+#include "core/interfaces/AskingScreens.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/state/GameDataObject.h"
+#include "fishing/session/FishingSessionSubsystem.h"
+#include "fishing/session/answers/FishingAnswers.h"
+#include "fishing/session/cameras/CameraRotate.h"
+#include "fishing/session/cameras/CameraRotate2.h"
+#include "fishing/session/cameras/FightingCamera.h"
+#include "fishing/session/stage/Weather.h"
+#include "fishing/session/stage/cRod.h"
+#include "fishing/session/stage/cRodAnimation.h"
+#include "fishing/session/stage/cRodBase.h"
+#include "fishing/session/stage/cStage.h"
+#include "fishing/session/stageselect/Fish_info.h"
+#include "fishing/session/stageselect/MapStageInfo.h"
+#include "fishing/session/stageselect/Stage.h"
+#include "fishing/session/state/CheckFishingState.h"
+#include "net/dispatch/DispatchTable.h"
+#include "platform/ComponentRegistry.h"
+
+void RegisterFishingSessionComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CheckFishingState>("CheckFishingState");
+  ComponentRegistry::Register<Weather>("Weather").Field("Rain", &Weather::Rain).Field("Snow", &Weather::Snow);
+  ComponentRegistry::Register<cRod>("cRod");
+  ComponentRegistry::Register<cRodAnimation>("cRodAnimation");
+  ComponentRegistry::Register<cRodBase>("cRodBase");
+  ComponentRegistry::Register<CameraRotate>("CameraRotate")
+      .Field("speed", &CameraRotate::speed)
+      .Field("verticalFactor01", &CameraRotate::verticalFactor01)
+      .Field("verticalFactor02", &CameraRotate::verticalFactor02);
+  ComponentRegistry::Register<FightingCamera>("FightingCamera");
+  ComponentRegistry::Register<CameraRotate2>("CameraRotate2").Field("speed", &CameraRotate2::speed);
+  ComponentRegistry::Register<Stage>("Stage");
+  ComponentRegistry::Register<MapStageInfo>("MapStageInfo")
+      .Field("Map", &MapStageInfo::Map)
+      .Field("Stage", &MapStageInfo::Stage)
+      .Field("RaidID", &MapStageInfo::RaidID);
+  ComponentRegistry::Register<Fish_info>("Fish_info")
+      .Field("fishinfo", &Fish_info::fishinfo)
+      .Field("Missionfishinfo", &Fish_info::Missionfishinfo)
+      .Field("FishPanel", &Fish_info::FishPanel)
+      .Field("MissionFishPanel", &Fish_info::MissionFishPanel);
+}
+
+void InstallFishingSession() {
+  RegisterFishingSessionComponents();
+  auto session = std::make_shared<FishingSessionSubsystem>();
+  Subsystems::Install<IFishingScene>(session);
+  Subsystems::Install<IFishingSceneObjects>(session);
+  Subsystems::Install<IFishingPopups>(session);
+  Subsystems::Install<IFishingState>(session);
+  Subsystems::Install<ICasting>(session);
+  Subsystems::Install<IFloats>(session);
+  Subsystems::Install<IStagePanel>(session);
+  AskingScreens::Register({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR}, session);
+  fishinganswers::Bind();
+}
+
+void ResetFishingSessionState() { GameDataObject::GetInstance()->m_MyStage.reset(); }

@@ -1,0 +1,16 @@
+#pragma once
+// The request-side state of a fishing round: what was last asked of the game server and what it
+// answered. Coarser than the scene's phase (eIngameState) and kept across scene changes.
+
+enum class FishingStateValue : int {
+  FISHING_READY = 0,
+  FISHING_CASTING = 1,
+  FISHING_CATCH_SUCCESS = 2,  ///< never set
+  FISHING_CATCH_FAIL = 3,     ///< never set
+  FISHING_FIGHTING = 4,
+  FISHING_FIGHTING_FAIL = 5,
+  FISHING_FIGHTING_SUCCESS = 6,
+  FISHING_FIGHTING_RETRY = 7,
+  FISHING_LANDING_RELEASE = 8,
+  FISHING_NOT_FISHING = 9,  ///< never set
+};

@@ -1,0 +1,49 @@
+#pragma once
+// What the my-info screen offers the lower layers: one object fills subsystem 8's five roles and
+// is the my-info screen that asked. The operations reach the screen's controller on
+// "MyInfoManager" and do nothing while that screen is not open; those whose screens are not built
+// yet answer as their role's stand-in does.
+#include "core/interfaces/AskingScreens.h"
+#include "core/interfaces/IIngameItemPopup.h"
+#include "core/interfaces/IInventoryGrid.h"
+#include "core/interfaces/IItemDetailPopup.h"
+#include "core/interfaces/IMyInfoScreen.h"
+#include "core/interfaces/IMyItemReplies.h"
+
+class InventorySubsystem final : public IMyInfoScreen,
+                                 public IMyItemReplies,
+                                 public IInventoryGrid,
+                                 public IItemDetailPopup,
+                                 public IIngameItemPopup,
+                                 public IAskingScreen {
+ public:
+  void SetMyItemEquip() override;
+  void SetMyItemSupply() override;
+  void SetWornSkillName(const std::string& category, const std::string& itemID) override;
+  void SellMyItem() override;
+  void BuyInventory() override;
+  void RepairOk() override;
+  void ResetItemTap() override;
+  void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) override;
+  void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) override;
+  void CreateCuponItem() override;
+  void CreateIngameItemPenal(engine::GameObject& panel) override;
+  void CreateIngameSupplyPenal(engine::GameObject& panel) override;
+  std::string SelectedCategory() override;
+  void SetSelectedCategory(const std::string& category) override;
+  void SetEquipNoEquip(bool fromGrid) override;
+  void ShowEquipDetail() override;
+  void ShowCosDetail() override;
+  void ShowSkillDetail() override;
+  void ShowUseDetail() override;
+  void StatusDiaplay(engine::GameObject& popup) override;
+  bool EquipNoEquip() override;
+  void HideDetailPopup() override;
+  void IngameUnWearAcc(engine::GameObject& panel) override;
+  void IngameUnWearGbait(engine::GameObject& panel) override;
+  void GBaitUnWear(engine::GameObject& panel) override;
+
+  // The my-info screen as the screen that asked (SCENE_MY_ROOM_INFO, SCENE_MYITEM_INFO).
+  void RedrawWornKit() override { SetMyItemEquip(); }
+  void ShowSupplyDetail() override { ShowUseDetail(); }
+};

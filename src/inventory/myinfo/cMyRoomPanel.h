@@ -1,0 +1,115 @@
+#pragma once
+// The my-info screen's controller on "MyInfoManager": the screen's opening requests, the loading
+// cover it lifts, the my-info tutorial texts, the nine worn-slot panels and the grade sprite
+// names. The widget references are set in the scene; the controller never assigns them. Item
+// state lives in the character layer's holders; this only draws it.
+#include <string>
+
+#include "core/records/InventorySlots.h"
+#include "platform/GameObject.h"
+#include "platform/UIControls.h"
+
+class cMyRoomPanel : public engine::Component {
+ public:
+  static constexpr const char* kObjectName = "MyInfoManager";
+
+  enum class MyRoomPanel { FishingEquip = 0, FishingUseItem = 1, Costume = 2, Skill = 3, Coupon = 4 };
+
+  using Ref = engine::Weak<engine::GameObject>;
+
+  NextSlotData m_NextSlotInfo;  ///< declared, not read
+  Ref OscrollBar1, OscrollBar2, OscrollBar3, OscrollBar4, m_ScrollBar5;
+  Ref EquipPanel, UsePanel, CosPanel, SkillPanel;  ///< the tab lists, with "UIGrid" .. "UIGrid4"
+  Ref m_CouponPenal;                               ///< with "UIGrid5"
+  Ref Hair, Rod, FishingLine, SkillUp, Upper, Float, Bait, Pants, SkillLeftRight, Accesory, GroundBait,
+      SkillDown;
+  Ref oItemSlot1, oItemSlot2, oItemSlot3, oItemSlot4, oItemSlot5;  ///< each with a child "PanelDur"
+  /// Tab markers: the first of each pair is active exactly while its list shows.
+  Ref OEquip, ONoEquip, OUse, ONoUse, OCos, ONoCos, OSkill, ONoSkill, m_Coupon, m_NoCoupon;
+  MyRoomPanel eNowSelectPanel = MyRoomPanel::FishingEquip;
+  MyRoomPanel eOldSelectPanel = MyRoomPanel::FishingEquip;
+  Ref oPanelPopup1, oPanelPopup2, oPanelPopup3, oPanelPopup4;  ///< 1 is the item detail popup
+  std::string mSelectedCategory;  ///< category ("0".."11") of the item whose detail is open
+  bool bFirst = true;
+  /// The open detail popup came from a list block (true) or from a worn slot (false).
+  bool bEquipNoEquip = false;
+  // The skill panel's and the skill popup's labels.
+  Ref m_UpSkillLevObj, m_LeftRightSkillLevObj, m_DownSkillLevObj;
+  Ref m_UpSkillCurLevObj, m_UpSkillNextLevObj, m_LeftRightSkillCurLevObj, m_LeftRightSkillNextLevObj,
+      m_DownSkillCurLevObj, m_DownSkillNextLevObj;
+  Ref m_UpSkillTimeObj, m_UpSkillCollTimeObj, m_UpSkillNextTimeObj, m_UpSkillNextCollTimeObj;
+  Ref m_LeftRightSkillTimeObj, m_LeftRightCollTimeObj, m_LeftRightSkillNextTimeObj,
+      m_LeftRightSkillNextCollTimeObj;
+  Ref m_DownSkillTimeObj, m_DownSkillCollTimeObj, m_DownSkillNextTimeObj, m_DownSkillNextCollTimeObj;
+  Ref m_SkillEnchantGold, m_SkillEnchantCoupon;
+  Ref m_IconGrade1, m_IconGrade2, m_IconGrade3, m_IconGrade4, m_IconGrade5;
+  // The nine worn-slot panels.
+  Ref m_ItemPenalRod, m_ItemPenalFloat, m_ItemPenalAcc, m_ItemPenalBait, m_ItemPenalFishingGut,
+      m_ItemPenalGbait, m_ItemPenalHair, m_ItemPenalPants, m_ItemPenalUpper;
+  Ref m_ItemPenalParent;          ///< the grid of the open tab's blocks
+  bool m_SceneLoadDone = false;   ///< loaded, and the loading cover still up
+  float m_LoadingStaticTime = 0;  ///< seconds the cover stays up after the load
+  float m_LoadingTime = 0;        ///< seconds counted since the load
+  engine::Weak<engine::UIButton> statBtn;
+  Ref statPanel;  ///< the scrolling stat list
+
+  /// The component on "MyInfoManager", or null when the my-info screen is not open.
+  static cMyRoomPanel* Find();
+
+  void Awake() override;
+  void OnLevelWasLoaded(int buildIndex) override;
+  void Start() override;
+  void Update() override;
+
+  /// Scrolls the stat list back to its start.
+  void statBtnEvent();
+
+  /// Redraws rod, float, hair, upper, pants and accessory from the worn-item holders.
+  void SetMyItemEquip();
+  /// Redraws line, bait and ground bait from the worn supplies.
+  void SetMyItemSupply();
+  /// Rebuilds the grid from the owned items that are not worn, then the free slots and the
+  /// extension offer.
+  void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot);
+  /// The same from the owned supplies.
+  void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot);
+  /// Rebuilds the grid from the coupons, padded to five blocks.
+  void CreateCuponItem();
+  /// Adds capacity minus occupied empty blocks.
+  void CreateEmptySlot(const CurSlotInfo& data);
+  /// Adds the extension offer when there is a next slot level, and lays the grid out.
+  void CreateExtendInven(const NextSlotData& data);
+  /// Texts "48".."56" for the part codes "0".."8"; "" otherwise.
+  static std::string GetItemPartsName(const std::string& partsName);
+  /// The item's display name from the table of its part code; "" for an unknown part code.
+  static std::string GetItemName(const std::string& itemName, const std::string& partsNum);
+  /// The grade box sprite of grade "0".."3"; "noEquip" for anything else.
+  static std::string GetGradeIcon(const std::string& grade);
+  /// The grade label sprite of grade "0".."3"; "" for anything else.
+  static std::string GradeName(const std::string& grade);
+
+  // Hooks other screens call at fixed points; they have nothing to do here.
+  void EquipNoEquip() {}
+  void SellMyItem() {}
+  void BuyInventory() {}
+  void RepairOk() {}
+  void PopupsNoActive() {}
+  void ListSetDeactive() {}
+  void ShowUseDurability() {}
+  void ShowCosDurability() {}
+  void ShowEquipDurability() {}
+  void ShowSkillDurability() {}
+  void StartMyRoomTutorial() {}
+  void Init() {}
+  void EquipPanelInit() {}
+  void EquipSlotInit() {}
+  void UsePanelInit() {}
+  void CosPanelInit() {}
+  void SkillPanelInit() {}
+  void CouponPenalInit() {}
+  void EquipPanelReposition() {}
+  void UsePanelReposition() {}
+  void CosPanelReposition() {}
+  void SkillPanelReposition() {}
+  void StatusDiaplay(engine::GameObject& obj) { (void)obj; }
+};

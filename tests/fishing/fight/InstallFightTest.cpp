@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "FightFixture.h"
+#include "app/assets/cFileClass.h"
+#include "core/interfaces/IFight.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/util/SafeDivide.h"
+#include "fishing/fight/FightSubsystem.h"
+#include "fishing/fight/InstallFight.h"
+#include "fishing/fight/hold/PerpectHoldingSystem.h"
+#include "fishing/fight/rage/TensionDownValue.h"
+#include "platform/Log.h"
+#include "platform/SceneFile.h"
+#include "platform/Scenes.h"
+
+namespace fighttest {
+namespace {
+
+class InstallFight : public FightTest {};
+
+TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
+  const auto installed = InstalledSubsystems();
+  EXPECT_NE(std::find(installed.begin(), installed.end(), 7), installed.end());
+  IFight& fight = Subsystems::Get<IFight>();
+  EXPECT_NE(dynamic_cast<FightSubsystem*>(&fight), nullptr);
+
+  cFish& fish = StartFight();
+  fish.SetFightingFishState(eFightingFishState::eFightingFishState_Hide);
+  EXPECT_EQ(fight.GetFishState(*fish.m_FightingObject), eFightingFishState::eFightingFishState_Hide);
+  GameObject* other = GameObject::Create("NotAFish");
+  EXPECT_EQ(fight.GetFishState(*other), eFightingFishState::eFightingFishState_Normal);
+  GameObject* model = GameObject::Create("f_bass");
+  fight.SetLandingFish(*model);
+  EXPECT_EQ(fish.GetLandingFish(), model);
+  EXPECT_NE(model->GetComponent<cFishAnimation>(), nullptr);
+
+  engine::LogCapture log;
+  fight.ShowResultExp();
+  fight.ShowResultExp();
+  EXPECT_EQ(log.Count("IFight.ShowResultExp: not available yet"), 1);
+
+  ResetClientState();
+  EXPECT_EQ(GameDataObject::GetInstance()->m_Fish, nullptr);
+}
+
+TEST_F(InstallFight, WithoutAFishTheLandedModelIsNotKept) {
+  engine::LogCapture log;
+  GameObject* model = GameObject::Create("f_bass");
+  Subsystems::Get<IFight>().SetLandingFish(*model);
+  EXPECT_EQ(model->GetComponent<cFishAnimation>(), nullptr);
+  EXPECT_EQ(log.Count("no fish on the line"), 1);
+}
+
+TEST_F(InstallFight, TheScenesAndTheTemplateHoldTheFightsParts) {
+  auto has = [](const std::string& scene, const std::string& path, const std::string& type) {
+    const auto desc = engine::LoadSceneFile(engine::Scenes::AssetsRoot() + "/scenes/" + scene + ".scene");
+    if (!desc) return false;
+    for (const engine::ObjectDesc& o : desc->objects)
+      if (o.path == path)
+        for (const engine::ComponentDesc& c : o.components)
+          if (c.type == type) return true;
+    return false;
+  };
+  for (const char* type : {"RageTable", "RageValueTable", "TensionDownValue"})
+    EXPECT_TRUE(has("SceneManager", "SceneManager", type)) << type;
+  for (const char* type : {"RageSystem", "PerpectHoldingSystem"})
+    EXPECT_TRUE(has("Scene_Ingame", "Ingame", type)) << type;
+  // The objects the fish's tutorial tip looks up live in the persistent scene.
+  const auto persistent = engine::LoadSceneFile(engine::Scenes::AssetsRoot() + "/scenes/SceneManager.scene");
+  ASSERT_TRUE(persistent);
+  for (const char* path :
+       {"Tutorial_TextBox/Camera", "Tutorial_TextBox/Camera/Anchor/TutorialTip/Panel_Tip/Label_tip",
+        "Tutorial/Camera/Anchor/popup_alarm", "Tutorial/Camera/Anchor/popup_alarm/range",
+        "Tutorial/Camera/Anchor/popup_alarm/tension_high",
+        "Tutorial/Camera/Anchor/popup_alarm/tension_low"}) {
+    bool found = false;
+    for (const engine::ObjectDesc& o : persistent->objects) found = found || o.path == path;
+    EXPECT_TRUE(found) << path;
+  }
+  GameObject* made = cFileClass::GetInstance().LoadPrefabData(cFishBase::kFightingTemplate);
+  EXPECT_NE(made, nullptr);
+
+  // The neutral forms answer as nothing is there yet.
+  GameObject* holder = GameObject::Create("Holder");
+  EXPECT_FALSE(holder->AddComponent<PerpectHoldingSystem>()->IsHoldingOver());
+  EXPECT_FALSE(holder->AddComponent<TensionDownValue>()->GetTensionDownValueByCurrTension("50").has_value());
+  EXPECT_FLOAT_EQ(RageSystem::Find()->GageValue(), 0);
+}
+
+TEST_F(InstallFight, SafeDivisionGivesZeroForBadDivisorsLoggedOncePerFight) {
+  engine::LogCapture log;
+  EXPECT_FLOAT_EQ(SafeDivide(6, 3), 2);
+  EXPECT_FLOAT_EQ(SafeDivide(6, 0), 0);
+  EXPECT_FLOAT_EQ(SafeDivide(6, std::numeric_limits<float>::infinity()), 0);
+  EXPECT_FLOAT_EQ(SafeDivide(6, std::nanf("")), 0);
+  EXPECT_EQ(log.Count("in the fight; taken as 0"), 1);
+  StartFight();
+  EXPECT_FLOAT_EQ(SafeDivide(1, 0), 0);
+  EXPECT_EQ(log.Count("in the fight; taken as 0"), 2);
+}
+
+}  // namespace
+}  // namespace fighttest

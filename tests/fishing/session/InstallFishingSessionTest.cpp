@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/display/Effect.h"
+#include "core/interfaces/AskingScreens.h"
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishingPopups.h"
+#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFishingSceneObjects.h"
+#include "core/interfaces/IFishingState.h"
+#include "core/interfaces/IFloats.h"
+#include "core/interfaces/IStagePanel.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/language/LocalHelper.h"
+#include "core/resources/ResourceFixture.h"
+#include "core/state/GameDataObject.h"
+#include "core/state/SharedObject2.h"
+#include "data/xml/XmlDatabase.h"
+#include "fishing/session/FishingSessionSubsystem.h"
+#include "fishing/session/cameras/CameraRotate.h"
+#include "fishing/session/cameras/FightingCamera.h"
+#include "fishing/session/stage/Weather.h"
+#include "fishing/session/stage/cStage.h"
+#include "fishing/session/state/CheckFishingState.h"
+#include "main/ClientRoot.h"
+#include "net/dispatch/DispatchTable.h"
+#include "platform/Animation.h"
+#include "platform/Log.h"
+#include "platform/Models.h"
+#include "platform/Runtime.h"
+#include "platform/SceneFile.h"
+#include "platform/Scenes.h"
+#include "support/ClientTest.h"
+
+namespace sessiontest {
+namespace {
+
+using engine::GameObject;
+
+class InstallFishingSession : public testenv::ClientTest {};
+
+TEST_F(InstallFishingSession, TheRootInstallsTheSessionWithItsPhaseAndStateReal) {
+  InstallClient(6);
+  const auto installed = InstalledSubsystems();
+  EXPECT_NE(std::find(installed.begin(), installed.end(), 6), installed.end());
+  IFishingState& session = Subsystems::Get<IFishingState>();
+  auto* one = dynamic_cast<FishingSessionSubsystem*>(&session);
+  ASSERT_NE(one, nullptr);
+  // The one object fills every fishing-scene role and answers for the fishing scene's requests.
+  EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IFishingScene>()), one);
+  EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IFishingSceneObjects>()), one);
+  EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IFishingPopups>()), one);
+  EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<ICasting>()), one);
+  EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IFloats>()), one);
+  EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IStagePanel>()), one);
+  for (eScene scene : {eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR})
+    EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&AskingScreens::For(scene)), one) << eSceneName(scene);
+  session.SetGameState(eIngameState::eIngameState_LandingX);
+  EXPECT_EQ(GameDataObject::GetInstance()->m_MyStage->m_eGameState, eIngameState::eIngameState_LandingX);
+  EXPECT_EQ(session.GameState(), eIngameState::eIngameState_LandingX);
+  // The rest says once that it is not there yet and answers its default.
+  engine::LogCapture log;
+  EXPECT_FALSE(session.IsStartLanding());
+  EXPECT_FALSE(session.IsStartLanding());
+  EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().MainCamera(), nullptr);
+  EXPECT_EQ(log.Count("IFishingState.IsStartLanding: not available yet"), 1);
+  EXPECT_EQ(log.Count("IFishingSceneObjects.MainCamera: not available yet"), 1);
+  for (const DispatchRow& row : DispatchTable::Rows()) {
+    if (row.owner == 6) {
+      EXPECT_TRUE(DispatchTable::IsRowBound(row)) << row.id;
+    }
+  }
+  ResetClientState();
+  EXPECT_EQ(GameDataObject::GetInstance()->m_MyStage, nullptr);
+}
+
+TEST_F(InstallFishingSession, TheScenesHoldTheStageCamerasEffectsAndState) {
+  InstallClient(6);
+  // The persistent scene keeps the request-side state on "SceneManager".
+  const auto manager = engine::LoadSceneFile(engine::Scenes::AssetsRoot() + "/scenes/SceneManager.scene");
+  ASSERT_TRUE(manager);
+  bool found = false;
+  for (const engine::ObjectDesc& o : manager->objects)
+    if (o.path == "SceneManager")
+      for (const engine::ComponentDesc& c : o.components) found = found || c.type == "CheckFishingState";
+  EXPECT_TRUE(found);
+  // The stage-select scene's panel takes the map's stage list.
+  const auto stageSelect = engine::LoadSceneFile(engine::Scenes::AssetsRoot() + "/scenes/Scene_stage.scene");
+  ASSERT_TRUE(stageSelect);
+  found = false;
+  for (const engine::ObjectDesc& o : stageSelect->objects)
+    if (o.path == "Stage")
+      for (const engine::ComponentDesc& c : o.components) found = found || c.type == "Stage";
+  EXPECT_TRUE(found);
+
+  auto op = engine::Scenes::LoadSceneAsync("Scene_Ingame");
+  for (int i = 0; i < 10 && !op->isDone; ++i) Step();
+  ASSERT_TRUE(op->succeeded);
+  auto root = [](const std::string& path) -> GameObject* {
+    const auto slash = path.find('/');
+    GameObject* r = GameObject::Find(path.substr(0, slash));
+    return r && slash != std::string::npos ? r->Child(path.substr(slash + 1)) : r;
+  };
+  for (const char* path : {"Point light",
+                           "Main Camera",
+                           "Main Camera/CastpointDummy",
+                           "Main Camera/CubeDummy",
+                           "Main Camera/CharPos",
+                           "Castingpoint",
+                           "Castingpoint/CastingCamera",
+                           "FightingCamera",
+                           "FightingCamera/effect_tentionalert",
+                           "FightingTargetObject",
+                           "Camera_move",
+                           "Effect",
+                           "Weather",
+                           "Weather/Rain",
+                           "Weather/Snow",
+                           "UI Root (2D)/Camera_ui",
+                           "Ingame/LandingX",
+                           "Ingame/LandingX/UI/effect_white",
+                           "UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Button_on",
+                           "UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Button_off"}) {
+    EXPECT_NE(root(path), nullptr) << path;
+  }
+  EXPECT_NE(root("Point light")->GetComponent<engine::Light>(), nullptr);
+  for (const char* path : {"Main Camera", "FightingCamera", "Camera_move", "Castingpoint/CastingCamera",
+                           "UI Root (2D)/Camera_ui"})
+    EXPECT_NE(root(path)->GetComponent<engine::Camera>(), nullptr) << path;
+  EXPECT_NE(root("Main Camera")->GetComponent<CameraRotate>(), nullptr);
+  EXPECT_NE(root("FightingCamera")->GetComponent<FightingCamera>(), nullptr);
+  const auto* weather = root("Weather")->GetComponent<Weather>();
+  ASSERT_NE(weather, nullptr);
+  EXPECT_EQ(weather->Rain.get(), root("Weather/Rain"));
+  EXPECT_EQ(weather->Snow.get(), root("Weather/Snow"));
+  const auto* effects = root("Effect")->GetComponent<Effect>();
+  ASSERT_NE(effects, nullptr);
+  for (auto field :
+       {&Effect::bgeffect_fog, &Effect::bgeffect_gull, &Effect::bgeffect_ship, &Effect::bgeffect_lighthouse,
+        &Effect::breaker, &Effect::waterwave, &Effect::waterwave_landing, &Effect::effect_normalcasting1,
+        &Effect::effect_normalcasting2})
+    EXPECT_TRUE(effects->*field);
+  auto* waves = effects->breaker->GetComponent<engine::Animation>();
+  ASSERT_NE(waves, nullptr);
+  EXPECT_NE(waves->GetState("breaker_01"), nullptr);
+  EXPECT_NE(waves->GetState("breaker_02"), nullptr);
+  // The HUD's buttons stop a drag of the aiming view.
+  EXPECT_EQ(root("UI Root (2D)/Camera_ui/Anchor_Right/PanelpopupEq/Button_wear")->tag, "UI");
+}
+
+using FishingScene = testenv::ResourceTest;
+
+// The sample first stage built in the shipped fishing scene finds every object it sets up (the
+// persistent scene, with the loop sounds and the asset loader, is not loaded here).
+TEST_F(FishingScene, TheSampleStageBuildsInTheShippedScene) {
+  RegisterBuiltinFolders();
+  LocalHelper::Init(LOCAL_LANGUAGE::EN);
+  InstallClient(6);
+  XmlDatabase::GetInstance()->LoadStageXml();
+  GameDataObject& data = *GameDataObject::GetInstance();
+  data.m_iMapID = 1;
+  data.m_iSelectedStage = 1;
+  data.m_iStageWeather = 1;
+  auto op = engine::Scenes::LoadSceneAsync("Scene_Ingame");
+  for (int i = 0; i < 10 && !op->isDone; ++i) Step();
+  ASSERT_TRUE(op->succeeded);
+
+  engine::LogCapture log;
+  auto stage = std::make_shared<cStage>();
+  data.m_MyStage = stage;
+  stage->Initialize();
+  for (const char* missing :
+       {"no camera", "no light", "no Effect", "breaker cannot play", "no water template"})
+    EXPECT_EQ(log.Count(missing), 0) << missing;
+  EXPECT_EQ(SharedObject2::GetInstance()->strWaterName, "water_1");
+  EXPECT_NE(GameObject::Find("water_1"), nullptr);
+  EXPECT_EQ(GameObject::Find("Main Camera")->GetComponent<engine::Camera>()->backgroundColor,
+            (engine::Color{0.35f, 0.4f, 0.45f, 1}));
+  EXPECT_NEAR(GameObject::Find("Point light")->GetComponent<engine::Light>()->color.r, 153 / 255.0f, 1e-5f);
+  ASSERT_NE(engine::RenderSettings::skybox(), nullptr);
+  EXPECT_TRUE(GameObject::Find("Effect/breaker")->GetComponent<engine::Animation>()->IsPlaying("breaker_01"));
+  // The scene's weather shows the rain again when the stage is re-lit.
+  GameObject::Find("Weather")->GetComponent<Weather>()->Reset();
+  EXPECT_NE(GameObject::Find("Weather/Rain"), nullptr);
+  EXPECT_EQ(GameObject::Find("Weather/Snow"), nullptr);
+}
+
+}  // namespace
+}  // namespace sessiontest

@@ -1,0 +1,50 @@
+#pragma once
+// What the table benchmarks share. A benchmark that counts allocations defines
+// TW_BENCH_COUNT_ALLOCATIONS before including this in its one file: the global allocation
+// functions are then replaced to count them.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <new>
+
+namespace bench {
+
+/// Allocations made so far by the process (when counted).
+inline long long gAllocations = 0;
+
+/// The calling thread's CPU time: a shared, busy machine stretches wall time, not this.
+struct Clock {
+  using duration = std::chrono::nanoseconds;
+  using time_point = std::chrono::time_point<Clock, duration>;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(duration(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec));
+  }
+};
+
+/// Best of `reps` runs of `fn`, in microseconds; `setup` runs untimed before each.
+inline double Measure(int reps, const std::function<void()>& setup, const std::function<void()>& fn) {
+  double best = 1e300;
+  for (int i = 0; i < reps; ++i) {
+    if (setup) setup();
+    auto t0 = Clock::now();
+    fn();
+    best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+  }
+  return best;
+}
+
+}  // namespace bench
+
+#if defined(TW_BENCH_COUNT_ALLOCATIONS)
+void* operator new(std::size_t n) {
+  ++bench::gAllocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif

@@ -1,0 +1,119 @@
+// The client's road from launch to the main menu against the local peers (assets/scripts/
+// road.txt), run in this process so that its CPU time and allocations can be read: the CPU
+// the client spends on the road, frame-pacing sleeps excluded, and the allocations of idle
+// main-menu frames once the road is done.
+//
+//   bench_road            runs the road three times through tw_local_peers and prints a table
+//   bench_road --client   (started by tw_local_peers) one run, reported on stdout
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#define TW_BENCH_COUNT_ALLOCATIONS
+#include "BenchSupport.h"
+#include "main/ClientRoot.h"
+#include "platform/Driver.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double CpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+int Client(int argc, char** argv) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--settings" && i + 1 < argc) engine::Settings::LoadFile(argv[++i]);
+  }
+  engine::Settings::ParseAssignment("driver.real_time=true");
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  const std::string script = std::string(TW_DEFAULT_ASSETS_DIR) + "/scripts/road.txt";
+  std::ifstream in(script);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto steps = engine::Driver::Parse(text.str(), script, error);
+  if (!steps) {
+    std::cerr << error << "\n";
+    return 2;
+  }
+  const double cpu0 = CpuMs();
+  InstallClient();
+  std::ostringstream driverOut;
+  engine::Driver driver(driverOut);
+  const int rc = driver.Run(*steps, script);
+  const double road = CpuMs() - cpu0;
+  if (rc != 0 || driverOut.str().find("main menu reached") == std::string::npos) {
+    std::cerr << driverOut.str();
+    return 1;
+  }
+  // The idle main menu: a second to settle, then frames counted one by one.
+  engine::Runtime& rt = engine::Runtime::Get();
+  rt.StepFrames(60);
+  const int frames = 600;
+  long long allocations = 0;
+  int allocating = 0;
+  for (int i = 0; i < frames; ++i) {
+    const long long before = bench::gAllocations;
+    rt.Step();
+    allocations += bench::gAllocations - before;
+    allocating += bench::gAllocations > before ? 1 : 0;
+  }
+  std::printf("road-cpu-ms %.1f idle-allocations %lld idle-allocating-frames %d idle-frames %d\n", road,
+              allocations, allocating, frames);
+  std::fflush(stdout);
+  rt.Quit();
+  std::_Exit(0);  // the peers stop with us; nothing of the client needs tearing down
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--client") return Client(argc, argv);
+  const fs::path self = fs::canonical("/proc/self/exe");
+  const fs::path peers = self.parent_path().parent_path() / "testpeers" / "tw_local_peers";
+  const std::string answers = std::string(TW_DEFAULT_ASSETS_DIR) + "/peers/road.json";
+  std::printf("road: launch to the main menu against the local peers, then 600 idle main-menu frames\n");
+  std::printf("%6s %14s %18s %22s\n", "run", "client CPU ms", "idle allocations", "frames that allocate");
+  for (int run = 1; run <= 3; ++run) {
+    const std::string cmd =
+        "'" + peers.string() + "' --answers '" + answers + "' -- '" + self.string() + "' --client 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return 1;
+    std::string out;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    const int status = pclose(p);
+    double cpu = 0;
+    long long allocations = 0;
+    int allocating = 0, frames = 0;
+    const std::size_t at = out.find("road-cpu-ms");
+    if (status != 0 || at == std::string::npos ||
+        std::sscanf(out.c_str() + at,
+                    "road-cpu-ms %lf idle-allocations %lld idle-allocating-frames %d idle-frames %d", &cpu,
+                    &allocations, &allocating, &frames) != 4) {
+      std::fprintf(stderr, "the road failed:\n%s\n", out.c_str());
+      return 1;
+    }
+    std::printf("%6d %14.1f %18lld %15d of %d\n", run, cpu, allocations, allocating, frames);
+  }
+  return 0;
+}
