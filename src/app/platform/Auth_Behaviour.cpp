@@ -42,6 +42,8 @@ void Auth_Behaviour::StartLogin() {
         Log::Debug(std::string("AuthenService ") + (ok ? "True" : "False") + ":" + name);
         if (ok) {
           me->authUserId = Services::PlayGames()->UserId();
+          // The platform's player id is an account id: masked in every log line from now on.
+          Log::AddSecret(me->authUserId);
           me->_LoginEventQueue.push_back(LoginEvent{engine::Time::time(), 0});
         } else {
           me->isForcedQuit = true;

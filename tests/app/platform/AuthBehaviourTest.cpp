@@ -68,6 +68,17 @@ TEST_F(AuthSequence, AFullSignInReportsThePlayGamesIdAndThePushToken) {
   EXPECT_EQ(analytics->sessionTimeout, std::chrono::minutes(30));
 }
 
+TEST_F(AuthSequence, ThePlayGamesIdIsMaskedInLaterLogLines) {
+  Ready();
+  sequence->StartLogin();
+  Step(6);
+  engine::LogCapture log;
+  sequence->TaskJob(std::nullopt);
+  EXPECT_TRUE(log.Contains("credential is null : auth UserId - ***"));
+  EXPECT_FALSE(log.Contains("fake-player-id"));
+  engine::Log::ClearSecrets();
+}
+
 TEST_F(AuthSequence, EachInitializeHandsTheStoreItsProductsInOrder) {
   auto& shop = testenv::InstallFake<testenv::FakeShop>();
   NPluginController* facade = NPluginController::Instance();
