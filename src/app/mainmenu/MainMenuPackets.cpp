@@ -9,23 +9,19 @@ namespace {
 
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
-PacketBuilder Request(const char* reqId) {
-  PacketBuilder packet(reqId);
-  packet.Add("char_id", GameDataObject::GetInstance()->m_sLastPlayID);
-  return packet;
-}
-
 }  // namespace
 
 void MainMenuPackets::SendMainSceneInfo(eScene scene) {
-  PacketSender::SendFor(scene, Request("main_scene_info"));
+  PacketSender::SendFor(scene, PacketBuilder::ForCharacter("main_scene_info"));
 }
 
-void MainMenuPackets::SendPushConfigInfo() { PacketSender::Send(Request("push_config_info")); }
+void MainMenuPackets::SendPushConfigInfo() {
+  PacketSender::Send(PacketBuilder::ForCharacter("push_config_info"));
+}
 
 void MainMenuPackets::SendPushSetting() {
   SharedObject2& s = Session();
-  PacketBuilder packet = Request("push_config_save");
+  PacketBuilder packet = PacketBuilder::ForCharacter("push_config_save");
   packet.Add("super_raid", s.g_PushSuperRaid)
       .Add("nibble", s.g_PushNibble)
       .Add("notice", s.g_PushNotice)
@@ -36,7 +32,7 @@ void MainMenuPackets::SendPushSetting() {
 }
 
 void MainMenuPackets::SendAutoNibble(bool nibbleFlag) {
-  PacketSender::Send(Request("push_config_save").Add("nibble", nibbleFlag ? "Y" : "N"));
+  PacketSender::Send(PacketBuilder::ForCharacter("push_config_save").Add("nibble", nibbleFlag ? "Y" : "N"));
 }
 
 void MainMenuPackets::SendServerProperty() {
@@ -44,7 +40,7 @@ void MainMenuPackets::SendServerProperty() {
       PacketBuilder("server_property").Add("os", OsName(engine::Services::Device()->Platform())));
 }
 
-void MainMenuPackets::SendSecedeGame() { PacketSender::Send(Request("secede")); }
+void MainMenuPackets::SendSecedeGame() { PacketSender::Send(PacketBuilder::ForCharacter("secede")); }
 
 std::string MainMenuPackets::OsName(engine::RuntimePlatform platform) {
   using engine::RuntimePlatform;

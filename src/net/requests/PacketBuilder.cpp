@@ -2,9 +2,17 @@
 
 #include <utility>
 
+#include "core/state/GameDataObject.h"
+
 PacketBuilder::PacketBuilder(std::string reqId) : reqId_(std::move(reqId)) {
   json_["category"] = "Fnd";
   json_["req_id"] = reqId_;
+}
+
+PacketBuilder PacketBuilder::ForCharacter(std::string reqId) {
+  PacketBuilder packet(std::move(reqId));
+  packet.Add("char_id", GameDataObject::GetInstance()->m_sLastPlayID);
+  return packet;
 }
 
 PacketBuilder::PacketBuilder(std::string reqId,

@@ -15,6 +15,9 @@ class PacketBuilder {
   PacketBuilder(std::string reqId,
                 std::initializer_list<std::pair<std::string_view, std::string_view>> beforeId);
 
+  /// A request of the playing character: "char_id" first, as nearly every request starts.
+  static PacketBuilder ForCharacter(std::string reqId);
+
   /// Adds (or replaces, keeping its place) one member.
   PacketBuilder& Add(std::string_view key, std::string_view value);
   const std::string& ReqID() const { return reqId_; }

@@ -16,12 +16,6 @@ SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
 const std::string& CharId() { return GameDataObject::GetInstance()->m_sLastPlayID; }
 
-PacketBuilder Request(const char* reqId) {
-  PacketBuilder packet(reqId);
-  packet.Add("char_id", CharId());
-  return packet;
-}
-
 std::string WeatherText(int weather) {
   switch (weather) {
     case 0:
@@ -63,9 +57,9 @@ void FishingPackets::SendStageSelect(int region, int stage, eScene scene) {
   so.g_SimiTutorial = region == 1 && stage == 1;
   so.g_CurStageIndex = std::to_string(stage);
   so.g_CurRegionIndex = std::to_string(region);
-  PacketSender::SendFor(
-      scene,
-      Request("enter_stage").Add("region_id", std::to_string(region)).Add("stage_id", std::to_string(stage)));
+  PacketSender::SendFor(scene, PacketBuilder::ForCharacter("enter_stage")
+                                   .Add("region_id", std::to_string(region))
+                                   .Add("stage_id", std::to_string(stage)));
 }
 
 void FishingPackets::SendCasting(bool autocasting, int region, int stage, eScene sendScene,
@@ -73,7 +67,7 @@ void FishingPackets::SendCasting(bool autocasting, int region, int stage, eScene
   Session().IsAutoCasting = autocasting;
   Session().SendScene = sendScene;
   PacketSender::SendFor(sendScene,
-                        Request("casting")
+                        PacketBuilder::ForCharacter("casting")
                             .Add("region_id", std::to_string(region))
                             .Add("stage_id", std::to_string(stage))
                             .Add("casting_type", std::to_string(castingTypeNum))
@@ -86,19 +80,19 @@ bool FishingPackets::SendRetry(const std::string& seq) {
     engine::Log::Warning("retry: fishing sequence \"" + seq + "\" is no decimal number; nothing sent");
     return false;
   }
-  PacketSender::Send(Request("retry").Add("fishing_seq", seq));
+  PacketSender::Send(PacketBuilder::ForCharacter("retry").Add("fishing_seq", seq));
   return true;
 }
 
 void FishingPackets::SendLanding(const std::string& Success) {
-  SendDone(Request("fishing_done")
+  SendDone(PacketBuilder::ForCharacter("fishing_done")
                .Add("fishing_seq", Session().curFishSeq.value_or(""))
                .Add("success_yn", Success),
            Success);
 }
 
 void FishingPackets::SendLandingBoss(const std::string& Success, const std::string& bossFishLife) {
-  SendDone(Request("fishing_done")
+  SendDone(PacketBuilder::ForCharacter("fishing_done")
                .Add("fishing_seq", Session().curFishSeq.value_or(""))
                .Add("success_yn", Success)
                .Add("remain_hp", bossFishLife),
@@ -106,10 +100,10 @@ void FishingPackets::SendLandingBoss(const std::string& Success, const std::stri
 }
 
 void FishingPackets::SendSellFish(const std::string& seq) {
-  PacketSender::Send(Request("sell_fish").Add("fishing_seq", seq));
+  PacketSender::Send(PacketBuilder::ForCharacter("sell_fish").Add("fishing_seq", seq));
 }
 
-void FishingPackets::SendNibbleGiveUp() { PacketSender::Send(Request("giveup_nibble")); }
+void FishingPackets::SendNibbleGiveUp() { PacketSender::Send(PacketBuilder::ForCharacter("giveup_nibble")); }
 
 void FishingPackets::SendIngameCombined() {
   PacketSender::Send(PacketBuilder("combined")
