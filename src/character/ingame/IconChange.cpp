@@ -11,6 +11,7 @@
 #include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
 #include "platform/GameObject.h"
 #include "platform/UIWidgets.h"
 
@@ -43,15 +44,6 @@ const std::array<Row, 12> kRows = {{
     {"10", nullptr, "downskill", Kind::Skill},
 }};
 
-void SetActive(const engine::Weak<GameObject>& obj, bool shown) {
-  if (GameObject* o = obj.get()) o->SetActive(shown);
-}
-
-void SetLabel(const engine::Weak<GameObject>& obj, const std::string& text) {
-  GameObject* o = obj.get();
-  if (auto* label = o ? o->GetComponent<engine::UILabel>() : nullptr) label->text = text;
-}
-
 }  // namespace
 
 void IconChange() {
@@ -70,21 +62,24 @@ void IconChange() {
     Subsystems::Get<IMyInfoScreen>().SetWornSkillName(std::string(row->ctg), so.SelectItemID);
   }
 
+  // The fishing scene's panel, absent on the other screens; its widgets come with it.
   GameObject* panel = GameObject::Find("PanelItem");
-  auto* inventory = panel ? panel->GetComponent<Inventory>() : nullptr;
+  auto* inventory = panel ? scenelookup::RequiredComponent<Inventory>(*panel, "Inventory") : nullptr;
   const Inventory::Slot* slot = Inventory::FindSlot(row->slot);
   if (!inventory || !slot) return;
+  const std::string field = "Inventory." + std::string(slot->name);
   const bool counted = row->kind != Kind::Skill;
-  SetActive(inventory->*slot->icon, true);
-  SetActive(inventory->*slot->count, counted);
-  SetActive(inventory->*slot->slash, counted);
-  SetActive(inventory->*slot->max, counted);
+  scenelookup::SetActive(inventory->*slot->icon, field, true);
+  scenelookup::SetActive(inventory->*slot->count, field + "Count", counted);
+  scenelookup::SetActive(inventory->*slot->slash, field + "Slash", counted);
+  scenelookup::SetActive(inventory->*slot->max, field + "MaxCount", counted);
   if (counted) {
-    SetLabel(inventory->*slot->count, so.selectItemNowCount);
-    SetLabel(inventory->*slot->max, so.selectItemMaxCount);
+    scenelookup::SetLabel(inventory->*slot->count, field + "Count", so.selectItemNowCount);
+    scenelookup::SetLabel(inventory->*slot->max, field + "MaxCount", so.selectItemMaxCount);
   }
-  if (row->kind == Kind::Supply) SetLabel(inventory->*slot->slash, so.SelectItemQty);
+  if (row->kind == Kind::Supply)
+    scenelookup::SetLabel(inventory->*slot->slash, field + "Slash", so.SelectItemQty);
   GameObject* icon = (inventory->*slot->icon).get();
-  if (auto* sprite = icon ? icon->GetComponent<engine::UISprite>() : nullptr)
+  if (auto* sprite = icon ? scenelookup::RequiredComponent<engine::UISprite>(*icon, "UISprite") : nullptr)
     sprite->spriteName = so.SelectItemIcon;
 }

@@ -10,6 +10,7 @@
 #include "character/supply/useSelectInfo.h"
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
+#include "platform/Log.h"
 #include "platform/UIWidgets.h"
 
 namespace {
@@ -103,6 +104,22 @@ TEST_F(IconRefresh, AnUnknownCategoryChangesNothingAndAMissingPanelOnlySkipsTheW
   Pick("1");
   IconChange();
   EXPECT_EQ(useSelectInfo::mLineName, "picked");
+}
+
+TEST_F(IconRefresh, AWidgetMissingFromThePanelIsOneErrorAndTheOthersAreDrawn) {
+  FromTemplate("2D/Prefebs/PanelItem", "PanelItem");
+  GameObject::Find("PanelItem")->GetComponent<Inventory>()->rodCount = nullptr;
+  engine::LogCapture log;
+  for (int i = 0; i < 2; ++i) {
+    Pick("0");
+    IconChange();
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "missing scene object Inventory.rodCount; step skipped"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_EQ(equipSelectInfo::mRodID, "picked");
+  EXPECT_EQ(GameObject::Find("PanelItem")->Child("rod")->GetComponent<engine::UISprite>()->spriteName,
+            "icon_picked");
+  EXPECT_EQ(GameObject::Find("PanelItem")->Child("rodMaxCount")->GetComponent<engine::UILabel>()->text, "9");
 }
 
 }  // namespace
