@@ -1,5 +1,6 @@
 #include "inventory/InventorySubsystem.h"
 
+#include "inventory/detail/ItemDetailStatus.h"
 #include "inventory/myinfo/cMyRoomPanel.h"
 
 namespace {
@@ -76,9 +77,7 @@ void InventorySubsystem::ShowCosDetail() { NotYet<IItemDetailPopup>().ShowCosDet
 void InventorySubsystem::ShowSkillDetail() { NotYet<IItemDetailPopup>().ShowSkillDetail(); }
 void InventorySubsystem::ShowUseDetail() { NotYet<IItemDetailPopup>().ShowUseDetail(); }
 
-void InventorySubsystem::StatusDiaplay(engine::GameObject& popup) {
-  NotYet<IItemDetailPopup>().StatusDiaplay(popup);
-}
+void InventorySubsystem::StatusDiaplay(engine::GameObject& popup) { ItemDetailStatus::StatusDiaplay(popup); }
 
 bool InventorySubsystem::EquipNoEquip() {
   cMyRoomPanel* panel = cMyRoomPanel::Find();
