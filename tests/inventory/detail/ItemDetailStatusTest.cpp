@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "character/stats/CCharacterStatusInfo.h"
 #include "core/interfaces/IItemDetailPopup.h"
@@ -16,6 +17,15 @@ using D = CMyItemDetailInfo;
 
 constexpr const char* kStat = "UI/Camera/PanelpopupEq/Window Root1/UIPanel (Clipped View)/UIGrid/STAT/";
 
+// The twenty stat-sheet fields an item detail does not carry.
+std::vector<engine::OptString*> Others(SStatusInfo& s) {
+  return {&s.m_ReleaseRageDescend, &s.m_TensionEnhance,       &s.m_DiveRageDescend,   &s.m_SkillRageRaise,
+          &s.m_AttackRageRaise,    &s.m_CrazyRageDescend,     &s.m_ReelRageRaise,     &s.m_HoldRageRaise,
+          &s.m_TensionResist,      &s.m_AngerRageDescend,     &s.m_FishMoveJam,       &s.m_DistanceRageRaise,
+          &s.m_HoldTimeEnhance,    &s.m_HighTensionResist,    &s.m_PHTensionPenalty,  &s.m_HoldMoveResist,
+          &s.m_FishRecoveryResist, &s.m_HigtTensionAttackInc, &s.m_PHTensionRecovery, &s.m_PHImpact};
+}
+
 // The stat listing of the my-info detail popup, reached as the lower layers reach it.
 class ItemDetailStatus : public invtest::MyInfoTest {
  protected:
@@ -27,9 +37,9 @@ class ItemDetailStatus : public invtest::MyInfoTest {
 };
 
 TEST_F(ItemDetailStatus, ShowsOnlyTheDescriptionWhenEveryStatIsZeroAndKeepsTheOtherOperandFields) {
-  CCharacterStatusInfo::Operand.m_FishMoveJam = "7";
-  CCharacterStatusInfo::Operand.m_PHImpact = "3";
-  CCharacterStatusInfo::Operand.Atk = "99";
+  SStatusInfo& op = CCharacterStatusInfo::Operand;
+  for (engine::OptString* f : Others(op)) *f = "7";
+  op.Atk = "99";
   D::mDesc = "A trusty rod.";
   GameObject& popup = *At("UI/Camera/PanelpopupEq");
   Subsystems::Get<IItemDetailPopup>().StatusDiaplay(popup);
@@ -40,10 +50,10 @@ TEST_F(ItemDetailStatus, ShowsOnlyTheDescriptionWhenEveryStatIsZeroAndKeepsTheOt
   EXPECT_EQ(Text("UI/Camera/PanelpopupEq/Window Root1/UIPanel (Clipped View)/UIGrid/TEXT/Label_quest"),
             "A trusty rod.");
   // The nine fields of the item are copied; the other twenty keep what they held.
-  EXPECT_EQ(engine::TextOrEmpty(CCharacterStatusInfo::Operand.Atk), "0");
-  EXPECT_EQ(engine::TextOrEmpty(CCharacterStatusInfo::Operand.m_Ability), "");
-  EXPECT_EQ(engine::TextOrEmpty(CCharacterStatusInfo::Operand.m_FishMoveJam), "7");
-  EXPECT_EQ(engine::TextOrEmpty(CCharacterStatusInfo::Operand.m_PHImpact), "3");
+  EXPECT_EQ(op.Atk, "0");
+  EXPECT_EQ(op.m_Ability, "");
+  EXPECT_EQ(op.m_ItemDesc, "A trusty rod.");
+  for (engine::OptString* f : Others(op)) EXPECT_EQ(*f, "7");
 
   // A stat above 0 takes the first row, the description the next even one.
   D::mAtk = "25";
