@@ -5,6 +5,10 @@
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/Subsystems.h"
 #include "inventory/InventorySubsystem.h"
+#include "inventory/detail/CCosDetailInfo.h"
+#include "inventory/detail/CEquipDetailInfo.h"
+#include "inventory/detail/CSkillDetailInfo.h"
+#include "inventory/detail/CUseDetailInfo.h"
 #include "inventory/grid/CPrefabInfo.h"
 #include "inventory/myinfo/WornSlots.h"
 #include "inventory/myinfo/cMyRoomPanel.h"
@@ -63,6 +67,12 @@ void RegisterPopupComponents() {
   ComponentRegistry::Register<CMyInfoRepairExit>("CMyInfoRepairExit");
   ComponentRegistry::Register<CRefairFailExit>("CRefairFailExit");
   ComponentRegistry::Register<ClickXbtn>("ClickXbtn");
+  ComponentRegistry::Register<CEquipDetailInfo>("CEquipDetailInfo");
+  ComponentRegistry::Register<CCosDetailInfo>("CCosDetailInfo");
+  ComponentRegistry::Register<CSkillDetailInfo>("CSkillDetailInfo");
+  ComponentRegistry::Register<CUseDetailInfo>("CUseDetailInfo")
+      .Field("m_ButtonRepair", &CUseDetailInfo::m_ButtonRepair)
+      .Field("m_ButtonEnchant", &CUseDetailInfo::m_ButtonEnchant);
 }
 
 }  // namespace
