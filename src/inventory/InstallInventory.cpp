@@ -23,6 +23,8 @@
 #include "inventory/popups/CRefairMenuActive.h"
 #include "inventory/popups/ClickXbtn.h"
 #include "inventory/popups/ClickitemSlot2.h"
+#include "inventory/tabs/cMenuSelect.h"
+#include "inventory/tabs/cMyChildOptimize.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {
@@ -63,6 +65,16 @@ void RegisterPopupComponents() {
   ComponentRegistry::Register<CMyInfoRepairExit>("CMyInfoRepairExit");
   ComponentRegistry::Register<CRefairFailExit>("CRefairFailExit");
   ComponentRegistry::Register<ClickXbtn>("ClickXbtn");
+}
+
+// The tab buttons and the list culling.
+void RegisterTabComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<cMenuSelect>("cMenuSelect");
+  ComponentRegistry::Register<cMyChildOptimize>("cMyChildOptimize")
+      .Field("oldHeight", &cMyChildOptimize::oldHeight)
+      .Field("NewHeight", &cMyChildOptimize::NewHeight)
+      .Field("oneLimt", &cMyChildOptimize::oneLimt);
 }
 
 }  // namespace
@@ -157,6 +169,7 @@ void RegisterInventoryComponents() {
       .Field("statBtn", &P::statBtn)
       .Field("statPanel", &P::statPanel);
   RegisterPopupComponents();
+  RegisterTabComponents();
 }
 
 void InstallInventory() {
