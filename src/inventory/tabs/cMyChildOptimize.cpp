@@ -1,7 +1,9 @@
 #include "inventory/tabs/cMyChildOptimize.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "character/ui/Widgets.h"
 #include "core/ui/SceneLookup.h"
@@ -16,12 +18,10 @@ constexpr int kRowSpacing = 80;
 constexpr float kBelowCentre = 400;  // the window reaches this far down from the clip centre
 constexpr float kAboveCentre = 80;   // and this far up
 
-// Whole units toward zero; a position out of range (or not a number) reads as the nearest bound.
+// Whole units toward zero, as a cast; a position past the range reads as its bound, none as 0.
 std::int64_t Whole(float v) {
   constexpr float kBound = 9.0e18f;
-  if (!(v > -kBound)) return v != v ? 0 : -static_cast<std::int64_t>(kBound);
-  if (v > kBound) return static_cast<std::int64_t>(kBound);
-  return static_cast<std::int64_t>(v);
+  return std::isnan(v) ? 0 : static_cast<std::int64_t>(std::clamp(v, -kBound, kBound));
 }
 
 bool Shown(const cMyRoomPanel::Ref& marker) {
@@ -56,8 +56,9 @@ void cMyChildOptimize::Update() {
   if (!grid || grid->childCount() == 0) return;
   const engine::UIPanel* clip = ClipOf(*list);
   if (!clip) return;
-  const std::int64_t centre = Whole(clip->finalClipRegion().center.y);
-  NewHeight = static_cast<int>(std::clamp<std::int64_t>(centre, INT32_MIN, INT32_MAX));
+  using Int = std::numeric_limits<int>;
+  NewHeight = static_cast<int>(
+      std::clamp<std::int64_t>(Whole(clip->finalClipRegion().center.y), Int::min(), Int::max()));
   if (NewHeight == oldHeight) return;
   Optimize(*grid);
   oldHeight = NewHeight;
