@@ -27,6 +27,13 @@
 #include "inventory/popups/CRefairMenuActive.h"
 #include "inventory/popups/ClickXbtn.h"
 #include "inventory/popups/ClickitemSlot2.h"
+#include "inventory/positions/CItemSlot1.h"
+#include "inventory/positions/CItemSlot2.h"
+#include "inventory/positions/CItemSlot3.h"
+#include "inventory/positions/CItemSlot4.h"
+#include "inventory/positions/CItemSlot5.h"
+#include "inventory/tabs/cMenuSelect.h"
+#include "inventory/tabs/cMyChildOptimize.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {
@@ -73,6 +80,21 @@ void RegisterPopupComponents() {
   ComponentRegistry::Register<CUseDetailInfo>("CUseDetailInfo")
       .Field("m_ButtonRepair", &CUseDetailInfo::m_ButtonRepair)
       .Field("m_ButtonEnchant", &CUseDetailInfo::m_ButtonEnchant);
+}
+
+// The tab buttons, the list culling and the five worn-slot positions.
+void RegisterTabComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<cMenuSelect>("cMenuSelect");
+  ComponentRegistry::Register<cMyChildOptimize>("cMyChildOptimize")
+      .Field("oldHeight", &cMyChildOptimize::oldHeight)
+      .Field("NewHeight", &cMyChildOptimize::NewHeight)
+      .Field("oneLimt", &cMyChildOptimize::oneLimt);
+  ComponentRegistry::Register<CItemSlot1>("CItemSlot1");
+  ComponentRegistry::Register<CItemSlot2>("CItemSlot2");
+  ComponentRegistry::Register<CItemSlot3>("CItemSlot3");
+  ComponentRegistry::Register<CItemSlot4>("CItemSlot4");
+  ComponentRegistry::Register<CItemSlot5>("CItemSlot5");
 }
 
 }  // namespace
@@ -167,6 +189,7 @@ void RegisterInventoryComponents() {
       .Field("statBtn", &P::statBtn)
       .Field("statPanel", &P::statPanel);
   RegisterPopupComponents();
+  RegisterTabComponents();
 }
 
 void InstallInventory() {

@@ -56,7 +56,9 @@ void InventorySubsystem::RepairOk() {
   if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->RepairOk();
 }
 
-void InventorySubsystem::ResetItemTap() { NotYet<IMyInfoScreen>().ResetItemTap(); }
+void InventorySubsystem::ResetItemTap() {
+  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->ResetItemTap();
+}
 
 void InventorySubsystem::CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
   if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->CreateItemPenal(emptySlot, nextSlot);

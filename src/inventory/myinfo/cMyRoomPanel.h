@@ -73,8 +73,11 @@ class cMyRoomPanel : public engine::Component {
   void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot);
   /// The same from the owned supplies.
   void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot);
-  /// Rebuilds the grid from the coupons, padded to five blocks.
+  /// Rebuilds the grid from the coupons, padded to five blocks, and shows the coupons tab selected.
   void CreateCuponItem();
+  /// Shows the tab bar "Panel_tap" with the tab of SharedObject2::m_MyRoomClickMenuIndex selected;
+  /// any other index shows every tab unselected.
+  void ResetItemTap();
   /// Adds capacity minus occupied empty blocks.
   void CreateEmptySlot(const CurSlotInfo& data);
   /// Adds the extension offer when there is a next slot level, and lays the grid out.
