@@ -5,6 +5,10 @@
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/Subsystems.h"
 #include "inventory/InventorySubsystem.h"
+#include "inventory/controllers/cCostumeEquip.h"
+#include "inventory/controllers/cFishingEquip.h"
+#include "inventory/controllers/cSkillEquip.h"
+#include "inventory/controllers/cUseEquip.h"
 #include "inventory/grid/CPrefabInfo.h"
 #include "inventory/myinfo/WornSlots.h"
 #include "inventory/myinfo/cMyRoomPanel.h"
@@ -63,6 +67,10 @@ void RegisterPopupComponents() {
   ComponentRegistry::Register<CMyInfoRepairExit>("CMyInfoRepairExit");
   ComponentRegistry::Register<CRefairFailExit>("CRefairFailExit");
   ComponentRegistry::Register<ClickXbtn>("ClickXbtn");
+  ComponentRegistry::Register<cFishingEquip>("cFishingEquip");
+  ComponentRegistry::Register<cCostumeEquip>("cCostumeEquip");
+  ComponentRegistry::Register<cSkillEquip>("cSkillEquip");
+  ComponentRegistry::Register<cUseEquip>("cUseEquip");
 }
 
 }  // namespace
