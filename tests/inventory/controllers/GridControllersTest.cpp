@@ -21,6 +21,7 @@
 #include "inventory/popups/CMyInfoInveMenu.h"
 #include "inventory/popups/CMyItemPanelSelect.h"
 #include "platform/Log.h"
+#include "platform/Scenes.h"
 #include "platform/UILayout.h"
 
 namespace {
@@ -344,6 +345,36 @@ TEST_F(GridControllers, EachRefreshDropsItsPartsEmptiesItsGridAndAsksInItsOrder)
     EXPECT_EQ(Names(c.grid), V{});
     EXPECT_EQ(Requests(), c.requests);
   }
+}
+
+TEST_F(GridControllers, EachBlockTemplateHoldsTheChildrenTheControllersAddress) {
+  const V common = {"NowDur", "MaxDur", "DurSlash", "LabelDesc", "LabelLV", "LabelLVFix", "SpriteGrade"};
+  struct Case {
+    const char* path;
+    V children;
+  };
+  const Case cases[] = {
+      {"2D/Prefebs/Myinfo_itemblock_equip", {"GradeLine", "Sprite (txt_mine)", "ItemRod", "ItemFloat"}},
+      {"2D/Prefebs/Myinfo_itemblock_costume",
+       {"GradeLine", "ItemHair", "ItemUpper", "ItemPants", "ItemAccessory"}},
+      {"2D/Prefebs/Myinfo_itemblock_skill", {"GradeLine", "ItemHair", "ItemAccessory"}},
+      {"2D/Prefebs/Myinfo_itemblock_supply", {"GradeLine", "ItemFishinggut", "ItemBait", "ItemGbait"}},
+      {"2D/Prefebs/Myinfo_itemblock_Coupon", {"ItemCoupon", "ItemFishinggut", "ItemBait", "ItemGbait"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::Template tmpl = engine::LoadTemplate(c.path);
+    ASSERT_TRUE(tmpl);
+    GameObject* block = engine::Instantiate(tmpl);
+    ASSERT_NE(block, nullptr);
+    for (const V* names : {&common, &c.children})
+      for (const std::string& child : *names) EXPECT_NE(block->FindChild(child), nullptr) << child;
+  }
+  engine::Template plus = engine::LoadTemplate("2D/Prefebs/Myinfo_itemblock_Plus");
+  ASSERT_TRUE(plus);
+  GameObject* block = engine::Instantiate(plus);
+  for (const char* child : {"LabelName", "LavelPrice", "Sprite (icon_cash)", "Sprite (icon_gold)"})
+    EXPECT_NE(block->FindChild(child), nullptr) << child;
 }
 
 TEST_F(GridControllers, TheWornGradeBoxIsRareUniqueOrNormal) {
