@@ -25,6 +25,9 @@ class ItemGridController : public engine::Component {
 
   /// Lays the tab grid out when a re-layout is pending.
   void Update() override;
+  /// Adds the extend-inventory block to the tab grid unless the capacity's next description is
+  /// the empty text (an absent one is not).
+  void CreateExtendInven();
 
   int childCount() const { return ChildCount; }  ///< blocks added since the last refresh
   bool needReposition() const { return NeedReposition; }
@@ -149,12 +152,6 @@ class ItemGridController : public engine::Component {
   /// The part code read as an integer lies in [low, high].
   static PartText PartsFromTo(int low, int high);
 
- public:
-  /// Adds the extend-inventory block to the tab grid unless the capacity's next description is
-  /// the empty text (an absent one is not).
-  void CreateExtendInven();
-
- protected:
   int ChildCount = 0;
   bool NeedReposition = false;
 
