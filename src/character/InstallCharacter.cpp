@@ -50,6 +50,7 @@
 #include "character/worn/ItemCount.h"
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
+#include "character/worn/skillSelectInfo.h"
 #include "core/interfaces/Subsystems.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
@@ -175,6 +176,7 @@ void ResetCharacterState() {
   cCharacter::ResetForTests();
   equipSelectInfo::Reset();
   cosSelectInfo::Reset();
+  skillSelectInfo::Reset();
   ItemCount::Reset();
   FishingSupplyInfo::Reset();
   useSelectInfo::Reset();

@@ -47,6 +47,8 @@
 #include "core/popups/SetBackBtnPopup.h"
 #include "core/popups/ShowBackBtnObj.h"
 #include "core/records/CMyItemDetailInfo.h"
+#include "core/records/SkillDataInfo.h"
+#include "core/records/SkillEnchantPrice.h"
 #include "core/resources/AssetBundleManager.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/sound/ActiveSound.h"
@@ -239,4 +241,6 @@ void ResetCoreState() {
   AssetBundleManager::ResetForTests();
   User::ResetForTests();
   CMyItemDetailInfo::ResetForTests();
+  SkillDataInfo::Reset();
+  SkillEnchantPrice::Reset();
 }

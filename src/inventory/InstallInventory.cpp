@@ -9,6 +9,10 @@
 #include "inventory/detail/CEquipDetailInfo.h"
 #include "inventory/detail/CSkillDetailInfo.h"
 #include "inventory/detail/CUseDetailInfo.h"
+#include "inventory/controllers/cCostumeEquip.h"
+#include "inventory/controllers/cFishingEquip.h"
+#include "inventory/controllers/cSkillEquip.h"
+#include "inventory/controllers/cUseEquip.h"
 #include "inventory/grid/CPrefabInfo.h"
 #include "inventory/myinfo/WornSlots.h"
 #include "inventory/myinfo/cMyRoomPanel.h"
@@ -80,6 +84,10 @@ void RegisterPopupComponents() {
   ComponentRegistry::Register<CUseDetailInfo>("CUseDetailInfo")
       .Field("m_ButtonRepair", &CUseDetailInfo::m_ButtonRepair)
       .Field("m_ButtonEnchant", &CUseDetailInfo::m_ButtonEnchant);
+  ComponentRegistry::Register<cFishingEquip>("cFishingEquip");
+  ComponentRegistry::Register<cCostumeEquip>("cCostumeEquip");
+  ComponentRegistry::Register<cSkillEquip>("cSkillEquip");
+  ComponentRegistry::Register<cUseEquip>("cUseEquip");
 }
 
 // The tab buttons, the list culling and the five worn-slot positions.

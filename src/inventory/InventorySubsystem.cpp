@@ -40,10 +40,6 @@ void InventorySubsystem::SetMyItemSupply() {
   if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->SetMyItemSupply();
 }
 
-void InventorySubsystem::SetWornSkillName(const std::string& category, const std::string& itemID) {
-  NotYet<IMyInfoScreen>().SetWornSkillName(category, itemID);
-}
-
 void InventorySubsystem::SellMyItem() {
   if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->SellMyItem();
 }

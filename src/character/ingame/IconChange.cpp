@@ -8,8 +8,7 @@
 #include "character/supply/useSelectInfo.h"
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
-#include "core/interfaces/IMyInfoScreen.h"
-#include "core/interfaces/Subsystems.h"
+#include "character/worn/skillSelectInfo.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
 #include "platform/GameObject.h"
@@ -23,7 +22,7 @@ enum class Kind { Equipment, Supply, Skill };
 
 struct Row {
   std::string_view ctg;
-  std::string* holder;  // null for the skills, whose holder belongs to the my-info screen
+  std::string* holder;
   std::string_view slot;
   Kind kind;
 };
@@ -39,9 +38,9 @@ const std::array<Row, 12> kRows = {{
     {"6", &cosSelectInfo::mUpperName, "upper", Kind::Equipment},
     {"7", &cosSelectInfo::mPantsName, "pants", Kind::Equipment},
     {"8", &cosSelectInfo::mAccessoryName, "accessary", Kind::Equipment},
-    {"9", nullptr, "upskill", Kind::Skill},
-    {"11", nullptr, "sideskill", Kind::Skill},
-    {"10", nullptr, "downskill", Kind::Skill},
+    {"9", &skillSelectInfo::mUpSkillName, "upskill", Kind::Skill},
+    {"11", &skillSelectInfo::mSideSkillName, "sideskill", Kind::Skill},
+    {"10", &skillSelectInfo::mDownSkillName, "downskill", Kind::Skill},
 }};
 
 }  // namespace
@@ -56,11 +55,7 @@ void IconChange() {
     }
   }
   if (!row) return;
-  if (row->holder) {
-    *row->holder = so.SelectItemID;
-  } else {
-    Subsystems::Get<IMyInfoScreen>().SetWornSkillName(std::string(row->ctg), so.SelectItemID);
-  }
+  *row->holder = so.SelectItemID;
 
   // The fishing scene's panel, absent on the other screens; its widgets come with it.
   GameObject* panel = GameObject::Find("PanelItem");

@@ -13,6 +13,7 @@
 #include "core/ui/SceneLookup.h"
 #include "core/widgets/ChangeBtnImg.h"
 #include "inventory/grid/ItemGrid.h"
+#include "inventory/myinfo/SkillPanels.h"
 #include "inventory/myinfo/WornSlots.h"
 #include "inventory/tabs/MyInfoTabs.h"
 #include "platform/Log.h"
@@ -204,4 +205,15 @@ std::string cMyRoomPanel::GetItemPartsName(const std::string& partsName) {
 
 std::string cMyRoomPanel::GetItemName(const std::string& itemName, const std::string& partsNum) {
   return itemgrid::GetItemName(itemName, partsNum);
+}
+
+void cMyRoomPanel::SetSkillInfo() { skillpanel::SetSkillInfo(*this); }
+void cMyRoomPanel::SetUpSkillInfo() { skillpanel::DrawEffect(*this, "up"); }
+void cMyRoomPanel::SetLrSkillInfo() { skillpanel::DrawEffect(*this, "lar"); }
+void cMyRoomPanel::SetDownSkillInfo() { skillpanel::DrawEffect(*this, "down"); }
+void cMyRoomPanel::SetSkillEnchantCost(const std::string& skillType) {
+  skillpanel::DrawPrice(*this, skillType, true);
+}
+void cMyRoomPanel::SetSkillDefault(const std::string& skillType) {
+  skillpanel::DrawPrice(*this, skillType, false);
 }
