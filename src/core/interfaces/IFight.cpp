@@ -15,9 +15,6 @@ class StandInForFight final : public IFight {
   }
   void ShowResultExp() override { Subsystems::LogUnboundCall("IFight.ShowResultExp"); }
   void SetReelStartTension(float) override { Subsystems::LogUnboundCall("IFight.SetReelStartTension"); }
-  void ReadRageTables(const std::string&, const std::string&) override {
-    Subsystems::LogUnboundCall("IFight.ReadRageTables");
-  }
   void SetReleaseBtn() override { Subsystems::LogUnboundCall("IFight.SetReleaseBtn"); }
   void StartRetryWait() override { Subsystems::LogUnboundCall("IFight.StartRetryWait"); }
 };

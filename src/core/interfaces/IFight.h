@@ -29,9 +29,6 @@ class IFight {
   // What the fishing answers hand to the fight (casting, retry and landing answers).
   /// Sets the fight reel's start tension ("Reel_BG"'s cReel2). Nothing when unavailable.
   virtual void SetReelStartTension(float tension) = 0;
-  /// Loads the hooked fish's rage tables (the two document names of its record) into the
-  /// rage-table holders. Nothing when unavailable.
-  virtual void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) = 0;
   /// Shows the catch result's buttons for the kind of catch (IngameResult). Nothing when unavailable.
   virtual void SetReleaseBtn() = 0;
   /// Starts the failed-landing screen's 1.5-second wait before the retry (RetryObj). Nothing when

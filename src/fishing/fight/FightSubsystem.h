@@ -12,9 +12,6 @@ class FightSubsystem final : public IFight {
   void SetReleaseFish(engine::GameObject& fish) override { Later().SetReleaseFish(fish); }
   void ShowResultExp() override { Later().ShowResultExp(); }
   void SetReelStartTension(float tension) override { Later().SetReelStartTension(tension); }
-  void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) override {
-    Later().ReadRageTables(rageTable, rageValueTable);
-  }
   void SetReleaseBtn() override { Later().SetReleaseBtn(); }
   void StartRetryWait() override { Later().StartRetryWait(); }
 

@@ -26,9 +26,6 @@ struct FakeFight final : IFight {
   void SetReelStartTension(float tension) override {
     calls.push_back("SetReelStartTension(" + std::to_string(tension) + ")");
   }
-  void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) override {
-    calls.push_back("ReadRageTables(" + rageTable + "," + rageValueTable + ")");
-  }
   void SetReleaseBtn() override { calls.push_back("SetReleaseBtn"); }
   void StartRetryWait() override { calls.push_back("StartRetryWait"); }
 };
