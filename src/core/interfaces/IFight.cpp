@@ -14,6 +14,7 @@ class StandInForFight final : public IFight {
     return eFightingFishState::eFightingFishState_Normal;
   }
   void ShowResultExp() override { Subsystems::LogUnboundCall("IFight.ShowResultExp"); }
+  void InitRageGage() override { Subsystems::LogUnboundCall("IFight.InitRageGage"); }
   void SetReelStartTension(float) override { Subsystems::LogUnboundCall("IFight.SetReelStartTension"); }
   void SetReleaseBtn() override { Subsystems::LogUnboundCall("IFight.SetReleaseBtn"); }
   void StartRetryWait() override { Subsystems::LogUnboundCall("IFight.StartRetryWait"); }

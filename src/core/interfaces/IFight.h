@@ -25,6 +25,9 @@ class IFight {
   /// Fills the catch-result screen's experience bar from the new values and animates it. Nothing
   /// when unavailable.
   virtual void ShowResultExp() = 0;
+  /// Empties the rage gauge of "Ingame" (the end of every fight, won or lost). Nothing when
+  /// unavailable.
+  virtual void InitRageGage() = 0;
 
   // What the fishing answers hand to the fight (casting, retry and landing answers).
   /// Sets the fight reel's start tension ("Reel_BG"'s cReel2). Nothing when unavailable.

@@ -25,7 +25,7 @@ void RegisterFightComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<cFightingFish>("cFightingFish");
   ComponentRegistry::Register<cFishAnimation>("cFishAnimation");
-  ComponentRegistry::Register<RageSystem>("RageSystem");
+  ComponentRegistry::Register<RageSystem>("RageSystem").Field("m_RageGage", &RageSystem::m_RageGage);
   ComponentRegistry::Register<PerpectHoldingSystem>("PerpectHoldingSystem")
       .Field("counter_perfect_holding", &PerpectHoldingSystem::counter_perfect_holding);
   ComponentRegistry::Register<IngameResult>("IngameResult");

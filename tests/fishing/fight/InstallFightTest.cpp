@@ -88,7 +88,7 @@ TEST_F(InstallFight, TheScenesAndTheTemplateHoldTheFightsParts) {
   // The neutral forms answer as nothing is there yet.
   GameObject* holder = GameObject::Create("Holder");
   EXPECT_FALSE(holder->AddComponent<PerpectHoldingSystem>()->IsHoldingOver());
-  EXPECT_FLOAT_EQ(RageSystem::Find()->GageValue(), 0);
+  EXPECT_FLOAT_EQ(RageSystem::Find()->GetRageGageSlider(), 0);
 }
 
 TEST_F(InstallFight, SafeDivisionGivesZeroForBadDivisorsLoggedOncePerFight) {

@@ -21,6 +21,8 @@ struct FakeFight final : IFight {
   eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
   std::function<void()> showResultExp;
   void ShowResultExp() override { CallIfSet(showResultExp); }
+  int initRageGage = 0;
+  void InitRageGage() override { ++initRageGage; }
   // Fishing answers: `calls` records them.
   std::vector<std::string> calls;
   void SetReelStartTension(float tension) override {

@@ -219,7 +219,7 @@ void cFightingFish::SetFishStateByRageGege() {
   const RageSystem* rage = m_RageSystem.get();
   const RageTable* table = m_RageTable.get();
   const RageTableData row =
-      table ? table->GetRageDataByRageGage(rage ? rage->GageValue() : 0) : RageTableData{};
+      table ? table->GetRageDataByRageGage(rage ? rage->GetRageGageSlider() : 0) : RageTableData{};
   m_NormalPattenValue = m_stFishPattern.m_fNormalPercent - 100 * row.m_FishTypeNormalValue;
   m_RagePattenValue = m_stFishPattern.m_fRagePercent + 100 * row.m_FishTypeRageValue;
   m_CrazyPattenValue = m_stFishPattern.m_fCrazyPercent + 100 * row.m_FishTypeCrazyValue;
