@@ -198,10 +198,10 @@ TEST_F(TuningTables, PerfectHoldGradesByRangeWithTheEarlierRowWinning) {
     const char* factor;
     const char* cool;
   };
-  const Case cases[] = {{"0.9", "great", "1", "1.5"}, {"0.95", "perfect", "2", "1"},
-                        {"1", "perfect", "2", "1"},   {"0.1", "bad", "0", "3"},
-                        {"0.05", "odd", "9", "9"},    {"0.6", "odd", "9", "9"},
-                        {"0.65", "0", "0", "0"},      {"1.01", "0", "0", "0"}};
+  const Case cases[] = {
+      {"0.9", "great", "1", "1.5"}, {"0.95", "perfect", "2", "1"}, {"1", "perfect", "2", "1"},
+      {"0.1", "bad", "0", "3"},     {"0.05", "odd", "9", "9"},     {"0.6", "odd", "9", "9"},
+      {"0.65", "0", "0", "0"},      {"-0.1", "0", "0", "0"},       {"1.01", "0", "0", "0"}};
   for (const Case& c : cases) {
     const PerfectDownValueType got = PerfectHold::GetPerfectHoldValueByCurrHoldValue(c.hold);
     EXPECT_EQ(got.m_HoldType, OptString(c.grade)) << c.hold;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,13 +192,16 @@ TEST_F(RageGauge, AGrogyFishEmptiesTheSliderAndDropsTheGuardedReports) {
   rage->m_CurRageGage = 0.5f;
   bar->SetValue(0.4f);
   FishIn(eFightingFishState::eFightingFishState_Grogy);
-  using Report = void (RageSystem::*)(std::string_view, float);
-  const Report guarded[] = {&RageSystem::CalculationRageGageByOneSecond,
-                            &RageSystem::CalculationRageGageByWallWays,
-                            &RageSystem::CalculationRageGageByHold, &RageSystem::CalculationRageGageByDamage};
-  for (Report report : guarded) {
+  using Report = std::function<void(RageSystem&)>;
+  const Report guarded[] = {
+      [](RageSystem& r) { r.CalculationRageGageByOneSecond("Fish_Attack_Rage_Inc", 0); },
+      [](RageSystem& r) { r.CalculationRageGageByWallWays("Fish_Attack_Rage_Inc", 0); },
+      [](RageSystem& r) { r.CalculationRageGageByHold("Fish_Attack_Rage_Inc", 0); },
+      [](RageSystem& r) { r.CalculationRageGageByDamage("Fish_Attack_Rage_Inc", 0); },
+  };
+  for (const Report& report : guarded) {
     bar->SetValue(0.4f);
-    (rage->*report)("Fish_Attack_Rage_Inc", 0);
+    report(*rage);
     EXPECT_FLOAT_EQ(Slider(), 0);
     EXPECT_FLOAT_EQ(rage->GetCurRageGage(), 0.5f);
     EXPECT_EQ(rage->m_RageTypeOneSecond, "Fish_Distance_Rage_Inc");
