@@ -14,10 +14,8 @@ class StandInForFight final : public IFight {
     return eFightingFishState::eFightingFishState_Normal;
   }
   void ShowResultExp() override { Subsystems::LogUnboundCall("IFight.ShowResultExp"); }
+  void InitRageGage() override { Subsystems::LogUnboundCall("IFight.InitRageGage"); }
   void SetReelStartTension(float) override { Subsystems::LogUnboundCall("IFight.SetReelStartTension"); }
-  void ReadRageTables(const std::string&, const std::string&) override {
-    Subsystems::LogUnboundCall("IFight.ReadRageTables");
-  }
   void SetReleaseBtn() override { Subsystems::LogUnboundCall("IFight.SetReleaseBtn"); }
   void StartRetryWait() override { Subsystems::LogUnboundCall("IFight.StartRetryWait"); }
 };

@@ -25,13 +25,13 @@ class IFight {
   /// Fills the catch-result screen's experience bar from the new values and animates it. Nothing
   /// when unavailable.
   virtual void ShowResultExp() = 0;
+  /// Empties the rage gauge of "Ingame" (the end of every fight, won or lost). Nothing when
+  /// unavailable.
+  virtual void InitRageGage() = 0;
 
   // What the fishing answers hand to the fight (casting, retry and landing answers).
   /// Sets the fight reel's start tension ("Reel_BG"'s cReel2). Nothing when unavailable.
   virtual void SetReelStartTension(float tension) = 0;
-  /// Loads the hooked fish's rage tables (the two document names of its record) into the
-  /// rage-table holders. Nothing when unavailable.
-  virtual void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) = 0;
   /// Shows the catch result's buttons for the kind of catch (IngameResult). Nothing when unavailable.
   virtual void SetReleaseBtn() = 0;
   /// Starts the failed-landing screen's 1.5-second wait before the retry (RetryObj). Nothing when

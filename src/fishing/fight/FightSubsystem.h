@@ -1,20 +1,19 @@
 #pragma once
-// Subsystem 7's answers to the lower layers. The fighting fish's state and the landed fish's
-// model are real; every other operation answers as the stand-in does until it is built.
+// Subsystem 7's answers to the lower layers. The fighting fish's state, the landed fish's model
+// and the rage gauge's reset are real; every other operation answers as the stand-in does until
+// it is built.
 #include "core/interfaces/IFight.h"
 
 class FightSubsystem final : public IFight {
  public:
   eFightingFishState GetFishState(engine::GameObject& fightingFish) override;
   void SetLandingFish(engine::GameObject& fish) override;
+  void InitRageGage() override;
 
   void SetLandingFishX(engine::GameObject& fish) override { Later().SetLandingFishX(fish); }
   void SetReleaseFish(engine::GameObject& fish) override { Later().SetReleaseFish(fish); }
   void ShowResultExp() override { Later().ShowResultExp(); }
   void SetReelStartTension(float tension) override { Later().SetReelStartTension(tension); }
-  void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) override {
-    Later().ReadRageTables(rageTable, rageValueTable);
-  }
   void SetReleaseBtn() override { Later().SetReleaseBtn(); }
   void StartRetryWait() override { Later().StartRetryWait(); }
 

@@ -21,13 +21,12 @@ struct FakeFight final : IFight {
   eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
   std::function<void()> showResultExp;
   void ShowResultExp() override { CallIfSet(showResultExp); }
+  int initRageGage = 0;
+  void InitRageGage() override { ++initRageGage; }
   // Fishing answers: `calls` records them.
   std::vector<std::string> calls;
   void SetReelStartTension(float tension) override {
     calls.push_back("SetReelStartTension(" + std::to_string(tension) + ")");
-  }
-  void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) override {
-    calls.push_back("ReadRageTables(" + rageTable + "," + rageValueTable + ")");
   }
   void SetReleaseBtn() override { calls.push_back("SetReleaseBtn"); }
   void StartRetryWait() override { calls.push_back("StartRetryWait"); }
