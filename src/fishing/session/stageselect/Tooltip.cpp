@@ -6,7 +6,10 @@
 
 void Tooltip::Awake() {
   if (engine::UICenterOnChild* list = uiCenterOnChild.get()) {
-    list->onCenter = [this](engine::GameObject* item) { center(item); };
+    // The list may outlive this window's component.
+    list->onCenter = [self = engine::Weak<Tooltip>(this)](engine::GameObject* item) {
+      if (Tooltip* tip = self.get()) tip->center(item);
+    };
   } else {
     scenelookup::ErrorOnce(gameObject()->Path() + ": no centring list for the stage tips");
   }

@@ -94,6 +94,11 @@ TEST_F(WorldMap, TheScreenStartAsksForTheBasicValuesAndShowsTheTutorialGuide) {
   EXPECT_TRUE(ActiveSelf("Tutorial/Camera/Anchor/guide_stageselect1"));
   EXPECT_TRUE(ActiveSelf("Tutorial_TextBox/Camera"));
   EXPECT_EQ(tips, std::vector<std::string>{"49"});
+  // Map 1's window moves the guide on to the stage items.
+  StageList().ShowStageInfo(1);
+  EXPECT_FALSE(ActiveSelf("Tutorial/Camera/Anchor/guide_stageselect1"));
+  EXPECT_TRUE(ActiveSelf("Tutorial/Camera/Anchor/guide_stageselect2"));
+  EXPECT_EQ(tips, (std::vector<std::string>{"49", "50"}));
 }
 
 TEST_F(WorldMap, AClosedMapShowsOnlyItsPopupAfterTheViewsAreReset) {
