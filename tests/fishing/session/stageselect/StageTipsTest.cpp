@@ -57,6 +57,15 @@ TEST_F(StageTips, TheCentredItemShowsTheFirstTipOfItsMapAndStage) {
   EXPECT_EQ(Tip(), "");
 }
 
+// A window that opens centres its first item, and the tip of that stage shows at once.
+TEST_F(StageTips, AnOpeningWindowShowsTheTipOfTheItemItCentres) {
+  ToolTipSpeech::Find()->SetTabel();
+  StageList().ShowStageInfo(1);
+  const std::string tip = Text("UI Root (2DStageSelect)/Camera/Anchor - Center/Window Root1/NpcTip");
+  EXPECT_NE(tip, "");
+  EXPECT_EQ(tip, ToolTipSpeech::GetTooltipRegionStage(1, 1));
+}
+
 TEST_F(StageTips, CentringTheSameItemAgainChangesNothing) {
   tooltip->center(Item(2));
   SetTip("left as it was");
