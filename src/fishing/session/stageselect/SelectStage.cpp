@@ -80,7 +80,7 @@ void SelectStage::SelectArrow(bool _flagSelectArrow) {
   SharedObject2::GetInstance()->current_region = first ? 0 : 1;
 }
 
-GameObject* SelectStage::MapButton(int map) const {
+GameObject* SelectStage::LaidOutButton(int map) const {
   switch (map) {
     case 1:
       return Map1.get();
@@ -101,21 +101,20 @@ GameObject* SelectStage::MapButton(int map) const {
   }
 }
 
+GameObject* SelectStage::MapButton(int map) const {
+  GameObject* button = LaidOutButton(map);
+  if (!button) scenelookup::ErrorOnce("SelectStage: no button for map " + std::to_string(map));
+  return button;
+}
+
 void SelectStage::Open(int map, bool open) {
-  GameObject* button = MapButton(map);
-  if (!button) {
-    scenelookup::ErrorOnce("SelectStage: no button for map " + std::to_string(map));
-    return;
+  if (GameObject* button = MapButton(map)) {
+    Show(scenelookup::Required(*button, "PanelEnter"), open);
+    Show(scenelookup::Required(*button, "PanelNot"), !open);
   }
-  Show(scenelookup::Required(*button, "PanelEnter"), open);
-  Show(scenelookup::Required(*button, "PanelNot"), !open);
 }
 
 void SelectStage::Mark(int map, bool mark) {
-  GameObject* button = MapButton(map);
-  if (!button) {
-    scenelookup::ErrorOnce("SelectStage: no button for map " + std::to_string(map));
-    return;
-  }
-  Show(scenelookup::Required(*button, "Sprite (icon_recomend)"), mark);
+  if (GameObject* button = MapButton(map))
+    Show(scenelookup::Required(*button, "Sprite (icon_recomend)"), mark);
 }

@@ -30,6 +30,9 @@ class SelectStage : public engine::Component {
   void MarkMaps(int level);
 
  private:
+  /// The layout's button of map `map`, or null.
+  engine::GameObject* LaidOutButton(int map) const;
+  /// The same; a missing one is logged once.
   engine::GameObject* MapButton(int map) const;
   void Open(int map, bool open);
   void Mark(int map, bool mark);
