@@ -19,6 +19,11 @@ class IRaids {
   /// Reports a super-raid fish's full hit points ("super_raid_init"). Nothing when unavailable.
   virtual void SendRaidInit(const std::string& fishHP, const std::string& fishSeq) = 0;
 
+  // For the stage-select screen's raid rewards button.
+  /// Asks for the possible rewards of raid fish `fishID` ("raid_reward_list"). Nothing when
+  /// unavailable.
+  virtual void SendRaidRewardList(const std::string& fishID) = 0;
+
   /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
   /// and returns its default.
   static IRaids& StandIn();
