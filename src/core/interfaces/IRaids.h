@@ -18,6 +18,8 @@ class IRaids {
   // For the fishing session's casting answer during a raid alarm.
   /// Reports a super-raid fish's full hit points ("super_raid_init"). Nothing when unavailable.
   virtual void SendRaidInit(const std::string& fishHP, const std::string& fishSeq) = 0;
+  /// Reports the damage a fight dealt to a raid fish ("super_raid_deal"). Nothing when unavailable.
+  virtual void SendRaidDealValue(const std::string& dealValue, const std::string& friendRaidFishSeq) = 0;
 
   /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
   /// and returns its default.

@@ -7,7 +7,11 @@
 
 #include "FightFixture.h"
 #include "app/assets/cFileClass.h"
-#include "core/interfaces/IFight.h"
+#include "core/interfaces/IAfterFight.h"
+#include "core/interfaces/IFightDisplay.h"
+#include "core/interfaces/IFightSkills.h"
+#include "core/interfaces/IFightingFish.h"
+#include "core/interfaces/IReel.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/util/SafeDivide.h"
 #include "fishing/fight/FightSubsystem.h"
@@ -26,8 +30,16 @@ class InstallFight : public FightTest {};
 TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
   const auto installed = InstalledSubsystems();
   EXPECT_NE(std::find(installed.begin(), installed.end(), 7), installed.end());
-  IFight& fight = Subsystems::Get<IFight>();
+  IFightingFish& fight = Subsystems::Get<IFightingFish>();
   EXPECT_NE(dynamic_cast<FightSubsystem*>(&fight), nullptr);
+  // One object fills the fight's roles.
+  EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IReel>()), dynamic_cast<FightSubsystem*>(&fight));
+  EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IFightDisplay>()),
+            dynamic_cast<FightSubsystem*>(&fight));
+  EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IFightSkills>()),
+            dynamic_cast<FightSubsystem*>(&fight));
+  EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IAfterFight>()),
+            dynamic_cast<FightSubsystem*>(&fight));
 
   cFish& fish = StartFight();
   fish.SetFightingFishState(eFightingFishState::eFightingFishState_Hide);
@@ -40,9 +52,9 @@ TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
   EXPECT_NE(model->GetComponent<cFishAnimation>(), nullptr);
 
   engine::LogCapture log;
-  fight.ShowResultExp();
-  fight.ShowResultExp();
-  EXPECT_EQ(log.Count("IFight.ShowResultExp: not available yet"), 1);
+  Subsystems::Get<IAfterFight>().ShowResultExp();
+  Subsystems::Get<IAfterFight>().ShowResultExp();
+  EXPECT_EQ(log.Count("IAfterFight.ShowResultExp: not available yet"), 1);
 
   ResetClientState();
   EXPECT_EQ(GameDataObject::GetInstance()->m_Fish, nullptr);
@@ -51,7 +63,7 @@ TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
 TEST_F(InstallFight, WithoutAFishTheLandedModelIsNotKept) {
   engine::LogCapture log;
   GameObject* model = GameObject::Create("f_bass");
-  Subsystems::Get<IFight>().SetLandingFish(*model);
+  Subsystems::Get<IFightingFish>().SetLandingFish(*model);
   EXPECT_EQ(model->GetComponent<cFishAnimation>(), nullptr);
   EXPECT_EQ(log.Count("no fish on the line"), 1);
 }

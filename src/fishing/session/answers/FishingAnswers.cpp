@@ -8,12 +8,14 @@
 #include "character/basic/CharacterInfoEx.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/stats/CCharacterStatusInfo.h"
+#include "core/interfaces/IAfterFight.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFeedback.h"
-#include "core/interfaces/IFight.h"
+#include "core/interfaces/IFightDisplay.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IFishingSceneObjects.h"
 #include "core/interfaces/IRaids.h"
+#include "core/interfaces/IReel.h"
 #include "core/interfaces/IScenes.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
@@ -197,7 +199,8 @@ void StoreHooked(const Hooked& h, bool raid) {
   const cFishInfo& fish = *h.record;
   // The record is shared with the fish table: the fight writes to it as the table's own.
   so.m_FishInfo = std::const_pointer_cast<cFishInfo>(h.record);
-  Subsystems::Get<IFight>().ReadRageTables(fish.m_RageTable.value_or(""), fish.m_RageValueTable.value_or(""));
+  Subsystems::Get<IFightDisplay>().ReadRageTables(fish.m_RageTable.value_or(""),
+                                                  fish.m_RageValueTable.value_or(""));
 
   const std::string key = FactorKey(so.m_FishFactor);
   const float addLife = TableFloat(FishAddLifeTable::GetFishAddLifeValue(key));
@@ -273,7 +276,7 @@ void RecvEnterCastingOK(const PacketReply& r) {
     Subsystems::Get<IScenes>().MoveLoadingScene(true);
     return;
   }
-  Subsystems::Get<IFight>().SetReelStartTension(so.m_PlayerCurTension);
+  Subsystems::Get<IReel>().SetReelStartTension(so.m_PlayerCurTension);
   Subsystems::Get<ICasting>().SetCastingEffect();
   Subsystems::Get<ICasting>().SetStartTension();
 }
@@ -287,7 +290,7 @@ void RecvRetryOK(const PacketReply&) {
       landingX->SetActive(true);
       if (GameObject* flash = landingX->Child("UI/effect_white")) flash->SetActive(true);
     }
-    Subsystems::Get<IFight>().StartRetryWait();
+    Subsystems::Get<IAfterFight>().StartRetryWait();
     CheckFishingState::Set(FishingStateValue::FISHING_FIGHTING_RETRY);
     so.g_SkillAniPlaying = false;
     IFishingSceneObjects& objects = Subsystems::Get<IFishingSceneObjects>();
@@ -330,7 +333,7 @@ void RecvLandingOK(const PacketReply& r) {
   if (r.Str("new_quest") == "Y") so.m_NewQuest = "Y";
   if (r.Str("prod_lvl_up") == "Y") so.m_ShowLevShop = true;
   if (GameObject::Find("Ingame")) {
-    Subsystems::Get<IFight>().SetReleaseBtn();
+    Subsystems::Get<IAfterFight>().SetReleaseBtn();
     so.g_LandingPacketDone = true;
   }
 }
