@@ -388,7 +388,6 @@ void Ingame::StepLoadingCover() {
   SharedObject2& so = Shared();
   if (so.g_RaidGoBtn) {
     so.bRetry = true;
-    SetStartTension();
     Subsystems::Get<IReel>().SetReelStartTension(so.m_PlayerCurTension);
     limit_starttime = Now();
     limit_time = ParseFloatOr0(so.time_limit);
