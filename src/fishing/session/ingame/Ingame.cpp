@@ -1206,10 +1206,19 @@ void Ingame::SetPerfectHoldingAlpa(bool plus) {
 // ---- operations of later issues ----
 
 void Ingame::ResetIngameUI() {
-  // The reset raises the cast lock of the per-frame step.
-  m_IngameUIResetFlage = true;
-  m_CastingWaitTimeFlage = true;
+  // The HUD groups are the HUD issue's; the round's state is put back here, so the next round
+  // starts in the ready phase with the cast lock raised.
   Subsystems::LogUnboundCall("Ingame.ResetIngameUI");
+  SetPhase(eIngameState::eIngameState_Ready);
+  SharedObject2& so = Shared();
+  so.m_CastingBtn = false;
+  so.m_StartFlyFloatTime = 0;
+  so.m_StartFlyFloatDropTime = 0;
+  so.m_StartFlyFloatFlage = true;
+  so.m_StartDropFloatFlage = true;
+  so.g_DoubleCasting = true;
+  m_CastingWaitTimeFlage = true;
+  m_IngameUIResetFlage = true;
 }
 void Ingame::ResetFightingUI() { Subsystems::LogUnboundCall("Ingame.ResetFightingUI"); }
 void Ingame::ResetLandingUI() { Subsystems::LogUnboundCall("Ingame.ResetLandingUI"); }

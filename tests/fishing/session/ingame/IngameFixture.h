@@ -29,6 +29,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scenes.h"
 #include "platform/Time.h"
+#include "support/LoopSounds.h"
 #include "support/PersistentScene.h"
 #include "support/ScenePaths.h"
 #include "support/fakes/FakeFight.h"
@@ -51,7 +52,10 @@ class IngameTest : public testenv::ResourceTest {
     fight = &testenv::InstallFake<testenv::FakeFight>();
     progress = &testenv::InstallFake<testenv::FakeProgress>();
     ASSERT_TRUE(testenv::LoadPersistentScene());
-    loops = SoundScript::Find();
+    // Loop sounds with a clip each, so a test sees which ones play.
+    engine::DestroyImmediate(SoundScript::Find()->gameObject());
+    loops = testenv::MakeLoopSounds();
+    engine::DontDestroyOnLoad(loops->gameObject());
     AddMap();
     GameDataObject& data = *GameDataObject::GetInstance();
     data.m_iMapID = kMap;
