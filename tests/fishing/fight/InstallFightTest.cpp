@@ -18,6 +18,7 @@
 #include "fishing/fight/InstallFight.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
 #include "fishing/fight/rage/TensionDownValue.h"
+#include "fishing/fight/results/LandingFishRotate.h"
 #include "platform/Log.h"
 #include "platform/SceneFile.h"
 #include "platform/Scenes.h"
@@ -58,6 +59,34 @@ TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
 
   ResetClientState();
   EXPECT_EQ(GameDataObject::GetInstance()->m_Fish, nullptr);
+}
+
+// What the fishing scene asks of the fish of a fight, of the hold counter and of the turntable.
+TEST_F(InstallFight, TheFishOfAFightIsMadeAndReadThroughItsRole) {
+  IFightingFish& fish = Subsystems::Get<IFightingFish>();
+  EXPECT_FLOAT_EQ(fish.FishRemainStrength(), 0);  // no fish yet
+  SharedObject2::GetInstance()->m_CurFishStrength = 240;
+  EXPECT_FLOAT_EQ(fish.NormalFishStrength(), 240);
+  fish.CreateFish(10);
+  cFish* made = GameDataObject::GetInstance()->m_Fish.get();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->m_iStartAttack, 10);
+  fish.SetFishStrength(700, 1000);
+  EXPECT_FLOAT_EQ(made->m_FightingFishInfo.m_fStrength, 1000);
+  EXPECT_FLOAT_EQ(fish.FishRemainStrength(), 700);
+  ASSERT_TRUE(made->m_FightingObject);
+  fish.DestroyFightingFish();
+  EXPECT_EQ(GameObject::Find(cFishBase::kFightingName), nullptr);
+
+  auto* hold = GameObject::Find("Ingame")->AddComponent<PerpectHoldingSystem>();
+  hold->counter_perfect_holding = 4;
+  Subsystems::Get<IFightDisplay>().ResetPerfectHoldCounter();
+  EXPECT_EQ(hold->counter_perfect_holding, 0);
+  GameObject* box = GameObject::Create("fishtabbox");
+  auto* turntable = box->AddComponent<LandingFishRotate>();
+  turntable->bEnable = true;
+  Subsystems::Get<IAfterFight>().SetLandingFishRotate(*box, false);
+  EXPECT_FALSE(turntable->bEnable);
 }
 
 TEST_F(InstallFight, WithoutAFishTheLandedModelIsNotKept) {
