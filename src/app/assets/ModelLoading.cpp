@@ -5,9 +5,10 @@
 
 #include "app/assets/AssetLoad.h"
 #include "app/assets/cFileClass.h"
+#include "core/interfaces/IAfterFight.h"
 #include "core/interfaces/IAquarium.h"
 #include "core/interfaces/ICollectionBook.h"
-#include "core/interfaces/IFight.h"
+#include "core/interfaces/IFightingFish.h"
 #include "core/interfaces/IFloats.h"
 #include "core/interfaces/IStagePanel.h"
 #include "core/interfaces/Subsystems.h"
@@ -71,10 +72,10 @@ bool PlaceInFishingScene(AssetLoad& loader, GameObject& ingame, GameObject& fish
       }
       fish.SetParent(holder);
     } else {
-      Subsystems::Get<IFight>().SetLandingFishX(fish);
+      Subsystems::Get<IAfterFight>().SetLandingFishX(fish);
     }
   } else if (so.g_ReleaseFish) {
-    Subsystems::Get<IFight>().SetReleaseFish(fish);
+    Subsystems::Get<IAfterFight>().SetReleaseFish(fish);
     so.g_ReleaseFish = false;
   } else {
     SetLayerRecursively(fish, kLandingFishLayer);
@@ -83,7 +84,7 @@ bool PlaceInFishingScene(AssetLoad& loader, GameObject& ingame, GameObject& fish
     if (!loader.m_CameraAniName.empty()) {
       loader.m_FishDummy = cFileClass::GetInstance().LoadPrefabData(loader.m_CameraAniName);
     }
-    if (GameDataObject::GetInstance()->m_Fish) Subsystems::Get<IFight>().SetLandingFish(fish);
+    if (GameDataObject::GetInstance()->m_Fish) Subsystems::Get<IFightingFish>().SetLandingFish(fish);
     if (GameObject* dummy = loader.m_FishDummy.get()) fish.SetParent(dummy);
     firstSlot = IsTurnedFish(fileName);
   }

@@ -11,7 +11,7 @@
 #include "character/worn/EquipReplies.h"
 #include "character/worn/ItemCount.h"
 #include "core/globalfunc/GlobalFunc.h"
-#include "core/interfaces/IFight.h"
+#include "core/interfaces/IAfterFight.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IScenes.h"
 #include "core/interfaces/IShop.h"
@@ -82,7 +82,8 @@ void ApplyBasicInfo(const nlohmann::json& charInfo, From from) {
   }
   so->CharacterGender = text("sex");
 
-  if (!combined && so->g_FishLanding && GameObject::Find("Ingame")) Subsystems::Get<IFight>().ShowResultExp();
+  if (!combined && so->g_FishLanding && GameObject::Find("Ingame"))
+    Subsystems::Get<IAfterFight>().ShowResultExp();
 
   so->g_CurrGoldValue = text("gold");
   so->g_CurrCashValue = text("cash");

@@ -6,6 +6,10 @@ namespace {
 
 class StandInForFishingSceneObjects final : public IFishingSceneObjects {
  public:
+  engine::GameObject* IngameObject() override {
+    Subsystems::LogUnboundCall("IFishingSceneObjects.IngameObject");
+    return nullptr;
+  }
   engine::GameObject* MainCamera() override {
     Subsystems::LogUnboundCall("IFishingSceneObjects.MainCamera");
     return nullptr;

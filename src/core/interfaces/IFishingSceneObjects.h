@@ -9,6 +9,8 @@ class IFishingSceneObjects {
   static constexpr int kSubsystem = 6;
   virtual ~IFishingSceneObjects() = default;
 
+  /// The fishing scene's controller object "Ingame"; null when unavailable and outside the scene.
+  virtual engine::GameObject* IngameObject() = 0;
   /// The fishing scene's own camera object; null when unavailable.
   virtual engine::GameObject* MainCamera() = 0;
   /// The camera that follows the fight ("m_FightingCamera"); null when unavailable.

@@ -19,6 +19,13 @@ class StandInForQuests final : public IQuests {
   void SendQuestExec(eScene, int, const std::string&) override {
     Subsystems::LogUnboundCall("IQuests.SendQuestExec");
   }
+  void SetQuestIcon() override { Subsystems::LogUnboundCall("IQuests.SetQuestIcon"); }
+  void CheckNextQuest() override { Subsystems::LogUnboundCall("IQuests.CheckNextQuest"); }
+  void QuestButtonMove() override { Subsystems::LogUnboundCall("IQuests.QuestButtonMove"); }
+  void ShowMainQuest(const std::string&, const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("IQuests.ShowMainQuest");
+  }
+  void SendQuestInfo() override { Subsystems::LogUnboundCall("IQuests.SendQuestInfo"); }
 };
 
 }  // namespace

@@ -28,6 +28,21 @@ class IQuests {
   /// SharedObject2::SendScene. Nothing when unavailable.
   virtual void SendQuestExec(eScene scene, int questid, const std::string& region_stage) = 0;
 
+  // For the fishing scene.
+  /// Fills the fishing scene's quest buttons. Nothing when unavailable.
+  virtual void SetQuestIcon() = 0;
+  /// Per frame: opens the next-quest popup of a newly recorded main quest once it is due. Nothing
+  /// when unavailable.
+  virtual void CheckNextQuest() = 0;
+  /// Slides the fishing scene's quest panel in or out. Nothing when unavailable.
+  virtual void QuestButtonMove() = 0;
+  /// Opens the quest popup of main quest `world`/`stage`/`num` with its progress. Nothing when
+  /// unavailable.
+  virtual void ShowMainQuest(const std::string& world, const std::string& stage, const std::string& num) = 0;
+  /// Asks for the quests in progress ("quest_in_progress"); nothing during the tutorial, and when
+  /// unavailable.
+  virtual void SendQuestInfo() = 0;
+
   /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
   /// and returns its default.
   static IQuests& StandIn();

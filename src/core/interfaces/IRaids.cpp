@@ -15,6 +15,9 @@ class StandInForRaids final : public IRaids {
   void SendRaidRewardList(const std::string&) override {
     Subsystems::LogUnboundCall("IRaids.SendRaidRewardList");
   }
+  void SendRaidDealValue(const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("IRaids.SendRaidDealValue");
+  }
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ class IRaids {
   // For the fishing session's casting answer during a raid alarm.
   /// Reports a super-raid fish's full hit points ("super_raid_init"). Nothing when unavailable.
   virtual void SendRaidInit(const std::string& fishHP, const std::string& fishSeq) = 0;
+  /// Reports the damage a fight dealt to a raid fish ("super_raid_deal"). Nothing when unavailable.
+  virtual void SendRaidDealValue(const std::string& dealValue, const std::string& friendRaidFishSeq) = 0;
 
   // For the stage-select screen's raid rewards button.
   /// Asks for the possible rewards of raid fish `fishID` ("raid_reward_list"). Nothing when

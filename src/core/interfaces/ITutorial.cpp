@@ -16,6 +16,7 @@ class StandInForTutorial final : public ITutorial {
   void SendTutorialItemCreate(const std::string&) override {
     Subsystems::LogUnboundCall("ITutorial.SendTutorialItemCreate");
   }
+  void StopTutorial(const std::string&) override { Subsystems::LogUnboundCall("ITutorial.StopTutorial"); }
 };
 
 }  // namespace

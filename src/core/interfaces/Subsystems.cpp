@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/interfaces/AskingScreens.h"
+#include "core/interfaces/IAfterFight.h"
 #include "core/interfaces/IAquarium.h"
 #include "core/interfaces/IAssetLoading.h"
 #include "core/interfaces/ICasting.h"
@@ -12,7 +13,9 @@
 #include "core/interfaces/ICharacterRequests.h"
 #include "core/interfaces/ICollectionBook.h"
 #include "core/interfaces/IFeedback.h"
-#include "core/interfaces/IFight.h"
+#include "core/interfaces/IFightDisplay.h"
+#include "core/interfaces/IFightSkills.h"
+#include "core/interfaces/IFightingFish.h"
 #include "core/interfaces/IFishingPopups.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IFishingSceneObjects.h"
@@ -27,6 +30,7 @@
 #include "core/interfaces/IMyItemReplies.h"
 #include "core/interfaces/IQuests.h"
 #include "core/interfaces/IRaids.h"
+#include "core/interfaces/IReel.h"
 #include "core/interfaces/IRewards.h"
 #include "core/interfaces/ISavedLanguage.h"
 #include "core/interfaces/IScenes.h"
@@ -55,12 +59,12 @@ struct SubsystemList {
 namespace {
 
 // Every slot, lowest subsystem first.
-using All =
-    SubsystemList<IGameData, IScenes, IAssetLoading, IFeedback, ISavedLanguage, ICharacterRequests,
-                  IKitRequests, ICharacterFacts, ICharacterModel, IFishingScene, IFishingSceneObjects,
-                  IFishingPopups, IFishingState, ICasting, IFloats, IStagePanel, IFight, IMyInfoScreen,
-                  IMyItemReplies, IInventoryGrid, IItemDetailPopup, IIngameItemPopup, IUpgrade, IShop,
-                  IAquarium, ISocial, ITutorial, IQuests, IRewards, IRaids, ICollectionBook>;
+using All = SubsystemList<IGameData, IScenes, IAssetLoading, IFeedback, ISavedLanguage, ICharacterRequests,
+                          IKitRequests, ICharacterFacts, ICharacterModel, IFishingScene, IFishingSceneObjects,
+                          IFishingPopups, IFishingState, ICasting, IFloats, IStagePanel, IReel, IFightingFish,
+                          IFightDisplay, IFightSkills, IAfterFight, IMyInfoScreen, IMyItemReplies,
+                          IInventoryGrid, IItemDetailPopup, IIngameItemPopup, IUpgrade, IShop, IAquarium,
+                          ISocial, ITutorial, IQuests, IRewards, IRaids, ICollectionBook>;
 
 // The operations stand-ins answered, with their counts.
 std::map<std::string, long, std::less<>>& Calls() {

@@ -19,12 +19,14 @@
 #include "core/records/CostumeInfo.h"
 #include "core/records/EquipInfo.h"
 #include "core/records/IconAndCate.h"
+#include "core/records/LANDINGFAIL.h"
 #include "core/records/PacketData.h"
 #include "core/records/SkillInfo.h"
 #include "core/records/TotalInfo.h"
 #include "core/records/UseInfo.h"
 #include "core/records/eFightingFishState.h"
 #include "core/records/eScene.h"
+#include "core/records/eSellFish.h"
 #include "core/resources/ResourceManagementScheme.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -43,8 +45,6 @@ struct NextMaxGrowItemData;
 
 // Enumerations of later subsystems, held by value; each owner defines its members
 // as `enum class X : int { ... }`.
-enum class LANDINGFAIL : int;
-enum class eSellFish : int;
 enum class eLuckTapNum : int;
 enum class AquaKind : int;
 enum class AquaEvent : int;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/interfaces/IFeedback.h"
-#include "core/interfaces/IFight.h"
+#include "core/interfaces/IFightingFish.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/csv/GameTable.h"
 #include "platform/GameObject.h"
@@ -68,7 +68,7 @@ std::string SkillTable::GetSkillCutScenetime(int idx, int level) {
 std::string SkillTable::GetSkillValue(int idx, int level) {
   State state = State::eFightingFishState_Normal;
   if (engine::GameObject* fish = engine::GameObject::Find("FightingFish")) {
-    state = Subsystems::Get<IFight>().GetFishState(*fish);
+    state = Subsystems::Get<IFightingFish>().GetFishState(*fish);
   }
   return GetSkillValue(idx, level, state);
 }

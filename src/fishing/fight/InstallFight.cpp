@@ -37,7 +37,12 @@ void RegisterFightComponents() {
 
 void InstallFight() {
   RegisterFightComponents();
-  Subsystems::Install<IFight>(std::make_unique<FightSubsystem>());
+  auto fight = std::make_shared<FightSubsystem>();
+  Subsystems::Install<IReel>(fight);
+  Subsystems::Install<IFightingFish>(fight);
+  Subsystems::Install<IFightDisplay>(fight);
+  Subsystems::Install<IFightSkills>(fight);
+  Subsystems::Install<IAfterFight>(fight);
 }
 
 void ResetFightState() {

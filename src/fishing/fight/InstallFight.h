@@ -1,6 +1,6 @@
 #pragma once
-// Installs subsystem 7: its scene components and its interface (IFight). Called by the
-// composition root.
+// Installs subsystem 7: its scene components and its role interfaces (the reel, the fish, the
+// gauges, the skills and the screens after a fight). Called by the composition root.
 void InstallFight();
 /// Registers subsystem 7's scene components (once), so that scene files naming them load.
 void RegisterFightComponents();

@@ -1,10 +1,39 @@
 #include "fishing/session/FishingSessionSubsystem.h"
 
+#include <string>
+
+#include "core/interfaces/IQuests.h"
+#include "core/interfaces/ITutorial.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/state/SharedObject2.h"
+#include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/requests/FishingPackets.h"
 #include "fishing/session/stage/cStage.h"
 #include "fishing/session/stageselect/Stage.h"
 #include "fishing/session/state/CheckFishingState.h"
+#include "net/dispatch/NetworkErrPopup.h"
 #include "platform/Log.h"
+
+namespace {
+
+/// The running scene's controller; null, logged once per operation, outside the fishing scene.
+Ingame* Controller(const char* operation) {
+  Ingame* ingame = Ingame::Current();
+  if (!ingame) Subsystems::LogUnboundCall(std::string("Ingame.") + operation + " (no fishing scene)");
+  return ingame;
+}
+
+/// The catch bars go back to their rest height, hidden.
+void ResetCatchBars(Ingame& ingame) {
+  for (ObjectRef* bar : {&ingame.m_Catch_Bar, &ingame.m_LuckCatch_Bar}) {
+    if (engine::GameObject* obj = bar->get()) {
+      obj->transform.localPosition.y = 91.4f;
+      obj->SetActive(false);
+    }
+  }
+}
+
+}  // namespace
 
 eIngameState FishingSessionSubsystem::GameState() { return cStage::GetInstance().m_eGameState; }
 
@@ -41,4 +70,105 @@ void FishingSessionSubsystem::SetStageIndexBook(int collectionIndex, const std::
                                                 const std::string& collected, engine::GameObject& fish) {
   if (Stage* stage = StagePanel(fish, "SetStageIndexBook"))
     stage->SetStageIndexBook(collectionIndex, fishID, collected, fish);
+}
+
+bool FishingSessionSubsystem::NetErrorStageReset() {
+  SharedObject2& so = *SharedObject2::GetInstance();
+  Ingame* ingame = Ingame::Current();
+  switch (GameState()) {
+    case eIngameState::eIngameState_Ready:
+      engine::Log::Warning("================> NetError eIngameState_Ready");
+      if (ingame) {
+        ingame->AutoFishingRestart = false;
+      } else {
+        engine::Log::Warning("=======================> AutoRestart Error !!!");
+      }
+      NetworkErrPopup::ResetFishingFlags();
+      so.AutoPopupCount = 0;
+      if (ingame) ResetCatchBars(*ingame);
+      return true;
+    case eIngameState::eIngameState_Casting:
+      engine::Log::Warning("=================> NetError eIngameState_Casting");
+      NetworkErrPopup::ResetFishingFlags();
+      if (ingame) ingame->FishingReady(false);
+      if (engine::GameObject* panel = engine::GameObject::Find("Panel_Autofishing_Ingame2"))
+        if (engine::GameObject* banner = panel->Child("Panel_TopText")) banner->SetActive(false);
+      if (ingame) ResetCatchBars(*ingame);
+      so.AutoPopupCount = 0;
+      SetGameState(eIngameState::eIngameState_Ready);
+      return true;
+    case eIngameState::eIngameState_Landing:
+      engine::Log::Warning("================> NetError eIngameState_Landing");
+      return true;
+    case eIngameState::eIngameState_LandingX:
+      engine::Log::Warning("================> NetError eIngameState_LandingX");
+      return true;
+    case eIngameState::eIngameState_LandingR:
+      engine::Log::Warning("=================> NetError eIngameState_Release");
+      return true;
+    default:
+      engine::Log::Warning("=================> cur State NetError: " +
+                           std::to_string(static_cast<int>(GameState())));
+      return false;
+  }
+}
+
+bool FishingSessionSubsystem::IsCharacterIdleTouch() {
+  const Ingame* ingame = Ingame::Current();
+  return ingame && ingame->IsCharacterIdleTouch;
+}
+
+bool FishingSessionSubsystem::IsStartLanding() {
+  const Ingame* ingame = Ingame::Current();
+  return ingame && ingame->m_bStartLanding;
+}
+
+void FishingSessionSubsystem::ResetIngame() {
+  if (Ingame* ingame = Controller("ResetIngame")) ingame->ResetIngame();
+}
+
+void FishingSessionSubsystem::SetQuestIcon() { Subsystems::Get<IQuests>().SetQuestIcon(); }
+
+void FishingSessionSubsystem::CheckNextQuest() { Subsystems::Get<IQuests>().CheckNextQuest(); }
+
+void FishingSessionSubsystem::StopTutorial(const std::string& tutorialIndex) {
+  Subsystems::Get<ITutorial>().StopTutorial(tutorialIndex);
+}
+
+engine::GameObject* FishingSessionSubsystem::IngameObject() {
+  Ingame* ingame = Ingame::Current();
+  return ingame ? ingame->gameObject() : nullptr;
+}
+
+void FishingSessionSubsystem::ShowRepairPopup() {
+  Ingame* ingame = Controller("ShowRepairPopup");
+  if (!ingame) return;
+  if (engine::GameObject* popup = ingame->RepairPopup.get()) {
+    popup->SetActive(true);
+  } else {
+    engine::Log::Warning("fishing scene: no repair popup is set on \"Ingame\"");
+  }
+}
+
+void FishingSessionSubsystem::SetStartTension() {
+  if (Ingame* ingame = Controller("SetStartTension")) ingame->SetStartTension();
+}
+
+void FishingSessionSubsystem::CatchFail() {
+  if (Ingame* ingame = Controller("CatchFail")) ingame->CatchFail();
+}
+
+engine::GameObject* FishingSessionSubsystem::MainCamera() {
+  const Ingame* ingame = Ingame::Current();
+  return ingame ? ingame->m_MainCamera.get() : nullptr;
+}
+
+engine::GameObject* FishingSessionSubsystem::FightingCamera() {
+  const Ingame* ingame = Ingame::Current();
+  return ingame ? ingame->m_FightingCamera.get() : nullptr;
+}
+
+engine::GameObject* FishingSessionSubsystem::ReelBackground() {
+  const Ingame* ingame = Ingame::Current();
+  return ingame ? ingame->m_Reel_BG.get() : nullptr;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Subsystem 6's answers to the lower layers: one object fills the seven fishing-scene roles and
-// is the fishing scene's asking screen. The stage's phase, the request-side fishing state and the
-// stage-select screen's fish are real; every other operation answers as its role's stand-in does
-// until it is built.
+// is the fishing scene's asking screen. The stage's phase, the request-side fishing state, the
+// stage-select screen's fish and what the scene's controller (Ingame) does are real; every other
+// operation answers as its role's stand-in does until it is built.
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFishingPopups.h"
@@ -25,24 +25,24 @@ class FishingSessionSubsystem final : public IFishingScene,
   eIngameState GameState() override;
   void SetGameState(eIngameState state) override;
   bool CheckFishingStageByStateValue(int fishingStateValue) override;
-  bool NetErrorStageReset() override { return Later<IFishingState>().NetErrorStageReset(); }
-  bool IsCharacterIdleTouch() override { return Later<IFishingState>().IsCharacterIdleTouch(); }
-  bool IsStartLanding() override { return Later<IFishingState>().IsStartLanding(); }
+  bool NetErrorStageReset() override;
+  bool IsCharacterIdleTouch() override;
+  bool IsStartLanding() override;
 
   // IFishingScene
   void SetInventory(bool autoBtnCheck) override { Later<IFishingScene>().SetInventory(autoBtnCheck); }
   void ResetAutoFishingUI() override { Later<IFishingScene>().ResetAutoFishingUI(); }
-  void ResetIngame() override { Later<IFishingScene>().ResetIngame(); }
-  void SetQuestIcon() override { Later<IFishingScene>().SetQuestIcon(); }
-  void CheckNextQuest() override { Later<IFishingScene>().CheckNextQuest(); }
-  void StopTutorial(const std::string& tutorialIndex) override {
-    Later<IFishingScene>().StopTutorial(tutorialIndex);
-  }
+  void ResetIngame() override;
+  // The quests and the tutorial in the fishing scene are subsystem 13's.
+  void SetQuestIcon() override;
+  void CheckNextQuest() override;
+  void StopTutorial(const std::string& tutorialIndex) override;
 
   // IFishingSceneObjects
-  engine::GameObject* MainCamera() override { return Later<IFishingSceneObjects>().MainCamera(); }
-  engine::GameObject* FightingCamera() override { return Later<IFishingSceneObjects>().FightingCamera(); }
-  engine::GameObject* ReelBackground() override { return Later<IFishingSceneObjects>().ReelBackground(); }
+  engine::GameObject* IngameObject() override;
+  engine::GameObject* MainCamera() override;
+  engine::GameObject* FightingCamera() override;
+  engine::GameObject* ReelBackground() override;
   engine::GameObject* Paddle(bool female) override { return Later<IFishingSceneObjects>().Paddle(female); }
   engine::GameObject* GroundBaitEffect() override { return Later<IFishingSceneObjects>().GroundBaitEffect(); }
   engine::GameObject* GroundBaitLight(int grade) override {
@@ -63,13 +63,13 @@ class FishingSessionSubsystem final : public IFishingScene,
   void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) override {
     Later<IFishingPopups>().SetNoLastSupplyItem(text1, text2);
   }
-  void ShowRepairPopup() override { Later<IFishingPopups>().ShowRepairPopup(); }
+  void ShowRepairPopup() override;
 
   // ICasting
   void SetCastingEffect() override { Later<ICasting>().SetCastingEffect(); }
-  void SetStartTension() override { Later<ICasting>().SetStartTension(); }
+  void SetStartTension() override;
   void StartCasting() override { Later<ICasting>().StartCasting(); }
-  void CatchFail() override { Later<ICasting>().CatchFail(); }
+  void CatchFail() override;
   void SendSellFish(const std::string& fishSeq) override;
 
   // IFloats

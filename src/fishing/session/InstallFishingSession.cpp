@@ -11,6 +11,7 @@
 #include "fishing/session/cameras/CameraRotate.h"
 #include "fishing/session/cameras/CameraRotate2.h"
 #include "fishing/session/cameras/FightingCamera.h"
+#include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/stage/Weather.h"
 #include "fishing/session/stage/cRod.h"
 #include "fishing/session/stage/cRodAnimation.h"
@@ -40,6 +41,33 @@ void RegisterFishingSessionComponents() {
   done = true;
   using engine::ComponentRegistry;
   ComponentRegistry::Register<CheckFishingState>("CheckFishingState");
+  ComponentRegistry::Register<Ingame>("Ingame")
+      .Field("m_MainCamera", &Ingame::m_MainCamera)
+      .Field("m_FightingCamera", &Ingame::m_FightingCamera)
+      .Field("m_LandingCamera", &Ingame::m_LandingCamera)
+      .Field("m_LandingFishDummy", &Ingame::m_LandingFishDummy)
+      .Field("m_IngamePopup", &Ingame::m_IngamePopup)
+      .Field("ResultUI", &Ingame::ResultUI)
+      .Field("UIRoot", &Ingame::UIRoot)
+      .Field("_321", &Ingame::_321)
+      .Field("TopUI", &Ingame::TopUI)
+      .Field("fishtabbox", &Ingame::fishtabbox)
+      .Field("m_PanelCatch", &Ingame::m_PanelCatch)
+      .Field("m_FishLandingX", &Ingame::m_FishLandingX)
+      .Field("m_TrashLandingX", &Ingame::m_TrashLandingX)
+      .Field("m_Catch_Bar", &Ingame::m_Catch_Bar)
+      .Field("m_LuckCatch_Bar", &Ingame::m_LuckCatch_Bar)
+      .Field("m_PerfectHoldingGage", &Ingame::m_PerfectHoldingGage)
+      .Field("m_LuckyCastingEffect", &Ingame::m_LuckyCastingEffect)
+      .Field("m_TimeLimitObj", &Ingame::m_TimeLimitObj)
+      .Field("m_RaidAlarmObj", &Ingame::m_RaidAlarmObj)
+      .Field("m_Reel_BG", &Ingame::m_Reel_BG)
+      .Field("CatchBtn", &Ingame::CatchBtn)
+      .Field("eventBtn", &Ingame::eventBtn)
+      .Field("RepairPopup", &Ingame::RepairPopup)
+      .Field("questButton", &Ingame::questButton)
+      .Field("sprOn", &Ingame::sprOn)
+      .Field("sprOff", &Ingame::sprOff);
   ComponentRegistry::Register<Weather>("Weather").Field("Rain", &Weather::Rain).Field("Snow", &Weather::Snow);
   ComponentRegistry::Register<cRod>("cRod");
   ComponentRegistry::Register<cRodAnimation>("cRodAnimation");

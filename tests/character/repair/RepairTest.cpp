@@ -40,6 +40,7 @@ class Repair : public WearTest {
 
 TEST_F(Repair, TheFishingSceneShowsTheCostOfTheItemOnShowOrSaysItNeedsNoRepair) {
   ASSERT_TRUE(Open("Scene_Ingame"));
+  ClearPending();  // the scene's own start asks for the kit and the main info
   const std::string panel = "Ingame_Popup/Camera/Anchor/Panel/PanelRepair1";
   CMyItemDetailInfo::mRepairCost = "0";
   Click<SetRepairCash>();

@@ -171,6 +171,8 @@ TEST_F(WearButtons, TheFishingSceneButtonsWearAndTakeOffTheChosenEntry) {
 // A refused request must not steer what the next answers do.
 TEST_F(WearButtons, ARefusedWearRequestPutsBackWhatItsSendingChanged) {
   ASSERT_TRUE(Open("Scene_Ingame"));
+  // The scene's entry snapshot of the bait has been taken by an earlier supply report.
+  so().FirstEnterIngame = false;
   so().CharacterGender = "M";
   engine::GameObject::Create("base_m");
   so().m_IngameInvenObj = engine::GameObject::Create("ItemPanel");

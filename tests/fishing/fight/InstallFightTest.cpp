@@ -7,12 +7,17 @@
 
 #include "FightFixture.h"
 #include "app/assets/cFileClass.h"
-#include "core/interfaces/IFight.h"
+#include "core/interfaces/IAfterFight.h"
+#include "core/interfaces/IFightDisplay.h"
+#include "core/interfaces/IFightSkills.h"
+#include "core/interfaces/IFightingFish.h"
+#include "core/interfaces/IReel.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/util/SafeDivide.h"
 #include "fishing/fight/FightSubsystem.h"
 #include "fishing/fight/InstallFight.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
+#include "fishing/fight/results/LandingFishRotate.h"
 #include "platform/Log.h"
 #include "platform/SceneFile.h"
 #include "platform/Scenes.h"
@@ -25,8 +30,16 @@ class InstallFight : public FightTest {};
 TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
   const auto installed = InstalledSubsystems();
   EXPECT_NE(std::find(installed.begin(), installed.end(), 7), installed.end());
-  IFight& fight = Subsystems::Get<IFight>();
+  IFightingFish& fight = Subsystems::Get<IFightingFish>();
   EXPECT_NE(dynamic_cast<FightSubsystem*>(&fight), nullptr);
+  // One object fills the fight's roles.
+  EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IReel>()), dynamic_cast<FightSubsystem*>(&fight));
+  EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IFightDisplay>()),
+            dynamic_cast<FightSubsystem*>(&fight));
+  EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IFightSkills>()),
+            dynamic_cast<FightSubsystem*>(&fight));
+  EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IAfterFight>()),
+            dynamic_cast<FightSubsystem*>(&fight));
 
   cFish& fish = StartFight();
   fish.SetFightingFishState(eFightingFishState::eFightingFishState_Hide);
@@ -39,18 +52,46 @@ TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
   EXPECT_NE(model->GetComponent<cFishAnimation>(), nullptr);
 
   engine::LogCapture log;
-  fight.ShowResultExp();
-  fight.ShowResultExp();
-  EXPECT_EQ(log.Count("IFight.ShowResultExp: not available yet"), 1);
+  Subsystems::Get<IAfterFight>().ShowResultExp();
+  Subsystems::Get<IAfterFight>().ShowResultExp();
+  EXPECT_EQ(log.Count("IAfterFight.ShowResultExp: not available yet"), 1);
 
   ResetClientState();
   EXPECT_EQ(GameDataObject::GetInstance()->m_Fish, nullptr);
 }
 
+// What the fishing scene asks of the fish of a fight, of the hold counter and of the turntable.
+TEST_F(InstallFight, TheFishOfAFightIsMadeAndReadThroughItsRole) {
+  IFightingFish& fish = Subsystems::Get<IFightingFish>();
+  EXPECT_FLOAT_EQ(fish.FishRemainStrength(), 0);  // no fish yet
+  SharedObject2::GetInstance()->m_CurFishStrength = 240;
+  EXPECT_FLOAT_EQ(fish.NormalFishStrength(), 240);
+  fish.CreateFish(10);
+  cFish* made = GameDataObject::GetInstance()->m_Fish.get();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->m_iStartAttack, 10);
+  fish.SetFishStrength(700, 1000);
+  EXPECT_FLOAT_EQ(made->m_FightingFishInfo.m_fStrength, 1000);
+  EXPECT_FLOAT_EQ(fish.FishRemainStrength(), 700);
+  ASSERT_TRUE(made->m_FightingObject);
+  fish.DestroyFightingFish();
+  EXPECT_EQ(GameObject::Find(cFishBase::kFightingName), nullptr);
+
+  auto* hold = GameObject::Find("Ingame")->AddComponent<PerpectHoldingSystem>();
+  hold->counter_perfect_holding = 4;
+  Subsystems::Get<IFightDisplay>().ResetPerfectHoldCounter();
+  EXPECT_EQ(hold->counter_perfect_holding, 0);
+  GameObject* box = GameObject::Create("fishtabbox");
+  auto* turntable = box->AddComponent<LandingFishRotate>();
+  turntable->bEnable = true;
+  Subsystems::Get<IAfterFight>().SetLandingFishRotate(*box, false);
+  EXPECT_FALSE(turntable->bEnable);
+}
+
 TEST_F(InstallFight, WithoutAFishTheLandedModelIsNotKept) {
   engine::LogCapture log;
   GameObject* model = GameObject::Create("f_bass");
-  Subsystems::Get<IFight>().SetLandingFish(*model);
+  Subsystems::Get<IFightingFish>().SetLandingFish(*model);
   EXPECT_EQ(model->GetComponent<cFishAnimation>(), nullptr);
   EXPECT_EQ(log.Count("no fish on the line"), 1);
 }

@@ -61,13 +61,17 @@ TEST_F(InstallFishingSession, TheRootInstallsTheSessionWithItsPhaseAndStateReal)
   session.SetGameState(eIngameState::eIngameState_LandingX);
   EXPECT_EQ(GameDataObject::GetInstance()->m_MyStage->m_eGameState, eIngameState::eIngameState_LandingX);
   EXPECT_EQ(session.GameState(), eIngameState::eIngameState_LandingX);
-  // The rest says once that it is not there yet and answers its default.
+  // Outside the fishing scene its controller's answers are their defaults.
   engine::LogCapture log;
   EXPECT_FALSE(session.IsStartLanding());
-  EXPECT_FALSE(session.IsStartLanding());
+  EXPECT_FALSE(session.IsCharacterIdleTouch());
   EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().MainCamera(), nullptr);
-  EXPECT_EQ(log.Count("IFishingState.IsStartLanding: not available yet"), 1);
-  EXPECT_EQ(log.Count("IFishingSceneObjects.MainCamera: not available yet"), 1);
+  EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().IngameObject(), nullptr);
+  EXPECT_EQ(log.Count("not available yet"), 0);
+  // The rest says once that it is not there yet and answers its default.
+  EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().Paddle(false), nullptr);
+  EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().Paddle(false), nullptr);
+  EXPECT_EQ(log.Count("IFishingSceneObjects.Paddle: not available yet"), 1);
   for (const DispatchRow& row : DispatchTable::Rows()) {
     if (row.owner == 6) {
       EXPECT_TRUE(DispatchTable::IsRowBound(row)) << row.id;
@@ -99,9 +103,13 @@ TEST_F(InstallFishingSession, TheScenesHoldTheStageCamerasEffectsAndState) {
   auto op = engine::Scenes::LoadSceneAsync("Scene_Ingame");
   for (int i = 0; i < 10 && !op->isDone; ++i) Step();
   ASSERT_TRUE(op->succeeded);
+  // Roots hidden by the scene's start (the fighting camera) count too.
   auto root = [](const std::string& path) -> GameObject* {
     const auto slash = path.find('/');
-    GameObject* r = GameObject::Find(path.substr(0, slash));
+    const std::string first = path.substr(0, slash);
+    GameObject* r = nullptr;
+    for (GameObject* candidate : engine::Runtime::Get().roots())
+      if (!r && candidate && candidate->name() == first) r = candidate;
     return r && slash != std::string::npos ? r->Child(path.substr(slash + 1)) : r;
   };
   for (const char* path : {"Point light",
@@ -164,14 +172,12 @@ TEST_F(FishingScene, TheSampleStageBuildsInTheShippedScene) {
   data.m_iMapID = 1;
   data.m_iSelectedStage = 1;
   data.m_iStageWeather = 1;
+  // The scene's controller builds the stage when the scene starts.
+  engine::LogCapture log;
   auto op = engine::Scenes::LoadSceneAsync("Scene_Ingame");
   for (int i = 0; i < 10 && !op->isDone; ++i) Step();
   ASSERT_TRUE(op->succeeded);
-
-  engine::LogCapture log;
-  auto stage = std::make_shared<cStage>();
-  data.m_MyStage = stage;
-  stage->Initialize();
+  ASSERT_NE(data.m_MyStage, nullptr);
   for (const char* missing :
        {"no camera", "no light", "no Effect", "breaker cannot play", "no water template"})
     EXPECT_EQ(log.Count(missing), 0) << missing;

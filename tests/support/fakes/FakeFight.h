@@ -1,35 +1,87 @@
 #pragma once
-// The test fake of IFight.
+// The test fake of the fight's roles: the reel, the fish, the gauges, the skills and the screens
+// after a fight. `calls` records the operations that only act, in order.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/interfaces/IFight.h"
+#include "core/interfaces/IAfterFight.h"
+#include "core/interfaces/IFightDisplay.h"
+#include "core/interfaces/IFightSkills.h"
+#include "core/interfaces/IFightingFish.h"
+#include "core/interfaces/IReel.h"
 #include "support/fakes/InstallFake.h"
 
 namespace testenv {
 
-struct FakeFight final : IFight {
-  using Interfaces = Fills<IFight>;
-  std::function<void(engine::GameObject&)> setLandingFishX;
-  std::function<void(engine::GameObject&)> setReleaseFish;
-  std::function<void(engine::GameObject&)> setLandingFish;
-  void SetLandingFishX(engine::GameObject& fish) override { CallIfSet(setLandingFishX, fish); }
-  void SetReleaseFish(engine::GameObject& fish) override { CallIfSet(setReleaseFish, fish); }
-  void SetLandingFish(engine::GameObject& fish) override { CallIfSet(setLandingFish, fish); }
+struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAfterFight {
+  using Interfaces = Fills<IReel, IFightingFish, IFightDisplay, IFightSkills, IAfterFight>;
+  std::vector<std::string> calls;
+  void Call(std::string what) { calls.push_back(std::move(what)); }
+
+  // IReel
+  void InitializeReel() override { Call("InitializeReel"); }
+  void SetReelStartTension(float tension) override {
+    Call("SetReelStartTension(" + std::to_string(tension) + ")");
+  }
+  void ResetPerpectOverHoldingEffect() override { Call("ResetPerpectOverHoldingEffect"); }
+
+  // IFightingFish
+  int createdPer = -100;  ///< start bonus of the last CreateFish
+  float remainStrength = 0, strength = 0, normalStrength = 0;
+  void CreateFish(int iPer) override {
+    createdPer = iPer;
+    Call("CreateFish(" + std::to_string(iPer) + ")");
+  }
+  void SetFishStrength(float remain, float full) override {
+    remainStrength = remain;
+    strength = full;
+    Call("SetFishStrength");
+  }
+  void DestroyFightingFish() override { Call("DestroyFightingFish"); }
+  float NormalFishStrength() override { return normalStrength; }
+  float FishRemainStrength() override { return remainStrength; }
   eFightingFishState fishState = eFightingFishState::eFightingFishState_Normal;
   eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
+  std::function<void(engine::GameObject&)> setLandingFish;
+  void SetLandingFish(engine::GameObject& fish) override { CallIfSet(setLandingFish, fish); }
+
+  // IFightDisplay
+  void SetFishHealthUI(eFightingFishState, float remain, float, bool) override {
+    Call("SetFishHealthUI(" + std::to_string(remain) + ")");
+  }
+  int initRageGage = 0;
+  void InitRageGage() override {
+    ++initRageGage;
+    Call("InitRageGage");
+  }
+  void InitProgressBar() override { Call("InitProgressBar"); }
+  void InitHoldingEffect() override { Call("InitHoldingEffect"); }
+  void ResetPerfectHoldCounter() override { Call("ResetPerfectHoldCounter"); }
+
+  // IFightSkills
+  void ResetSkillCoolTime() override { Call("ResetSkillCoolTime"); }
+  void SetSkillCoolTime() override { Call("SetSkillCoolTime"); }
+  void OnSkillChargeEffect() override { Call("OnSkillChargeEffect"); }
+  void EndSkills() override { Call("EndSkills"); }
+  void HideSkillTouchUI() override { Call("HideSkillTouchUI"); }
+  void CheckSkillEffectTime() override {}
+
+  // IAfterFight
+  void StempInit() override { Call("StempInit"); }
+  void SetLandingInfo() override { Call("SetLandingInfo"); }
+  void SetLandingXFish() override { Call("SetLandingXFish"); }
+  void SetLandingFishRotate(engine::GameObject&, bool enable) override {
+    Call(std::string("SetLandingFishRotate(") + (enable ? "true" : "false") + ")");
+  }
+  std::function<void(engine::GameObject&)> setLandingFishX;
+  std::function<void(engine::GameObject&)> setReleaseFish;
+  void SetLandingFishX(engine::GameObject& fish) override { CallIfSet(setLandingFishX, fish); }
+  void SetReleaseFish(engine::GameObject& fish) override { CallIfSet(setReleaseFish, fish); }
   std::function<void()> showResultExp;
   void ShowResultExp() override { CallIfSet(showResultExp); }
-  int initRageGage = 0;
-  void InitRageGage() override { ++initRageGage; }
-  // Fishing answers: `calls` records them.
-  std::vector<std::string> calls;
-  void SetReelStartTension(float tension) override {
-    calls.push_back("SetReelStartTension(" + std::to_string(tension) + ")");
-  }
-  void SetReleaseBtn() override { calls.push_back("SetReleaseBtn"); }
-  void StartRetryWait() override { calls.push_back("StartRetryWait"); }
+  void SetReleaseBtn() override { Call("SetReleaseBtn"); }
+  void StartRetryWait() override { Call("StartRetryWait"); }
 };
 
 }  // namespace testenv

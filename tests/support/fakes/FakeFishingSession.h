@@ -73,6 +73,7 @@ struct FakeFishingSession final : IFishingScene,
   std::function<std::shared_ptr<cFloat>(int)> createFloat;
   std::function<void(engine::GameObject&)> resetWaitTime;
   // The scene objects by the names the fishing-scene controller gives them.
+  engine::GameObject* IngameObject() override { return CallIfSet(ingameObject, "Ingame"); }
   engine::GameObject* MainCamera() override { return CallIfSet(ingameObject, "m_MainCamera"); }
   engine::GameObject* FightingCamera() override { return CallIfSet(ingameObject, "m_FightingCamera"); }
   engine::GameObject* ReelBackground() override { return CallIfSet(ingameObject, "m_Reel_BG"); }

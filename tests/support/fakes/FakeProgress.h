@@ -78,6 +78,22 @@ struct FakeProgress final : ITutorial, IQuests, IRewards, IRaids, ICollectionBoo
                         const std::string& collected) override {
     indexFishComps.push_back(fishID + "," + collected);
   }
+  // The fishing scene's quest and tutorial calls: `calls` records them in order.
+  std::vector<std::string> calls;
+  void SetQuestIcon() override { calls.push_back("SetQuestIcon"); }
+  void CheckNextQuest() override {}
+  void QuestButtonMove() override { calls.push_back("QuestButtonMove"); }
+  void ShowMainQuest(const std::string& world, const std::string& stage, const std::string& num) override {
+    calls.push_back("ShowMainQuest(" + world + "," + stage + "," + num + ")");
+  }
+  void SendQuestInfo() override { calls.push_back("SendQuestInfo"); }
+  void StopTutorial(const std::string& tutorialIndex) override {
+    calls.push_back("StopTutorial(" + tutorialIndex + ")");
+  }
+  std::vector<std::string> raidDeals;  ///< "deal,seq" per "super_raid_deal"
+  void SendRaidDealValue(const std::string& dealValue, const std::string& friendRaidFishSeq) override {
+    raidDeals.push_back(dealValue + "," + friendRaidFishSeq);
+  }
   std::vector<std::string> raidInits;  ///< "hp,seq" per "super_raid_init"
   void SendRaidInit(const std::string& fishHP, const std::string& fishSeq) override {
     raidInits.push_back(fishHP + "," + fishSeq);

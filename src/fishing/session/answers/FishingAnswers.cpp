@@ -8,12 +8,14 @@
 #include "character/basic/CharacterInfoEx.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/stats/CCharacterStatusInfo.h"
+#include "core/interfaces/IAfterFight.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFeedback.h"
-#include "core/interfaces/IFight.h"
+#include "core/interfaces/IFightDisplay.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IFishingSceneObjects.h"
 #include "core/interfaces/IRaids.h"
+#include "core/interfaces/IReel.h"
 #include "core/interfaces/IScenes.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
@@ -274,7 +276,7 @@ void RecvEnterCastingOK(const PacketReply& r) {
     Subsystems::Get<IScenes>().MoveLoadingScene(true);
     return;
   }
-  Subsystems::Get<IFight>().SetReelStartTension(so.m_PlayerCurTension);
+  Subsystems::Get<IReel>().SetReelStartTension(so.m_PlayerCurTension);
   Subsystems::Get<ICasting>().SetCastingEffect();
   Subsystems::Get<ICasting>().SetStartTension();
 }
@@ -288,7 +290,7 @@ void RecvRetryOK(const PacketReply&) {
       landingX->SetActive(true);
       if (GameObject* flash = landingX->Child("UI/effect_white")) flash->SetActive(true);
     }
-    Subsystems::Get<IFight>().StartRetryWait();
+    Subsystems::Get<IAfterFight>().StartRetryWait();
     CheckFishingState::Set(FishingStateValue::FISHING_FIGHTING_RETRY);
     so.g_SkillAniPlaying = false;
     IFishingSceneObjects& objects = Subsystems::Get<IFishingSceneObjects>();
@@ -331,7 +333,7 @@ void RecvLandingOK(const PacketReply& r) {
   if (r.Str("new_quest") == "Y") so.m_NewQuest = "Y";
   if (r.Str("prod_lvl_up") == "Y") so.m_ShowLevShop = true;
   if (GameObject::Find("Ingame")) {
-    Subsystems::Get<IFight>().SetReleaseBtn();
+    Subsystems::Get<IAfterFight>().SetReleaseBtn();
     so.g_LandingPacketDone = true;
   }
 }

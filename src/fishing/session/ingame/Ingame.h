@@ -1,0 +1,170 @@
+#pragma once
+// The fishing scene's controller on "Ingame": the HUD references, every timer of a fishing round
+// and the one per-frame step that fires what is due; the round itself (ready, the catch grade,
+// the fight's start and its two ends). Every delay is a flag plus a start time compared with the
+// clock once a frame; nothing waits.
+#include <string>
+#include <vector>
+
+#include "core/records/eIngameState.h"
+#include "fishing/session/ingame/IngameRecords.h"
+#include "platform/GameObject.h"
+
+class CheckFishingState;
+
+class Ingame : public engine::Component {
+ public:
+  static constexpr float DELAY_WATER_ACTIVATE = 0.1f;
+  static constexpr float kDamageLife = 0.3f;
+  static constexpr float kPerfectDamageLife = 1.5f;
+  static constexpr float k321Step = 0.8f;
+
+  /// The controller of the running fishing scene, or null.
+  static Ingame* Current();
+
+  // HUD records, filled by InitIngameUI.
+  stIngameUI m_UIIngame;
+  stFishInfoUI m_UIFish;
+  stSkillUI m_UISkill;
+  stCatchUI m_UICatch;
+  stCastingObject m_CastingObject;
+
+  // Set in the scene.
+  ObjectRef m_MainCamera, m_FightingCamera, m_LandingCamera;
+  ObjectRef m_LandingFishDummy, m_IngamePopup, ResultUI, UIRoot, _321, TopUI, fishtabbox, m_PanelCatch;
+  ObjectRef m_FishLandingX, m_TrashLandingX, m_Catch_Bar, m_LuckCatch_Bar, m_PerfectHoldingGage;
+  ObjectRef m_LuckyCastingEffect, m_TimeLimitObj, m_RaidAlarmObj, m_Reel_BG, CatchBtn, eventBtn;
+  ObjectRef RepairPopup;  ///< shown when the worn kit has been repaired
+  ObjectRef questButton, sprOn, sprOff, questList, itemSlot, progressBar, labelExp, labelExper, labelLv,
+      userData;
+  ObjectRef m_UICamera, Camera_TutorialTextBox, waterObj, m_MyChar;
+  ObjectRef m_DamageEffectParent, m_DamageEffectParent_Perfect;
+  engine::Weak<CheckFishingState> m_CheckFishingStage;
+
+  // Timers and flags.
+  float limit_starttime = 0, limit_time = 0, m_MaxLimitTime = 0;
+  bool limit_warning = false;
+  bool b321 = false;
+  float f321Time = 0;
+  int i321Count = 1;
+  bool m_bStartLanding = false;
+  float m_fStartLanding = 0, m_LandingTime = 0;
+  bool m_bStartCasting = false;
+  float m_fStartCasting = 0;
+  bool bFightingFail = false;
+  float fStartFightingFailTime = 0, fFightingFailTimeLength = 0;
+  bool OpeningAni = false;
+  float OpeningAniTime = 0, OpeningAniStartTime = 0;
+  bool AutoFishingRestart = false;
+  float AutoFishingRestartTime = 0;
+  bool m_IngameUIResetFlage = false, m_CastingWaitTimeFlage = true;
+  float m_CastingWaitTime = 0;
+  bool m_SceneLoadDone = false;
+  float m_LoadingStaticTime = 0, m_LoadingTime = 0;
+  float waterActvateCnt = 0;
+  float autoBtnCheckCnt = 0;
+  float AUTOBUTTON_CHECK_TIME = 0.8f;
+  float m_WaitTime = 0;
+  int Per = 0;  ///< start bonus of the coming fight; -1 once the scene has started and no fight is due
+  bool waitresetcharpos = false;
+  bool castingbarshow = false;
+  bool isHide = false;
+  bool IsCharacterIdleTouch = true;
+  std::vector<DamageEffect> m_DamageEffectList;
+  std::vector<DamageEffect_Perfect> m_DamageEffectList_Perfect;
+
+  // Flags of the fight HUD, given their first values here.
+  bool m_Tension0_40 = true, m_Tension41_70 = true, m_Tension71_85 = true, m_Tension86_100 = true;
+  bool m_TensionHigh = true, m_TensionLow = true, m_FishStateRage = true, m_FishStateHide = true;
+  bool m_FishTypeTutorialFlage = true;
+  std::string prevSoundNum = "-1";
+
+  Ingame();
+  ~Ingame() override;
+
+  void OnLevelWasLoaded(int buildIndex) override;
+  void Start() override;
+  void Update() override;
+  /// The application paused (true) or resumed (false).
+  void OnApplicationPause(bool pause);
+
+  void InitIngameUI();
+  void SetButton();
+  void HideIngamePopup();
+  void ResetIngame();
+  void StopReelSound();
+  void DeleteDamageEffect();
+  void DeleteDamagePerfectholding();
+  // Kept without a caller.
+  std::string GetItemSeqWithId(const std::string&) { return ""; }
+  bool CheckQuestReward() { return false; }
+  void Initialize() {}
+  void SetTensionDown(float) {}
+
+  // The round.
+  void FishingReady(bool startFlage);
+  void ReTryFising();
+  /// Grades a catch: levels 0 (best) to 3 hook the fish, 4 is a miss.
+  void CatchResult(int level);
+  void StartFighting(int iPer);
+  void FightingSuccess();
+  void FightingFail();
+  void CatchFail();
+  void ShowCatchButton();
+  void SetStartTension();
+  void ResetIngameObject();
+  void ReSetPerfectHolding();
+  void SetPerfectHoldingAlpa(bool plus);
+
+  /// The fight's damage to a raid fish: the fish's remaining strength `remain` against its life
+  /// at the fight's start `startLife`, never negative.
+  static int RaidDeal(bool won, float remain, float startLife);
+
+  // Operations of later issues called here; each answers as a logged stand-in until built.
+  void ResetIngameUI();                        // the HUD resets, issue F5
+  void ResetFightingUI();                      // issue F5
+  void ResetLandingUI();                       // issue F5
+  void SetBossLandingPopup();                  // issue F5
+  void SetGreadeFishPopup();                   // issue F5
+  void CreateLandingFishInAssetBundle();       // issue F5
+  void SetInventory(bool autoBtnCheck);        // the worn-kit panel, issue F5
+  void SetSkillLev();                          // the skill-level labels, issue F5
+  bool GetAutoBaitEquip();                     // auto fishing, issue F11
+  void LandingSuccessAutoBtn();                // AutoChecker, issue F11
+  void HideLandingAutoBtn();                   // AutoChecker, issue F11
+  void AutoStart(engine::GameObject& button);  // AutoOn, issue F11
+  void SetCharacterFloat();                    // the float takes g_FloatObject, issue F4
+
+ private:
+  float Now() const;
+  eIngameState Phase() const;
+  void SetPhase(eIngameState state);
+  void PlayCharacterAnimation(int index);
+  void DestroyFloat();
+  void StopLoopSoundPairs();
+  void StopAutoFishing(bool showCastingButton);
+  void SendFishingDone(bool won);
+  void ReportRaidDeal(bool won);
+  void EndOfFight();
+  void ResetTimeLimitPanel();
+
+  void StepWater();
+  void StepTutorialTextBox();
+  void StepAutoButtons();
+  void StepCastLock();
+  void StepRaidStart();
+  void StepLoadingCover();
+  void StepCharacterPlacement();
+  void StepAutoRestart();
+  void StepCastingButton();
+  void StepFishTypeText();
+  void StepOpeningCamera();
+  void StepTimeLimit();
+  void Step321();
+  void StepLandingWait();
+  void StepCastingSplash();
+  void StepIdleAfterMiss();
+  void StepFailedLanding();
+  void StepCastingCamera();
+  void StepCatchToFight();
+};
