@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/interfaces/IFight.h"
+#include "core/interfaces/IFightDisplay.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LanguageFixture.h"
 #include "core/resources/ResourceFixture.h"
@@ -228,7 +228,7 @@ TEST_F(RageGauge, InitEmptiesEverythingSoNoTickFollowsUntilTheNextReport) {
   bar->SetValue(0.3f);
 
   // The fight's end reaches the gauge through the fight's interface.
-  Subsystems::Get<IFight>().InitRageGage();
+  Subsystems::Get<IFightDisplay>().InitRageGage();
   EXPECT_FLOAT_EQ(rage->GetCurRageGage(), 0);
   EXPECT_FLOAT_EQ(rage->m_RageTime, 0);
   EXPECT_EQ(rage->m_RageTypeOneSecond, "");
@@ -243,8 +243,8 @@ TEST_F(RageGauge, InitEmptiesEverythingSoNoTickFollowsUntilTheNextReport) {
   engine::LogCapture log;
   engine::Destroy(rage->gameObject());
   Step();
-  Subsystems::Get<IFight>().InitRageGage();
-  Subsystems::Get<IFight>().InitRageGage();
+  Subsystems::Get<IFightDisplay>().InitRageGage();
+  Subsystems::Get<IFightDisplay>().InitRageGage();
   EXPECT_EQ(log.Count("no rage gauge on \"Ingame\"; nothing to reset"), 2);
 }
 
