@@ -53,8 +53,15 @@ ObjectBlocks& Blocks() {
 }
 }  // namespace
 
+// The address sanitizer must see each object's memory come and go.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;  // the sanitizer must see each object's memory come and go
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
 #else
 constexpr bool kPooled = true;
 #endif
