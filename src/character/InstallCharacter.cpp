@@ -136,24 +136,27 @@ void InstallCharacter() {
   Subsystems::Install<IKitRequests>(requests);
   Subsystems::Install<ICharacterFacts>(std::make_shared<CharacterFacts>());
   Subsystems::Install<ICharacterModel>(std::make_shared<CharacterModel>());
-  DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
-  DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.json); });
-  DispatchTable::Bind("RecvMyItemSupplyInfoOK", [](const PacketReply& r) { RecvMyItemSupplyInfoOK(r.json); });
-  DispatchTable::Bind("RecvCouponListOK", [](const PacketReply& r) { RecvCouponListOK(r.json); });
+  DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.Json()); });
+  DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.Json()); });
+  DispatchTable::Bind("RecvMyItemSupplyInfoOK",
+                      [](const PacketReply& r) { RecvMyItemSupplyInfoOK(r.Json()); });
+  DispatchTable::Bind("RecvCouponListOK", [](const PacketReply& r) { RecvCouponListOK(r.Json()); });
   DispatchTable::Bind("RecvInventoryInfoOK",
-                      [](const PacketReply& r) { InventoryCapacity::RecvInventoryInfoOK(r.json); });
-  DispatchTable::Bind("RecvMyitemDetailInfoOK", [](const PacketReply& r) { RecvMyitemDetailInfoOK(r.json); });
+                      [](const PacketReply& r) { InventoryCapacity::RecvInventoryInfoOK(r.Json()); });
+  DispatchTable::Bind("RecvMyitemDetailInfoOK",
+                      [](const PacketReply& r) { RecvMyitemDetailInfoOK(r.Json()); });
   DispatchTable::Bind("RecvMySupplyItemDetailInfoOK", [](const PacketReply& r) {
-    MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(r.json);
+    MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(r.Json());
   });
-  DispatchTable::Bind("RecvBasicInfoOK", [](const PacketReply& r) { RecvBasicInfoOK(r.json); });
+  DispatchTable::Bind("RecvBasicInfoOK", [](const PacketReply& r) { RecvBasicInfoOK(r.Json()); });
   DispatchTable::Bind("RecvIngameCommends",
-                      [](const PacketReply& r) { RecvIngameCommends(r.json, r.AskingScene()); });
-  DispatchTable::Bind("RecvMyEquipOK", [](const PacketReply& r) { RecvMyEquipOK(r.json, r.AskingScene()); });
+                      [](const PacketReply& r) { RecvIngameCommends(r.Json(), r.AskingScene()); });
+  DispatchTable::Bind("RecvMyEquipOK",
+                      [](const PacketReply& r) { RecvMyEquipOK(r.Json(), r.AskingScene()); });
   DispatchTable::Bind("RecvSupplyInfoOK",
-                      [](const PacketReply& r) { RecvSupplyInfoOK(r.json, r.AskingScene()); });
+                      [](const PacketReply& r) { RecvSupplyInfoOK(r.Json(), r.AskingScene()); });
   DispatchTable::Bind("RecvFastSupplyItemInfo",
-                      [](const PacketReply& r) { quicksupply::RecvFastSupplyItemInfo(r.json); });
+                      [](const PacketReply& r) { quicksupply::RecvFastSupplyItemInfo(r.Json()); });
   DispatchTable::Bind("NoRecvSupplyItem", [](const PacketReply&) { quicksupply::NoRecvSupplyItem(); });
   DispatchTable::Bind("RecvItemEquipOK", [](const PacketReply& r) {
     wearflags::Accepted(RequestOf(r.res_id));

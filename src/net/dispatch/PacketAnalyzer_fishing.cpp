@@ -61,23 +61,6 @@ std::optional<bool> ServerClosed(const std::string& body) {
   return std::nullopt;
 }
 
-/// Whether the answer says the server is closed: its id is "server_close", or an object
-/// anywhere in it has a member of that name. Text values never count, so words a player typed
-/// (mail, notes, names) cannot raise the popup.
-bool SaysServerClosed(const nlohmann::json& value) {
-  if (value.is_object()) {
-    if (value.contains("server_close")) return true;
-    for (const auto& member : value) {
-      if (SaysServerClosed(member)) return true;
-    }
-  } else if (value.is_array()) {
-    for (const auto& item : value) {
-      if (SaysServerClosed(item)) return true;
-    }
-  }
-  return false;
-}
-
 bool HostComExists() { return GameObject::Find("HostCom") != nullptr; }
 
 /// A popup missing from the scene is logged once; the time-out and the re-check go on without it.
@@ -200,19 +183,19 @@ void PacketAnalyzer_fishing::PacketListCheck() {
 
 void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
   std::string error;
-  std::optional<nlohmann::json> parsed = engine::JsonInput::Parse(text, engine::JsonKind::Answer, error);
-  if (parsed && !parsed->is_object()) error = "not a JSON object";
+  std::optional<engine::AnswerDocument> parsed = engine::AnswerDocument::Parse(text, error);
+  if (parsed && !parsed->IsObject()) error = "not a JSON object";
   if (!error.empty()) {
     Log::Error("Recv Error : " + error + ": " + engine::BoundedForLog(PacketLog::Redact(text)));
     return;
   }
-  const nlohmann::json& reply = *parsed;
-  auto idIt = reply.find("res_id");
-  if (idIt == reply.end() || !idIt->is_string()) {
+  const engine::AnswerDocument& reply = *parsed;
+  const engine::JsonScalar id = reply.Member("res_id");
+  if (id.kind != engine::JsonScalar::Kind::String) {
     Log::Error("Recv Error : no res_id: " + engine::BoundedForLog(PacketLog::Redact(text)));
     return;
   }
-  const std::string resId = idIt->get<std::string>();
+  const std::string resId(id.text);
 
   SharedObject2* so = SharedObject2::GetInstance();
   // The answer is acted on for the screen its request named, whatever was sent since.
@@ -233,9 +216,11 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
   ++SharedObject2::recvcheck;
   Log::Debug("TRX res_id:" + engine::BoundedForLog(resId));
 
-  // Only a text that holds the word can have a member of that name: the rest are not walked.
+  // The answer says the server is closed by its id or by a member of that name in an object
+  // anywhere in it; text values never count, so words a player typed (mail, notes, names) cannot
+  // raise the popup. Only a text that holds the word can have such a member: the rest are not walked.
   if (resId == "server_close" ||
-      (text.find("server_close") != std::string::npos && SaysServerClosed(reply))) {
+      (text.find("server_close") != std::string::npos && reply.HasMemberNamed("server_close"))) {
     ShowPopupCamera("Popup_Server_Close", true);
     return;
   }
@@ -259,10 +244,10 @@ void PacketAnalyzer_fishing::RunRow(const DispatchRow& row, const PacketReply& r
   if (!row.after.empty()) DispatchTable::Call(row.after, reply);
   switch (row.popup) {
     case FailurePopup::ShowPopup:
-      ShowPopup(reply.json);
+      ShowPopup(reply.Json());
       break;
     case FailurePopup::ShopErrorCode:
-      ShopErrorCode(reply.json);
+      ShopErrorCode(reply.Json());
       break;
     case FailurePopup::None:
       break;

@@ -87,7 +87,7 @@ void DispatcherReactions::Bind() {
       Log::Debug("Raid Go");
       DispatchTable::Call("EnterRaidStage", r);
     } else {
-      r.analyzer.ShowPopup(r.json);
+      r.analyzer.ShowPopup(r.Json());
     }
   });
 
@@ -129,23 +129,23 @@ void DispatcherReactions::Bind() {
 
   // Store purchases.
   DispatchTable::Bind("iap_ready_ok", [](const PacketReply& r) {
-    r.analyzer.onReceiveIAPReady(true, r.json);
+    r.analyzer.onReceiveIAPReady(true, r.Json());
     Session().currentIapId.clear();
   });
   DispatchTable::Bind("iap_ready_fail", [](const PacketReply& r) {
     Log::Debug("***TRX RESULT:iap_ready_fail");
     Session().currentIapId.clear();
     GLOBAL::HideAndroidIndicator();
-    r.analyzer.ShowPopup(r.json);
-    r.analyzer.onReceiveIAPReady(false, r.json);
+    r.analyzer.ShowPopup(r.Json());
+    r.analyzer.onReceiveIAPReady(false, r.Json());
   });
   DispatchTable::Bind("iap_done_ok", [](const PacketReply& r) {
-    r.analyzer.onReceiveIAPDone(true, r.json);
+    r.analyzer.onReceiveIAPDone(true, r.Json());
     Session().purchase_id.clear();
   });
   DispatchTable::Bind("iap_done_fail", [](const PacketReply& r) {
-    r.analyzer.ShowPopup(r.json);
+    r.analyzer.ShowPopup(r.Json());
     Session().purchase_id.clear();
-    r.analyzer.onReceiveIAPDone(false, r.json);
+    r.analyzer.onReceiveIAPDone(false, r.Json());
   });
 }

@@ -82,7 +82,10 @@ class FishingAnswersTest : public testenv::FishingTableTest {
     const std::string text = body.dump();
     const DispatchRow* row = DispatchTable::Find(resId);
     ASSERT_TRUE(row);
-    PacketReply reply{*analyzer, body, text, resId, *row, scene};
+    std::string error;
+    const auto answer = engine::AnswerDocument::Parse(text, error);
+    ASSERT_TRUE(answer) << error;
+    PacketReply reply{*analyzer, *answer, text, resId, *row, scene};
     ASSERT_TRUE(DispatchTable::Call(row->handler, reply));
   }
   static json Fish(const std::string& factor = "1.0", const std::string& remainHp = "-1") {
