@@ -15,50 +15,21 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #define TW_BENCH_COUNT_ALLOCATIONS
 #include "BenchSupport.h"
-#include "core/language/LocalHelper.h"
-#include "core/resources/ResourceMgrEx.h"
-#include "core/resources/ResourcePathConverter.h"
+#include "FishingSceneBench.h"
 #include "core/state/SharedObject2.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/stage/cStage.h"
-#include "main/ClientRoot.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "platform/Scenes.h"
 #include "platform/Time.h"
 
 namespace {
 
-bool LoadScene(const char* name) {
-  auto op = engine::Scenes::LoadSceneAsync(name);
-  for (int i = 0; i < 20 && !op->isDone; ++i) engine::Runtime::Get().Step();
-  return op->succeeded;
-}
-
 /// The fishing scene after its start, in the phase asked for, with `damageNumbers` on screen.
 Ingame* OpenScene(bool fighting, int damageNumbers) {
-  static bool installed = false;
-  if (!installed) {
-    engine::Log::SetConsoleEnabled(false);
-    InstallClient();
-    for (int i = 0; i < kResourceIdxCount; ++i) {
-      const auto idx = static_cast<RESOURCE_IDX>(i);
-      ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
-    }
-    LocalHelper::Init(LOCAL_LANGUAGE::EN);
-    installed = true;
-  }
-  engine::Runtime::Reset();
-  ResetClientState();
-  if (!LoadScene("SceneManager")) return nullptr;
-  SharedObject2& so = *SharedObject2::GetInstance();
-  so.m_IsTutorial = false;
-  so.m_StopIngame = false;
-  if (!LoadScene("Scene_Ingame")) return nullptr;
-  for (int i = 0; i < 200; ++i) engine::Runtime::Get().Step();  // past the loading cover and the opening
-  Ingame* ingame = Ingame::Current();
+  Ingame* ingame = bench::OpenFishingScene();
   if (!ingame) return nullptr;
+  SharedObject2& so = *SharedObject2::GetInstance();
   if (fighting) {
     so.time_limit = "100000000";  // no time-out within the run
     so.g_Retry = true;            // the fighting camera is up: the fight is a retry's

@@ -376,7 +376,7 @@ class SharedObject2 {
   bool bAutoRetry = false;
   bool g_AutoBaitShop = false;
   int AutoPopupCount = 0;
-  float AutoResultNumberCountTime = 0;
+  double AutoResultNumberCountTime = 0;  ///< engine time of the result countdown's start
   float AutoCastingBarTime = 0;
   float AutoCatchWaitTime = 0;
   float AutoCatchWaitTime2 = 0;

@@ -8,12 +8,21 @@
 #include "fishing/fight/fish/cFish.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
 #include "fishing/fight/rage/RageSystem.h"
+#include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/results/LandingFishRotate.h"
+#include "fishing/session/ingame/Ingame.h"
 #include "platform/Log.h"
 
 namespace {
 
 cFish* HookedFish() { return GameDataObject::GetInstance()->m_Fish.get(); }
+
+/// The catch-result screen of the running fishing scene, or null.
+IngameResult* ResultScreen() {
+  Ingame* ingame = Ingame::Current();
+  engine::GameObject* result = ingame ? ingame->ResultUI.get() : nullptr;
+  return result ? result->GetComponent<IngameResult>() : nullptr;
+}
 
 }  // namespace
 
@@ -76,4 +85,27 @@ void FightSubsystem::ResetPerfectHoldCounter() {
 void FightSubsystem::SetLandingFishRotate(engine::GameObject& fishtabbox, bool enable) {
   if (LandingFishRotate* turntable = fishtabbox.GetComponent<LandingFishRotate>())
     turntable->bEnable = enable;
+}
+
+void FightSubsystem::StempInit() {
+  if (IngameResult* result = ResultScreen()) result->StempInit();
+}
+
+void FightSubsystem::SetLandingInfo() {
+  if (IngameResult* result = ResultScreen()) {
+    result->SetLandingInfo();
+  } else {
+    kitui::WarnOnce("fight: the fishing scene has no catch result screen; the catch is not shown");
+  }
+}
+
+void FightSubsystem::ShowResultExp() {
+  if (IngameResult* result = ResultScreen()) {
+    result->SetExpInfo();
+    result->StartExpAni();
+  }
+}
+
+void FightSubsystem::SetReleaseBtn() {
+  if (IngameResult* result = ResultScreen()) result->SetReleaseBtn();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Subsystem 7's answers to the lower layers, one object filling the fight's five roles: the reel,
 // the fish being fought, the fight's gauges, the skills and the screens after a fight. The fish,
-// the rage gauge's reset, the hold counter and the turntable switch are real; every other
+// the rage gauge's reset, the hold counter, the turntable switch and the catch
+// result are real; every other
 // operation answers as its role's stand-in does until it is built.
 #include <string>
 
@@ -49,14 +50,14 @@ class FightSubsystem final : public IReel,
   void CheckSkillEffectTime() override { Later<IFightSkills>().CheckSkillEffectTime(); }
 
   // IAfterFight
-  void StempInit() override { Later<IAfterFight>().StempInit(); }
-  void SetLandingInfo() override { Later<IAfterFight>().SetLandingInfo(); }
+  void StempInit() override;
+  void SetLandingInfo() override;
   void SetLandingXFish() override { Later<IAfterFight>().SetLandingXFish(); }
   void SetLandingFishRotate(engine::GameObject& fishtabbox, bool enable) override;
   void SetLandingFishX(engine::GameObject& fish) override { Later<IAfterFight>().SetLandingFishX(fish); }
   void SetReleaseFish(engine::GameObject& fish) override { Later<IAfterFight>().SetReleaseFish(fish); }
-  void ShowResultExp() override { Later<IAfterFight>().ShowResultExp(); }
-  void SetReleaseBtn() override { Later<IAfterFight>().SetReleaseBtn(); }
+  void ShowResultExp() override;
+  void SetReleaseBtn() override;
   void StartRetryWait() override { Later<IAfterFight>().StartRetryWait(); }
 
  private:

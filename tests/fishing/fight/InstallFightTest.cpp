@@ -52,9 +52,9 @@ TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
   EXPECT_NE(model->GetComponent<cFishAnimation>(), nullptr);
 
   engine::LogCapture log;
-  Subsystems::Get<IAfterFight>().ShowResultExp();
-  Subsystems::Get<IAfterFight>().ShowResultExp();
-  EXPECT_EQ(log.Count("IAfterFight.ShowResultExp: not available yet"), 1);
+  Subsystems::Get<IAfterFight>().StartRetryWait();
+  Subsystems::Get<IAfterFight>().StartRetryWait();
+  EXPECT_EQ(log.Count("IAfterFight.StartRetryWait: not available yet"), 1);
 
   ResetClientState();
   EXPECT_EQ(GameDataObject::GetInstance()->m_Fish, nullptr);
