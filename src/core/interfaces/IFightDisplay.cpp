@@ -9,6 +9,13 @@ class StandInForFightDisplay final : public IFightDisplay {
   void SetFishHealthUI(eFightingFishState, float, float, bool) override {
     Subsystems::LogUnboundCall("IFightDisplay.SetFishHealthUI");
   }
+  float SetTensionUI(float) override {
+    Subsystems::LogUnboundCall("IFightDisplay.SetTensionUI");
+    return 0;
+  }
+  void SetFishDistance(const std::string&) override {
+    Subsystems::LogUnboundCall("IFightDisplay.SetFishDistance");
+  }
   void ReadRageTables(const std::string&, const std::string&) override {
     Subsystems::LogUnboundCall("IFightDisplay.ReadRageTables");
   }

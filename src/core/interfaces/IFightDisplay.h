@@ -15,6 +15,12 @@ class IFightDisplay {
   /// critical one when `critical`). Nothing when unavailable.
   virtual void SetFishHealthUI(eFightingFishState state, float remainStrength, float damage,
                                bool critical) = 0;
+  /// Sets the tension gauge to `tension` over the fish's maximum tension, with its vibrations and
+  /// alert; answers the ratio. 0 when unavailable.
+  virtual float SetTensionUI(float tension) = 0;
+  /// Shows the fight distance `distance` (metres as text) with its spool sound. Nothing when
+  /// unavailable.
+  virtual void SetFishDistance(const std::string& distance) = 0;
   /// Loads the hooked fish's rage tables (the two document names of its record) into the
   /// rage-table holders. Nothing when unavailable.
   virtual void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) = 0;

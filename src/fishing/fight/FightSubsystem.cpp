@@ -7,6 +7,7 @@
 #include "fishing/fight/fish/cFightingFish.h"
 #include "fishing/fight/fish/cFish.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
+#include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/results/LandingFishRotate.h"
 
@@ -56,6 +57,21 @@ void FightSubsystem::SetLandingFish(engine::GameObject& fish) {
   } else {
     kitui::WarnOnce("fight: no fish on the line; the landed model \"" + fish.name() + "\" is not kept");
   }
+}
+
+void FightSubsystem::SetFishHealthUI(eFightingFishState state, float remainStrength, float damage,
+                                     bool critical) {
+  if (IngameFightUI* hud = IngameFightUI::Find())
+    hud->SetFishHealthUI(state, remainStrength, damage, critical, false);
+}
+
+float FightSubsystem::SetTensionUI(float tension) {
+  IngameFightUI* hud = IngameFightUI::Find();
+  return hud ? hud->SetTensionUI(tension) : 0.0f;
+}
+
+void FightSubsystem::SetFishDistance(const std::string& distance) {
+  if (IngameFightUI* hud = IngameFightUI::Find()) hud->SetFishDistance(distance);
 }
 
 void FightSubsystem::InitRageGage() {

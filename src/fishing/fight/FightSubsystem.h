@@ -32,9 +32,9 @@ class FightSubsystem final : public IReel,
   void SetLandingFish(engine::GameObject& fish) override;
 
   // IFightDisplay
-  void SetFishHealthUI(eFightingFishState state, float remainStrength, float damage, bool critical) override {
-    Later<IFightDisplay>().SetFishHealthUI(state, remainStrength, damage, critical);
-  }
+  void SetFishHealthUI(eFightingFishState state, float remainStrength, float damage, bool critical) override;
+  float SetTensionUI(float tension) override;
+  void SetFishDistance(const std::string& distance) override;
   void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) override {
     Later<IFightDisplay>().ReadRageTables(rageTable, rageValueTable);
   }

@@ -11,6 +11,7 @@
 #include "fishing/fight/fish/cFishAnimation.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
 #include "fishing/fight/hud/FightHud.h"
+#include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/rage/RageTable.h"
 #include "fishing/fight/rage/RageValueTable.h"
@@ -34,6 +35,13 @@ void RegisterFightComponents() {
   ComponentRegistry::Register<TensionDownValue>("TensionDownValue");
   ComponentRegistry::Register<PerpectHoldingSystem>("PerpectHoldingSystem")
       .Field("counter_perfect_holding", &PerpectHoldingSystem::counter_perfect_holding);
+  ComponentRegistry::Register<IngameFightUI>("IngameFightUI")
+      .Field("InnerReel", &IngameFightUI::InnerReel)
+      .Field("FishFeel_nomal", &IngameFightUI::FishFeel_nomal)
+      .Field("FishFeel_angry", &IngameFightUI::FishFeel_angry)
+      .Field("FishFeel_dead", &IngameFightUI::FishFeel_dead)
+      .Field("FishFeel_heal", &IngameFightUI::FishFeel_heal)
+      .Field("FishFeel_rage", &IngameFightUI::FishFeel_rage);
   ComponentRegistry::Register<IngameResult>("IngameResult");
   ComponentRegistry::Register<LandingX>("LandingX");
   ComponentRegistry::Register<RetryObj>("RetryObj").Field("bRetryWait", &RetryObj::bRetryWait);

@@ -50,6 +50,12 @@ struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAft
   void SetFishHealthUI(eFightingFishState, float remain, float, bool) override {
     Call("SetFishHealthUI(" + std::to_string(remain) + ")");
   }
+  float tensionRatio = 0;
+  float SetTensionUI(float tension) override {
+    Call("SetTensionUI(" + std::to_string(tension) + ")");
+    return tensionRatio;
+  }
+  void SetFishDistance(const std::string& distance) override { Call("SetFishDistance(" + distance + ")"); }
   void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) override {
     Call("ReadRageTables(" + rageTable + "," + rageValueTable + ")");
   }
