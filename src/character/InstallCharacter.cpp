@@ -30,6 +30,7 @@
 #include "character/repair/RepairReplies.h"
 #include "character/repair/SetRepairCash.h"
 #include "character/stats/CCharacterStatusInfo.h"
+#include "character/stats/SkillDataInfo.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
 #include "character/stats/StatReplies.h"
@@ -168,6 +169,7 @@ void InstallCharacter() {
 
 void ResetCharacterState() {
   CCharacterStatusInfo::Reset();
+  SkillDataInfo::Reset();
   MyInfoRecvItemList::Reset();
   MySupplyItemDetailInfo::Reset();
   cCharacter::ResetForTests();

@@ -10,6 +10,7 @@
 #include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/results/LandingFishRotate.h"
+#include "fishing/fight/skills/SkillObj.h"
 
 namespace {
 
@@ -72,6 +73,22 @@ float FightSubsystem::SetTensionUI(float tension) {
 
 void FightSubsystem::SetFishDistance(const std::string& distance) {
   if (IngameFightUI* hud = IngameFightUI::Find()) hud->SetFishDistance(distance);
+}
+
+void FightSubsystem::ResetSkillCoolTime() {
+  if (SkillObj* skills = SkillObj::Find()) skills->ResetCoolTime();
+}
+
+void FightSubsystem::SetSkillCoolTime() {
+  if (SkillObj* skills = SkillObj::Find()) skills->SetSkillCoolTime();
+}
+
+void FightSubsystem::OnSkillChargeEffect() {
+  if (SkillObj* skills = SkillObj::Find()) skills->OnSkillCChargeEffect();
+}
+
+void FightSubsystem::EndSkills() {
+  if (SkillObj* skills = SkillObj::Find()) skills->AniCheck = true;
 }
 
 void FightSubsystem::InitRageGage() {

@@ -44,10 +44,10 @@ class FightSubsystem final : public IReel,
   void ResetPerfectHoldCounter() override;
 
   // IFightSkills
-  void ResetSkillCoolTime() override { Later<IFightSkills>().ResetSkillCoolTime(); }
-  void SetSkillCoolTime() override { Later<IFightSkills>().SetSkillCoolTime(); }
-  void OnSkillChargeEffect() override { Later<IFightSkills>().OnSkillChargeEffect(); }
-  void EndSkills() override { Later<IFightSkills>().EndSkills(); }
+  void ResetSkillCoolTime() override;
+  void SetSkillCoolTime() override;
+  void OnSkillChargeEffect() override;
+  void EndSkills() override;
   void HideSkillTouchUI() override { Later<IFightSkills>().HideSkillTouchUI(); }
   void CheckSkillEffectTime() override { Later<IFightSkills>().CheckSkillEffectTime(); }
 

@@ -20,6 +20,7 @@
 #include "fishing/fight/results/LandingFishRotate.h"
 #include "fishing/fight/results/LandingX.h"
 #include "fishing/fight/results/RetryObj.h"
+#include "fishing/fight/skills/SkillObj.h"
 #include "platform/ComponentRegistry.h"
 
 void RegisterFightComponents() {
@@ -42,6 +43,13 @@ void RegisterFightComponents() {
       .Field("FishFeel_dead", &IngameFightUI::FishFeel_dead)
       .Field("FishFeel_heal", &IngameFightUI::FishFeel_heal)
       .Field("FishFeel_rage", &IngameFightUI::FishFeel_rage);
+  ComponentRegistry::Register<SkillObj>("SkillObj")
+      .Field("up", &SkillObj::up)
+      .Field("side", &SkillObj::side)
+      .Field("down", &SkillObj::down)
+      .Field("m_UpCharge", &SkillObj::m_UpCharge)
+      .Field("m_SideCharge", &SkillObj::m_SideCharge)
+      .Field("m_DownCharge", &SkillObj::m_DownCharge);
   ComponentRegistry::Register<IngameResult>("IngameResult");
   ComponentRegistry::Register<LandingX>("LandingX");
   ComponentRegistry::Register<RetryObj>("RetryObj").Field("bRetryWait", &RetryObj::bRetryWait);
