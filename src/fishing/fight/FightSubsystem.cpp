@@ -91,6 +91,18 @@ void FightSubsystem::EndSkills() {
   if (SkillObj* skills = SkillObj::Find()) skills->AniCheck = true;
 }
 
+void FightSubsystem::HideSkillTouchUI() {
+  if (IngameFightUI* hud = IngameFightUI::Find()) {
+    hud->ShowUpSkillTouchUI(false);
+    hud->ShowDownSkillTouchUI(false);
+    hud->ShowLeftRightSkillTouchUI(false, false);
+  }
+}
+
+void FightSubsystem::CheckSkillEffectTime() {
+  if (IngameFightUI* hud = IngameFightUI::Find()) hud->CheckSkillEffectTime();
+}
+
 void FightSubsystem::InitRageGage() {
   if (RageSystem* rage = RageSystem::Find()) rage->InitRageGage();
 }

@@ -48,8 +48,8 @@ class FightSubsystem final : public IReel,
   void SetSkillCoolTime() override;
   void OnSkillChargeEffect() override;
   void EndSkills() override;
-  void HideSkillTouchUI() override { Later<IFightSkills>().HideSkillTouchUI(); }
-  void CheckSkillEffectTime() override { Later<IFightSkills>().CheckSkillEffectTime(); }
+  void HideSkillTouchUI() override;
+  void CheckSkillEffectTime() override;
 
   // IAfterFight
   void StempInit() override { Later<IAfterFight>().StempInit(); }

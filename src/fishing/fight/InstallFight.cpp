@@ -42,7 +42,14 @@ void RegisterFightComponents() {
       .Field("FishFeel_angry", &IngameFightUI::FishFeel_angry)
       .Field("FishFeel_dead", &IngameFightUI::FishFeel_dead)
       .Field("FishFeel_heal", &IngameFightUI::FishFeel_heal)
-      .Field("FishFeel_rage", &IngameFightUI::FishFeel_rage);
+      .Field("FishFeel_rage", &IngameFightUI::FishFeel_rage)
+      .Field("SkillEffectUp", &IngameFightUI::SkillEffectUp)
+      .Field("SkillEffectSide", &IngameFightUI::SkillEffectSide)
+      .Field("SkillEffectDown", &IngameFightUI::SkillEffectDown)
+      .Field("SkillEffectUpTxt", &IngameFightUI::SkillEffectUpTxt)
+      .Field("SkillEffectSideTxt", &IngameFightUI::SkillEffectSideTxt)
+      .Field("SkillEffectDownTxt", &IngameFightUI::SkillEffectDownTxt)
+      .Field("SkillTouchUI", &IngameFightUI::SkillTouchUI);
   ComponentRegistry::Register<SkillObj>("SkillObj")
       .Field("up", &SkillObj::up)
       .Field("side", &SkillObj::side)

@@ -354,6 +354,80 @@ void IngameFightUI::UpdateFishUI(const engine::Vector3& pos) {
       SafeDivide(480.0f, height) * (screen.y - height * 0.5f), 0};
 }
 
+// ---- the skills' banners and touch hints ----
+
+void IngameFightUI::SetUpSkillEffectTime(float v) {
+  bUpSkillEffect = true;
+  fUpSkillEffectTime = v;
+  fStartUpSkillEffectTime = Now();
+}
+
+void IngameFightUI::SetSideSkillEffectTime(float v) {
+  bSideSkillEffect = true;
+  fSideSkillEffectTime = v;
+  fStartSideSkillEffectTime = Now();
+}
+
+void IngameFightUI::SetDownSkillEffectTime(float v) {
+  bDownSkillEffect = true;
+  fDownSkillEffectTime = v;
+  fStartDownSkillEffectTime = Now();
+}
+
+void IngameFightUI::CheckSkillEffectTime() {
+  struct Banner {
+    bool IngameFightUI::*shown;
+    float IngameFightUI::*length;
+    float IngameFightUI::*start;
+    ObjectRef IngameFightUI::*effect;
+    ObjectRef IngameFightUI::*text;
+  };
+  static constexpr Banner kBanners[] = {
+      {&IngameFightUI::bUpSkillEffect, &IngameFightUI::fUpSkillEffectTime,
+       &IngameFightUI::fStartUpSkillEffectTime, &IngameFightUI::SkillEffectUp,
+       &IngameFightUI::SkillEffectUpTxt},
+      {&IngameFightUI::bSideSkillEffect, &IngameFightUI::fSideSkillEffectTime,
+       &IngameFightUI::fStartSideSkillEffectTime, &IngameFightUI::SkillEffectSide,
+       &IngameFightUI::SkillEffectSideTxt},
+      {&IngameFightUI::bDownSkillEffect, &IngameFightUI::fDownSkillEffectTime,
+       &IngameFightUI::fStartDownSkillEffectTime, &IngameFightUI::SkillEffectDown,
+       &IngameFightUI::SkillEffectDownTxt},
+  };
+  const float now = Now();
+  for (const Banner& b : kBanners) {
+    if (!(this->*b.shown) || !(now > this->*b.start + this->*b.length)) continue;
+    this->*b.shown = false;
+    Show((this->*b.effect).get(), false);
+    Show((this->*b.text).get(), false);
+  }
+}
+
+void IngameFightUI::ShowUpSkillTouchUI(bool show) {
+  if (GameObject* hints = SkillTouchUI.get()) {
+    Show(hints->Child("ArrowUp"), show);
+    Show(hints->Child("Label"), show);
+  }
+}
+
+void IngameFightUI::ShowDownSkillTouchUI(bool show) {
+  if (GameObject* hints = SkillTouchUI.get()) {
+    Show(hints->Child("ArrowDown"), show);
+    Show(hints->Child("Label"), show);
+  }
+}
+
+void IngameFightUI::ShowLeftRightSkillTouchUI(bool show, bool Left) {
+  GameObject* hints = SkillTouchUI.get();
+  if (!hints) return;
+  if (show) {
+    Show(hints->Child(Left ? "ArrowLeft" : "ArrowRight"), true);
+  } else {
+    Show(hints->Child("ArrowLeft"), false);
+    Show(hints->Child("ArrowRight"), false);
+  }
+  Show(hints->Child("Label"), show);
+}
+
 // ---- the fish's mood ----
 
 void IngameFightUI::ShowIcons(eFightingFishState shown) {

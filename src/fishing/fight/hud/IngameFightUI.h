@@ -22,6 +22,14 @@ class IngameFightUI : public engine::Component {
   ObjectRef InnerReel;
   ObjectRef FishFeel_nomal, FishFeel_angry, FishFeel_dead, FishFeel_heal, FishFeel_rage;
 
+  // The skills' banners (each with a text whose child "Label2" shows the value) and touch hints.
+  ObjectRef SkillEffectUp, SkillEffectSide, SkillEffectDown;
+  ObjectRef SkillEffectUpTxt, SkillEffectSideTxt, SkillEffectDownTxt;
+  ObjectRef SkillTouchUI;
+  bool bUpSkillEffect = false, bSideSkillEffect = false, bDownSkillEffect = false;
+  float fUpSkillEffectTime = 0, fSideSkillEffectTime = 0, fDownSkillEffectTime = 0;
+  float fStartUpSkillEffectTime = 0, fStartSideSkillEffectTime = 0, fStartDownSkillEffectTime = 0;
+
   // Tension: band vibrations armed, the alert, the shake phase, the tutorial's hints.
   bool m_Tension0_40 = true, m_Tension41_70 = true, m_Tension71_85 = true, m_Tension86_100 = true;
   bool bTensionWarning = false;
@@ -60,6 +68,20 @@ class IngameFightUI : public engine::Component {
   void UpdateFishUI(const engine::Vector3& pos);
   /// The mood icons, the state vibrations and the fish-type help.
   void SetFishPatternUI(eFightingFishState eState);
+
+  /// The banner of a skill shown for `v` seconds from now.
+  void SetUpSkillEffectTime(float v);
+  void SetSideSkillEffectTime(float v);
+  void SetDownSkillEffectTime(float v);
+  /// Per frame: hides each banner, with its text, whose time has passed.
+  void CheckSkillEffectTime();
+  bool GetUpSkillEffect() const { return bUpSkillEffect; }
+  bool GetSideSkillEffect() const { return bSideSkillEffect; }
+  bool GetDownSkillEffect() const { return bDownSkillEffect; }
+  void ShowUpSkillTouchUI(bool show);
+  void ShowDownSkillTouchUI(bool show);
+  /// Shows the left (or right) arrow with the label; hiding hides both arrows and the label.
+  void ShowLeftRightSkillTouchUI(bool show, bool Left);
 
   /// The band a tension ratio falls in: 0 for "8" (up to 0.40) ... 3 for "11".
   static int TensionBand(float ratio);

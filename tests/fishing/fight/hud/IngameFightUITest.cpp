@@ -325,4 +325,42 @@ TEST_F(FightHudTest, TheTypeHelpShowsOncePerFightAndAnEmptyListShowsNothing) {
   FishTypeHelp::ResetForTests();
 }
 
+TEST_F(FightHudTest, BannersEndAfterTheirOwnTimeAndTouchHintsShowBySide) {
+  GameObject* up = GameObject::Create("Up");
+  GameObject* upText = GameObject::Create("UpTxt");
+  GameObject* down = GameObject::Create("Down");
+  hud->SkillEffectUp = up;
+  hud->SkillEffectUpTxt = upText;
+  hud->SkillEffectDown = down;
+  hud->SetUpSkillEffectTime(3);
+  hud->SetDownSkillEffectTime(0);
+  engine::Runtime::Get().StepFrames(1, 0.1f);
+  hud->CheckSkillEffectTime();
+  EXPECT_TRUE(hud->GetUpSkillEffect());
+  EXPECT_FALSE(hud->GetDownSkillEffect());  // a length of 0 ends at the next check
+  EXPECT_FALSE(down->activeSelf());
+  engine::Runtime::Get().StepFrames(30, 0.1f);
+  hud->CheckSkillEffectTime();
+  EXPECT_FALSE(hud->GetUpSkillEffect());
+  EXPECT_FALSE(up->activeSelf());
+  EXPECT_FALSE(upText->activeSelf());
+
+  GameObject* hints = GameObject::Create("SkillTouchUI");
+  for (const char* name : {"ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Label"})
+    GameObject::Create(name, hints)->SetActive(false);
+  hud->SkillTouchUI = hints;
+  auto shown = [&] {
+    std::string out;
+    for (const char* name : {"ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Label"})
+      if (hints->Child(name)->activeSelf()) out += std::string(out.empty() ? "" : " ") + name;
+    return out;
+  };
+  hud->ShowLeftRightSkillTouchUI(true, false);
+  EXPECT_EQ(shown(), "ArrowRight Label");
+  hud->ShowUpSkillTouchUI(true);
+  EXPECT_EQ(shown(), "ArrowUp ArrowRight Label");
+  hud->ShowLeftRightSkillTouchUI(false, true);
+  EXPECT_EQ(shown(), "ArrowUp");
+}
+
 }  // namespace
