@@ -16,10 +16,12 @@
 #include "fishing/fight/rage/RageTable.h"
 #include "fishing/fight/rage/RageValueTable.h"
 #include "fishing/fight/rage/TensionDownValue.h"
+#include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/results/LandingFishRotate.h"
 #include "fishing/fight/results/LandingX.h"
 #include "fishing/fight/results/RetryObj.h"
+#include "fishing/fight/skills/SkillActBtn.h"
 #include "fishing/fight/skills/SkillObj.h"
 #include "platform/ComponentRegistry.h"
 
@@ -57,6 +59,14 @@ void RegisterFightComponents() {
       .Field("m_UpCharge", &SkillObj::m_UpCharge)
       .Field("m_SideCharge", &SkillObj::m_SideCharge)
       .Field("m_DownCharge", &SkillObj::m_DownCharge);
+  ComponentRegistry::Register<SkillActBtn>("SkillActBtn")
+      .Field("_sprSkill1", &SkillActBtn::_sprSkill1)
+      .Field("_sprSkill2", &SkillActBtn::_sprSkill2)
+      .Field("_sprSkill3", &SkillActBtn::_sprSkill3)
+      .Field("_Skill1_Panel", &SkillActBtn::_Skill1_Panel)
+      .Field("_Skill2_Panel", &SkillActBtn::_Skill2_Panel)
+      .Field("_Skill3_Panel", &SkillActBtn::_Skill3_Panel);
+  ComponentRegistry::Register<cReel2>("cReel2");
   ComponentRegistry::Register<IngameResult>("IngameResult");
   ComponentRegistry::Register<LandingX>("LandingX");
   ComponentRegistry::Register<RetryObj>("RetryObj").Field("bRetryWait", &RetryObj::bRetryWait);

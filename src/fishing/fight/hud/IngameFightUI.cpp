@@ -17,6 +17,7 @@
 #include "data/fishing/ReelSpoolSoundTable.h"
 #include "data/xml/XmlDatabase.h"
 #include "fishing/fight/fish/cFish.h"
+#include "fishing/fight/hud/ShowIfChanged.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "platform/Log.h"
 #include "platform/Models.h"
@@ -27,15 +28,12 @@
 #include "platform/UIWidgets.h"
 
 using engine::GameObject;
+using fightui::Show;
 using State = eFightingFishState;
 
 namespace {
 
 SharedObject2& Shared() { return *SharedObject2::GetInstance(); }
-
-void Show(GameObject* obj, bool shown) {
-  if (obj && obj->activeSelf() != shown) obj->SetActive(shown);
-}
 
 engine::UIProgressBar* Gauge(const engine::Weak<GameObject>& obj) {
   return obj ? obj->GetComponent<engine::UIProgressBar>() : nullptr;

@@ -5,20 +5,18 @@
 #include "core/state/SharedObject2.h"
 #include "core/widgets/UISpriteAnimationEx.h"
 #include "data/tables/SkillTable.h"
+#include "fishing/fight/hud/ShowIfChanged.h"
 #include "platform/Input.h"
 #include "platform/NetNumber.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
 
 using engine::GameObject;
+using fightui::Show;
 
 namespace {
 
 float Now() { return static_cast<float>(engine::Time::time()); }
-
-void Show(GameObject* obj, bool shown) {
-  if (obj && obj->activeSelf() != shown) obj->SetActive(shown);
-}
 
 const std::string& Level(int index) {
   return index == 1   ? SkillDataInfo::m_UpSkillLev
