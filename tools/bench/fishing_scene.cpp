@@ -1,5 +1,6 @@
 // Frames of the shipped fishing scene (with the persistent scene beside it) in the ready phase and
-// during a fight, with n damage numbers on screen that are not yet due. Target: a frame under
+// during a fight, with n damage numbers on screen that are not yet due; the fight HUD's calls of
+// a frame, and hits at one a frame. Target: a frame under
 // 20 us with 100 damage numbers, and no allocation in a frame where nothing is due ("allocs"
 // counts them per iteration). "Step" times the controller's per-frame step alone, "Frame" the
 // whole engine frame of both scenes.
@@ -17,6 +18,7 @@
 #include "BenchSupport.h"
 #include "FishingSceneBench.h"
 #include "core/state/SharedObject2.h"
+#include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/stage/cStage.h"
 #include "platform/GameObject.h"
@@ -68,6 +70,58 @@ void BM_ReadyStep(benchmark::State& state) { Run(state, false, false); }
 void BM_FightingStep(benchmark::State& state) { Run(state, true, false); }
 void BM_ReadyFrame(benchmark::State& state) { Run(state, false, true); }
 void BM_FightingFrame(benchmark::State& state) { Run(state, true, true); }
+// One fight frame's HUD calls (tension, distance, label, the fish panel, the gauges' reads, the
+// banners) with n damage numbers on screen. Target: under 5 us.
+void BM_FightHudCalls(benchmark::State& state) {
+  Ingame* ingame = OpenScene(true, static_cast<int>(state.range(0)));
+  IngameFightUI* hud = ingame ? IngameFightUI::Find() : nullptr;
+  if (!hud) {
+    state.SkipWithError("the fishing scene did not load");
+    return;
+  }
+  const std::string distance = "12.50";
+  float tension = 0;
+  const long long before = bench::gAllocations;
+  for (auto _ : state) {
+    tension = tension > 90 ? 0 : tension + 0.5f;
+    benchmark::DoNotOptimize(hud->SetTensionUI(tension));
+    hud->SetFishDistance(distance);
+    hud->SetFishDistanceLabel(distance);
+    hud->UpdateFishUI({0, 0, 10});
+    benchmark::DoNotOptimize(hud->GetCurTensionPer() + hud->GetCurFishHelth());
+    hud->CheckSkillEffectTime();
+  }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::gAllocations - before),
+                                                benchmark::Counter::kAvgIterations);
+}
+
+// n hits at one a frame: each makes a number from its template, the step expires them after
+// 0.3 s. "live" is the list's length at the end, which stays at the window's numbers.
+void BM_HitsAtOneAFrame(benchmark::State& state) {
+  const int hits = static_cast<int>(state.range(0));
+  size_t live = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Ingame* ingame = OpenScene(true, 0);
+    IngameFightUI* hud = ingame ? IngameFightUI::Find() : nullptr;
+    state.ResumeTiming();
+    if (!hud) {
+      state.SkipWithError("the fishing scene did not load");
+      return;
+    }
+    for (int i = 0; i < hits; ++i) {
+      hud->SetFishHealthUI(eFightingFishState::eFightingFishState_Normal, 100, 5, false, false);
+      engine::Runtime::Get().Step();
+    }
+    live = ingame->m_DamageEffectList.size();
+  }
+  state.counters["live"] = static_cast<double>(live);
+  state.counters["us_per_hit"] = benchmark::Counter(
+      static_cast<double>(hits), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_FightHudCalls)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitsAtOneAFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadyStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FightingStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadyFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

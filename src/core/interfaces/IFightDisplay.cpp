@@ -9,6 +9,13 @@ class StandInForFightDisplay final : public IFightDisplay {
   void SetFishHealthUI(eFightingFishState, float, float, bool) override {
     Subsystems::LogUnboundCall("IFightDisplay.SetFishHealthUI");
   }
+  float SetTensionUI(float) override {
+    Subsystems::LogUnboundCall("IFightDisplay.SetTensionUI");
+    return 0;
+  }
+  void SetFishDistance(const std::string&) override {
+    Subsystems::LogUnboundCall("IFightDisplay.SetFishDistance");
+  }
   void InitRageGage() override { Subsystems::LogUnboundCall("IFightDisplay.InitRageGage"); }
   void InitProgressBar() override { Subsystems::LogUnboundCall("IFightDisplay.InitProgressBar"); }
   void InitHoldingEffect() override { Subsystems::LogUnboundCall("IFightDisplay.InitHoldingEffect"); }

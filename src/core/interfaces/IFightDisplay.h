@@ -1,6 +1,8 @@
 #pragma once
 // What the lower layers may ask of the fight's gauges: the fish's health, the rage gauge and the
 // perfect hold. Filled by subsystem 7; changed only by it.
+#include <string>
+
 #include "core/records/eFightingFishState.h"
 
 class IFightDisplay {
@@ -13,6 +15,12 @@ class IFightDisplay {
   /// critical one when `critical`). Nothing when unavailable.
   virtual void SetFishHealthUI(eFightingFishState state, float remainStrength, float damage,
                                bool critical) = 0;
+  /// Sets the tension gauge to `tension` over the fish's maximum tension, with its vibrations and
+  /// alert; answers the ratio. 0 when unavailable.
+  virtual float SetTensionUI(float tension) = 0;
+  /// Shows the fight distance `distance` (metres as text) with its spool sound. Nothing when
+  /// unavailable.
+  virtual void SetFishDistance(const std::string& distance) = 0;
   /// Empties the rage gauge. Nothing when unavailable.
   virtual void InitRageGage() = 0;
   /// Empties the perfect-hold gauge and ends holding. Nothing when unavailable.

@@ -7,11 +7,13 @@
 #include "fishing/fight/fish/cFightingFish.h"
 #include "fishing/fight/fish/cFish.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
+#include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/results/LandingFishRotate.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "platform/Log.h"
+#include "fishing/fight/skills/SkillObj.h"
 
 namespace {
 
@@ -66,6 +68,49 @@ void FightSubsystem::SetLandingFish(engine::GameObject& fish) {
   } else {
     kitui::WarnOnce("fight: no fish on the line; the landed model \"" + fish.name() + "\" is not kept");
   }
+}
+
+void FightSubsystem::SetFishHealthUI(eFightingFishState state, float remainStrength, float damage,
+                                     bool critical) {
+  if (IngameFightUI* hud = IngameFightUI::Find())
+    hud->SetFishHealthUI(state, remainStrength, damage, critical, false);
+}
+
+float FightSubsystem::SetTensionUI(float tension) {
+  IngameFightUI* hud = IngameFightUI::Find();
+  return hud ? hud->SetTensionUI(tension) : 0.0f;
+}
+
+void FightSubsystem::SetFishDistance(const std::string& distance) {
+  if (IngameFightUI* hud = IngameFightUI::Find()) hud->SetFishDistance(distance);
+}
+
+void FightSubsystem::ResetSkillCoolTime() {
+  if (SkillObj* skills = SkillObj::Find()) skills->ResetCoolTime();
+}
+
+void FightSubsystem::SetSkillCoolTime() {
+  if (SkillObj* skills = SkillObj::Find()) skills->SetSkillCoolTime();
+}
+
+void FightSubsystem::OnSkillChargeEffect() {
+  if (SkillObj* skills = SkillObj::Find()) skills->OnSkillCChargeEffect();
+}
+
+void FightSubsystem::EndSkills() {
+  if (SkillObj* skills = SkillObj::Find()) skills->AniCheck = true;
+}
+
+void FightSubsystem::HideSkillTouchUI() {
+  if (IngameFightUI* hud = IngameFightUI::Find()) {
+    hud->ShowUpSkillTouchUI(false);
+    hud->ShowDownSkillTouchUI(false);
+    hud->ShowLeftRightSkillTouchUI(false, false);
+  }
+}
+
+void FightSubsystem::CheckSkillEffectTime() {
+  if (IngameFightUI* hud = IngameFightUI::Find()) hud->CheckSkillEffectTime();
 }
 
 void FightSubsystem::InitRageGage() {

@@ -33,21 +33,21 @@ class FightSubsystem final : public IReel,
   void SetLandingFish(engine::GameObject& fish) override;
 
   // IFightDisplay
-  void SetFishHealthUI(eFightingFishState state, float remainStrength, float damage, bool critical) override {
-    Later<IFightDisplay>().SetFishHealthUI(state, remainStrength, damage, critical);
-  }
+  void SetFishHealthUI(eFightingFishState state, float remainStrength, float damage, bool critical) override;
+  float SetTensionUI(float tension) override;
+  void SetFishDistance(const std::string& distance) override;
   void InitRageGage() override;
   void InitProgressBar() override { Later<IFightDisplay>().InitProgressBar(); }
   void InitHoldingEffect() override { Later<IFightDisplay>().InitHoldingEffect(); }
   void ResetPerfectHoldCounter() override;
 
   // IFightSkills
-  void ResetSkillCoolTime() override { Later<IFightSkills>().ResetSkillCoolTime(); }
-  void SetSkillCoolTime() override { Later<IFightSkills>().SetSkillCoolTime(); }
-  void OnSkillChargeEffect() override { Later<IFightSkills>().OnSkillChargeEffect(); }
-  void EndSkills() override { Later<IFightSkills>().EndSkills(); }
-  void HideSkillTouchUI() override { Later<IFightSkills>().HideSkillTouchUI(); }
-  void CheckSkillEffectTime() override { Later<IFightSkills>().CheckSkillEffectTime(); }
+  void ResetSkillCoolTime() override;
+  void SetSkillCoolTime() override;
+  void OnSkillChargeEffect() override;
+  void EndSkills() override;
+  void HideSkillTouchUI() override;
+  void CheckSkillEffectTime() override;
 
   // IAfterFight
   void StempInit() override;

@@ -11,11 +11,15 @@
 #include "fishing/fight/fish/cFishAnimation.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
 #include "fishing/fight/hud/FightHud.h"
+#include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/rage/RageSystem.h"
+#include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/results/LandingFishRotate.h"
 #include "fishing/fight/results/LandingX.h"
 #include "fishing/fight/results/RetryObj.h"
+#include "fishing/fight/skills/SkillActBtn.h"
+#include "fishing/fight/skills/SkillObj.h"
 #include "platform/ComponentRegistry.h"
 
 void RegisterFightComponents() {
@@ -28,6 +32,35 @@ void RegisterFightComponents() {
   ComponentRegistry::Register<RageSystem>("RageSystem").Field("m_RageGage", &RageSystem::m_RageGage);
   ComponentRegistry::Register<PerpectHoldingSystem>("PerpectHoldingSystem")
       .Field("counter_perfect_holding", &PerpectHoldingSystem::counter_perfect_holding);
+  ComponentRegistry::Register<IngameFightUI>("IngameFightUI")
+      .Field("InnerReel", &IngameFightUI::InnerReel)
+      .Field("FishFeel_nomal", &IngameFightUI::FishFeel_nomal)
+      .Field("FishFeel_angry", &IngameFightUI::FishFeel_angry)
+      .Field("FishFeel_dead", &IngameFightUI::FishFeel_dead)
+      .Field("FishFeel_heal", &IngameFightUI::FishFeel_heal)
+      .Field("FishFeel_rage", &IngameFightUI::FishFeel_rage)
+      .Field("SkillEffectUp", &IngameFightUI::SkillEffectUp)
+      .Field("SkillEffectSide", &IngameFightUI::SkillEffectSide)
+      .Field("SkillEffectDown", &IngameFightUI::SkillEffectDown)
+      .Field("SkillEffectUpTxt", &IngameFightUI::SkillEffectUpTxt)
+      .Field("SkillEffectSideTxt", &IngameFightUI::SkillEffectSideTxt)
+      .Field("SkillEffectDownTxt", &IngameFightUI::SkillEffectDownTxt)
+      .Field("SkillTouchUI", &IngameFightUI::SkillTouchUI);
+  ComponentRegistry::Register<SkillObj>("SkillObj")
+      .Field("up", &SkillObj::up)
+      .Field("side", &SkillObj::side)
+      .Field("down", &SkillObj::down)
+      .Field("m_UpCharge", &SkillObj::m_UpCharge)
+      .Field("m_SideCharge", &SkillObj::m_SideCharge)
+      .Field("m_DownCharge", &SkillObj::m_DownCharge);
+  ComponentRegistry::Register<SkillActBtn>("SkillActBtn")
+      .Field("_sprSkill1", &SkillActBtn::_sprSkill1)
+      .Field("_sprSkill2", &SkillActBtn::_sprSkill2)
+      .Field("_sprSkill3", &SkillActBtn::_sprSkill3)
+      .Field("_Skill1_Panel", &SkillActBtn::_Skill1_Panel)
+      .Field("_Skill2_Panel", &SkillActBtn::_Skill2_Panel)
+      .Field("_Skill3_Panel", &SkillActBtn::_Skill3_Panel);
+  ComponentRegistry::Register<cReel2>("cReel2");
   ComponentRegistry::Register<IngameResult>("IngameResult")
       .Field("fishsize1", &IngameResult::fishsize1)
       .Field("fishsize2", &IngameResult::fishsize2)

@@ -55,6 +55,12 @@ struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAft
     ++initRageGage;
     Call("InitRageGage");
   }
+  float tensionRatio = 0;
+  float SetTensionUI(float tension) override {
+    Call("SetTensionUI(" + std::to_string(tension) + ")");
+    return tensionRatio;
+  }
+  void SetFishDistance(const std::string& distance) override { Call("SetFishDistance(" + distance + ")"); }
   void InitProgressBar() override { Call("InitProgressBar"); }
   void InitHoldingEffect() override { Call("InitHoldingEffect"); }
   void ResetPerfectHoldCounter() override { Call("ResetPerfectHoldCounter"); }

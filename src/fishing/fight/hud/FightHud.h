@@ -1,7 +1,7 @@
 #pragma once
-// The fight HUD operations the fish calls. Their drawing is the fight HUD's own issue; until then
-// the fish panel stays where it is, the last reported state is kept, and the health gauge reads
-// what it would show: the remaining strength over the full strength of the fish being fought.
+// The fight HUD operations the fish calls, passed to the HUD on "Ingame" when the fishing scene
+// runs. Without it the last reported state is kept and the health gauge reads what it would
+// show: the remaining strength over the full strength of the fish being fought.
 #include "core/records/eFightingFishState.h"
 #include "platform/Math.h"
 
