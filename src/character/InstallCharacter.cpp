@@ -29,6 +29,7 @@
 #include "character/repair/InvenItemRepair.h"
 #include "character/repair/RepairReplies.h"
 #include "character/repair/SetRepairCash.h"
+#include "character/skills/SkillDataInfo.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
@@ -48,6 +49,7 @@
 #include "character/worn/ItemCount.h"
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
+#include "character/worn/skillSelectInfo.h"
 #include "core/interfaces/Subsystems.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
@@ -176,6 +178,8 @@ void ResetCharacterState() {
   ItemCount::Reset();
   FishingSupplyInfo::Reset();
   useSelectInfo::Reset();
+  skillSelectInfo::Reset();
+  SkillDataInfo::Reset();
   ResetPartsState();
   wearflags::Reset();
 }

@@ -18,6 +18,10 @@ class StandInForFightDisplay final : public IFightDisplay {
   void ResetPerfectHoldCounter() override {
     Subsystems::LogUnboundCall("IFightDisplay.ResetPerfectHoldCounter");
   }
+  void SetFishDistance(const std::string&) override {
+    Subsystems::LogUnboundCall("IFightDisplay.SetFishDistance");
+  }
+  void ArmTensionWarning() override { Subsystems::LogUnboundCall("IFightDisplay.ArmTensionWarning"); }
 };
 
 }  // namespace

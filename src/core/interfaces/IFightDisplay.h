@@ -26,6 +26,10 @@ class IFightDisplay {
   virtual void InitHoldingEffect() = 0;
   /// Sets the consecutive perfect-hold count to 0. Nothing when unavailable.
   virtual void ResetPerfectHoldCounter() = 0;
+  /// Writes the fight distance (already formatted) on the fish's panel. Nothing when unavailable.
+  virtual void SetFishDistance(const std::string& distance) = 0;
+  /// Re-arms the tension warning for the next fight. Nothing when unavailable.
+  virtual void ArmTensionWarning() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFightDisplay& StandIn();

@@ -58,6 +58,20 @@ void FightSubsystem::SetLandingFish(engine::GameObject& fish) {
   }
 }
 
+engine::Vector3 FightSubsystem::FightingFishPos() {
+  const cFish* fish = HookedFish();
+  return fish ? fish->GetFightingFishPos() : engine::Vector3{};
+}
+
+void FightSubsystem::SetFishFullStrength(float strength) {
+  cFish* fish = HookedFish();
+  if (!fish) {
+    kitui::WarnOnce("fight: no fish on the line; its full strength is not set");
+    return;
+  }
+  fish->m_FightingFishInfo.m_fStrength = strength;
+}
+
 void FightSubsystem::InitRageGage() {
   if (RageSystem* rage = RageSystem::Find()) rage->InitRageGage();
 }

@@ -30,6 +30,8 @@ class FightSubsystem final : public IReel,
   float FishRemainStrength() override;
   eFightingFishState GetFishState(engine::GameObject& fightingFish) override;
   void SetLandingFish(engine::GameObject& fish) override;
+  engine::Vector3 FightingFishPos() override;
+  void SetFishFullStrength(float strength) override;
 
   // IFightDisplay
   void SetFishHealthUI(eFightingFishState state, float remainStrength, float damage, bool critical) override {
@@ -42,6 +44,10 @@ class FightSubsystem final : public IReel,
   void InitProgressBar() override { Later<IFightDisplay>().InitProgressBar(); }
   void InitHoldingEffect() override { Later<IFightDisplay>().InitHoldingEffect(); }
   void ResetPerfectHoldCounter() override;
+  void SetFishDistance(const std::string& distance) override {
+    Later<IFightDisplay>().SetFishDistance(distance);
+  }
+  void ArmTensionWarning() override { Later<IFightDisplay>().ArmTensionWarning(); }
 
   // IFightSkills
   void ResetSkillCoolTime() override { Later<IFightSkills>().ResetSkillCoolTime(); }
@@ -50,6 +56,7 @@ class FightSubsystem final : public IReel,
   void EndSkills() override { Later<IFightSkills>().EndSkills(); }
   void HideSkillTouchUI() override { Later<IFightSkills>().HideSkillTouchUI(); }
   void CheckSkillEffectTime() override { Later<IFightSkills>().CheckSkillEffectTime(); }
+  void ShowSkillButtons(bool shown) override { Later<IFightSkills>().ShowSkillButtons(shown); }
 
   // IAfterFight
   void StempInit() override { Later<IAfterFight>().StempInit(); }
