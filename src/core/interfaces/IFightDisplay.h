@@ -15,9 +15,6 @@ class IFightDisplay {
   /// critical one when `critical`). Nothing when unavailable.
   virtual void SetFishHealthUI(eFightingFishState state, float remainStrength, float damage,
                                bool critical) = 0;
-  /// Loads the hooked fish's rage tables (the two document names of its record) into the
-  /// rage-table holders. Nothing when unavailable.
-  virtual void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) = 0;
   /// Empties the rage gauge. Nothing when unavailable.
   virtual void InitRageGage() = 0;
   /// Empties the perfect-hold gauge and ends holding. Nothing when unavailable.

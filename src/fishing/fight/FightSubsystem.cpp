@@ -9,6 +9,7 @@
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/results/LandingFishRotate.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -73,7 +74,11 @@ void FightSubsystem::SetFishFullStrength(float strength) {
 }
 
 void FightSubsystem::InitRageGage() {
-  if (RageSystem* rage = RageSystem::Find()) rage->InitRageGage();
+  if (RageSystem* rage = RageSystem::Find()) {
+    rage->InitRageGage();
+  } else {
+    engine::Log::Warning("fight: no rage gauge on \"Ingame\"; nothing to reset");
+  }
 }
 
 void FightSubsystem::ResetPerfectHoldCounter() {

@@ -10,7 +10,6 @@
 #include "character/basic/CharacterInfoEx.h"
 #include "character/model/cCharacter.h"
 #include "character/requests/CharacterPackets.h"
-#include "character/skills/SkillDataInfo.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/supply/FishingSupplyInfo.h"
 #include "core/globalfunc/GlobalFunc.h"
@@ -25,6 +24,7 @@
 #include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/records/LANDINGFAIL.h"
+#include "core/records/SkillDataInfo.h"
 #include "core/records/eSellFish.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/GameDataObject.h"
@@ -54,15 +54,14 @@ using engine::GameObject;
 
 namespace {
 
-engine::Weak<Ingame>& CurrentSlot() {
-  static engine::Weak<Ingame> current;
-  return current;
-}
+// Plain, so that a controller freed during the program's exit never reaches a destroyed holder.
+Ingame* g_current = nullptr;
 
 SharedObject2& Shared() { return *SharedObject2::GetInstance(); }
 
+// Only a change is made: the step re-asserts the same state on many frames.
 void Show(GameObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
+  if (obj && obj->activeSelf() != shown) obj->SetActive(shown);
 }
 void Show(const ObjectRef& obj, bool shown) { Show(obj.get(), shown); }
 bool Showing(const ObjectRef& obj) { return obj && obj->activeInHierarchy(); }
@@ -116,9 +115,7 @@ void ShowAutoButtons(bool on) {
   Show(panel->Child("Button_on"), !on);
 }
 
-void ShowAutoBanner(bool shown) {
-  if (GameObject* banner = ChildOf("Panel_Autofishing_Ingame2", "Panel_TopText")) banner->SetActive(shown);
-}
+void ShowAutoBanner(bool shown) { Show(ChildOf("Panel_Autofishing_Ingame2", "Panel_TopText"), shown); }
 
 void ResetTimeLimitLabel(const ObjectRef& timeLimit) {
   if (!timeLimit) return;
@@ -145,12 +142,12 @@ constexpr std::string_view kCatchLabels[] = {"perfectcatch", "health15", "greatc
 
 }  // namespace
 
-Ingame* Ingame::Current() { return CurrentSlot().get(); }
+Ingame* Ingame::Current() { return g_current; }
 
-Ingame::Ingame() { CurrentSlot() = this; }
+Ingame::Ingame() { g_current = this; }
 
 Ingame::~Ingame() {
-  if (CurrentSlot().get() == this) CurrentSlot() = nullptr;
+  if (g_current == this) g_current = nullptr;
 }
 
 float Ingame::Now() const { return static_cast<float>(engine::Time::time()); }
