@@ -22,6 +22,7 @@ class StandInForFightDisplay final : public IFightDisplay {
   void ResetPerfectHoldCounter() override {
     Subsystems::LogUnboundCall("IFightDisplay.ResetPerfectHoldCounter");
   }
+  void ArmTensionWarning() override { Subsystems::LogUnboundCall("IFightDisplay.ArmTensionWarning"); }
 };
 
 }  // namespace

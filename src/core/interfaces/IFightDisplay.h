@@ -29,6 +29,8 @@ class IFightDisplay {
   virtual void InitHoldingEffect() = 0;
   /// Sets the consecutive perfect-hold count to 0. Nothing when unavailable.
   virtual void ResetPerfectHoldCounter() = 0;
+  /// Re-arms the tension warning for the next fight. Nothing when unavailable.
+  virtual void ArmTensionWarning() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFightDisplay& StandIn();

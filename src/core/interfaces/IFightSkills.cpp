@@ -12,6 +12,7 @@ class StandInForFightSkills final : public IFightSkills {
   void EndSkills() override { Subsystems::LogUnboundCall("IFightSkills.EndSkills"); }
   void HideSkillTouchUI() override { Subsystems::LogUnboundCall("IFightSkills.HideSkillTouchUI"); }
   void CheckSkillEffectTime() override { Subsystems::LogUnboundCall("IFightSkills.CheckSkillEffectTime"); }
+  void ShowSkillButtons(bool) override { Subsystems::LogUnboundCall("IFightSkills.ShowSkillButtons"); }
 };
 
 }  // namespace

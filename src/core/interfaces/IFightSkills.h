@@ -20,6 +20,8 @@ class IFightSkills {
   virtual void HideSkillTouchUI() = 0;
   /// Per frame: ends a skill effect whose time is up. Nothing when unavailable.
   virtual void CheckSkillEffectTime() = 0;
+  /// Shows or hides the three skill buttons. Nothing when unavailable.
+  virtual void ShowSkillButtons(bool shown) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFightSkills& StandIn();

@@ -24,6 +24,13 @@ class StandInForFightingFish final : public IFightingFish {
   void SetLandingFish(engine::GameObject&) override {
     Subsystems::LogUnboundCall("IFightingFish.SetLandingFish");
   }
+  engine::Vector3 FightingFishPos() override {
+    Subsystems::LogUnboundCall("IFightingFish.FightingFishPos");
+    return {};
+  }
+  void SetFishFullStrength(float) override {
+    Subsystems::LogUnboundCall("IFightingFish.SetFishFullStrength");
+  }
 };
 
 }  // namespace

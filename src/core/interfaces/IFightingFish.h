@@ -27,6 +27,10 @@ class IFightingFish {
   /// Gives the landed fish's model to the fish on the line, when there is one. Nothing when
   /// unavailable.
   virtual void SetLandingFish(engine::GameObject& fish) = 0;
+  /// The world position the hooked fish fights at; zero when unavailable or without a fish.
+  virtual engine::Vector3 FightingFishPos() = 0;
+  /// Sets the hooked fish's full strength alone. Nothing when unavailable, or without a fish.
+  virtual void SetFishFullStrength(float strength) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFightingFish& StandIn();

@@ -12,6 +12,9 @@ class StandInForFishingScene final : public IFishingScene {
   void SetQuestIcon() override { Subsystems::LogUnboundCall("IFishingScene.SetQuestIcon"); }
   void CheckNextQuest() override { Subsystems::LogUnboundCall("IFishingScene.CheckNextQuest"); }
   void StopTutorial(const std::string&) override { Subsystems::LogUnboundCall("IFishingScene.StopTutorial"); }
+  void SetSkillLev(const std::string&, const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("IFishingScene.SetSkillLev");
+  }
 };
 
 }  // namespace

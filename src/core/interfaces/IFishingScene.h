@@ -23,6 +23,9 @@ class IFishingScene {
   virtual void CheckNextQuest() = 0;
   /// Ends tutorial `tutorialIndex` in the fishing scene ("4" only). Nothing when unavailable.
   virtual void StopTutorial(const std::string& tutorialIndex) = 0;
+  /// Writes the three fight-skill levels on the fishing scene's labels. Nothing when unavailable.
+  virtual void SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
+                           const std::string& lefRigSkillLev) = 0;
 
   /// What an empty slot answers while subsystem 6 is not installed: logs each operation once
   /// and returns its default.

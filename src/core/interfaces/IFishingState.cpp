@@ -27,6 +27,7 @@ class StandInForFishingState final : public IFishingState {
     Subsystems::LogUnboundCall("IFishingState.NetErrorStageReset");
     return false;
   }
+  void SetCurrFishingState(int) override { Subsystems::LogUnboundCall("IFishingState.SetCurrFishingState"); }
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ class IFishingState {
   /// The fishing scene's share of the network-error clean-up during automatic fishing; false when the
   /// stage asks for nothing more, and when unavailable.
   virtual bool NetErrorStageReset() = 0;
+  /// Sets the request-side fishing state (a FishingStateValue). Nothing when unavailable.
+  virtual void SetCurrFishingState(int fishingStateValue) = 0;
 
   /// What an empty slot answers while subsystem 6 is not installed: logs each operation once
   /// and returns its default.

@@ -81,6 +81,10 @@ float FightSubsystem::SetTensionUI(float tension) {
   return hud ? hud->SetTensionUI(tension) : 0.0f;
 }
 
+void FightSubsystem::ArmTensionWarning() {
+  if (IngameFightUI* hud = IngameFightUI::Find()) hud->bTensionWarning = true;
+}
+
 void FightSubsystem::SetFishDistance(const std::string& distance) {
   if (IngameFightUI* hud = IngameFightUI::Find()) hud->SetFishDistance(distance);
 }
@@ -111,6 +115,20 @@ void FightSubsystem::HideSkillTouchUI() {
 
 void FightSubsystem::CheckSkillEffectTime() {
   if (IngameFightUI* hud = IngameFightUI::Find()) hud->CheckSkillEffectTime();
+}
+
+engine::Vector3 FightSubsystem::FightingFishPos() {
+  const cFish* fish = HookedFish();
+  return fish ? fish->GetFightingFishPos() : engine::Vector3{};
+}
+
+void FightSubsystem::SetFishFullStrength(float strength) {
+  cFish* fish = HookedFish();
+  if (!fish) {
+    kitui::WarnOnce("fight: no fish on the line; its full strength is not set");
+    return;
+  }
+  fish->m_FightingFishInfo.m_fStrength = strength;
 }
 
 void FightSubsystem::InitRageGage() {

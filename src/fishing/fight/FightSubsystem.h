@@ -31,6 +31,8 @@ class FightSubsystem final : public IReel,
   float FishRemainStrength() override;
   eFightingFishState GetFishState(engine::GameObject& fightingFish) override;
   void SetLandingFish(engine::GameObject& fish) override;
+  engine::Vector3 FightingFishPos() override;
+  void SetFishFullStrength(float strength) override;
 
   // IFightDisplay
   void SetFishHealthUI(eFightingFishState state, float remainStrength, float damage, bool critical) override;
@@ -40,6 +42,7 @@ class FightSubsystem final : public IReel,
   void InitProgressBar() override { Later<IFightDisplay>().InitProgressBar(); }
   void InitHoldingEffect() override { Later<IFightDisplay>().InitHoldingEffect(); }
   void ResetPerfectHoldCounter() override;
+  void ArmTensionWarning() override;
 
   // IFightSkills
   void ResetSkillCoolTime() override;
@@ -48,6 +51,7 @@ class FightSubsystem final : public IReel,
   void EndSkills() override;
   void HideSkillTouchUI() override;
   void CheckSkillEffectTime() override;
+  void ShowSkillButtons(bool shown) override { Later<IFightSkills>().ShowSkillButtons(shown); }
 
   // IAfterFight
   void StempInit() override;

@@ -150,6 +150,43 @@ void FishingSessionSubsystem::ShowRepairPopup() {
   }
 }
 
+void FishingSessionSubsystem::SetCurrFishingState(int fishingStateValue) {
+  if (CheckFishingState* state = CheckFishingState::Current()) {
+    state->SetCurrFishingState(static_cast<FishingStateValue>(fishingStateValue));
+  } else {
+    Subsystems::LogUnboundCall("CheckFishingState.SetCurrFishingState (no request-side state)");
+  }
+}
+
+void FishingSessionSubsystem::SetInventory(bool autoBtnCheck) {
+  if (Ingame* ingame = Controller("SetInventory")) ingame->SetInventory(autoBtnCheck);
+}
+
+void FishingSessionSubsystem::SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
+                                          const std::string& lefRigSkillLev) {
+  if (Ingame* ingame = Controller("SetSkillLev"))
+    ingame->SetSkillLev(upSkillLev, downSkillLev, lefRigSkillLev);
+}
+
+void FishingSessionSubsystem::CloseFishPopup(const std::string& popUpType) {
+  if (Ingame* ingame = Controller("CloseFishPopup")) ingame->CloseFishPopup(popUpType);
+}
+
+void FishingSessionSubsystem::ShowFishPopup(const std::string& popUpType) {
+  if (Ingame* ingame = Controller("ShowFishPopup")) ingame->ShowFishPopup(popUpType);
+}
+
+void FishingSessionSubsystem::SetSupplyPupupData(const std::string& text1, const std::string& text2,
+                                                 const std::string& itemName, const std::string& itemIcon,
+                                                 const std::string& price) {
+  if (Ingame* ingame = Controller("SetSupplyPupupData"))
+    ingame->SetSupplyPupupData(text1, text2, itemName, itemIcon, price);
+}
+
+void FishingSessionSubsystem::SetNoLastSupplyItem(const std::string& text1, const std::string& text2) {
+  if (Ingame* ingame = Controller("SetNoLastSupplyItem")) ingame->SetNoLastSupplyItem(text1, text2);
+}
+
 void FishingSessionSubsystem::SetStartTension() {
   if (Ingame* ingame = Controller("SetStartTension")) ingame->SetStartTension();
 }

@@ -28,9 +28,12 @@ class FishingSessionSubsystem final : public IFishingScene,
   bool NetErrorStageReset() override;
   bool IsCharacterIdleTouch() override;
   bool IsStartLanding() override;
+  void SetCurrFishingState(int fishingStateValue) override;
 
   // IFishingScene
-  void SetInventory(bool autoBtnCheck) override { Later<IFishingScene>().SetInventory(autoBtnCheck); }
+  void SetInventory(bool autoBtnCheck) override;
+  void SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
+                   const std::string& lefRigSkillLev) override;
   void ResetAutoFishingUI() override { Later<IFishingScene>().ResetAutoFishingUI(); }
   void ResetIngame() override;
   // The quests and the tutorial in the fishing scene are subsystem 13's.
@@ -50,19 +53,11 @@ class FishingSessionSubsystem final : public IFishingScene,
   }
 
   // IFishingPopups
-  void CloseFishPopup(const std::string& popUpType) override {
-    Later<IFishingPopups>().CloseFishPopup(popUpType);
-  }
-  void ShowFishPopup(const std::string& popUpType) override {
-    Later<IFishingPopups>().ShowFishPopup(popUpType);
-  }
+  void CloseFishPopup(const std::string& popUpType) override;
+  void ShowFishPopup(const std::string& popUpType) override;
   void SetSupplyPupupData(const std::string& text1, const std::string& text2, const std::string& itemName,
-                          const std::string& itemIcon, const std::string& price) override {
-    Later<IFishingPopups>().SetSupplyPupupData(text1, text2, itemName, itemIcon, price);
-  }
-  void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) override {
-    Later<IFishingPopups>().SetNoLastSupplyItem(text1, text2);
-  }
+                          const std::string& itemIcon, const std::string& price) override;
+  void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) override;
   void ShowRepairPopup() override;
 
   // ICasting

@@ -11,7 +11,10 @@
 #include "fishing/session/cameras/CameraRotate.h"
 #include "fishing/session/cameras/CameraRotate2.h"
 #include "fishing/session/cameras/FightingCamera.h"
+#include "fishing/session/hud/BasicBaitPopup.h"
 #include "fishing/session/ingame/Ingame.h"
+#include "fishing/session/landing/ControlGetGoldEffect.h"
+#include "fishing/session/landing/Pick.h"
 #include "fishing/session/stage/Weather.h"
 #include "fishing/session/stage/cRod.h"
 #include "fishing/session/stage/cRodAnimation.h"
@@ -67,7 +70,15 @@ void RegisterFishingSessionComponents() {
       .Field("RepairPopup", &Ingame::RepairPopup)
       .Field("questButton", &Ingame::questButton)
       .Field("sprOn", &Ingame::sprOn)
-      .Field("sprOff", &Ingame::sprOff);
+      .Field("sprOff", &Ingame::sprOff)
+      .Field("m_SkillUpLevTex", &Ingame::m_SkillUpLevTex)
+      .Field("m_SkillDownLevTex", &Ingame::m_SkillDownLevTex)
+      .Field("m_SkillLefRigLevTex", &Ingame::m_SkillLefRigLevTex);
+  ComponentRegistry::Register<Pick>("Pick");
+  ComponentRegistry::Register<ControlGetGoldEffect>("ControlGetGoldEffect");
+  ComponentRegistry::Register<ClickBasicBaitPopUp>("ClickBasicBaitPopUp");
+  ComponentRegistry::Register<ClickBasicBaitPopUpExit>("ClickBasicBaitPopUpExit");
+  ComponentRegistry::Register<ClickBasicBaitPopupCheckBox>("ClickBasicBaitPopupCheckBox");
   ComponentRegistry::Register<Weather>("Weather").Field("Rain", &Weather::Rain).Field("Snow", &Weather::Snow);
   ComponentRegistry::Register<cRod>("cRod");
   ComponentRegistry::Register<cRodAnimation>("cRodAnimation");

@@ -45,6 +45,12 @@ struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAft
   eFightingFishState GetFishState(engine::GameObject&) override { return fishState; }
   std::function<void(engine::GameObject&)> setLandingFish;
   void SetLandingFish(engine::GameObject& fish) override { CallIfSet(setLandingFish, fish); }
+  engine::Vector3 fightingFishPos{};
+  engine::Vector3 FightingFishPos() override { return fightingFishPos; }
+  void SetFishFullStrength(float full) override {
+    strength = full;
+    Call("SetFishFullStrength(" + std::to_string(full) + ")");
+  }
 
   // IFightDisplay
   void SetFishHealthUI(eFightingFishState, float remain, float, bool) override {
@@ -64,6 +70,7 @@ struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAft
   void InitProgressBar() override { Call("InitProgressBar"); }
   void InitHoldingEffect() override { Call("InitHoldingEffect"); }
   void ResetPerfectHoldCounter() override { Call("ResetPerfectHoldCounter"); }
+  void ArmTensionWarning() override { Call("ArmTensionWarning"); }
 
   // IFightSkills
   void ResetSkillCoolTime() override { Call("ResetSkillCoolTime"); }
@@ -72,6 +79,9 @@ struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAft
   void EndSkills() override { Call("EndSkills"); }
   void HideSkillTouchUI() override { Call("HideSkillTouchUI"); }
   void CheckSkillEffectTime() override {}
+  void ShowSkillButtons(bool shown) override {
+    Call(std::string("ShowSkillButtons(") + (shown ? "true" : "false") + ")");
+  }
 
   // IAfterFight
   void StempInit() override { Call("StempInit"); }

@@ -114,6 +114,12 @@ struct FakeFishingSession final : IFishingScene,
   void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) override {
     calls.push_back("SetNoLastSupplyItem(" + text1 + "," + text2 + ")");
   }
+  void SetSkillLev(const std::string& up, const std::string& down, const std::string& lefRig) override {
+    calls.push_back("SetSkillLev(" + up + "," + down + "," + lefRig + ")");
+  }
+  void SetCurrFishingState(int value) override {
+    calls.push_back("SetCurrFishingState(" + std::to_string(value) + ")");
+  }
 };
 
 }  // namespace testenv

@@ -24,6 +24,7 @@
 #include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/records/LANDINGFAIL.h"
+#include "core/records/SkillDataInfo.h"
 #include "core/records/eSellFish.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/GameDataObject.h"
@@ -33,6 +34,10 @@
 #include "data/tables/SettingTable.h"
 #include "data/xml/XmlDatabase.h"
 #include "fishing/session/cameras/CameraRotate.h"
+#include "fishing/session/hud/FishingPopups.h"
+#include "fishing/session/hud/HudResets.h"
+#include "fishing/session/hud/WornKitPanel.h"
+#include "fishing/session/landing/LandedFish.h"
 #include "fishing/session/requests/FishingPackets.h"
 #include "fishing/session/stage/cStage.h"
 #include "fishing/session/state/CheckFishingState.h"
@@ -240,13 +245,14 @@ void Ingame::InitIngameUI() {
   m_UISkill.m_Skill1 = GameObject::Find("Skill Bar1");
   m_UISkill.m_Skill2 = GameObject::Find("Skill Bar2");
   m_UISkill.m_Skill3 = GameObject::Find("Skill Bar3");
-  m_UICatch.m_MainCatchUI = GameObject::Find("Catch_Bar");
-  m_UICatch.m_CatchPoint = GameObject::Find("CatchPoint");
+  // The catch bar starts hidden, where a lookup by name does not see it: its parts are its children.
+  m_UICatch.m_MainCatchUI = m_Catch_Bar ? m_Catch_Bar : GameObject::Find("Catch_Bar");
+  m_UICatch.m_CatchPoint = m_Catch_Bar ? m_Catch_Bar->Child("CatchPoint") : GameObject::Find("CatchPoint");
   static constexpr const char* kAreas[] = {"d1", "d2", "d3", "d4", "d5", "d6"};
   static constexpr const char* kLuckyAreas[] = {"d1_Lucky", "d2_Lucky", "d3_Lucky",
                                                 "d4_Lucky", "d5_Lucky", "d6_Lucky"};
   for (int k = 0; k < 6; ++k) {
-    m_UICatch.m_CatchPointArea[k] = GameObject::Find(kAreas[k]);
+    m_UICatch.m_CatchPointArea[k] = m_Catch_Bar ? m_Catch_Bar->Child(kAreas[k]) : GameObject::Find(kAreas[k]);
     m_UICatch.m_LuckyCatchPointArea[k] = m_LuckCatch_Bar ? m_LuckCatch_Bar->Child(kLuckyAreas[k]) : nullptr;
   }
   m_CastingObject.m_CastingTarget = GameObject::Find("Castingpoint");
@@ -1200,32 +1206,53 @@ void Ingame::SetPerfectHoldingAlpa(bool plus) {
     panel->SetAlpha(plus ? 1.0f : 0.3f);
 }
 
+// ---- the HUD ----
+
+void Ingame::ResetIngameUI() { HudResets::Ready(*this); }
+void Ingame::ResetCastingUI(int iCastingArea) { HudResets::Casting(*this, iCastingArea); }
+void Ingame::ResetFightingUI() { HudResets::Fighting(*this); }
+void Ingame::ResetLandingUI() { HudResets::Landing(*this); }
+void Ingame::SetBossLandingPopup() { LandedFish::CountBossLanding(); }
+void Ingame::SetGreadeFishPopup() { LandedFish::CheckGroundBaitOffer(); }
+void Ingame::CreateLandingFishInAssetBundle() { LandedFish::LoadFromAssets(); }
+void Ingame::CreateLandingFish() { LandedFish::PlaceBuiltIn(*this); }
+void Ingame::SetLayerRecursively(GameObject* obj, int newLayer) {
+  LandedFish::SetLayerRecursively(obj, newLayer);
+}
+
+void Ingame::SetInventory(bool) {
+  if (GameObject* panel = m_UIIngame.m_Inventory.get()) WornKitPanel::Draw(*this, *panel);
+}
+
+void Ingame::SetSkillLev() {
+  SetSkillLev(SkillDataInfo::m_UpSkillLev, SkillDataInfo::m_DownSkillLev, SkillDataInfo::m_LarSkillLev);
+}
+
+void Ingame::SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
+                         const std::string& lefRigSkillLev) {
+  SetLabelText(m_SkillUpLevTex.get(), "Lv." + upSkillLev);
+  SetLabelText(m_SkillDownLevTex.get(), "Lv." + downSkillLev);
+  SetLabelText(m_SkillLefRigLevTex.get(), "Lv." + lefRigSkillLev);
+}
+
+void Ingame::ShowFishPopup(const std::string& popUpType) { FishingPopups::Show(*this, popUpType); }
+void Ingame::CloseFishPopup(const std::string& popUpType) { FishingPopups::Close(*this, popUpType); }
+void Ingame::SetSupplyPupupData(const std::string& text1, const std::string& text2,
+                                const std::string& itemName, const std::string& itemIcon,
+                                const std::string& price) {
+  FishingPopups::SetSupplyData(*this, text1, text2, itemName, itemIcon, price);
+}
+void Ingame::SetNoLastSupplyItem(const std::string& text1, const std::string& text2) {
+  FishingPopups::SetNoLastSupplyItem(*this, text1, text2);
+}
+void Ingame::SetInventoryPopupData(const std::string& ctg, const std::string& nextPrice,
+                                   const std::string& nextCurrency) {
+  FishingPopups::SetInventoryData(*this, ctg, nextPrice, nextCurrency);
+}
+
 // ---- operations of later issues ----
 
-void Ingame::ResetIngameUI() {
-  // The HUD groups are the HUD issue's; the round's state is put back here, so the next round
-  // starts in the ready phase with the cast lock raised.
-  Subsystems::LogUnboundCall("Ingame.ResetIngameUI");
-  SetPhase(eIngameState::eIngameState_Ready);
-  SharedObject2& so = Shared();
-  so.m_CastingBtn = false;
-  so.m_StartFlyFloatTime = 0;
-  so.m_StartFlyFloatDropTime = 0;
-  so.m_StartFlyFloatFlage = true;
-  so.m_StartDropFloatFlage = true;
-  so.g_DoubleCasting = true;
-  m_CastingWaitTimeFlage = true;
-  m_IngameUIResetFlage = true;
-}
-void Ingame::ResetFightingUI() { Subsystems::LogUnboundCall("Ingame.ResetFightingUI"); }
-void Ingame::ResetLandingUI() { Subsystems::LogUnboundCall("Ingame.ResetLandingUI"); }
-void Ingame::SetBossLandingPopup() { Subsystems::LogUnboundCall("Ingame.SetBossLandingPopup"); }
-void Ingame::SetGreadeFishPopup() { Subsystems::LogUnboundCall("Ingame.SetGreadeFishPopup"); }
-void Ingame::CreateLandingFishInAssetBundle() {
-  Subsystems::LogUnboundCall("Ingame.CreateLandingFishInAssetBundle");
-}
-void Ingame::SetInventory(bool) { Subsystems::LogUnboundCall("Ingame.SetInventory"); }
-void Ingame::SetSkillLev() { Subsystems::LogUnboundCall("Ingame.SetSkillLev"); }
+void Ingame::AutoBaitCheck(bool) { Subsystems::LogUnboundCall("Ingame.AutoBaitCheck"); }
 bool Ingame::GetAutoBaitEquip() {
   Subsystems::LogUnboundCall("Ingame.GetAutoBaitEquip");
   return false;

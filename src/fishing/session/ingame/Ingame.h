@@ -120,15 +120,40 @@ class Ingame : public engine::Component {
   /// at the fight's start `startLife`, never negative.
   static int RaidDeal(bool won, float remain, float startLife);
 
+  // The HUD's resets, one per phase of a round.
+  void ResetIngameUI();
+  /// `iCastingArea` 1 to 6: the area the cast drew.
+  void ResetCastingUI(int iCastingArea);
+  void ResetFightingUI();
+  void ResetLandingUI();
+
+  // After a won fight: the shop offers' counters and the landed fish.
+  void SetBossLandingPopup();
+  void SetGreadeFishPopup();
+  void CreateLandingFishInAssetBundle();
+  void CreateLandingFish();
+  /// Has no effect: the landing stage's art plays its own animation.
+  void PlayLandingFishAniAssetBundle(const std::string&) {}
+  static void SetLayerRecursively(engine::GameObject* obj, int newLayer);
+
+  // The worn-kit panel, the skill levels and the scene's popups.
+  /// Redraws the worn kit; `autoBtnCheck` does not change what is drawn.
+  void SetInventory(bool autoBtnCheck);
+  /// The skill levels as the skill answer stored them.
+  void SetSkillLev();
+  void SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
+                   const std::string& lefRigSkillLev);
+  void ShowFishPopup(const std::string& popUpType);
+  void CloseFishPopup(const std::string& popUpType);
+  void SetSupplyPupupData(const std::string& text1, const std::string& text2, const std::string& itemName,
+                          const std::string& itemIcon, const std::string& price);
+  void SetNoLastSupplyItem(const std::string& text1, const std::string& text2);
+  void SetInventoryPopupData(const std::string& ctg, const std::string& nextPrice,
+                             const std::string& nextCurrency);
+  ObjectRef m_SkillUpLevTex, m_SkillDownLevTex, m_SkillLefRigLevTex;  ///< set in the scene
+
   // Operations of later issues called here; each answers as a logged stand-in until built.
-  void ResetIngameUI();                        // the HUD resets, issue F5
-  void ResetFightingUI();                      // issue F5
-  void ResetLandingUI();                       // issue F5
-  void SetBossLandingPopup();                  // issue F5
-  void SetGreadeFishPopup();                   // issue F5
-  void CreateLandingFishInAssetBundle();       // issue F5
-  void SetInventory(bool autoBtnCheck);        // the worn-kit panel, issue F5
-  void SetSkillLev();                          // the skill-level labels, issue F5
+  void AutoBaitCheck(bool check);              // auto fishing, issue F11
   bool GetAutoBaitEquip();                     // auto fishing, issue F11
   void LandingSuccessAutoBtn();                // AutoChecker, issue F11
   void HideLandingAutoBtn();                   // AutoChecker, issue F11

@@ -237,8 +237,10 @@ TEST_F(FishingRound, TheEndsOfAFightRunTheirStepsInOrder) {
   const std::vector<engine::AudioSource*> reelSounds = PlayingSources();
   ASSERT_FALSE(reelSounds.empty());
   ingame.FightingSuccess();
-  EXPECT_EQ(fight->calls, (V{"SetSkillCoolTime", "HideSkillTouchUI", "DestroyFightingFish", "InitRageGage",
-                             "InitProgressBar", "ResetPerpectOverHoldingEffect", "InitHoldingEffect"}));
+  // The landing reset hides the skill buttons and starts the reel over.
+  EXPECT_EQ(fight->calls, (V{"SetSkillCoolTime", "HideSkillTouchUI", "DestroyFightingFish",
+                             "ShowSkillButtons(false)", "InitializeReel", "InitRageGage", "InitProgressBar",
+                             "ResetPerpectOverHoldingEffect", "InitHoldingEffect"}));
   for (engine::AudioSource* source : reelSounds)
     if (std::find(landingSound.begin(), landingSound.end(), source) == landingSound.end()) {
       EXPECT_FALSE(source->isPlaying()) << source->gameObject()->name();
