@@ -27,6 +27,9 @@ class StandInForFishingState final : public IFishingState {
     Subsystems::LogUnboundCall("IFishingState.NetErrorStageReset");
     return false;
   }
+  void StopAutoFishingRestart() override {
+    Subsystems::LogUnboundCall("IFishingState.StopAutoFishingRestart");
+  }
 };
 
 }  // namespace

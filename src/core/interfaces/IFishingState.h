@@ -23,6 +23,9 @@ class IFishingState {
   /// The fishing scene's share of the network-error clean-up during automatic fishing; false when the
   /// stage asks for nothing more, and when unavailable.
   virtual bool NetErrorStageReset() = 0;
+  /// Stops the automatic recast that follows a finished round; nothing is sent. Nothing when
+  /// unavailable.
+  virtual void StopAutoFishingRestart() = 0;
 
   /// What an empty slot answers while subsystem 6 is not installed: logs each operation once
   /// and returns its default.

@@ -28,6 +28,7 @@ class FishingSessionSubsystem final : public IFishingScene,
   bool NetErrorStageReset() override;
   bool IsCharacterIdleTouch() override;
   bool IsStartLanding() override;
+  void StopAutoFishingRestart() override;
 
   // IFishingScene
   void SetInventory(bool autoBtnCheck) override { Later<IFishingScene>().SetInventory(autoBtnCheck); }
