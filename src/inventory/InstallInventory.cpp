@@ -14,6 +14,7 @@
 #include "inventory/controllers/cSkillEquip.h"
 #include "inventory/controllers/cUseEquip.h"
 #include "inventory/grid/CPrefabInfo.h"
+#include "inventory/ingame/SelectInventoryItem.h"
 #include "inventory/myinfo/WornSlots.h"
 #include "inventory/myinfo/cMyRoomPanel.h"
 #include "inventory/popups/CMyInfoBuyInven.h"
@@ -88,6 +89,21 @@ void RegisterPopupComponents() {
   ComponentRegistry::Register<cCostumeEquip>("cCostumeEquip");
   ComponentRegistry::Register<cSkillEquip>("cSkillEquip");
   ComponentRegistry::Register<cUseEquip>("cUseEquip");
+  using S = SelectInventoryItem;
+  ComponentRegistry::Register<SelectInventoryItem>("SelectInventoryItem")
+      .Field("trigger", &S::trigger)
+      .Field("Popup", &S::Popup)
+      .Field("now", &S::now)
+      .Field("slash", &S::slash)
+      .Field("max", &S::max)
+      .Field("State", &S::State)
+      .Field("Text", &S::Text)
+      .Field("Grid", &S::Grid)
+      .Field("reset", &S::reset)
+      .Field("reset2", &S::reset2)
+      .Field("m_ItemCtg", &S::m_ItemCtg)
+      .Field("m_ItemGrade", &S::m_ItemGrade)
+      .Field("panelPopupAuto", &S::panelPopupAuto);
 }
 
 // The tab buttons, the list culling and the five worn-slot positions.

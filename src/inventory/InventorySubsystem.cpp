@@ -1,11 +1,13 @@
 #include "inventory/InventorySubsystem.h"
 
+#include "character/ui/Widgets.h"
 #include "core/ui/SceneLookup.h"
 #include "inventory/detail/CCosDetailInfo.h"
 #include "inventory/detail/CEquipDetailInfo.h"
 #include "inventory/detail/CSkillDetailInfo.h"
 #include "inventory/detail/CUseDetailInfo.h"
 #include "inventory/detail/ItemDetailStatus.h"
+#include "inventory/ingame/SelectInventoryItem.h"
 #include "inventory/myinfo/cMyRoomPanel.h"
 
 namespace {
@@ -28,6 +30,13 @@ void ShowDetailOf(const char* component) {
     scenelookup::ErrorOnce(std::string("MyInfoDetail has no ") + component +
                            "; the item detail is not shown");
   }
+}
+
+// The item panel's component, when `panel` carries one.
+SelectInventoryItem* ItemPanel(engine::GameObject& panel) {
+  auto* item = panel.GetComponent<SelectInventoryItem>();
+  if (!item) kitui::WarnOnce(panel.Path() + " is no fishing-scene item panel; its popup is not redrawn");
+  return item;
 }
 
 }  // namespace
@@ -107,11 +116,11 @@ void InventorySubsystem::HideDetailPopup() {
 }
 
 void InventorySubsystem::IngameUnWearAcc(engine::GameObject& panel) {
-  NotYet<IIngameItemPopup>().IngameUnWearAcc(panel);
+  if (SelectInventoryItem* item = ItemPanel(panel)) item->IngameUnWearAcc();
 }
 void InventorySubsystem::IngameUnWearGbait(engine::GameObject& panel) {
-  NotYet<IIngameItemPopup>().IngameUnWearGbait(panel);
+  if (SelectInventoryItem* item = ItemPanel(panel)) item->IngameUnWearGbait();
 }
 void InventorySubsystem::GBaitUnWear(engine::GameObject& panel) {
-  NotYet<IIngameItemPopup>().GBaitUnWear(panel);
+  if (SelectInventoryItem* item = ItemPanel(panel)) item->GBaitUnWear();
 }

@@ -46,6 +46,21 @@ void CharacterPackets::SendMyItemSupplyInfo(const std::string& bEquip) {
   PacketSender::Send(PacketBuilder::ForCharacter("myitem_supply_list").Add("all_yn", bEquip));
 }
 
+bool CharacterPackets::SendIngameItemList(const std::string& ctg) {
+  if (ctg == "0" || ctg == "4") {
+    SendMyItemInfo("0", "Y", "");
+  } else if (ctg == "1" || ctg == "2" || ctg == "3") {
+    SendMyItemSupplyInfo("Y");
+  } else if (ctg == "5" || ctg == "8") {
+    SendMyItemInfo("3", "Y", "");
+  } else if (ctg == "6" || ctg == "7") {
+    SendMyItemInfo("2", "Y", "");
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void CharacterPackets::SendCouponList(const std::string& couponName) {
   PacketSender::Send(PacketBuilder::ForCharacter("myitem_coupon_list").Add("coupon_id", couponName));
 }

@@ -17,6 +17,10 @@ class CharacterPackets {
   static void SendMyItemInfo(const std::string& itemCategory, const std::string& bEquip,
                              const std::string& hairAcc);
   static void SendMyItemSupplyInfo(const std::string& bEquip);
+  /// The owned items the fishing scene's item popup lists for worn category `ctg` ("0" rod to "8"
+  /// accessory): "myitem_list" for equipment and costumes, "myitem_supply_list" for supplies.
+  /// False, sending nothing, for any other category.
+  static bool SendIngameItemList(const std::string& ctg);
   static void SendCouponList(const std::string& couponName);
   /// "inventory_info"; "ctg" only when `ctg` is not empty.
   static void SendInventoryInfo(eScene scene, const std::string& ctg);

@@ -70,16 +70,8 @@ void LoadPart(GameObject& model, BodyPart part, const std::string& fileName, con
 
 // The owned list the fishing scene shows for the category just worn.
 void RequestIngameList(const std::string& ctg) {
-  if (ctg == "0" || ctg == "4") {
-    CharacterPackets::SendMyItemInfo("0", "Y", "");
-  } else if (ctg == "1" || ctg == "2" || ctg == "3") {
-    CharacterPackets::SendMyItemSupplyInfo("Y");
-  } else if (ctg == "5" || ctg == "8") {
-    CharacterPackets::SendMyItemInfo("3", "Y", "");
-    if (ctg == "8") ShowTakeOffButton();
-  } else if (ctg == "6" || ctg == "7") {
-    CharacterPackets::SendMyItemInfo("2", "Y", "");
-  }
+  CharacterPackets::SendIngameItemList(ctg);
+  if (ctg == "8") ShowTakeOffButton();
 }
 
 void RequestMyInfoTab() {

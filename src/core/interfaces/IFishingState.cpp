@@ -28,6 +28,9 @@ class StandInForFishingState final : public IFishingState {
     return false;
   }
   void SetCurrFishingState(int) override { Subsystems::LogUnboundCall("IFishingState.SetCurrFishingState"); }
+  void StopAutoFishingRestart() override {
+    Subsystems::LogUnboundCall("IFishingState.StopAutoFishingRestart");
+  }
 };
 
 }  // namespace

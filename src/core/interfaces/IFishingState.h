@@ -25,6 +25,9 @@ class IFishingState {
   virtual bool NetErrorStageReset() = 0;
   /// Sets the request-side fishing state (a FishingStateValue). Nothing when unavailable.
   virtual void SetCurrFishingState(int fishingStateValue) = 0;
+  /// Stops the automatic recast that follows a finished round; nothing is sent. Nothing when
+  /// unavailable.
+  virtual void StopAutoFishingRestart() = 0;
 
   /// What an empty slot answers while subsystem 6 is not installed: logs each operation once
   /// and returns its default.

@@ -123,6 +123,10 @@ bool FishingSessionSubsystem::IsStartLanding() {
   return ingame && ingame->m_bStartLanding;
 }
 
+void FishingSessionSubsystem::StopAutoFishingRestart() {
+  if (Ingame* ingame = Controller("StopAutoFishingRestart")) ingame->AutoFishingRestart = false;
+}
+
 void FishingSessionSubsystem::ResetIngame() {
   if (Ingame* ingame = Controller("ResetIngame")) ingame->ResetIngame();
 }

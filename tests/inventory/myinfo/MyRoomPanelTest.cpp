@@ -213,9 +213,13 @@ TEST_F(MyInfoTest, TheInterfaceReachesTheOpenScreenAndAnswersDefaultsWithoutIt) 
   engine::LogCapture log;
   IIngameItemPopup& ingame = Subsystems::Get<IIngameItemPopup>();
   engine::GameObject* itemPanel = engine::GameObject::Create("PanelAccesory");
+  ingame.CreateIngameItemPenal(*itemPanel);
+  ingame.CreateIngameItemPenal(*itemPanel);
+  EXPECT_EQ(log.Count("IIngameItemPopup.CreateIngameItemPenal"), 1);
+  // A take-off redraw for an object that is no item panel is said once and draws nothing.
   ingame.IngameUnWearAcc(*itemPanel);
   ingame.IngameUnWearAcc(*itemPanel);
-  EXPECT_EQ(log.Count("IIngameItemPopup.IngameUnWearAcc"), 1);
+  EXPECT_EQ(log.Count("is no fishing-scene item panel"), 1);
   EXPECT_EQ(log.Count("IMyItemReplies.SellMyItem"), 0);
 }
 

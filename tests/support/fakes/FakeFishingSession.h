@@ -88,6 +88,7 @@ struct FakeFishingSession final : IFishingScene,
   }
   bool IsCharacterIdleTouch() override { return characterIdleTouch; }
   bool IsStartLanding() override { return startLanding; }
+  void StopAutoFishingRestart() override { calls.push_back("StopAutoFishingRestart"); }
   void SetQuestIcon() override { CallIfSet(setQuestIcon); }
   void CheckNextQuest() override { CallIfSet(checkNextQuest); }
   std::shared_ptr<cFloat> CreateFloat(int iIndex) override { return CallIfSet(createFloat, iIndex); }
