@@ -15,6 +15,7 @@
 #include "fishing/fight/rage/RageTable.h"
 #include "fishing/fight/rage/RageValueTable.h"
 #include "fishing/fight/rage/TensionDownValue.h"
+#include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/results/LandingFishRotate.h"
 #include "fishing/fight/results/LandingX.h"
@@ -32,6 +33,7 @@ void RegisterFightComponents() {
   ComponentRegistry::Register<RageTable>("RageTable");
   ComponentRegistry::Register<RageValueTable>("RageValueTable");
   ComponentRegistry::Register<TensionDownValue>("TensionDownValue");
+  ComponentRegistry::Register<cReel2>("cReel2");
   ComponentRegistry::Register<PerpectHoldingSystem>("PerpectHoldingSystem")
       .Field("counter_perfect_holding", &PerpectHoldingSystem::counter_perfect_holding);
   ComponentRegistry::Register<IngameResult>("IngameResult");
