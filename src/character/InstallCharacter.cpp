@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "character/CharacterSubsystem.h"
 #include "character/animation/AniEvent.h"
 #include "character/animation/CharacterIdle.h"
 #include "character/animation/CharacterIdle2.h"
 #include "character/animation/cCharacterAnimation.h"
 #include "character/basic/BasicInfoReplies.h"
+#include "character/basic/CharacterFacts.h"
 #include "character/basic/CharacterInfoEx.h"
 #include "character/capacity/InventoryCapacity.h"
 #include "character/detail/ClickMyEquipItemDetail.h"
@@ -22,6 +22,7 @@
 #include "character/legacy/MyInfoRecvItemList.h"
 #include "character/lists/ListReplies.h"
 #include "character/lists/MyItemdataSetting.h"
+#include "character/model/CharacterModel.h"
 #include "character/model/cCharacter.h"
 #include "character/parts/PartsInstall.h"
 #include "character/repair/ClickAllRepair.h"
@@ -29,6 +30,7 @@
 #include "character/repair/InvenItemRepair.h"
 #include "character/repair/RepairReplies.h"
 #include "character/repair/SetRepairCash.h"
+#include "character/requests/CharacterRequests.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
@@ -48,6 +50,7 @@
 #include "character/worn/ItemCount.h"
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
+#include "character/worn/skillSelectInfo.h"
 #include "core/interfaces/Subsystems.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
@@ -128,29 +131,32 @@ void RegisterCharacterComponents() {
 
 void InstallCharacter() {
   RegisterCharacterComponents();
-  auto character = std::make_shared<CharacterSubsystem>();
-  Subsystems::Install<ICharacterRequests>(character);
-  Subsystems::Install<IKitRequests>(character);
-  Subsystems::Install<ICharacterFacts>(character);
-  Subsystems::Install<ICharacterModel>(character);
-  DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
-  DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.json); });
-  DispatchTable::Bind("RecvMyItemSupplyInfoOK", [](const PacketReply& r) { RecvMyItemSupplyInfoOK(r.json); });
-  DispatchTable::Bind("RecvCouponListOK", [](const PacketReply& r) { RecvCouponListOK(r.json); });
+  auto requests = std::make_shared<CharacterRequests>();
+  Subsystems::Install<ICharacterRequests>(requests);
+  Subsystems::Install<IKitRequests>(requests);
+  Subsystems::Install<ICharacterFacts>(std::make_shared<CharacterFacts>());
+  Subsystems::Install<ICharacterModel>(std::make_shared<CharacterModel>());
+  DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.Json()); });
+  DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.Json()); });
+  DispatchTable::Bind("RecvMyItemSupplyInfoOK",
+                      [](const PacketReply& r) { RecvMyItemSupplyInfoOK(r.Json()); });
+  DispatchTable::Bind("RecvCouponListOK", [](const PacketReply& r) { RecvCouponListOK(r.Json()); });
   DispatchTable::Bind("RecvInventoryInfoOK",
-                      [](const PacketReply& r) { InventoryCapacity::RecvInventoryInfoOK(r.json); });
-  DispatchTable::Bind("RecvMyitemDetailInfoOK", [](const PacketReply& r) { RecvMyitemDetailInfoOK(r.json); });
+                      [](const PacketReply& r) { InventoryCapacity::RecvInventoryInfoOK(r.Json()); });
+  DispatchTable::Bind("RecvMyitemDetailInfoOK",
+                      [](const PacketReply& r) { RecvMyitemDetailInfoOK(r.Json()); });
   DispatchTable::Bind("RecvMySupplyItemDetailInfoOK", [](const PacketReply& r) {
-    MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(r.json);
+    MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(r.Json());
   });
-  DispatchTable::Bind("RecvBasicInfoOK", [](const PacketReply& r) { RecvBasicInfoOK(r.json); });
+  DispatchTable::Bind("RecvBasicInfoOK", [](const PacketReply& r) { RecvBasicInfoOK(r.Json()); });
   DispatchTable::Bind("RecvIngameCommends",
-                      [](const PacketReply& r) { RecvIngameCommends(r.json, r.AskingScene()); });
-  DispatchTable::Bind("RecvMyEquipOK", [](const PacketReply& r) { RecvMyEquipOK(r.json, r.AskingScene()); });
+                      [](const PacketReply& r) { RecvIngameCommends(r.Json(), r.AskingScene()); });
+  DispatchTable::Bind("RecvMyEquipOK",
+                      [](const PacketReply& r) { RecvMyEquipOK(r.Json(), r.AskingScene()); });
   DispatchTable::Bind("RecvSupplyInfoOK",
-                      [](const PacketReply& r) { RecvSupplyInfoOK(r.json, r.AskingScene()); });
+                      [](const PacketReply& r) { RecvSupplyInfoOK(r.Json(), r.AskingScene()); });
   DispatchTable::Bind("RecvFastSupplyItemInfo",
-                      [](const PacketReply& r) { quicksupply::RecvFastSupplyItemInfo(r.json); });
+                      [](const PacketReply& r) { quicksupply::RecvFastSupplyItemInfo(r.Json()); });
   DispatchTable::Bind("NoRecvSupplyItem", [](const PacketReply&) { quicksupply::NoRecvSupplyItem(); });
   DispatchTable::Bind("RecvItemEquipOK", [](const PacketReply& r) {
     wearflags::Accepted(RequestOf(r.res_id));
@@ -173,6 +179,7 @@ void ResetCharacterState() {
   cCharacter::ResetForTests();
   equipSelectInfo::Reset();
   cosSelectInfo::Reset();
+  skillSelectInfo::Reset();
   ItemCount::Reset();
   FishingSupplyInfo::Reset();
   useSelectInfo::Reset();

@@ -15,6 +15,71 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject::~GameObject() { token_->alive = false; }
 
+namespace {
+// Fixed-size blocks in chunks, handed out and taken back through a free list. Never destroyed:
+// the runtime frees its last objects during static destruction.
+class ObjectBlocks {
+ public:
+  void* Take() {
+    if (!free_) Grow();
+    Block* b = free_;
+    free_ = b->next;
+    return b;
+  }
+  void Give(void* p) {
+    Block* b = static_cast<Block*>(p);
+    b->next = free_;
+    free_ = b;
+  }
+
+ private:
+  union Block {
+    Block* next;
+    alignas(GameObject) unsigned char bytes[sizeof(GameObject)];
+  };
+  static constexpr std::size_t kPerChunk = 256;
+  void Grow() {
+    chunks_.push_back(std::make_unique<Block[]>(kPerChunk));
+    Block* chunk = chunks_.back().get();
+    for (std::size_t i = kPerChunk; i-- > 0;) Give(&chunk[i]);
+  }
+  Block* free_ = nullptr;
+  std::vector<std::unique_ptr<Block[]>> chunks_;
+};
+
+ObjectBlocks& Blocks() {
+  static auto* blocks = new ObjectBlocks();
+  return *blocks;
+}
+}  // namespace
+
+// The address sanitizer must see each object's memory come and go.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+void* GameObject::operator new(std::size_t size) {
+  if (!kPooled || size != sizeof(GameObject)) return ::operator new(size);
+  return Blocks().Take();
+}
+
+void GameObject::operator delete(void* p, std::size_t size) noexcept {
+  if (!p) return;
+  if (!kPooled || size != sizeof(GameObject)) {
+    ::operator delete(p);
+    return;
+  }
+  Blocks().Give(p);
+}
+
 void GameObject::SetName(std::string name) {
   if (name == name_) return;
   std::string old = std::move(name_);
@@ -141,9 +206,16 @@ std::string GameObject::Path() const {
 }
 
 void GameObject::VisitDepthFirst(const std::function<void(GameObject*)>& fn) {
-  fn(this);
-  auto kids = children_.items();
-  for (GameObject* c : kids) c->VisitDepthFirst(fn);
+  // One stack for the whole walk; each object's children are taken after its own call, as a
+  // recursive walk takes them, so a call may add or remove children of the object it is given.
+  std::vector<GameObject*> stack{this};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    fn(o);
+    const auto& kids = o->children_.items();
+    stack.insert(stack.end(), kids.rbegin(), kids.rend());
+  }
 }
 
 Quaternion GameObject::rotation() const {

@@ -5,6 +5,7 @@
 // hierarchy) in all loaded scenes, persistent ones included; a child lookup by
 // relative path walks one level at a time and also finds hidden children. Names
 // may hold spaces and parentheses; "/" only separates. The first match wins.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -155,6 +156,10 @@ class GameObject {
   }
 
   ~GameObject();
+  /// Objects come and go by the thousand when a list is rebuilt: their memory is kept for the
+  /// next ones (main thread only, as creating and destroying objects are).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
  private:
   friend class Runtime;
@@ -177,6 +182,7 @@ class GameObject {
   int nameSlot_ = -1;      // place in the name index
   int rootNameSlot_ = -1;  // place among the roots of that name
   int siblingSlot_ = -1;   // place in its parent's child list, or among the roots
+  int liveSlot_ = -1;      // place among the runtime's live objects
   GameObject* parent_ = nullptr;
   SiblingList children_;  // keeps the children's name hashes: a path walk reads only those
   std::vector<std::unique_ptr<Component>> owned_;

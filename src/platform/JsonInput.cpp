@@ -1,7 +1,5 @@
 #include "platform/JsonInput.h"
 
-#include <simdjson.h>
-
 #include <utility>
 
 namespace engine {
@@ -19,116 +17,7 @@ constexpr std::pair<JsonKind, std::size_t> kMaxBytes[] = {
     {JsonKind::Record, 64 * KiB},  {JsonKind::Descriptor, 1 * MiB},    {JsonKind::Table, 16 * MiB},
 };
 
-// Answers up to this size leave the parser's buffers in place for the next one.
-constexpr std::size_t kKeptParserBytes = 2 * MiB;
-
-// Whether the text may hold the number "-0", which reads as the integer 0 here but keeps its sign
-// with the tree's own parser. A "-0" after a separator and before no further digit, fraction or
-// exponent; inside a string it only costs the fast path.
-bool MayHoldNegativeZero(std::string_view text) {
-  for (std::size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 1)) {
-    std::size_t b = at;
-    while (b > 0 && (text[b - 1] == ' ' || text[b - 1] == '\t' || text[b - 1] == '\n' || text[b - 1] == '\r'))
-      --b;
-    const bool opens = b == 0 || text[b - 1] == ':' || text[b - 1] == ',' || text[b - 1] == '[';
-    const char next = at + 2 < text.size() ? text[at + 2] : ' ';
-    if (opens && !(next >= '0' && next <= '9') && next != '.' && next != 'e' && next != 'E') return true;
-  }
-  return false;
-}
-
-// Builds the tree of one element; false where the tree's own parser might read the text otherwise.
-struct Builder {
-  std::string_view text;
-  int negativeZero = -1;  // unknown until a zero is met
-
-  bool Build(simdjson::dom::element e, nlohmann::json& out) {
-    using simdjson::dom::element_type;
-    switch (e.type()) {
-      case element_type::OBJECT: {
-        simdjson::dom::object object;
-        if (e.get(object) != simdjson::SUCCESS) return false;
-        out = nlohmann::json::object();
-        auto& members = *out.get_ptr<nlohmann::json::object_t*>();
-        for (const simdjson::dom::key_value_pair field : object) {
-          nlohmann::json v;
-          if (!Build(field.value, v)) return false;
-          members.insert_or_assign(std::string(field.key), std::move(v));  // a repeated name: the last wins
-        }
-        return true;
-      }
-      case element_type::ARRAY: {
-        simdjson::dom::array array;
-        if (e.get(array) != simdjson::SUCCESS) return false;
-        out = nlohmann::json::array();
-        auto& items = *out.get_ptr<nlohmann::json::array_t*>();
-        for (const simdjson::dom::element item : array) {
-          if (!Build(item, items.emplace_back())) return false;
-        }
-        return true;
-      }
-      case element_type::STRING: {
-        std::string_view chars;
-        if (e.get(chars) != simdjson::SUCCESS) return false;
-        out = std::string(chars);
-        return true;
-      }
-      case element_type::INT64: {
-        // Its own parser keeps a number without a sign as unsigned.
-        std::int64_t v = 0;
-        if (e.get(v) != simdjson::SUCCESS) return false;
-        if (v == 0) {
-          if (negativeZero < 0) negativeZero = MayHoldNegativeZero(text) ? 1 : 0;
-          if (negativeZero) return false;
-        }
-        if (v >= 0) {
-          out = static_cast<std::uint64_t>(v);
-        } else {
-          out = v;
-        }
-        return true;
-      }
-      case element_type::UINT64: {
-        std::uint64_t v = 0;
-        if (e.get(v) != simdjson::SUCCESS) return false;
-        out = v;
-        return true;
-      }
-      case element_type::DOUBLE: {
-        double v = 0;
-        if (e.get(v) != simdjson::SUCCESS) return false;
-        out = v;
-        return true;
-      }
-      case element_type::BOOL: {
-        bool v = false;
-        if (e.get(v) != simdjson::SUCCESS) return false;
-        out = v;
-        return true;
-      }
-      case element_type::NULL_VALUE:
-        out = nullptr;
-        return true;
-    }
-    return false;
-  }
-};
-
 }  // namespace
-
-bool detail::ParseAnswerFast(std::string_view text, nlohmann::json& out) {
-  // One parser per thread keeps its buffers from answer to answer.
-  thread_local simdjson::dom::parser parser;
-  simdjson::dom::element root;
-  const bool parsed = parser.parse(text.data(), text.size(), true).get(root) == simdjson::SUCCESS;
-  nlohmann::json built;
-  const bool ok = parsed && Builder{text}.Build(root, built);
-  // A rare large answer does not keep its buffers for the rest of the run.
-  if (text.size() > kKeptParserBytes) parser = simdjson::dom::parser{};
-  if (!ok) return false;
-  out = std::move(built);
-  return true;
-}
 
 std::size_t JsonInput::MaxBytes(JsonKind kind) {
   for (const auto& [k, max] : kMaxBytes) {

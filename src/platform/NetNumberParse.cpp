@@ -68,6 +68,21 @@ std::optional<Scanned> Scan(std::string_view s, bool real) {
   return r;
 }
 
+/// The common plain forms, "-12" and "0.25": a sign, digits and at most one fraction, nothing else.
+/// They read as the full rules read them, without building the digit text.
+bool IsPlainNumber(std::string_view s, bool real, std::size_t maxDigits) {
+  std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+  const std::size_t first = i;
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  const std::size_t whole = i - first;
+  if (whole == 0 || whole > maxDigits) return false;
+  if (i == s.size()) return true;
+  if (!real || s[i] != '.') return false;
+  const std::size_t fraction = ++i;
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  return i == s.size() && i > fraction;
+}
+
 std::string Quoted(std::string_view text) {
   constexpr std::size_t kShown = 64;
   std::string q = "\"" + std::string(text.substr(0, kShown));
@@ -83,6 +98,11 @@ T OrThrow(std::optional<T> v, std::string_view text, const char* what) {
 }  // namespace
 
 std::optional<std::int32_t> TryParseInt32(std::string_view text) {
+  if (IsPlainNumber(text, false, 9)) {
+    std::int32_t v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+  }
   auto s = Scan(text, false);
   if (!s) return std::nullopt;
   constexpr long long kMaxDigits = 10;
@@ -99,6 +119,11 @@ std::int32_t ParseInt32(std::string_view text) {
 }
 
 std::optional<double> TryParseDouble(std::string_view text) {
+  if (IsPlainNumber(text, true, 15)) {
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v == 0 ? 0.0 : v;  // as below, a zero is always +0
+  }
   auto s = Scan(text, true);
   if (!s) {
     const std::string t = Trim(text);

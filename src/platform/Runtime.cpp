@@ -41,7 +41,19 @@ struct Runtime::NameIndex {
     SlotList roots;  // those among them that are roots
   };
   std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> byName;
-  std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned;
+  std::vector<GameObject*> live;  // every object not yet freed; each knows its place
+
+  void Own(GameObject* o) {
+    o->liveSlot_ = static_cast<int>(live.size());
+    live.push_back(o);
+  }
+  void Free(GameObject* o) {
+    const auto slot = static_cast<std::size_t>(o->liveSlot_);
+    live[slot] = live.back();
+    live[slot]->liveSlot_ = static_cast<int>(slot);
+    live.pop_back();
+    delete o;
+  }
 
   static void Squeeze(SlotList& l, int GameObject::*slot) {
     std::size_t w = 0;
@@ -154,14 +166,15 @@ Runtime::~Runtime() {
   for (auto& r : routines_) r->Finish();
   routines_.clear();
   componentDestroyQueue_.clear();
-  for (auto& [ptr, obj] : names_->owned) {
+  for (GameObject* obj : names_->live) {
     obj->destroyed_ = true;
     for (Component* c : obj->componentView_) c->destroyed_ = true;
   }
-  names_->owned.clear();
+  for (GameObject* obj : names_->live) delete obj;
+  names_->live.clear();
 }
 
-size_t Runtime::liveObjectCount() const { return names_->owned.size(); }
+size_t Runtime::liveObjectCount() const { return names_->live.size(); }
 
 void Runtime::SetFrameRate(float fps) {
   if (fps > 0) defaultStep_ = 1.0f / fps;
@@ -175,7 +188,7 @@ GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLi
   o->nameHash_ = TextHash{}(o->name_);
   o->creationIndex_ = nextCreation_++;
   o->inScene_ = holdLifecycle;
-  names_->owned.emplace(o, std::move(obj));
+  names_->Own(obj.release());
   if (parent) {
     o->parent_ = parent;
     parent->children_.PushBack(o);
@@ -566,7 +579,7 @@ void Runtime::Release(GameObject* obj) {
     }
     o->pendingComponents_.clear();
     for (Component* c : o->componentView_) Unqueue(c);
-    names_->owned.erase(o);
+    names_->Free(o);
   }
 }
 

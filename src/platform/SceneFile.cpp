@@ -294,18 +294,22 @@ std::optional<std::vector<GameObject*>> BuildObjects(
 
 void ReleaseObjects(const std::vector<GameObject*>& roots) { Runtime::Get().ReleaseLifecycle(roots); }
 
-namespace {
 // Parents before children, siblings in file order: the order of creation, starts and
 // per-frame calls, whatever order the file lists its objects in.
-struct FileTree {
-  std::vector<size_t> order;   // depth first
-  std::vector<long> parentOf;  // index of each object's parent, -1 for a root
+struct SceneLayout {
+  std::vector<size_t> order;                            // depth first
+  std::vector<long> parentOf;                           // index of each object's parent, -1 for a root
+  std::unordered_map<std::string_view, size_t> byPath;  // the object listed last under each path
 };
-FileTree DepthFirstOrder(const SceneDesc& desc) {
+
+namespace {
+std::shared_ptr<const SceneLayout> LayoutOf(const SceneDesc& desc) {
+  if (const auto& known = desc.layout.get(); known && known->parentOf.size() == desc.objects.size())
+    return known;
   const size_t n = desc.objects.size();
-  FileTree t;
-  t.parentOf.assign(n, -1);
-  std::unordered_map<std::string, size_t> latest;  // a path's object listed last so far
+  auto t = std::make_shared<SceneLayout>();
+  t->parentOf.assign(n, -1);
+  std::unordered_map<std::string_view, size_t>& latest = t->byPath;  // a path's object listed last so far
   std::vector<std::vector<size_t>> kids(n);
   std::vector<size_t> roots;
   for (size_t i = 0; i < n; ++i) {
@@ -314,19 +318,20 @@ FileTree DepthFirstOrder(const SceneDesc& desc) {
     if (up == latest.end()) {
       roots.push_back(i);  // the parser refuses a parent listed later; a root if one slips by
     } else {
-      t.parentOf[i] = static_cast<long>(up->second);
+      t->parentOf[i] = static_cast<long>(up->second);
       kids[up->second].push_back(i);
     }
     latest[o.path] = i;
   }
-  t.order.reserve(n);
+  t->order.reserve(n);
   std::vector<size_t> stack(roots.rbegin(), roots.rend());
   while (!stack.empty()) {
     size_t i = stack.back();
     stack.pop_back();
-    t.order.push_back(i);
+    t->order.push_back(i);
     stack.insert(stack.end(), kids[i].rbegin(), kids[i].rend());
   }
+  desc.layout.set(t);
   return t;
 }
 }  // namespace
@@ -336,9 +341,9 @@ std::optional<std::vector<GameObject*>> PrepareObjects(
     const std::function<GameObject*(const ObjectPath&)>& outside) {
   const SceneDesc& desc = *descPtr;
   Runtime& rt = Runtime::Get();
-  const FileTree tree = DepthFirstOrder(desc);
+  const std::shared_ptr<const SceneLayout> layout = LayoutOf(desc);
+  const SceneLayout& tree = *layout;
   const std::vector<size_t>& order = tree.order;
-  std::unordered_map<std::string, GameObject*> made;
   std::vector<GameObject*> roots;
   std::vector<GameObject*> byIndex(desc.objects.size());
   for (size_t index : order) {
@@ -359,12 +364,10 @@ std::optional<std::vector<GameObject*>> PrepareObjects(
       if (o.persistent && !parent) DontDestroyOnLoad(obj);
     }
   }
-  for (size_t i = 0; i < desc.objects.size(); ++i)
-    made[desc.objects[i].path] = byIndex[i];  // later ones shadow
   PathResolver resolve = [&](const ObjectPath& ref) -> GameObject* {
     if (ref.outside) return outside ? outside(ref) : nullptr;
-    auto it = made.find(ref.path);
-    return it == made.end() ? nullptr : it->second;
+    auto it = tree.byPath.find(ref.path);  // later ones shadow
+    return it == tree.byPath.end() ? nullptr : byIndex[it->second];
   };
   std::string error;
   // Every component exists before any field is set, so a reference may name a component of an

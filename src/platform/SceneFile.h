@@ -54,9 +54,29 @@ struct ObjectDesc {
   std::vector<ComponentDesc> components;
 };
 
+struct SceneLayout;
+
+/// What every build of a description needs of its objects (their creation order, parents and
+/// paths), worked out on the first build. A copy starts without it: it may be changed.
+class SceneLayoutCache {
+ public:
+  SceneLayoutCache() = default;
+  SceneLayoutCache(const SceneLayoutCache&) {}
+  SceneLayoutCache& operator=(const SceneLayoutCache&) {
+    layout_.reset();
+    return *this;
+  }
+  const std::shared_ptr<const SceneLayout>& get() const { return layout_; }
+  void set(std::shared_ptr<const SceneLayout> layout) const { layout_ = std::move(layout); }
+
+ private:
+  mutable std::shared_ptr<const SceneLayout> layout_;
+};
+
 struct SceneDesc {
   std::string file;  // for error lines
   std::vector<ObjectDesc> objects;
+  SceneLayoutCache layout;
 };
 
 /// A syntax or binding error; what() is "file:line: message".
@@ -78,9 +98,9 @@ class GameObject;
 /// runs their awake/enable calls in file order. Returns the roots made, or nothing
 /// (with an error line, and no objects left behind) when a field does not bind.
 /// `outside` resolves references marked as pointing outside the file (copies of objects).
-std::optional<std::vector<GameObject*>> BuildObjects(const std::shared_ptr<const SceneDesc>& desc,
-                                                     GameObject* parent, const std::string* rootName = nullptr,
-                                                     const std::function<GameObject*(const ObjectPath&)>& outside = {});
+std::optional<std::vector<GameObject*>> BuildObjects(
+    const std::shared_ptr<const SceneDesc>& desc, GameObject* parent, const std::string* rootName = nullptr,
+    const std::function<GameObject*(const ObjectPath&)>& outside = {});
 /// BuildObjects in two halves: make and bind (objects stay hidden, no calls yet) ...
 std::optional<std::vector<GameObject*>> PrepareObjects(
     const std::shared_ptr<const SceneDesc>& desc, GameObject* parent, const std::string* rootName = nullptr,

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/AnswerDocument.h"
 #include "platform/Files.h"
 #include "platform/JsonInput.h"
 
@@ -179,4 +181,92 @@ TEST(JsonInput, AnswersParseToTheSameTreeOnEitherPath) {
   // The common answers take the fast path.
   nlohmann::json fast;
   EXPECT_TRUE(engine::detail::ParseAnswerFast(R"({"res_id":"a_ok","count":0,"when":"2024-01-05"})", fast));
+}
+
+namespace {
+
+bool SameScalar(const engine::JsonScalar& a, const engine::JsonScalar& b) {
+  using Kind = engine::JsonScalar::Kind;
+  auto whole = [](const engine::JsonScalar& v, long double& out) {
+    if (v.kind == Kind::Signed) out = static_cast<long double>(v.i);
+    if (v.kind == Kind::Unsigned) out = static_cast<long double>(v.u);
+    return v.kind == Kind::Signed || v.kind == Kind::Unsigned;
+  };
+  long double x = 0, y = 0;
+  if (whole(a, x) && whole(b, y)) return x == y;  // the tree keeps 7 unsigned, the parse signed
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case Kind::String:
+      return a.text == b.text;
+    case Kind::Float:
+      return a.d == b.d && std::signbit(a.d) == std::signbit(b.d);
+    case Kind::Boolean:
+      return a.b == b.b;
+    default:
+      return true;
+  }
+}
+
+bool TreeHasMember(const nlohmann::json& v, const std::string& name) {
+  if (v.is_object() && v.contains(name)) return true;
+  if (v.is_object() || v.is_array()) {
+    for (const auto& item : v) {
+      if (TreeHasMember(item, name)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// An answer read in place is accepted or refused as the tree parse would be, reads every member
+// as the tree holds it, finds a member name anywhere as a walk of the tree does, and builds the
+// same tree when asked.
+TEST(AnswerDocument, ReadsInPlaceWhatTheTreeHolds) {
+  std::vector<std::string> texts = {
+      R"({"res_id":"a_ok","n":0,"m":-0,"list":[1,-1,0.5,-0.0,"-0"]})",
+      R"({"k0":1,"k0":"two"})",
+      R"({"big":123456789012345678901234567890,"u":18446744073709551615,"k1":-9223372036854775808})",
+      "\xEF\xBB\xBF{\"k0\":1}",
+      "{\"bad\":\"\xFF\"}",
+      R"({"k2":"x:-0,","k0":{"server_close":"true"}})",
+      R"([{"k1":null}])",
+      R"({"k0":1} x)",
+      "",
+      R"({"k0":1.5e300,"k1":true,"k2":[{"k0":{}}]})",
+  };
+  std::mt19937 rng(20261230);
+  for (int i = 0; i < 2000; ++i) {
+    std::string s = "{";
+    for (unsigned m = 0, n = rng() % 5; m < n; ++m)
+      s += (m ? "," : "") + std::string("\"k") + std::to_string(rng() % 3) + "\":" + RandomValue(rng, 1);
+    texts.push_back(s + "}");
+  }
+  for (const std::string& text : texts) {
+    std::string treeError, readError;
+    const auto tree = JsonInput::Parse(text, JsonKind::Answer, treeError);
+    const auto read = engine::AnswerDocument::Parse(text, readError);
+    ASSERT_EQ(read.has_value(), tree.has_value()) << text;
+    EXPECT_EQ(readError, treeError) << text;
+    if (!tree) continue;
+    EXPECT_EQ(read->IsObject(), tree->is_object()) << text;
+    for (const char* key : {"k0", "k1", "k2", "res_id", "big", "u", "absent"}) {
+      const auto it = tree->is_object() ? tree->find(key) : tree->end();
+      const engine::JsonScalar want = it == tree->end() ? engine::JsonScalar{} : engine::JsonScalar::Of(*it);
+      EXPECT_TRUE(SameScalar(read->Member(key), want)) << text << " " << key;
+      EXPECT_EQ(read->HasMemberNamed(key), TreeHasMember(*tree, key)) << text << " " << key;
+    }
+    EXPECT_EQ(read->HasMemberNamed("server_close"), TreeHasMember(*tree, "server_close")) << text;
+    ASSERT_TRUE(SameTree(read->Tree(), *tree)) << text << "\n" << read->Tree().dump() << "\n" << tree->dump();
+  }
+}
+
+TEST(AnswerDocument, ATreeMadeElsewhereReadsTheSame) {
+  const engine::AnswerDocument answer(nlohmann::json{{"res_id", "x_ok"}, {"list", {{{"server_close", 1}}}}});
+  EXPECT_TRUE(answer.IsObject());
+  EXPECT_EQ(answer.Member("res_id").text, "x_ok");
+  EXPECT_EQ(answer.Member("list").kind, engine::JsonScalar::Kind::Array);
+  EXPECT_EQ(answer.Member("none").kind, engine::JsonScalar::Kind::Absent);
+  EXPECT_TRUE(answer.HasMemberNamed("server_close"));
+  EXPECT_EQ(answer.Tree()["res_id"], "x_ok");
 }

@@ -3,7 +3,8 @@
 //   decompress  the frame's bzip2 body into text
 //   no-op       reassembly, decompression, parsing and dispatch to a handler that does nothing
 //   handler     the same with the real handler (reads, checks and sorts the items)
-//   parse       today's JSON parse alone, and simdjson's (DOM) where it is installed
+//   read        the answer read in place, as the dispatcher reads it (no tree)
+//   parse       the answer's tree alone, and simdjson's own parse (DOM) where it is installed
 // the item sort by itself at 1k, 10k and 100k items, and binding every handler name once (as
 // the start-up does).
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "net/transport/NetworkManager.h"
 #include "net/transport/cByteArrayRocks.h"
 #include "net/transport/cNetwork.h"
+#include "platform/AnswerDocument.h"
 #include "platform/GameObject.h"
 #include "platform/JsonInput.h"
 #include "platform/Log.h"
@@ -88,8 +90,8 @@ struct Path {
 
 void ReceiveTable() {
   std::printf("\nreceive path of an item-list answer, us per answer (x: over decompress alone)\n");
-  std::printf("%9s %6s %11s %11s %6s %11s %6s %11s %6s %11s %6s\n", "size", "items", "decompress", "no-op",
-              "x", "handler", "x", "parse", "x", "simdjson", "x");
+  std::printf("%9s %6s %11s %11s %6s %11s %6s %11s %6s %11s %6s %11s %6s\n", "size", "items", "decompress",
+              "no-op", "x", "handler", "x", "read", "x", "parse", "x", "simdjson", "x");
   engine::Runtime::Reset();
   SharedObject2::GetInstance()->ShowNetworkPacket = false;
   auto* manager = engine::GameObject::Create("SceneManager");
@@ -109,9 +111,13 @@ void ReceiveTable() {
     });
     DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply&) {});
     const double noop = PerCall(5, inner, [&] { path.Receive(); });
-    DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.json); });
+    DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.Json()); });
     const double real = PerCall(5, inner, [&] { path.Receive(); });
     std::string error;
+    const double read = PerCall(5, inner, [&] {
+      auto doc = engine::AnswerDocument::Parse(msg, error);
+      if (!doc) std::abort();
+    });
     const double parse = PerCall(5, inner, [&] {
       auto j = engine::JsonInput::Parse(msg, engine::JsonKind::Answer, error);
       if (!j) std::abort();
@@ -126,8 +132,9 @@ void ReceiveTable() {
     });
 #endif
     const auto items = MyItemdataSetting::Find()->m_MyItemList.size();
-    std::printf("%9zu %6zu %11.1f %11.1f %6.2f %11.1f %6.2f %11.1f %6.2f %11.1f %6.2f\n", msg.size(), items,
-                unzip, noop, noop / unzip, real, real / unzip, parse, parse / unzip, simd, simd / unzip);
+    std::printf("%9zu %6zu %11.1f %11.1f %6.2f %11.1f %6.2f %11.1f %6.2f %11.1f %6.2f %11.1f %6.2f\n",
+                msg.size(), items, unzip, noop, noop / unzip, real, real / unzip, read, read / unzip, parse,
+                parse / unzip, simd, simd / unzip);
   }
   DispatchTable::UnbindAll();
 }

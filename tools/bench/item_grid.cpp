@@ -2,11 +2,10 @@
 // old blocks go, every record gets a filled block with its data and click handler, then the free
 // slots and the extension offer, and one frame lays the name-sorted grid out. Target: linear
 // (ratio near 3 per step), 300 records under 5 ms.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "BenchSupport.h"
 #include "character/basic/CharacterInfoEx.h"
 #include "character/lists/MyItemdataSetting.h"
 #include "core/state/SharedObject2.h"
@@ -19,7 +18,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kSizes[] = {100, 300, 900};
 
 MyItemData Record(int i) {
@@ -47,8 +45,8 @@ engine::GameObject* Setup(int n) {
   return grid;
 }
 
-// Best of five rebuilds in microseconds, each after one untimed rebuild so there are old blocks
-// to remove.
+// Best of five rebuilds in microseconds of the thread's CPU (a shared machine stretches wall
+// time), each after one untimed rebuild so there are old blocks to remove.
 double Rebuild(int n) {
   engine::GameObject* grid = Setup(n);
   const CurSlotInfo slots{.m_Occupied = std::to_string(n), .m_Capacity = std::to_string(n + 20)};
@@ -58,13 +56,7 @@ double Rebuild(int n) {
     engine::Runtime::Get().Step();
   };
   rebuild();
-  double best = 1e300;
-  for (int i = 0; i < 5; ++i) {
-    auto t0 = Clock::now();
-    rebuild();
-    best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-  }
-  return best;
+  return bench::Measure(5, nullptr, rebuild);
 }
 
 }  // namespace

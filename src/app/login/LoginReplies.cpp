@@ -35,8 +35,8 @@ void SendPlatformFriends() {
 // its digits). When one is not, the answer is refused whole, so no half-read identity is kept.
 bool HasTexts(const PacketReply& r, std::initializer_list<const char*> keys) {
   for (const char* key : keys) {
-    const auto it = r.json.find(key);
-    const bool text = it != r.json.end() &&
+    const auto it = r.Json().find(key);
+    const bool text = it != r.Json().end() &&
                       ((it->is_string() && !it->get_ref<const std::string&>().empty()) || it->is_number());
     if (!text) {
       engine::Log::Warning(r.res_id + ": no text \"" + key + "\"; nothing stored");

@@ -98,8 +98,8 @@ void MainMenuBadges(const PacketReply& r, int unread) {
   if (r.Str("auto_nibble_on_yn") == "Y") {
     SetActive(off, false);
     SetActive(on, true);
-    const auto found = r.json.find("auto_nibble_info");
-    const nlohmann::json info = found != r.json.end() ? *found : nlohmann::json();
+    const auto found = r.Json().find("auto_nibble_info");
+    const nlohmann::json info = found != r.Json().end() ? *found : nlohmann::json();
     const std::string& stage = Session().g_NibbleStageID = JsonText(info, "stage_id");
     const std::string& region = Session().g_NibbleRegionID = JsonText(info, "region_id");
     // A stage the answer does not name is no stage: the bite button would wait for nothing.

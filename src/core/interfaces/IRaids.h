@@ -21,6 +21,11 @@ class IRaids {
   /// Reports the damage a fight dealt to a raid fish ("super_raid_deal"). Nothing when unavailable.
   virtual void SendRaidDealValue(const std::string& dealValue, const std::string& friendRaidFishSeq) = 0;
 
+  // For the stage-select screen's raid rewards button.
+  /// Asks for the possible rewards of raid fish `fishID` ("raid_reward_list"). Nothing when
+  /// unavailable.
+  virtual void SendRaidRewardList(const std::string& fishID) = 0;
+
   /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
   /// and returns its default.
   static IRaids& StandIn();

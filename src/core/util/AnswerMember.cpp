@@ -4,27 +4,32 @@
 #include <array>
 #include <charconv>
 
-std::optional<std::string> AnswerValueText(const nlohmann::json& value) {
-  switch (value.type()) {
-    case nlohmann::json::value_t::string:
-      return value.get_ref<const std::string&>();
-    case nlohmann::json::value_t::number_integer:
-      return std::to_string(value.get<std::int64_t>());
-    case nlohmann::json::value_t::number_unsigned:
-      return std::to_string(value.get<std::uint64_t>());
-    case nlohmann::json::value_t::number_float: {
+std::optional<std::string> AnswerValueText(const engine::JsonScalar& value) {
+  using Kind = engine::JsonScalar::Kind;
+  switch (value.kind) {
+    case Kind::String:
+      return std::string(value.text);
+    case Kind::Signed:
+      return std::to_string(value.i);
+    case Kind::Unsigned:
+      return std::to_string(value.u);
+    case Kind::Float: {
       std::array<char, 32> buffer{};
-      const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.get<double>());
-      if (ec != std::errc()) return value.dump();
+      const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.d);
+      if (ec != std::errc()) return nlohmann::json(value.d).dump();
       std::string text(buffer.data(), end);
       std::replace(text.begin(), text.end(), 'e', 'E');
       return text;
     }
-    case nlohmann::json::value_t::boolean:
-      return value.get<bool>() ? "True" : "False";
+    case Kind::Boolean:
+      return value.b ? "True" : "False";
     default:
       return std::nullopt;
   }
+}
+
+std::optional<std::string> AnswerValueText(const nlohmann::json& value) {
+  return AnswerValueText(engine::JsonScalar::Of(value));
 }
 
 std::optional<std::string> AnswerMember(const nlohmann::json& object, std::string_view key) {
@@ -34,6 +39,14 @@ std::optional<std::string> AnswerMember(const nlohmann::json& object, std::strin
   return AnswerValueText(*it);
 }
 
+std::optional<std::string> AnswerMember(const engine::AnswerDocument& answer, std::string_view key) {
+  return AnswerValueText(answer.Member(key));
+}
+
 std::string AnswerText(const nlohmann::json& object, std::string_view key) {
   return AnswerMember(object, key).value_or(std::string());
+}
+
+std::string AnswerText(const engine::AnswerDocument& answer, std::string_view key) {
+  return AnswerMember(answer, key).value_or(std::string());
 }

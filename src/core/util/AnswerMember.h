@@ -9,10 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/AnswerDocument.h"
+
 /// The value as text; nothing when it is null, an array or an object.
+std::optional<std::string> AnswerValueText(const engine::JsonScalar& value);
 std::optional<std::string> AnswerValueText(const nlohmann::json& value);
 /// The member `key` of `object` as text; nothing when absent, when `object` is not an object,
 /// or when the member holds no text (see AnswerValueText).
 std::optional<std::string> AnswerMember(const nlohmann::json& object, std::string_view key);
+/// The same, read from the answer where it lies.
+std::optional<std::string> AnswerMember(const engine::AnswerDocument& answer, std::string_view key);
 /// AnswerMember, "" when absent.
 std::string AnswerText(const nlohmann::json& object, std::string_view key);
+std::string AnswerText(const engine::AnswerDocument& answer, std::string_view key);

@@ -14,15 +14,17 @@ CSVReader& Read(CSVReader& reader, const std::string& name) {
 std::string WithLineBreaks(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-      out += '\n';
-      ++i;
-    } else {
-      out += text[i];
+  // Whole runs up to each "\\n".
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find("\\n", from);
+    if (at == std::string_view::npos) {
+      out.append(text.substr(from));
+      return out;
     }
+    out.append(text.substr(from, at - from));
+    out += '\n';
+    from = at + 2;
   }
-  return out;
 }
 
 engine::OptString WithLineBreaks(const engine::OptString& text) {

@@ -30,8 +30,13 @@ std::unique_ptr<pugi::xml_document> Parse(std::string_view text, std::string_vie
 
 Attributes::Attributes(pugi::xml_node element, std::string_view docName, int wanted)
     : element_(element), doc_(docName) {
-  at_ = element.first_attribute();
-  for (pugi::xml_attribute a = at_; a; a = a.next_attribute()) ++count_;
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++count_) {
+    if (count_ < kKept) {
+      values_[count_] = a.value();
+    } else if (count_ == kKept) {
+      rest_ = a;
+    }
+  }
   if (size() < wanted) {
     Log::Warning("XmlDatabase: " + std::string(doc_) + " element " + element.name() + " has " +
                  std::to_string(size()) + " of its " + std::to_string(wanted) +
@@ -40,12 +45,10 @@ Attributes::Attributes(pugi::xml_node element, std::string_view docName, int wan
 }
 
 const char* Attributes::ValueAt(int pos) const {
-  if (pos < atPos_) {
-    at_ = element_.first_attribute();
-    atPos_ = 0;
-  }
-  for (; atPos_ < pos; ++atPos_) at_ = at_.next_attribute();
-  return at_.value();
+  if (pos < kKept) return values_[pos];
+  pugi::xml_attribute a = rest_;
+  for (int at = kKept; at < pos; ++at) a = a.next_attribute();
+  return a.value();
 }
 
 engine::OptString Attributes::Text(int pos) const {

@@ -62,14 +62,15 @@ class Attributes {
  private:
   std::optional<int> WholeAt(int pos) const;
   void NotANumber(int pos) const;
-  /// The value at `pos` (0 <= pos < size()). Reads mostly go left to right: each walks on
-  /// from the one before, and only a step back starts again from the first attribute.
+  /// The value at `pos` (0 <= pos < size()).
   const char* ValueAt(int pos) const;
+  // The values are taken in the one walk that counts them; past the kept ones, a read walks on.
+  static constexpr int kKept = 48;
   pugi::xml_node element_;
   std::string_view doc_;
   int count_ = 0;
-  mutable pugi::xml_attribute at_;
-  mutable int atPos_ = 0;
+  const char* values_[kKept];
+  pugi::xml_attribute rest_;  // the first attribute not kept
 };
 
 }  // namespace xmldoc

@@ -10,6 +10,7 @@
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/LandingFishRotate.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -83,7 +84,11 @@ void FightSubsystem::SetLandingFish(engine::GameObject& fish) {
 }
 
 void FightSubsystem::InitRageGage() {
-  if (RageSystem* rage = RageSystem::Find()) rage->InitRageGage();
+  if (RageSystem* rage = RageSystem::Find()) {
+    rage->InitRageGage();
+  } else {
+    engine::Log::Warning("fight: no rage gauge on \"Ingame\"; nothing to reset");
+  }
 }
 
 void FightSubsystem::ResetPerfectHoldCounter() {

@@ -6,8 +6,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/state/SharedObject2.h"
-#include "core/util/AnswerMember.h"
 #include "platform/Log.h"
 #include "platform/Threads.h"
 
@@ -263,10 +261,6 @@ std::map<std::string, ReplyHandler, std::less<>>& Bound() {
 }
 
 }  // namespace
-
-std::string JsonText(const nlohmann::json& object, std::string_view key) { return AnswerText(object, key); }
-
-eScene PacketReply::AskingScene() const { return scene ? *scene : SharedObject2::GetInstance()->SendScene; }
 
 std::span<const DispatchRow> DispatchTable::Rows() { return kRows; }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/records/eScene.h"
+#include "net/dispatch/PacketReply.h"
 
 class PacketAnalyzer_fishing;
 
@@ -32,29 +33,6 @@ struct DispatchRow {
   /// answers that change who the player is must not be injectable.
   bool onlyWhenAsked = false;
 };
-
-/// The text of an answer's member by the one reader (AnswerMember): numbers and flags as text,
-/// "" when the member is absent, null, an array or an object.
-std::string JsonText(const nlohmann::json& object, std::string_view key);
-
-/// One answer on its way to its handler.
-struct PacketReply {
-  PacketAnalyzer_fishing& analyzer;
-  const nlohmann::json& json;  ///< the parsed answer, a JSON object
-  const std::string& text;     ///< the answer as received
-  const std::string& res_id;
-  const DispatchRow& row;
-  /// The screen the settled request named (the oldest, when one answer settles several); none
-  /// when it named none or no request of this id was pending.
-  std::optional<eScene> scene = std::nullopt;
-
-  /// The member as text (JsonText).
-  std::string Str(std::string_view key) const;
-  /// The screen to act for: the one its request named, else SharedObject2::SendScene as it is now.
-  eScene AskingScene() const;
-};
-
-inline std::string PacketReply::Str(std::string_view key) const { return JsonText(json, key); }
 
 /// Handlers and steps take the answer and return nothing; an error they raise is logged by the
 /// dispatcher and ends the handling of that answer only.

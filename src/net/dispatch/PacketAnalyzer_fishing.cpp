@@ -13,11 +13,11 @@
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
 #include "core/util/AnswerMember.h"
 #include "data/CConvertKorean.h"
 #include "net/dispatch/GenericPopup.h"
 #include "net/dispatch/NetworkErrPopup.h"
-#include "net/dispatch/SceneLookup.h"
 #include "net/transport/NetworkManager.h"
 #include "net/transport/PacketLog.h"
 #include "net/web/WebNetRoutine.h"
@@ -37,15 +37,7 @@ static_assert(cNetwork::kDefaultReceiveTimeoutMs >= 5 * 1000 * PacketAnalyzer_fi
 
 namespace {
 
-void ShowPopupCamera(const char* popup, bool active) {
-  GameObject* root = GameObject::Find(popup);
-  GameObject* camera = root ? root->Child("Camera") : nullptr;
-  if (!camera) {
-    Log::Error(std::string("missing scene object ") + popup + "/Camera");
-    return;
-  }
-  camera->SetActive(active);
-}
+void ShowPopupCamera(const char* popup, bool active) { scenelookup::SetActive(popup, "Camera", active); }
 
 /// The status answer's verdict: true closed, false open, nothing when it says neither. Reads
 /// "server_close" ("true"/"false" in any case), else the status code the endpoint answers
@@ -69,45 +61,24 @@ std::optional<bool> ServerClosed(const std::string& body) {
   return std::nullopt;
 }
 
-/// Whether the answer says the server is closed: its id is "server_close", or an object
-/// anywhere in it has a member of that name. Text values never count, so words a player typed
-/// (mail, notes, names) cannot raise the popup.
-bool SaysServerClosed(const nlohmann::json& value) {
-  if (value.is_object()) {
-    if (value.contains("server_close")) return true;
-    for (const auto& member : value) {
-      if (SaysServerClosed(member)) return true;
-    }
-  } else if (value.is_array()) {
-    for (const auto& item : value) {
-      if (SaysServerClosed(item)) return true;
-    }
-  }
-  return false;
-}
-
 bool HostComExists() { return GameObject::Find("HostCom") != nullptr; }
 
-/// A popup missing from the scene is logged; the time-out and the re-check go on without it.
+/// A popup missing from the scene is logged once; the time-out and the re-check go on without it.
 void ShowNetworkErrorPopup() {
-  try {
-    if (NetworkErrPopup* popup = NetworkErrPopup::OnScene()) {
-      popup->ShowNetworkErrPopup();
-    } else {
-      Log::Error("missing scene object Popup_NetError with its NetworkErrPopup");
-    }
-  } catch (const std::exception& e) {
-    Log::Error(std::string("network error popup: ") + e.what());
+  if (NetworkErrPopup* popup = NetworkErrPopup::OnScene()) {
+    popup->ShowNetworkErrPopup();
+  } else {
+    scenelookup::ErrorOnce("missing scene object Popup_NetError with its NetworkErrPopup; step skipped");
   }
 }
 
 /// The exchange question for a missing currency: numbered text `textNumber`, remembered as
 /// the popup type `popupType`.
 void ShowAskExchange(const char* textNumber, const char* popupType) {
-  GameObject& camera = sceneobj::Child(sceneobj::Find("Popup_Ask_Exchange"), "Camera");
-  camera.SetActive(true);
-  sceneobj::SetLabel(sceneobj::Child(camera, "Anchor/Panel_popupBuy1/LabelQuestion"),
-                     CConvertKorean::GetText(textNumber));
+  GameObject* camera = scenelookup::Required("Popup_Ask_Exchange", "Camera");
+  if (!camera) return;
+  camera->SetActive(true);
+  scenelookup::SetLabel(*camera, "Anchor/Panel_popupBuy1/LabelQuestion", CConvertKorean::GetText(textNumber));
   SharedObject2::GetInstance()->g_CurPopupType = popupType;
 }
 
@@ -212,19 +183,19 @@ void PacketAnalyzer_fishing::PacketListCheck() {
 
 void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
   std::string error;
-  std::optional<nlohmann::json> parsed = engine::JsonInput::Parse(text, engine::JsonKind::Answer, error);
-  if (parsed && !parsed->is_object()) error = "not a JSON object";
+  std::optional<engine::AnswerDocument> parsed = engine::AnswerDocument::Parse(text, error);
+  if (parsed && !parsed->IsObject()) error = "not a JSON object";
   if (!error.empty()) {
     Log::Error("Recv Error : " + error + ": " + engine::BoundedForLog(PacketLog::Redact(text)));
     return;
   }
-  const nlohmann::json& reply = *parsed;
-  auto idIt = reply.find("res_id");
-  if (idIt == reply.end() || !idIt->is_string()) {
+  const engine::AnswerDocument& reply = *parsed;
+  const engine::JsonScalar id = reply.Member("res_id");
+  if (id.kind != engine::JsonScalar::Kind::String) {
     Log::Error("Recv Error : no res_id: " + engine::BoundedForLog(PacketLog::Redact(text)));
     return;
   }
-  const std::string resId = idIt->get<std::string>();
+  const std::string resId(id.text);
 
   SharedObject2* so = SharedObject2::GetInstance();
   // The answer is acted on for the screen its request named, whatever was sent since.
@@ -245,9 +216,11 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
   ++SharedObject2::recvcheck;
   Log::Debug("TRX res_id:" + engine::BoundedForLog(resId));
 
-  // Only a text that holds the word can have a member of that name: the rest are not walked.
+  // The answer says the server is closed by its id or by a member of that name in an object
+  // anywhere in it; text values never count, so words a player typed (mail, notes, names) cannot
+  // raise the popup. Only a text that holds the word can have such a member: the rest are not walked.
   if (resId == "server_close" ||
-      (text.find("server_close") != std::string::npos && SaysServerClosed(reply))) {
+      (text.find("server_close") != std::string::npos && reply.HasMemberNamed("server_close"))) {
     ShowPopupCamera("Popup_Server_Close", true);
     return;
   }
@@ -271,10 +244,10 @@ void PacketAnalyzer_fishing::RunRow(const DispatchRow& row, const PacketReply& r
   if (!row.after.empty()) DispatchTable::Call(row.after, reply);
   switch (row.popup) {
     case FailurePopup::ShowPopup:
-      ShowPopup(reply.json);
+      ShowPopup(reply.Json());
       break;
     case FailurePopup::ShopErrorCode:
-      ShopErrorCode(reply.json);
+      ShopErrorCode(reply.Json());
       break;
     case FailurePopup::None:
       break;
@@ -312,32 +285,34 @@ void PacketAnalyzer_fishing::ShowPopup(const nlohmann::json& reply) {
   GameObject* popup = GameObject::Find("Popup_Basic");
   if (!popup) return;
   generic_popup::SetPopupAfter(*popup, resId);
-  GameObject& panel = sceneobj::Child(*popup, "Camera/Anchor/popup_a-1");
+  GameObject* panel = scenelookup::Required(*popup, "Camera/Anchor/popup_a-1");
+  if (!panel) return;
 
   if (resId == "signup_fail" || resId == "aquarium_purchase_fail" || resId == "aquarium_move_fish_fail" ||
       resId == "follow_friend_fail") {
-    sceneobj::Child(*popup, "Camera").SetActive(true);
+    scenelookup::SetActive(*popup, "Camera", true);
     generic_popup::ShowBasic(generic_popup::BasicPopup(*popup), msg);
     return;
   }
   if (resId == "event_aqua_info_fail") {
-    sceneobj::SetActive("UI Root (2D)", "Camera", false);
-    sceneobj::SetActive("WaitLoading", "Camera", false);
+    scenelookup::SetActive("UI Root (2D)", "Camera", false);
+    scenelookup::SetActive("WaitLoading", "Camera", false);
     SharedObject2::GetInstance()->showwaitloadingback = false;
-    sceneobj::SetLabel(sceneobj::Child(panel, "text"), msg);
-    sceneobj::Child(*popup, "Camera").SetActive(true);
-    panel.SetActive(true);
+    scenelookup::SetLabel(*panel, "text", msg);
+    scenelookup::SetActive(*popup, "Camera", true);
+    panel->SetActive(true);
     return;
   }
   Subsystems::Get<ICharacterModel>().InitRevisionPenal();
-  panel.SetActive(true);
+  panel->SetActive(true);
   generic_popup::ShowBasic(generic_popup::BasicPopup(*popup), msg);
   if (GameObject* friendInfo = GameObject::Find("FriendInfoManager"))
     Subsystems::Get<ISocial>().ResetFriendship(*friendInfo);
 }
 
 void PacketAnalyzer_fishing::NoMsgShowPopup(const std::string& msg) {
-  generic_popup::ShowBasic(generic_popup::BasicPopup(sceneobj::Find("Popup_Basic")), msg);
+  if (GameObject* popup = scenelookup::Required("Popup_Basic"))
+    generic_popup::ShowBasic(generic_popup::BasicPopup(*popup), msg);
 }
 
 void PacketAnalyzer_fishing::ShopErrorCode(const nlohmann::json& reply) {
@@ -350,8 +325,9 @@ void PacketAnalyzer_fishing::ShopErrorCode(const nlohmann::json& reply) {
   } else if (code == "not_enough_cash") {
     ShowAskExchange("91", "Cash");
   } else if (code == "no_more_extend_inventory") {
-    GameObject& camera = sceneobj::Child(sceneobj::Find("Popup_Inven_Full"), "Camera");
-    camera.SetActive(true);
-    sceneobj::SetLabel(sceneobj::Child(camera, "Anchor/popup_a-2/text"), JsonText(reply, "message"));
+    if (GameObject* camera = scenelookup::Required("Popup_Inven_Full", "Camera")) {
+      camera->SetActive(true);
+      scenelookup::SetLabel(*camera, "Anchor/popup_a-2/text", JsonText(reply, "message"));
+    }
   }
 }

@@ -1,9 +1,9 @@
-#include "core/util/AnswerMember.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "core/util/AnswerMember.h"
 
 TEST(AnswerMember, EveryKindOfValueReadsAsTheTextTheServerWouldHaveSent) {
   struct Case {
@@ -32,6 +32,13 @@ TEST(AnswerMember, EveryKindOfValueReadsAsTheTextTheServerWouldHaveSent) {
     const auto answer = nlohmann::json::parse(std::string(R"({"gold": )") + c.json + "}");
     EXPECT_EQ(AnswerMember(answer, "gold"), c.text) << c.json;
     EXPECT_EQ(AnswerText(answer, "gold"), c.text.value_or("")) << c.json;
+    // Read where it lies, without the tree: the same text.
+    const std::string text = answer.dump();
+    std::string error;
+    const auto inPlace = engine::AnswerDocument::Parse(text, error);
+    ASSERT_TRUE(inPlace) << error;
+    EXPECT_EQ(AnswerMember(*inPlace, "gold"), c.text) << c.json;
+    EXPECT_EQ(AnswerText(*inPlace, "gold"), c.text.value_or("")) << c.json;
   }
 }
 

@@ -17,7 +17,6 @@
 #include "fishing/fight/FightSubsystem.h"
 #include "fishing/fight/InstallFight.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
-#include "fishing/fight/rage/TensionDownValue.h"
 #include "fishing/fight/results/LandingFishRotate.h"
 #include "platform/Log.h"
 #include "platform/SceneFile.h"
@@ -107,7 +106,8 @@ TEST_F(InstallFight, TheScenesAndTheTemplateHoldTheFightsParts) {
           if (c.type == type) return true;
     return false;
   };
-  for (const char* type : {"RageTable", "RageValueTable", "TensionDownValue"})
+  for (const char* type :
+       {"RageTable", "RageValueTable", "TensionDownValue", "ComBoDamageTable", "PerfectHold"})
     EXPECT_TRUE(has("SceneManager", "SceneManager", type)) << type;
   for (const char* type : {"RageSystem", "PerpectHoldingSystem"})
     EXPECT_TRUE(has("Scene_Ingame", "Ingame", type)) << type;
@@ -129,8 +129,7 @@ TEST_F(InstallFight, TheScenesAndTheTemplateHoldTheFightsParts) {
   // The neutral forms answer as nothing is there yet.
   GameObject* holder = GameObject::Create("Holder");
   EXPECT_FALSE(holder->AddComponent<PerpectHoldingSystem>()->IsHoldingOver());
-  EXPECT_FALSE(holder->AddComponent<TensionDownValue>()->GetTensionDownValueByCurrTension("50").has_value());
-  EXPECT_FLOAT_EQ(RageSystem::Find()->GageValue(), 0);
+  EXPECT_FLOAT_EQ(RageSystem::Find()->GetRageGageSlider(), 0);
 }
 
 TEST_F(InstallFight, SafeDivisionGivesZeroForBadDivisorsLoggedOncePerFight) {

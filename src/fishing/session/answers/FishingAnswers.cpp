@@ -25,6 +25,7 @@
 #include "data/fish/FishAddStrengthTable.h"
 #include "data/fish/FishMoveMentTable.h"
 #include "data/fishing/LevBasicState.h"
+#include "data/fishing/tuning/FishRageTables.h"
 #include "data/xml/XmlDatabase.h"
 #include "fishing/session/stage/StageLight.h"
 #include "fishing/session/stage/StageRecord.h"
@@ -97,8 +98,8 @@ std::string Text(const nlohmann::json& block, const char* key) { return JsonText
 /// The block as a hooked fish; nothing, with the reason logged, when a part of it cannot be used.
 std::optional<Hooked> ReadHooked(const PacketReply& r, bool raid) {
   const char* blockName = raid ? "super_raid_fish_info" : "fish_info";
-  auto it = r.json.find(blockName);
-  if (it == r.json.end() || !it->is_object()) {
+  auto it = r.Json().find(blockName);
+  if (it == r.Json().end() || !it->is_object()) {
     Log::Error(r.res_id + ": no \"" + blockName + "\" block; the cast ends");
     return std::nullopt;
   }
@@ -199,8 +200,7 @@ void StoreHooked(const Hooked& h, bool raid) {
   const cFishInfo& fish = *h.record;
   // The record is shared with the fish table: the fight writes to it as the table's own.
   so.m_FishInfo = std::const_pointer_cast<cFishInfo>(h.record);
-  Subsystems::Get<IFightDisplay>().ReadRageTables(fish.m_RageTable.value_or(""),
-                                                  fish.m_RageValueTable.value_or(""));
+  ReadFishRageTables(fish);
 
   const std::string key = FactorKey(so.m_FishFactor);
   const float addLife = TableFloat(FishAddLifeTable::GetFishAddLifeValue(key));
@@ -319,12 +319,12 @@ void RecvLandingOK(const PacketReply& r) {
   if (so.FishingDoneSuccess.value_or("") == "N") return;
   so.eventFishpt = r.Str("event_aqua_pt");
   const nlohmann::json empty = nlohmann::json::object();
-  const nlohmann::json& reward = r.json.contains("reward") ? r.json["reward"] : empty;
+  const nlohmann::json& reward = r.Json().contains("reward") ? r.Json()["reward"] : empty;
   so.curAddExp = JsonText(reward, "exp");
   so.g_UserRankPoint = JsonText(reward, "rank_point");
   so.m_FishDone = true;
   if (r.Str("lvl_up") == "Y") so.levelUp = true;
-  const nlohmann::json& top = r.json.contains("top_record") ? r.json["top_record"] : empty;
+  const nlohmann::json& top = r.Json().contains("top_record") ? r.Json()["top_record"] : empty;
   so.topUserID = JsonText(top, "char_id");
   so.topUserFishHeight = JsonText(top, "height");
   so.topUserGrade = JsonText(top, "grade");
@@ -339,7 +339,7 @@ void RecvLandingOK(const PacketReply& r) {
 }
 
 void RecvLandingFail(const PacketReply& r) {
-  r.analyzer.ShowPopup(r.json);
+  r.analyzer.ShowPopup(r.Json());
   // A landing left waiting for its answer would hold the scene in Landing for good.
   if (Session().FishingDoneSuccess.value_or("") != "Y" || !GameObject::Find("Ingame")) return;
   cStage::GetInstance().m_eGameState = eIngameState::eIngameState_Ready;
@@ -354,8 +354,8 @@ void RecvStageInfo(const PacketReply& r) {
     return;
   }
   stage->m_RegionInfoList.clear();
-  auto it = r.json.find("stage_list");
-  if (it != r.json.end() && it->is_array()) {
+  auto it = r.Json().find("stage_list");
+  if (it != r.Json().end() && it->is_array()) {
     stage->m_RegionInfoList.reserve(it->size());
     for (const nlohmann::json& e : *it) {
       stage->m_RegionInfoList.push_back(RegionInfo{

@@ -1,0 +1,342 @@
+#include "platform/AnswerDocument.h"
+
+#include <simdjson.h>
+
+#include <cstring>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/JsonInput.h"
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Answers up to this size leave the parser's buffers in place for the next one.
+constexpr std::size_t kKeptParserBytes = std::size_t{2} << 20;
+
+// Whether the text may hold the number "-0", which reads as the integer 0 here but keeps its sign
+// with the tree's own parser. A "-0" after a separator and before no further digit, fraction or
+// exponent; inside a string it only costs the fast path.
+bool MayHoldNegativeZero(std::string_view text) {
+  for (std::size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 1)) {
+    std::size_t b = at;
+    while (b > 0 && (text[b - 1] == ' ' || text[b - 1] == '\t' || text[b - 1] == '\n' || text[b - 1] == '\r'))
+      --b;
+    const bool opens = b == 0 || text[b - 1] == ':' || text[b - 1] == ',' || text[b - 1] == '[';
+    const char next = at + 2 < text.size() ? text[at + 2] : ' ';
+    if (opens && !(next >= '0' && next <= '9') && next != '.' && next != 'e' && next != 'E') return true;
+  }
+  return false;
+}
+
+// Builds the tree of one element; false where the tree's own parser might read the text otherwise.
+struct Builder {
+  std::string_view text;
+  int negativeZero = -1;  // unknown until a zero is met
+
+  bool Build(simdjson::dom::element e, nlohmann::json& out) {
+    using simdjson::dom::element_type;
+    switch (e.type()) {
+      case element_type::OBJECT: {
+        simdjson::dom::object object;
+        if (e.get(object) != simdjson::SUCCESS) return false;
+        out = nlohmann::json::object();
+        auto& members = *out.get_ptr<nlohmann::json::object_t*>();
+        for (const simdjson::dom::key_value_pair field : object) {
+          nlohmann::json v;
+          if (!Build(field.value, v)) return false;
+          members.insert_or_assign(std::string(field.key), std::move(v));  // a repeated name: the last wins
+        }
+        return true;
+      }
+      case element_type::ARRAY: {
+        simdjson::dom::array array;
+        if (e.get(array) != simdjson::SUCCESS) return false;
+        out = nlohmann::json::array();
+        auto& items = *out.get_ptr<nlohmann::json::array_t*>();
+        for (const simdjson::dom::element item : array) {
+          if (!Build(item, items.emplace_back())) return false;
+        }
+        return true;
+      }
+      case element_type::STRING: {
+        std::string_view chars;
+        if (e.get(chars) != simdjson::SUCCESS) return false;
+        out = std::string(chars);
+        return true;
+      }
+      case element_type::INT64: {
+        // Its own parser keeps a number without a sign as unsigned.
+        std::int64_t v = 0;
+        if (e.get(v) != simdjson::SUCCESS) return false;
+        if (v == 0) {
+          if (negativeZero < 0) negativeZero = MayHoldNegativeZero(text) ? 1 : 0;
+          if (negativeZero) return false;
+        }
+        if (v >= 0) {
+          out = static_cast<std::uint64_t>(v);
+        } else {
+          out = v;
+        }
+        return true;
+      }
+      case element_type::UINT64: {
+        std::uint64_t v = 0;
+        if (e.get(v) != simdjson::SUCCESS) return false;
+        out = v;
+        return true;
+      }
+      case element_type::DOUBLE: {
+        double v = 0;
+        if (e.get(v) != simdjson::SUCCESS) return false;
+        out = v;
+        return true;
+      }
+      case element_type::BOOL: {
+        bool v = false;
+        if (e.get(v) != simdjson::SUCCESS) return false;
+        out = v;
+        return true;
+      }
+      case element_type::NULL_VALUE:
+        out = nullptr;
+        return true;
+    }
+    return false;
+  }
+};
+
+// The thread's parser, the padded copy of the text it reads, and the parsed documents no answer
+// holds now: an answer's parse allocates nothing once the first few have been read.
+struct Scratch {
+  simdjson::dom::parser parser;
+  std::vector<char> padded;
+  std::vector<std::unique_ptr<simdjson::dom::document>> spare;
+};
+
+Scratch& ThreadScratch() {
+  thread_local Scratch scratch;
+  return scratch;
+}
+
+constexpr std::size_t kSpareDocuments = 4;
+
+void GiveBack(std::unique_ptr<simdjson::dom::document> doc) {
+  Scratch& s = ThreadScratch();
+  if (doc && doc->capacity() <= kKeptParserBytes && s.spare.size() < kSpareDocuments)
+    s.spare.push_back(std::move(doc));
+}
+
+JsonScalar ScalarOf(simdjson::dom::element e) {
+  using simdjson::dom::element_type;
+  JsonScalar v;
+  switch (e.type()) {
+    case element_type::OBJECT:
+      v.kind = JsonScalar::Kind::Object;
+      break;
+    case element_type::ARRAY:
+      v.kind = JsonScalar::Kind::Array;
+      break;
+    case element_type::STRING:
+      v.kind = e.get(v.text) == simdjson::SUCCESS ? JsonScalar::Kind::String : JsonScalar::Kind::Absent;
+      break;
+    case element_type::INT64:
+      v.kind = e.get(v.i) == simdjson::SUCCESS ? JsonScalar::Kind::Signed : JsonScalar::Kind::Absent;
+      break;
+    case element_type::UINT64:
+      v.kind = e.get(v.u) == simdjson::SUCCESS ? JsonScalar::Kind::Unsigned : JsonScalar::Kind::Absent;
+      break;
+    case element_type::DOUBLE:
+      v.kind = e.get(v.d) == simdjson::SUCCESS ? JsonScalar::Kind::Float : JsonScalar::Kind::Absent;
+      break;
+    case element_type::BOOL:
+      v.kind = e.get(v.b) == simdjson::SUCCESS ? JsonScalar::Kind::Boolean : JsonScalar::Kind::Absent;
+      break;
+    case element_type::NULL_VALUE:
+      v.kind = JsonScalar::Kind::Null;
+      break;
+  }
+  return v;
+}
+
+bool HasMember(simdjson::dom::element e, std::string_view name) {
+  simdjson::dom::object object;
+  if (e.get(object) == simdjson::SUCCESS) {
+    std::vector<std::pair<std::string_view, simdjson::dom::element>> fields;
+    for (const simdjson::dom::key_value_pair field : object) {
+      if (field.key == name) return true;
+      fields.emplace_back(field.key, field.value);
+    }
+    // A repeated name keeps only its last value, as the tree does: the earlier ones are not walked.
+    std::unordered_set<std::string_view> later;
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+      if (later.insert(it->first).second && HasMember(it->second, name)) return true;
+    }
+    return false;
+  }
+  simdjson::dom::array array;
+  if (e.get(array) == simdjson::SUCCESS) {
+    for (const simdjson::dom::element item : array) {
+      if (HasMember(item, name)) return true;
+    }
+  }
+  return false;
+}
+
+bool HasMember(const nlohmann::json& value, std::string_view name) {
+  if (value.is_object()) {
+    if (value.contains(name)) return true;
+    for (const auto& member : value) {
+      if (HasMember(member, name)) return true;
+    }
+  } else if (value.is_array()) {
+    for (const auto& item : value) {
+      if (HasMember(item, name)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool detail::ParseAnswerFast(std::string_view text, nlohmann::json& out) {
+  Scratch& s = ThreadScratch();
+  simdjson::dom::element root;
+  const bool parsed = s.parser.parse(text.data(), text.size(), true).get(root) == simdjson::SUCCESS;
+  nlohmann::json built;
+  const bool ok = parsed && Builder{text}.Build(root, built);
+  // A rare large answer does not keep its buffers for the rest of the run.
+  if (text.size() > kKeptParserBytes) s.parser = simdjson::dom::parser{};
+  if (!ok) return false;
+  out = std::move(built);
+  return true;
+}
+
+JsonScalar JsonScalar::Of(const nlohmann::json& value) {
+  JsonScalar v;
+  switch (value.type()) {
+    case nlohmann::json::value_t::object:
+      v.kind = Kind::Object;
+      break;
+    case nlohmann::json::value_t::array:
+      v.kind = Kind::Array;
+      break;
+    case nlohmann::json::value_t::string:
+      v.kind = Kind::String;
+      v.text = value.get_ref<const std::string&>();
+      break;
+    case nlohmann::json::value_t::number_integer:
+      v.kind = Kind::Signed;
+      v.i = value.get<std::int64_t>();
+      break;
+    case nlohmann::json::value_t::number_unsigned:
+      v.kind = Kind::Unsigned;
+      v.u = value.get<std::uint64_t>();
+      break;
+    case nlohmann::json::value_t::number_float:
+      v.kind = Kind::Float;
+      v.d = value.get<double>();
+      break;
+    case nlohmann::json::value_t::boolean:
+      v.kind = Kind::Boolean;
+      v.b = value.get<bool>();
+      break;
+    case nlohmann::json::value_t::null:
+      v.kind = Kind::Null;
+      break;
+    default:
+      break;
+  }
+  return v;
+}
+
+struct AnswerDocument::Parsed {
+  std::string_view text;
+  std::unique_ptr<simdjson::dom::document> doc;
+  simdjson::dom::element root;
+  ~Parsed() { GiveBack(std::move(doc)); }
+};
+
+std::optional<AnswerDocument> AnswerDocument::Parse(std::string_view text, std::string& error) {
+  error = JsonInput::Problem(text, JsonKind::Answer);
+  if (!error.empty()) return std::nullopt;
+  // A text the parse in place does not read exactly as the tree's own parser would (invalid
+  // JSON, a number beyond 64 bits, a "-0" that keeps its sign there) is left to that parser.
+  if (!MayHoldNegativeZero(text)) {
+    Scratch& s = ThreadScratch();
+    auto parsed = std::make_unique<Parsed>();
+    parsed->text = text;
+    if (!s.spare.empty()) {
+      parsed->doc = std::move(s.spare.back());
+      s.spare.pop_back();
+    } else {
+      parsed->doc = std::make_unique<simdjson::dom::document>();
+    }
+    if (s.padded.size() < text.size() + simdjson::SIMDJSON_PADDING)
+      s.padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
+    std::memcpy(s.padded.data(), text.data(), text.size());
+    std::memset(s.padded.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+    const bool ok =
+        s.parser.parse_into_document(*parsed->doc, s.padded.data(), text.size(), false).get(parsed->root) ==
+        simdjson::SUCCESS;
+    if (text.size() > kKeptParserBytes) {
+      s.parser = simdjson::dom::parser{};
+      s.padded = {};
+    }
+    if (ok) {
+      AnswerDocument answer;
+      answer.parsed_ = std::move(parsed);
+      return answer;
+    }
+  }
+  std::optional<nlohmann::json> tree = JsonInput::Parse(text, JsonKind::Answer, error);
+  if (!tree) return std::nullopt;
+  return AnswerDocument(std::move(*tree));
+}
+
+AnswerDocument::AnswerDocument(nlohmann::json tree) : tree_(std::move(tree)) {}
+AnswerDocument::AnswerDocument(AnswerDocument&&) noexcept = default;
+AnswerDocument& AnswerDocument::operator=(AnswerDocument&&) noexcept = default;
+AnswerDocument::~AnswerDocument() = default;
+
+bool AnswerDocument::IsObject() const {
+  if (parsed_) return parsed_->root.type() == simdjson::dom::element_type::OBJECT;
+  return tree_ && tree_->is_object();
+}
+
+JsonScalar AnswerDocument::Member(std::string_view key) const {
+  if (parsed_) {
+    simdjson::dom::object object;
+    if (parsed_->root.get(object) != simdjson::SUCCESS) return {};
+    JsonScalar found;
+    for (const simdjson::dom::key_value_pair field : object) {
+      if (field.key == key) found = ScalarOf(field.value);  // a repeated name: the last wins
+    }
+    return found;
+  }
+  if (!tree_ || !tree_->is_object()) return {};
+  const auto it = tree_->find(key);
+  return it == tree_->end() ? JsonScalar{} : JsonScalar::Of(*it);
+}
+
+bool AnswerDocument::HasMemberNamed(std::string_view name) const {
+  if (parsed_) return HasMember(parsed_->root, name);
+  return tree_ && HasMember(*tree_, name);
+}
+
+const nlohmann::json& AnswerDocument::Tree() const {
+  if (tree_) return *tree_;
+  nlohmann::json built;
+  if (!parsed_ || !Builder{parsed_->text, 0}.Build(parsed_->root, built)) {
+    // Not met: every text read in place builds its tree.
+    Log::Error("an answer read in place gave no tree; it reads as empty");
+    built = nlohmann::json::object();
+  }
+  tree_ = std::move(built);
+  return *tree_;
+}
+
+}  // namespace engine
