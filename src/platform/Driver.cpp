@@ -22,11 +22,15 @@ struct Verb {
   size_t args;
 };
 constexpr Verb kVerbs[] = {
-    {"load", 1},          {"wait-scene", 1},  {"click", 1},        {"back", 0},
-    {"type", 2},          {"frames", 1},      {"seconds", 1},      {"expect-shown", 1},
-    {"expect-hidden", 1}, {"expect-text", 2}, {"expect-scene", 1}, {"dump", 0},
-    {"print", 1},         {"frame-rate", 1},  {"wait-shown", 1},   {"wait-text", 2},
+    {"load", 1},         {"wait-scene", 1},   {"click", 1},        {"back", 0},          {"type", 2},
+    {"frames", 1},       {"seconds", 1},      {"expect-shown", 1}, {"expect-hidden", 1}, {"expect-text", 2},
+    {"expect-scene", 1}, {"dump", 0},         {"print", 1},        {"frame-rate", 1},    {"wait-shown", 1},
+    {"wait-text", 2},    {"pointer-down", 2}, {"pointer-move", 2}, {"pointer-up", 2},
 };
+
+bool IsPointerStep(const std::string& verb) {
+  return verb == "pointer-down" || verb == "pointer-move" || verb == "pointer-up";
+}
 
 bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
   size_t i = 0;
@@ -113,6 +117,9 @@ std::optional<std::vector<DriverStep>> Driver::Parse(const std::string& text, co
       return fail(toks[0] + " needs a non-negative number");
     if (toks[0] == "frame-rate" && (!ParseNumber(toks[1], n) || !(n > 0) || n > 1000))
       return fail("frame-rate needs a number of frames per second above 0, at most 1000");
+    double y = 0;
+    if (IsPointerStep(toks[0]) && (!ParseNumber(toks[1], n) || !ParseNumber(toks[2], y)))
+      return fail(toks[0] + " needs a pixel position x y");
     steps.push_back({toks[0], {toks.begin() + 1, toks.end()}, number});
   }
   return steps;
@@ -186,6 +193,19 @@ bool Driver::Execute(const DriverStep& s, std::string& failure) {
       return false;
     }
     Input::Click(obj);
+    step(1);
+    return true;
+  }
+  if (IsPointerStep(verb)) {
+    // The primary button at a pixel position, origin bottom left; one frame each.
+    const Vector2 at{static_cast<float>(std::stod(s.args[0])), static_cast<float>(std::stod(s.args[1]))};
+    if (verb == "pointer-down") {
+      Input::PointerDown(0, at);
+    } else if (verb == "pointer-move") {
+      Input::PointerMove(at);
+    } else {
+      Input::PointerUp(0, at);
+    }
     step(1);
     return true;
   }

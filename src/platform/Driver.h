@@ -8,6 +8,9 @@
 //   type "UI/Camera/Input_Name" "Nick"
 //   frames 10
 //   frame-rate 30                # frames per second of later steps
+//   pointer-down 640 360         # primary button down at a pixel (origin bottom left), one frame
+//   pointer-move 650 360         # the held pointer moves there, one frame
+//   pointer-up 650 360           # and is let go, one frame
 //   seconds 1.5
 //   expect-shown "Popup_Basic/Camera"
 //   expect-hidden "Popup_Basic/Camera"

@@ -4,6 +4,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Driver.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/UIWidgets.h"
 #include "support/EngineTest.h"
@@ -111,6 +112,15 @@ TEST_F(DriverRun, AFailedStepStopsTheRunWithTheShownTree) {
   }
 }
 
+TEST_F(DriverRun, PointerStepsHoldMoveAndLetGoOfThePrimaryButton) {
+  std::string out;
+  ASSERT_EQ(RunScript("load Scene_Title\npointer-down 10 20\npointer-move 30.5 40\n", out), 0) << out;
+  EXPECT_TRUE(engine::Input::GetMouseButton(0));
+  EXPECT_EQ(engine::Input::mousePosition(), (engine::Vector2{30.5f, 40}));
+  ASSERT_EQ(RunScript("pointer-up 30.5 40\nframes 1\n", out), 0) << out;
+  EXPECT_FALSE(engine::Input::GetMouseButton(0));
+}
+
 TEST(DriverParse, SyntaxErrorsNameTheLine) {
   struct Case {
     const char* script;
@@ -122,6 +132,8 @@ TEST(DriverParse, SyntaxErrorsNameTheLine) {
       {"print \"open\n", "s.txt:1: unclosed quote"},
       {"frames -1\n", "s.txt:1: frames needs a non-negative number"},
       {"seconds soon\n", "s.txt:1: seconds needs a non-negative number"},
+      {"pointer-move 10\n", "s.txt:1: pointer-move takes 2 argument(s)"},
+      {"pointer-down left 5\n", "s.txt:1: pointer-down needs a pixel position x y"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -11,6 +11,7 @@ class StandInForReel final : public IReel {
   void ResetPerpectOverHoldingEffect() override {
     Subsystems::LogUnboundCall("IReel.ResetPerpectOverHoldingEffect");
   }
+  void ReelFishingRelease() override { Subsystems::LogUnboundCall("IReel.ReelFishingRelease"); }
 };
 
 }  // namespace

@@ -14,6 +14,9 @@ class IReel {
   virtual void SetReelStartTension(float tension) = 0;
   /// Hides the reel's over-holding effect. Nothing when unavailable.
   virtual void ResetPerpectOverHoldingEffect() = 0;
+  /// Runs the reel's release step, as when the pointer is let go (auto fishing switched on).
+  /// Nothing when unavailable.
+  virtual void ReelFishingRelease() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IReel& StandIn();

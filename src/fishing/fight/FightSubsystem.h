@@ -1,8 +1,8 @@
 #pragma once
 // Subsystem 7's answers to the lower layers, one object filling the fight's five roles: the reel,
-// the fish being fought, the fight's gauges, the skills and the screens after a fight. The fish,
-// the rage gauge's reset, the hold counter, the turntable switch and the catch
-// result are real; every other
+// the fish being fought, the fight's gauges, the skills and the screens after a fight. The reel,
+// the fish, the fight's gauges and skills, the rage gauge's reset, the hold counter, the turntable
+// switch and the catch result are real; every other
 // operation answers as its role's stand-in does until it is built.
 #include <string>
 
@@ -19,9 +19,10 @@ class FightSubsystem final : public IReel,
                              public IAfterFight {
  public:
   // IReel
-  void InitializeReel() override { Later<IReel>().InitializeReel(); }
-  void SetReelStartTension(float tension) override { Later<IReel>().SetReelStartTension(tension); }
-  void ResetPerpectOverHoldingEffect() override { Later<IReel>().ResetPerpectOverHoldingEffect(); }
+  void InitializeReel() override;
+  void SetReelStartTension(float tension) override;
+  void ResetPerpectOverHoldingEffect() override;
+  void ReelFishingRelease() override;
 
   // IFightingFish
   void CreateFish(int iPer) override;

@@ -30,6 +30,7 @@ void RegisterFightComponents() {
   ComponentRegistry::Register<cFightingFish>("cFightingFish");
   ComponentRegistry::Register<cFishAnimation>("cFishAnimation");
   ComponentRegistry::Register<RageSystem>("RageSystem").Field("m_RageGage", &RageSystem::m_RageGage);
+  ComponentRegistry::Register<cReel2>("cReel2");
   ComponentRegistry::Register<PerpectHoldingSystem>("PerpectHoldingSystem")
       .Field("counter_perfect_holding", &PerpectHoldingSystem::counter_perfect_holding);
   ComponentRegistry::Register<IngameFightUI>("IngameFightUI")

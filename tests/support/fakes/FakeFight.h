@@ -25,6 +25,7 @@ struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAft
     Call("SetReelStartTension(" + std::to_string(tension) + ")");
   }
   void ResetPerpectOverHoldingEffect() override { Call("ResetPerpectOverHoldingEffect"); }
+  void ReelFishingRelease() override { Call("ReelFishingRelease"); }
 
   // IFightingFish
   int createdPer = -100;  ///< start bonus of the last CreateFish

@@ -270,6 +270,8 @@ TEST_F(IngameStep, TheTimeLimitWarnsOnceUnderTenSecondsAndScalesByTheLongestLimi
   ASSERT_NE(panel, nullptr);
   panel->SetActive(true);
   so().bFight = true;
+  // The time limit alone: the reel's slack line would also end this hand-made fight.
+  testenv::At("UI Root (2D)/Camera_ui/Anchor_Right/Panel_1/Reel_BG")->SetActive(false);
   ingame.m_MaxLimitTime = 60;
   ingame.limit_time = 30;
   ingame.limit_starttime = Now() - 19.5f;

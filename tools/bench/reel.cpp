@@ -1,0 +1,136 @@
+// One drag frame of the reel with a fish on the line (the two ray tests, the hold test, the reel
+// angle and turn, the tension step, the pose step, the distance step and a hit every few
+// frames), with n other colliders in the scene that the rays must pass over. Target: under
+// 20 us. "allocs" counts allocations per frame.
+#include <benchmark/benchmark.h>
+
+// Counting replacements of the global allocation functions; g++ cannot see that malloc and free
+// pair up across them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#define TW_BENCH_COUNT_ALLOCATIONS
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "BenchSupport.h"
+#include "character/stats/CCharacterStatusInfo.h"
+#include "core/state/GameDataObject.h"
+#include "core/state/SharedObject2.h"
+#include "fishing/fight/InstallFight.h"
+#include "fishing/fight/fish/cFightingFish.h"
+#include "fishing/fight/fish/cFish.h"
+#include "fishing/fight/reel/cReel2.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Models.h"
+#include "platform/Runtime.h"
+#include "platform/Scenes.h"
+
+namespace {
+
+constexpr const char* kUi = R"scene(
+object "UI Root (2D)"
+object "UI Root (2D)/Camera_ui"
+  component Camera
+    orthographic = true
+    nearClipPlane = -10
+object "UI Root (2D)/Camera_ui/Anchor_Right"
+object "UI Root (2D)/Camera_ui/Anchor_Right/Panel_1"
+object "UI Root (2D)/Camera_ui/Anchor_Right/Panel_1/Reel_BG"
+  component BoxCollider
+    size = (2, 2, 0)
+  component cReel2
+object "UI Root (2D)/Camera_ui/Anchor_Right/Panel_1/Progress Bar2_01"
+  component UIProgressBar
+)scene";
+
+engine::Vector2 OnCircle(float degrees) {
+  const float r = degrees * 3.14159265f / 180.0f;
+  return {400 + 40 * std::cos(r), 300 + 40 * std::sin(r)};
+}
+
+cReel2* Setup(int colliders) {
+  engine::Runtime::Reset();
+  RegisterFightComponents();
+  engine::Camera::SetScreenSize(800, 600);
+  engine::Instantiate(engine::TemplateFromText(kUi, "bench reel"), nullptr, std::string("UI Root (2D)"));
+  // Other widgets beside the reel: the rays test each of them and pass.
+  for (int i = 0; i < colliders; ++i) {
+    engine::GameObject* other = engine::GameObject::Create("Widget");
+    other->transform.localPosition = {20.0f + static_cast<float>(i % 100), static_cast<float>(i / 100), 0};
+    other->AddComponent<engine::Collider>();
+  }
+  SharedObject2& so = *SharedObject2::GetInstance();
+  so.m_FishInfo = std::make_shared<cFishInfo>();
+  so.m_FishInfo->m_FishType = "1";
+  so.m_IsTutorial = false;
+  so.m_StopIngame = false;
+  so.m_TutorialHp = false;
+  so.bFight = true;
+  so.m_PlayerCurTension = 100;
+  so.m_CurFishMaxTension = 1e9f;
+  so.m_BasicTensionGrow = 1;
+  so.m_CurFishStrength = 200;
+  GameDataObject& data = *GameDataObject::GetInstance();
+  data.m_ReelDamageAngle = 5;
+  data.m_ReelSpeed = 1e9f;
+  data.m_HoldAngle = 0.1f;
+  data.m_TensionMaxValue = 3;
+  data.m_TensionMinValue = 0.5f;
+  data.m_HighTensionValue = 0.7f;
+  CCharacterStatusInfo::Total.Atk = "100";
+  CCharacterStatusInfo::Total.m_TensionResist = "0";
+  CCharacterStatusInfo::Total.m_HighTensionResist = "0";
+
+  auto fish = std::make_shared<cFish>();
+  fish->m_FightingFishInfo.m_fStrength = 1000;
+  fish->m_FightingFishInfo.m_fRemainStrength = 900;
+  engine::GameObject* object = engine::GameObject::Create(cFishBase::kFightingName);
+  object->SetPosition({0, 0, 48.8f});
+  object->AddComponent<cFightingFish>()->SetEnabled(false);
+  fish->m_FightingObject = object;
+  data.m_Fish = fish;
+
+  engine::Runtime::Get().StepFrames(1);
+  cReel2* reel = cReel2::Find();
+  reel->m_TensionMaxPer = 1;
+  reel->Initialize();
+  engine::Input::PointerDown(0, OnCircle(90));
+  engine::Runtime::Get().StepFrames(1);
+  reel->SetEnabled(false);  // from here the frames only deliver the pointer; the bench runs the step
+  return reel;
+}
+
+void BM_ReelDragFrame(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(false);
+  cReel2* reel = Setup(static_cast<int>(state.range(0)));
+  engine::GameObject* fish = GameDataObject::GetInstance()->m_Fish->m_FightingObject.get();
+  float at = 90;
+  // The pointer is moved between timed frames; the frame itself is the reel's step.
+  auto moveOn = [&] {
+    at -= 1;
+    engine::Input::PointerMove(OnCircle(at));
+    engine::Runtime::Get().StepFrames(1);
+  };
+  moveOn();
+  long long allocs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    moveOn();
+    reel->m_fAccumTension = 50;
+    const long long before = bench::gAllocations;
+    state.ResumeTiming();
+    reel->InputRotate(fish);
+    allocs += bench::gAllocations - before;
+  }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+  GameDataObject::GetInstance()->m_Fish.reset();
+}
+BENCHMARK(BM_ReelDragFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
