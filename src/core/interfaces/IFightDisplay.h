@@ -26,6 +26,8 @@ class IFightDisplay {
   virtual void InitHoldingEffect() = 0;
   /// Sets the consecutive perfect-hold count to 0. Nothing when unavailable.
   virtual void ResetPerfectHoldCounter() = 0;
+  /// Shows the line's tension at `value` percent. Nothing when unavailable.
+  virtual void SetTensionUI(float value) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IFightDisplay& StandIn();

@@ -42,6 +42,7 @@ class FightSubsystem final : public IReel,
   void InitProgressBar() override { Later<IFightDisplay>().InitProgressBar(); }
   void InitHoldingEffect() override { Later<IFightDisplay>().InitHoldingEffect(); }
   void ResetPerfectHoldCounter() override;
+  void SetTensionUI(float value) override { Later<IFightDisplay>().SetTensionUI(value); }
 
   // IFightSkills
   void ResetSkillCoolTime() override { Later<IFightSkills>().ResetSkillCoolTime(); }

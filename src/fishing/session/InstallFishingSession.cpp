@@ -11,6 +11,11 @@
 #include "fishing/session/cameras/CameraRotate.h"
 #include "fishing/session/cameras/CameraRotate2.h"
 #include "fishing/session/cameras/FightingCamera.h"
+#include "fishing/session/casting/CastingCamera.h"
+#include "fishing/session/casting/CastingPoint.h"
+#include "fishing/session/casting/IngameInvoke.h"
+#include "fishing/session/float/cFloatAnimation.h"
+#include "fishing/session/float/cFloatBase.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/stage/Weather.h"
 #include "fishing/session/stage/cRod.h"
@@ -57,6 +62,13 @@ void RegisterFishingSessionComponents() {
       .Field("questButton", &Ingame::questButton)
       .Field("sprOn", &Ingame::sprOn)
       .Field("sprOff", &Ingame::sprOff);
+  ComponentRegistry::Register<IngameInvoke>("IngameInvoke").Field("trigger", &IngameInvoke::trigger);
+  ComponentRegistry::Register<CastingPoint>("CastingPoint")
+      .Field("leftMax", &CastingPoint::leftMax)
+      .Field("rightMax", &CastingPoint::rightMax)
+      .Field("m_fAcummTime", &CastingPoint::m_fAcummTime);
+  ComponentRegistry::Register<CastingCamera>("CastingCamera");
+  ComponentRegistry::Register<cFloatAnimation>("cFloatAnimation");
   ComponentRegistry::Register<Weather>("Weather").Field("Rain", &Weather::Rain).Field("Snow", &Weather::Snow);
   ComponentRegistry::Register<cRod>("cRod");
   ComponentRegistry::Register<cRodAnimation>("cRodAnimation");
@@ -93,4 +105,8 @@ void InstallFishingSession() {
   fishinganswers::Bind();
 }
 
-void ResetFishingSessionState() { GameDataObject::GetInstance()->m_MyStage.reset(); }
+void ResetFishingSessionState() {
+  GameDataObject::GetInstance()->m_MyStage.reset();
+  CastingPoint::ResetForTests();
+  cFloatBase::ResetForTests();
+}

@@ -57,6 +57,9 @@ struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAft
   void InitProgressBar() override { Call("InitProgressBar"); }
   void InitHoldingEffect() override { Call("InitHoldingEffect"); }
   void ResetPerfectHoldCounter() override { Call("ResetPerfectHoldCounter"); }
+  void SetTensionUI(float value) override {
+    Call("SetTensionUI(" + std::to_string(static_cast<int>(value)) + ")");
+  }
 
   // IFightSkills
   void ResetSkillCoolTime() override { Call("ResetSkillCoolTime"); }

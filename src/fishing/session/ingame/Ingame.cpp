@@ -33,6 +33,9 @@
 #include "data/tables/SettingTable.h"
 #include "data/xml/XmlDatabase.h"
 #include "fishing/session/cameras/CameraRotate.h"
+#include "fishing/session/casting/CastingPoint.h"
+#include "fishing/session/casting/CastingSteps.h"
+#include "fishing/session/float/cFloat.h"
 #include "fishing/session/requests/FishingPackets.h"
 #include "fishing/session/stage/cStage.h"
 #include "fishing/session/state/CheckFishingState.h"
@@ -243,13 +246,13 @@ void Ingame::InitIngameUI() {
   m_UISkill.m_Skill1 = GameObject::Find("Skill Bar1");
   m_UISkill.m_Skill2 = GameObject::Find("Skill Bar2");
   m_UISkill.m_Skill3 = GameObject::Find("Skill Bar3");
-  m_UICatch.m_MainCatchUI = GameObject::Find("Catch_Bar");
-  m_UICatch.m_CatchPoint = GameObject::Find("CatchPoint");
+  m_UICatch.m_MainCatchUI = m_Catch_Bar;
+  m_UICatch.m_CatchPoint = m_Catch_Bar ? m_Catch_Bar->Child("CatchPoint") : nullptr;
   static constexpr const char* kAreas[] = {"d1", "d2", "d3", "d4", "d5", "d6"};
   static constexpr const char* kLuckyAreas[] = {"d1_Lucky", "d2_Lucky", "d3_Lucky",
                                                 "d4_Lucky", "d5_Lucky", "d6_Lucky"};
   for (int k = 0; k < 6; ++k) {
-    m_UICatch.m_CatchPointArea[k] = GameObject::Find(kAreas[k]);
+    m_UICatch.m_CatchPointArea[k] = m_Catch_Bar ? m_Catch_Bar->Child(kAreas[k]) : nullptr;
     m_UICatch.m_LuckyCatchPointArea[k] = m_LuckCatch_Bar ? m_LuckCatch_Bar->Child(kLuckyAreas[k]) : nullptr;
   }
   m_CastingObject.m_CastingTarget = GameObject::Find("Castingpoint");
@@ -1203,6 +1206,18 @@ void Ingame::SetPerfectHoldingAlpa(bool plus) {
     panel->SetAlpha(plus ? 1.0f : 0.3f);
 }
 
+// ---- the cast ----
+
+void Ingame::StartCasting() { CastingSteps::StartCasting(*this); }
+void Ingame::SetCastingEffect() { CastingSteps::SetCastingEffect(*this); }
+void Ingame::CheckCastingArea() { CastingSteps::CheckCastingArea(*this); }
+
+void Ingame::SetCharacterFloat() {
+  const auto& character = GameDataObject::GetInstance()->m_MyCharacter;
+  if (cFloat* floatItem = character ? character->m_CharacterItem.m_Float.get() : nullptr)
+    floatItem->SetFloatObject(Shared().g_FloatObject.get());
+}
+
 // ---- operations of later issues ----
 
 void Ingame::ResetIngameUI() {
@@ -1222,6 +1237,27 @@ void Ingame::ResetIngameUI() {
 }
 void Ingame::ResetFightingUI() { Subsystems::LogUnboundCall("Ingame.ResetFightingUI"); }
 void Ingame::ResetLandingUI() { Subsystems::LogUnboundCall("Ingame.ResetLandingUI"); }
+void Ingame::ResetCastingUI(int area) {
+  // The HUD groups are the HUD issue's; the bar of this cast is laid out and started here.
+  Subsystems::LogUnboundCall("Ingame.ResetCastingUI");
+  const bool lucky = Shared().m_IsLuckyCasting;
+  for (auto* markers : {&m_UICatch.m_CatchPointArea, &m_UICatch.m_LuckyCatchPointArea})
+    for (ObjectRef& marker : *markers) Show(marker, false);
+  Show(m_UICatch.m_MainCatchUI, true);
+  GameObject* bar = (lucky ? m_LuckCatch_Bar : m_Catch_Bar).get();
+  Show(lucky ? m_Catch_Bar : m_LuckCatch_Bar, false);
+  if (!bar) return;
+  bar->transform.localPosition.y = Shared().currentAuto ? 500.4f : 91.4f;
+  bar->SetActive(true);
+  if (area >= 1 && area <= 6)
+    Show(
+        (lucky ? m_UICatch.m_LuckyCatchPointArea : m_UICatch.m_CatchPointArea)[static_cast<size_t>(area - 1)],
+        true);
+  if (CastingPoint* marker = CastingSteps::CurrentCastingPoint(*this)) {
+    marker->SetCastingArea(area);
+    marker->SetStartCastingBar(true);
+  }
+}
 void Ingame::SetBossLandingPopup() { Subsystems::LogUnboundCall("Ingame.SetBossLandingPopup"); }
 void Ingame::SetGreadeFishPopup() { Subsystems::LogUnboundCall("Ingame.SetGreadeFishPopup"); }
 void Ingame::CreateLandingFishInAssetBundle() {
@@ -1236,4 +1272,3 @@ bool Ingame::GetAutoBaitEquip() {
 void Ingame::LandingSuccessAutoBtn() { Subsystems::LogUnboundCall("AutoChecker.LandingSuccessAutoBtn"); }
 void Ingame::HideLandingAutoBtn() { Subsystems::LogUnboundCall("AutoChecker.HideLandingAutoBtn"); }
 void Ingame::AutoStart(engine::GameObject&) { Subsystems::LogUnboundCall("AutoOn.AutoStart"); }
-void Ingame::SetCharacterFloat() { Subsystems::LogUnboundCall("cFloatBase.SetFloatObject"); }
