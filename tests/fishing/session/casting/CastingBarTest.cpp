@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "CastingFixture.h"
+#include "character/model/cCharacter.h"
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/Subsystems.h"
 #include "data/tables/SettingTable.h"
 #include "fishing/session/state/CheckFishingState.h"
 #include "platform/Log.h"
@@ -189,6 +192,72 @@ TEST_F(CastingBar, AMissingWaitTimeMeansNoTimeOut) {
     EXPECT_TRUE(Marker().m_bCheckCancel);
   }
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no \"CastingWaitTime\""), 1);
+}
+
+}  // namespace
+}  // namespace castingtest
+
+namespace castingtest {
+namespace {
+
+class CastDisplay : public CastingTest {};
+
+// The answered cast is shown by the stop's judgement: the bars go away, the float is put out, the
+// phase waits for the bite and the catch button follows 3 s later; a hit shows the nice cast.
+TEST_F(CastDisplay, ShowsTheJudgedCast) {
+  for (const bool hit : {true, false}) {
+    SCOPED_TRACE(hit ? "hit" : "miss");
+    Ingame& ingame = Ready();
+    StartBar(ingame, 3);
+    CastingPoint& marker = Marker();
+    marker.m_fMoveValue = hit ? static_cast<float>(marker.right) : static_cast<float>(marker.right) + 1;
+    Press(CastButton());
+    AnyAt("UI Root (2D)/Camera_ui/Anchor_Right/Button_catch")->SetActive(false);
+    Subsystems::Get<ICasting>().SetCastingEffect();
+    EXPECT_EQ(Phase(), eIngameState::eIngameState_Waiting);
+    EXPECT_EQ(so().bNiceCasting, hit);
+    EXPECT_FALSE(Shown(kBar));
+    EXPECT_FALSE(Shown(kLuckyBar));
+    EXPECT_FLOAT_EQ(AnyAt(kBar)->transform.localPosition.y, 91.4f);
+    EXPECT_FALSE(Shown("UI Root (2D)/Camera_ui/Anchor_Right/Button_casting"));
+    EXPECT_FALSE(Shown("fx_castingpoint_sign"));
+    EXPECT_TRUE(Shown("PanelEffect/PanelCastign"));
+    EXPECT_EQ(Shown("PanelEffect/PanelCastign/Sprite (txt_nicecasting)"), hit);
+    EXPECT_EQ(Shown("PanelEffect/PanelCastign/Sprite (txt_normalcasting)"), !hit);
+    EXPECT_EQ(AnyAt("Effect/effect_normalcasting1")->activeSelf(), hit);
+    EXPECT_EQ(ingame.IsCharacterIdleTouch, !hit);
+    EXPECT_TRUE(so().m_CastingPacketDone);
+    EXPECT_TRUE(so().bCasting);
+    EXPECT_NE(GameDataObject::GetInstance()->m_MyCharacter->m_CharacterItem.m_Float, nullptr);
+    engine::Runtime::Get().StepFrames(1, 2.9f);
+    EXPECT_FALSE(Shown("UI Root (2D)/Camera_ui/Anchor_Right/Button_catch"));
+    engine::Runtime::Get().StepFrames(2, 0.1f);
+    EXPECT_TRUE(Shown("UI Root (2D)/Camera_ui/Anchor_Right/Button_catch"));
+  }
+}
+
+// After the stopped bar's cast is shown the vibration ends 0.7 s on, once per round; the timer
+// runs on the shown button, the catch button, which comes 3 s after the cast.
+TEST_F(CastDisplay, VibrationEndsOnceAfterTheCast) {
+  Ingame& ingame = Ready();
+  StartBar(ingame);
+  Press(CastButton());
+  Subsystems::Get<ICasting>().SetCastingEffect();
+  IngameInvoke& button = CatchButton();
+  button.gameObject()->SetActive(false);
+  engine::Runtime::Get().StepFrames(1, 3.0f);
+  ASSERT_TRUE(Shown("UI Root (2D)/Camera_ui/Anchor_Right/Button_catch"));
+  float shownFor = 0;
+  while (!button.m_bVibStopped && shownFor < 2) {
+    engine::Runtime::Get().StepFrames(1, 0.1f);
+    shownFor += 0.1f;
+  }
+  EXPECT_NEAR(shownFor, 0.7f, 0.15f);
+  // The HUD reset of the next round arms it again.
+  so().m_CastingBtn = false;
+  engine::Runtime::Get().StepFrames(1, 0.1f);
+  EXPECT_FALSE(button.m_bVibStopped);
+  EXPECT_FLOAT_EQ(button.m_fDropTime, 0);
 }
 
 }  // namespace
