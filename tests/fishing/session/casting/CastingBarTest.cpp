@@ -8,6 +8,7 @@
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/Subsystems.h"
 #include "data/tables/SettingTable.h"
+#include "fishing/session/casting/CastingCamera.h"
 #include "fishing/session/state/CheckFishingState.h"
 #include "platform/Log.h"
 #include "platform/UIWidgets.h"
@@ -258,6 +259,37 @@ TEST_F(CastDisplay, VibrationEndsOnceAfterTheCast) {
   engine::Runtime::Get().StepFrames(1, 0.1f);
   EXPECT_FALSE(button.m_bVibStopped);
   EXPECT_FLOAT_EQ(button.m_fDropTime, 0);
+}
+
+}  // namespace
+}  // namespace castingtest
+
+namespace castingtest {
+namespace {
+
+class InsetCamera : public CastingTest {};
+
+// The bait's inset camera, shown with the cast, draws into its own small texture once per GUI
+// pass and lets it go.
+TEST_F(InsetCamera, RendersOncePerGuiPassIntoItsTexture) {
+  Ready();
+  GameObject* object = AnyAt("Castingpoint/CastingCamera");
+  object->SetActive(true);
+  engine::Runtime::Get().StepFrames(1, 0.1f);
+  const auto* inset = object->GetComponent<CastingCamera>();
+  ASSERT_NE(inset, nullptr);
+  ASSERT_NE(inset->m_RenderTexture, nullptr);
+  EXPECT_EQ(inset->m_RenderTexture->width, 128);
+  EXPECT_EQ(inset->m_RenderTexture->height, 128);
+  EXPECT_EQ(inset->m_RenderTexture->depth, 24);
+  EXPECT_EQ(inset->m_RenderTexture->format, engine::RenderTextureFormat::RGB565);
+  const auto* camera = object->GetComponent<engine::Camera>();
+  const int before = camera->renderCount();
+  const int textureBefore = inset->m_RenderTexture->renderCount;
+  engine::Runtime::Get().StepFrames(3, 0.1f);
+  EXPECT_EQ(camera->renderCount() - before, 3);
+  EXPECT_EQ(inset->m_RenderTexture->renderCount - textureBefore, 3);
+  EXPECT_EQ(camera->targetTexture, nullptr);
 }
 
 }  // namespace
