@@ -4,12 +4,14 @@
 #include <string>
 
 #include "app/GamePlayData.h"
+#include "core/interfaces/ISavedLanguage.h"
 #include "core/language/LOCAL_LANGUAGE.h"
 
 /// How the launcher chooses the language: the stored choice else the system's, or its own setting.
 enum class LanguageConfigurationScheme { OS_SYSTEM_LANGUAGE = 0, MANUAL = 1 };
 
-class GameSaver {
+/// The stored settings are process-wide; an instance only fills the saved-language role.
+class GameSaver final : public ISavedLanguage {
  public:
   static constexpr const char* GAMEPLAY_KEY = "twkgameplay";
 
@@ -47,4 +49,7 @@ class GameSaver {
   static void Forget();
   /// Forget, and the launcher's language scheme back to its default.
   static void ResetForTests();
+
+  LOCAL_LANGUAGE SavedLanguage() override { return localLanguage(); }
+  void SetSavedLanguage(LOCAL_LANGUAGE language) override { localLanguage(language); }
 };

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "app/AppSubsystem.h"
 #include "app/GameSaver.h"
 #include "app/account/AccountExit.h"
 #include "app/account/ClickSecede.h"
@@ -16,6 +15,7 @@
 #include "app/account/SecedeGame.h"
 #include "app/account/Unregist.h"
 #include "app/assets/AssetLoad.h"
+#include "app/assets/AssetLoading.h"
 #include "app/assets/LoadMainStageGround.h"
 #include "app/assets/PlayAssetBundleAnimation.h"
 #include "app/backkey/BackBtn.h"
@@ -54,10 +54,12 @@
 #include "app/navigation/SceneMoveButton.h"
 #include "app/platform/AndroidComBase.h"
 #include "app/platform/Auth_Behaviour.h"
+#include "app/platform/DeviceFeedback.h"
 #include "app/platform/FBManager.h"
 #include "app/platform/ForceVib.h"
 #include "app/platform/NGCM.h"
 #include "app/platform/NPluginController.h"
+#include "app/scenes/SceneChanges.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/Touch_Block_Check.h"
 #include "app/settings/ClickRatioBtn.h"
@@ -248,11 +250,10 @@ void RegisterAppComponents() {
 
 void InstallApp() {
   RegisterAppComponents();
-  auto app = std::make_shared<AppSubsystem>();
-  Subsystems::Install<IScenes>(app);
-  Subsystems::Install<IAssetLoading>(app);
-  Subsystems::Install<IFeedback>(app);
-  Subsystems::Install<ISavedLanguage>(app);
+  Subsystems::Install<IScenes>(std::make_shared<SceneChanges>());
+  Subsystems::Install<IAssetLoading>(std::make_shared<AssetLoading>());
+  Subsystems::Install<IFeedback>(std::make_shared<DeviceFeedback>());
+  Subsystems::Install<ISavedLanguage>(std::make_shared<GameSaver>());
   BindHandlers();
   BindLoginReplies();
 }

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "character/CharacterSubsystem.h"
 #include "character/animation/AniEvent.h"
 #include "character/animation/CharacterIdle.h"
 #include "character/animation/CharacterIdle2.h"
 #include "character/animation/cCharacterAnimation.h"
 #include "character/basic/BasicInfoReplies.h"
+#include "character/basic/CharacterFacts.h"
 #include "character/basic/CharacterInfoEx.h"
 #include "character/capacity/InventoryCapacity.h"
 #include "character/detail/ClickMyEquipItemDetail.h"
@@ -22,6 +22,7 @@
 #include "character/legacy/MyInfoRecvItemList.h"
 #include "character/lists/ListReplies.h"
 #include "character/lists/MyItemdataSetting.h"
+#include "character/model/CharacterModel.h"
 #include "character/model/cCharacter.h"
 #include "character/parts/PartsInstall.h"
 #include "character/repair/ClickAllRepair.h"
@@ -29,6 +30,7 @@
 #include "character/repair/InvenItemRepair.h"
 #include "character/repair/RepairReplies.h"
 #include "character/repair/SetRepairCash.h"
+#include "character/requests/CharacterRequests.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatHelpClose.h"
 #include "character/stats/StatHelpShow.h"
@@ -48,6 +50,7 @@
 #include "character/worn/ItemCount.h"
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
+#include "character/worn/skillSelectInfo.h"
 #include "core/interfaces/Subsystems.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
@@ -128,11 +131,11 @@ void RegisterCharacterComponents() {
 
 void InstallCharacter() {
   RegisterCharacterComponents();
-  auto character = std::make_shared<CharacterSubsystem>();
-  Subsystems::Install<ICharacterRequests>(character);
-  Subsystems::Install<IKitRequests>(character);
-  Subsystems::Install<ICharacterFacts>(character);
-  Subsystems::Install<ICharacterModel>(character);
+  auto requests = std::make_shared<CharacterRequests>();
+  Subsystems::Install<ICharacterRequests>(requests);
+  Subsystems::Install<IKitRequests>(requests);
+  Subsystems::Install<ICharacterFacts>(std::make_shared<CharacterFacts>());
+  Subsystems::Install<ICharacterModel>(std::make_shared<CharacterModel>());
   DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.json); });
   DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.json); });
   DispatchTable::Bind("RecvMyItemSupplyInfoOK", [](const PacketReply& r) { RecvMyItemSupplyInfoOK(r.json); });
@@ -173,6 +176,7 @@ void ResetCharacterState() {
   cCharacter::ResetForTests();
   equipSelectInfo::Reset();
   cosSelectInfo::Reset();
+  skillSelectInfo::Reset();
   ItemCount::Reset();
   FishingSupplyInfo::Reset();
   useSelectInfo::Reset();

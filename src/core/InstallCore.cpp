@@ -46,6 +46,9 @@
 #include "core/popups/PopupUiPosition.h"
 #include "core/popups/SetBackBtnPopup.h"
 #include "core/popups/ShowBackBtnObj.h"
+#include "core/records/CMyItemDetailInfo.h"
+#include "core/records/SkillDataInfo.h"
+#include "core/records/SkillEnchantPrice.h"
 #include "core/resources/AssetBundleManager.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/sound/ActiveSound.h"
@@ -237,4 +240,7 @@ void ResetCoreState() {
   ResourceMgrEx::Instance().ResetForTests();
   AssetBundleManager::ResetForTests();
   User::ResetForTests();
+  CMyItemDetailInfo::ResetForTests();
+  SkillDataInfo::Reset();
+  SkillEnchantPrice::Reset();
 }

@@ -23,6 +23,12 @@
 #include "data/fishing/LuckyCasting.h"
 #include "data/fishing/LuckyCasting2.h"
 #include "data/fishing/ReelSpoolSoundTable.h"
+#include "data/fishing/tuning/ComBoDamageTable.h"
+#include "data/fishing/tuning/PerfectHold.h"
+#include "data/fishing/tuning/RageTable.h"
+#include "data/fishing/tuning/RageValueTable.h"
+#include "data/fishing/tuning/TensionDownValue.h"
+#include "data/fishing/tuning/TuningDocument.h"
 #include "data/items/CCostumeLoad.h"
 #include "data/items/CFishingLoad.h"
 #include "data/items/CSkillLoad.h"
@@ -60,6 +66,12 @@ void RegisterFishingTables() {
   ComponentRegistry::Register<AquaBackTable>("AquaBackTable");
   ComponentRegistry::Register<AquaFishMoveParse>("AquaFishMoveParse");
   ComponentRegistry::Register<AquaIconTable>("AquaIconTable");
+  // The fight's tuning tables.
+  ComponentRegistry::Register<RageTable>("RageTable");
+  ComponentRegistry::Register<RageValueTable>("RageValueTable");
+  ComponentRegistry::Register<TensionDownValue>("TensionDownValue");
+  ComponentRegistry::Register<ComBoDamageTable>("ComBoDamageTable");
+  ComponentRegistry::Register<PerfectHold>("PerfectHold");
 }
 
 void RegisterComponents() {
@@ -137,4 +149,8 @@ void ResetDataState() {
   FishAddStrengthTable::ResetForTests();
   FishMoveMentTable::ResetForTests();
   FishMovePatten::ResetForTests();
+  TensionDownValue::ResetForTests();
+  ComBoDamageTable::ResetForTests();
+  PerfectHold::ResetForTests();
+  tuning::ResetForTests();
 }

@@ -5,6 +5,14 @@
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/Subsystems.h"
 #include "inventory/InventorySubsystem.h"
+#include "inventory/detail/CCosDetailInfo.h"
+#include "inventory/detail/CEquipDetailInfo.h"
+#include "inventory/detail/CSkillDetailInfo.h"
+#include "inventory/detail/CUseDetailInfo.h"
+#include "inventory/controllers/cCostumeEquip.h"
+#include "inventory/controllers/cFishingEquip.h"
+#include "inventory/controllers/cSkillEquip.h"
+#include "inventory/controllers/cUseEquip.h"
 #include "inventory/grid/CPrefabInfo.h"
 #include "inventory/myinfo/WornSlots.h"
 #include "inventory/myinfo/cMyRoomPanel.h"
@@ -23,6 +31,13 @@
 #include "inventory/popups/CRefairMenuActive.h"
 #include "inventory/popups/ClickXbtn.h"
 #include "inventory/popups/ClickitemSlot2.h"
+#include "inventory/positions/CItemSlot1.h"
+#include "inventory/positions/CItemSlot2.h"
+#include "inventory/positions/CItemSlot3.h"
+#include "inventory/positions/CItemSlot4.h"
+#include "inventory/positions/CItemSlot5.h"
+#include "inventory/tabs/cMenuSelect.h"
+#include "inventory/tabs/cMyChildOptimize.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {
@@ -63,6 +78,31 @@ void RegisterPopupComponents() {
   ComponentRegistry::Register<CMyInfoRepairExit>("CMyInfoRepairExit");
   ComponentRegistry::Register<CRefairFailExit>("CRefairFailExit");
   ComponentRegistry::Register<ClickXbtn>("ClickXbtn");
+  ComponentRegistry::Register<CEquipDetailInfo>("CEquipDetailInfo");
+  ComponentRegistry::Register<CCosDetailInfo>("CCosDetailInfo");
+  ComponentRegistry::Register<CSkillDetailInfo>("CSkillDetailInfo");
+  ComponentRegistry::Register<CUseDetailInfo>("CUseDetailInfo")
+      .Field("m_ButtonRepair", &CUseDetailInfo::m_ButtonRepair)
+      .Field("m_ButtonEnchant", &CUseDetailInfo::m_ButtonEnchant);
+  ComponentRegistry::Register<cFishingEquip>("cFishingEquip");
+  ComponentRegistry::Register<cCostumeEquip>("cCostumeEquip");
+  ComponentRegistry::Register<cSkillEquip>("cSkillEquip");
+  ComponentRegistry::Register<cUseEquip>("cUseEquip");
+}
+
+// The tab buttons, the list culling and the five worn-slot positions.
+void RegisterTabComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<cMenuSelect>("cMenuSelect");
+  ComponentRegistry::Register<cMyChildOptimize>("cMyChildOptimize")
+      .Field("oldHeight", &cMyChildOptimize::oldHeight)
+      .Field("NewHeight", &cMyChildOptimize::NewHeight)
+      .Field("oneLimt", &cMyChildOptimize::oneLimt);
+  ComponentRegistry::Register<CItemSlot1>("CItemSlot1");
+  ComponentRegistry::Register<CItemSlot2>("CItemSlot2");
+  ComponentRegistry::Register<CItemSlot3>("CItemSlot3");
+  ComponentRegistry::Register<CItemSlot4>("CItemSlot4");
+  ComponentRegistry::Register<CItemSlot5>("CItemSlot5");
 }
 
 }  // namespace
@@ -157,6 +197,7 @@ void RegisterInventoryComponents() {
       .Field("statBtn", &P::statBtn)
       .Field("statPanel", &P::statPanel);
   RegisterPopupComponents();
+  RegisterTabComponents();
 }
 
 void InstallInventory() {

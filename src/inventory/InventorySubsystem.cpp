@@ -1,5 +1,11 @@
 #include "inventory/InventorySubsystem.h"
 
+#include "core/ui/SceneLookup.h"
+#include "inventory/detail/CCosDetailInfo.h"
+#include "inventory/detail/CEquipDetailInfo.h"
+#include "inventory/detail/CSkillDetailInfo.h"
+#include "inventory/detail/CUseDetailInfo.h"
+#include "inventory/detail/ItemDetailStatus.h"
 #include "inventory/myinfo/cMyRoomPanel.h"
 
 namespace {
@@ -10,6 +16,20 @@ I& NotYet() {
   return I::StandIn();
 }
 
+// The detail popup component `C` on "MyInfoDetail" draws the detail that has just arrived; the
+// my-info scene carries all four.
+template <class C>
+void ShowDetailOf(const char* component) {
+  engine::GameObject* holder = scenelookup::Required("MyInfoDetail");
+  if (!holder) return;
+  if (C* popup = holder->GetComponent<C>()) {
+    popup->ShowDetail();
+  } else {
+    scenelookup::ErrorOnce(std::string("MyInfoDetail has no ") + component +
+                           "; the item detail is not shown");
+  }
+}
+
 }  // namespace
 
 void InventorySubsystem::SetMyItemEquip() {
@@ -18,10 +38,6 @@ void InventorySubsystem::SetMyItemEquip() {
 
 void InventorySubsystem::SetMyItemSupply() {
   if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->SetMyItemSupply();
-}
-
-void InventorySubsystem::SetWornSkillName(const std::string& category, const std::string& itemID) {
-  NotYet<IMyInfoScreen>().SetWornSkillName(category, itemID);
 }
 
 void InventorySubsystem::SellMyItem() {
@@ -36,7 +52,9 @@ void InventorySubsystem::RepairOk() {
   if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->RepairOk();
 }
 
-void InventorySubsystem::ResetItemTap() { NotYet<IMyInfoScreen>().ResetItemTap(); }
+void InventorySubsystem::ResetItemTap() {
+  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->ResetItemTap();
+}
 
 void InventorySubsystem::CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
   if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->CreateItemPenal(emptySlot, nextSlot);
@@ -71,14 +89,12 @@ void InventorySubsystem::SetEquipNoEquip(bool fromGrid) {
   if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->bEquipNoEquip = fromGrid;
 }
 
-void InventorySubsystem::ShowEquipDetail() { NotYet<IItemDetailPopup>().ShowEquipDetail(); }
-void InventorySubsystem::ShowCosDetail() { NotYet<IItemDetailPopup>().ShowCosDetail(); }
-void InventorySubsystem::ShowSkillDetail() { NotYet<IItemDetailPopup>().ShowSkillDetail(); }
-void InventorySubsystem::ShowUseDetail() { NotYet<IItemDetailPopup>().ShowUseDetail(); }
+void InventorySubsystem::ShowEquipDetail() { ShowDetailOf<CEquipDetailInfo>("CEquipDetailInfo"); }
+void InventorySubsystem::ShowCosDetail() { ShowDetailOf<CCosDetailInfo>("CCosDetailInfo"); }
+void InventorySubsystem::ShowSkillDetail() { ShowDetailOf<CSkillDetailInfo>("CSkillDetailInfo"); }
+void InventorySubsystem::ShowUseDetail() { ShowDetailOf<CUseDetailInfo>("CUseDetailInfo"); }
 
-void InventorySubsystem::StatusDiaplay(engine::GameObject& popup) {
-  NotYet<IItemDetailPopup>().StatusDiaplay(popup);
-}
+void InventorySubsystem::StatusDiaplay(engine::GameObject& popup) { ItemDetailStatus::StatusDiaplay(popup); }
 
 bool InventorySubsystem::EquipNoEquip() {
   cMyRoomPanel* panel = cMyRoomPanel::Find();

@@ -19,7 +19,6 @@ class InventorySubsystem final : public IMyInfoScreen,
  public:
   void SetMyItemEquip() override;
   void SetMyItemSupply() override;
-  void SetWornSkillName(const std::string& category, const std::string& itemID) override;
   void SellMyItem() override;
   void BuyInventory() override;
   void RepairOk() override;

@@ -25,6 +25,7 @@
 #include "platform/Time.h"
 #include "support/ClientTest.h"
 #include "support/PersistentScene.h"
+#include "support/SceneSteps.h"
 #include "support/fakes/FakeAquarium.h"
 #include "support/fakes/FakeCharacter.h"
 #include "support/fakes/FakeFishingSession.h"
@@ -64,17 +65,8 @@ class SceneTest : public testenv::ClientTest {
     }
     return false;
   }
-  /// Steps frames until no request waits for its answer.
-  /// Wall time bounds the wait (30 s): the peer's thread can be held back on a loaded machine.
-  bool StepUntilAnswered() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (Session().m_SendPacketList.empty()) return true;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return Session().m_SendPacketList.empty();
-  }
+  /// Steps frames until no request waits for its answer (at most 30 s of wall time).
+  bool StepUntilAnswered() { return testenv::StepUntilAnswered(); }
   /// A scene change as the game's callers make it, then its arrival.
   bool MoveTo(const std::string& scene, bool loading = false) {
     Session().NextScene = scene;
@@ -88,24 +80,9 @@ class SceneTest : public testenv::ClientTest {
     Step();
   }
   /// Clicks the object at `path` as the player does, then lets the half-second debounce pass.
-  void Click(const std::string& path) {
-    engine::GameObject* o = Obj(path);
-    ASSERT_NE(o, nullptr) << path;
-    ASSERT_TRUE(engine::Input::IsClickable(o)) << path;
-    engine::Input::Click(o);
-    Step();
-    engine::Runtime::Get().StepSeconds(0.6);
-  }
+  void Click(const std::string& path) { testenv::ClickAsPlayer(path); }
 
-  static engine::GameObject* Obj(const std::string& path) {
-    const auto slash = path.find('/');
-    engine::GameObject* root = nullptr;
-    for (engine::GameObject* r : engine::Runtime::Get().roots()) {
-      if (!root && r->name() == path.substr(0, slash)) root = r;
-    }
-    if (!root || slash == std::string::npos) return root;
-    return root->Child(path.substr(slash + 1));
-  }
+  static engine::GameObject* Obj(const std::string& path) { return testenv::ObjectAt(path); }
   static bool Shown(const std::string& path) { return engine::GameObject::Find(path) != nullptr; }
   static void Show(const std::string& path, bool on = true) {
     engine::GameObject* o = Obj(path);

@@ -41,13 +41,9 @@ class SampleFishingData : public testenv::FishingTableTest {
 };
 
 TEST_F(SampleFishingData, EveryLanguageHoldsWhatTheFightAndTheVibrationAskFor) {
-  for (LOCAL_LANGUAGE language :
-       {LOCAL_LANGUAGE::EN, LOCAL_LANGUAGE::KR, LOCAL_LANGUAGE::CN, LOCAL_LANGUAGE::JP}) {
+  for (LOCAL_LANGUAGE language : kSampleLanguages) {
     SCOPED_TRACE(EnumName(language));
-    ResetClientState();
-    UseBuiltinDocuments();
-    RegisterBuiltinFolders();
-    LocalHelper::Init(language);
+    UseSampleLanguage(language);
     LogCapture log;
     engine::GameObject* manager = engine::GameObject::Create("SceneManager");
     manager->AddComponent<SkillTable>();

@@ -9,9 +9,11 @@
 
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/ButtonManager.h"
 #include "inventory/myinfo/cMyRoomPanel.h"
 #include "main/ClientRoot.h"
 #include "platform/GameObject.h"
+#include "platform/Runtime.h"
 #include "platform/Scenes.h"
 #include "platform/UIWidgets.h"
 #include "support/ClientTest.h"
@@ -47,6 +49,16 @@ class MyInfoTest : public testenv::ClientTest {
   }
   static cMyRoomPanel& Panel() { return *cMyRoomPanel::Find(); }
   static engine::GameObject* At(const std::string& path) { return testenv::At(path); }
+  /// Clicks `handler` once `after` seconds have passed (by default its debounce); the requests the
+  /// click sent.
+  static std::vector<std::string> ClickSending(ButtonManager& handler, double after = 0.6) {
+    engine::Runtime::Get().StepSeconds(after);
+    so().m_SendPacketList.clear();
+    handler.OnClick();
+    std::vector<std::string> sent;
+    for (const PacketData& p : so().m_SendPacketList) sent.push_back(p.m_PackData);
+    return sent;
+  }
   static bool ShownSelf(const std::string& path) { return testenv::ShownSelf(path); }
   static std::string Text(const std::string& path) { return testenv::LabelText(path); }
   static std::string Sprite(const std::string& path) {

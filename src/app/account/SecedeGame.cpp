@@ -4,9 +4,9 @@
 
 #include "app/account/AccountExit.h"
 #include "core/globalfunc/GlobalFunc.h"
-#include "core/popups/PopupBasic.h"
+#include "core/ui/SceneLookup.h"
+#include "net/dispatch/GenericPopup.h"
 #include "platform/Log.h"
-#include "platform/UIWidgets.h"
 
 namespace {
 
@@ -16,20 +16,9 @@ struct InviteStatus {
 };
 constexpr InviteStatus kInviteStatuses[] = {{"-17", "144"}, {"-32", "151"}, {"-31", "157"}, {"0", nullptr}};
 
-void SetLabel(engine::GameObject* o, const std::string& text) {
-  if (auto* label = o ? o->GetComponent<engine::UILabel>() : nullptr) label->text = text;
-}
-
 void ShowInviteFail(const std::string& text) {
-  engine::GameObject* popup = engine::GameObject::Find("Popup_Basic");
-  auto* basic = popup ? popup->GetComponent<PopupBasic>() : nullptr;
-  if (!basic || !basic->CameraObj) {
-    engine::Log::Error("SendInviteImageMessageError: no Popup_Basic with its camera in the scene");
-    return;
-  }
-  basic->CameraObj->SetActive(true);
-  SetLabel(basic->title.get(), "invite fail");
-  SetLabel(basic->txt.get(), text);
+  if (engine::GameObject* popup = scenelookup::Required("Popup_Basic"))
+    generic_popup::ShowBasic(generic_popup::BasicPopup(*popup), text, "invite fail");
 }
 
 }  // namespace

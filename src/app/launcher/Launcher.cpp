@@ -15,7 +15,7 @@
 #include "core/state/ClientVersion.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
-#include "net/dispatch/SceneLookup.h"
+#include "core/ui/SceneLookup.h"
 #include "net/web/WebNet.h"
 #include "net/web/WebNetRoutine.h"
 #include "platform/Device.h"
@@ -51,13 +51,7 @@ void PrepareFonts() {
 
 void Launcher::Start() { StartCoroutine(StartUp(), "StartUp"); }
 
-void Launcher::ShowPopup(std::string_view name, bool show) {
-  try {
-    sceneobj::SetActive(name, "Camera", show);
-  } catch (const sceneobj::MissingSceneObject& e) {
-    Log::Error(e.what());
-  }
-}
+void Launcher::ShowPopup(std::string_view name, bool show) { scenelookup::SetActive(name, "Camera", show); }
 
 engine::Routine Launcher::WaitForever() {
   for (;;) co_await engine::NextFrame();

@@ -212,27 +212,6 @@ void ShopRoute(const nlohmann::json& item) {
       D::m_Synth_lvl);
 }
 
-void GrowthBar(GameObject* button, int curExp, int curMaxExp) {
-  if (!button) return;
-  if (D::m_GrowOrEncht != "G") {
-    Show(button, false);
-    return;
-  }
-  Show(button, true);
-  SetText(Part(*button, "Label_num"), D::m_Growth);
-  GameObject* barObj = Part(*button, "Progress Bar");
-  auto* bar = barObj ? barObj->GetComponent<engine::UIProgressBar>() : nullptr;
-  GameObject* label = barObj ? Part(*barObj, "Label_num") : nullptr;
-  if (D::m_Growth == D::m_MaxGrowth) {
-    if (bar) bar->SetValue(1);
-    SetText(label, "100");
-    return;
-  }
-  const float ratio = curMaxExp == 0 ? 0.0f : static_cast<float>(curExp) / static_cast<float>(curMaxExp);
-  if (bar) bar->SetValue(ratio);
-  SetText(label, std::to_string(GrowthPercent(curExp, curMaxExp)));
-}
-
 void RepairRoute(const nlohmann::json& item) {
   const bool growing =
       JsonText(item, "grow_or_ench") == "G" && JsonText(item, "growth") != JsonText(item, "max_growth");
@@ -264,7 +243,7 @@ void RepairRoute(const nlohmann::json& item) {
     if (block) SetText(Part(*block, "LabelLV"), JsonText(item, "req_lvl"));
     StoreSynth(item);
     detailui::SynthStar(block ? Part(*block, "Sprite (Icon_Synth_Star)") : nullptr, D::m_Synth_lvl);
-    GrowthBar(q ? Part(*q, "Button_upcloth") : nullptr, curExp, curMaxExp);
+    detailui::GrowthBar(q ? Part(*q, "Button_upcloth") : nullptr, curExp, curMaxExp);
     const std::string enchant = JsonText(item, "enchant_lvl");
     GameObject* enchantLabel = Part(*popup, "Enchant");
     Show(enchantLabel, enchant != "0");

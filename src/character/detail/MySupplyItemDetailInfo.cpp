@@ -184,8 +184,6 @@ void MySupplyItemDetailInfo::StoreStats(const nlohmann::json& block) {
 }
 
 void MySupplyItemDetailInfo::ShowSupplyItemInfo(GameObject& detailObject) {
-  GameObject* stat = Part(detailObject, "Window Root1/UIPanel (Clipped View)/UIGrid/STAT");
-  GameObject* text = Part(detailObject, "Window Root1/UIPanel (Clipped View)/UIGrid/TEXT");
   SStatusInfo& op = CCharacterStatusInfo::Operand;
   op.Atk = m_Atk;
   op.m_ReelSpeed = m_ReelSpeed;
@@ -196,7 +194,7 @@ void MySupplyItemDetailInfo::ShowSupplyItemInfo(GameObject& detailObject) {
   op.Exp_Per = m_ExpPer;
   op.m_Ability = m_Ability;
   op.m_ItemDesc = m_Desc;
-  if (stat && text) CCharacterStatusInfo::ShowDetailInfo(*stat, *text);
+  CCharacterStatusInfo::ShowDetailInfoIn(detailObject);
 }
 
 void MySupplyItemDetailInfo::ShowIngameSupplyDetailInfo() {

@@ -51,13 +51,9 @@ void ShowMyItemDetailInfo::ShowItem(Table table, const std::string& key, const c
   const auto& rows = table == Table::Equip     ? so.equipListEx
                      : table == Table::Costume ? so.costumeListEx
                                                : so.supplyListEx;
-  auto it = hash.find(key);
-  const int index = it == hash.end() ? 0 : engine::TryParseInt32(it->second).value_or(-1);
-  if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) {
-    kitui::WarnOnce("the item tables have no row for \"" + key + "\"; the worn-item popup shows no name");
-    return;
-  }
-  const TotalInfo& row = rows[static_cast<std::size_t>(index)];
+  const TotalInfo* found = detailui::SummaryRow(hash, rows, key);
+  if (!found) return;
+  const TotalInfo& row = *found;
   if (GameObject* holder = m_ItemIconImg.get()) {
     GameObject* icon = Part(*holder, iconChild);
     Show(icon, true);

@@ -8,9 +8,9 @@
 #include "character/supply/useSelectInfo.h"
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
-#include "core/interfaces/IMyInfoScreen.h"
-#include "core/interfaces/Subsystems.h"
+#include "character/worn/skillSelectInfo.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
 #include "platform/GameObject.h"
 #include "platform/UIWidgets.h"
 
@@ -22,7 +22,7 @@ enum class Kind { Equipment, Supply, Skill };
 
 struct Row {
   std::string_view ctg;
-  std::string* holder;  // null for the skills, whose holder belongs to the my-info screen
+  std::string* holder;
   std::string_view slot;
   Kind kind;
 };
@@ -38,19 +38,10 @@ const std::array<Row, 12> kRows = {{
     {"6", &cosSelectInfo::mUpperName, "upper", Kind::Equipment},
     {"7", &cosSelectInfo::mPantsName, "pants", Kind::Equipment},
     {"8", &cosSelectInfo::mAccessoryName, "accessary", Kind::Equipment},
-    {"9", nullptr, "upskill", Kind::Skill},
-    {"11", nullptr, "sideskill", Kind::Skill},
-    {"10", nullptr, "downskill", Kind::Skill},
+    {"9", &skillSelectInfo::mUpSkillName, "upskill", Kind::Skill},
+    {"11", &skillSelectInfo::mSideSkillName, "sideskill", Kind::Skill},
+    {"10", &skillSelectInfo::mDownSkillName, "downskill", Kind::Skill},
 }};
-
-void SetActive(const engine::Weak<GameObject>& obj, bool shown) {
-  if (GameObject* o = obj.get()) o->SetActive(shown);
-}
-
-void SetLabel(const engine::Weak<GameObject>& obj, const std::string& text) {
-  GameObject* o = obj.get();
-  if (auto* label = o ? o->GetComponent<engine::UILabel>() : nullptr) label->text = text;
-}
 
 }  // namespace
 
@@ -64,27 +55,26 @@ void IconChange() {
     }
   }
   if (!row) return;
-  if (row->holder) {
-    *row->holder = so.SelectItemID;
-  } else {
-    Subsystems::Get<IMyInfoScreen>().SetWornSkillName(std::string(row->ctg), so.SelectItemID);
-  }
+  *row->holder = so.SelectItemID;
 
+  // The fishing scene's panel, absent on the other screens; its widgets come with it.
   GameObject* panel = GameObject::Find("PanelItem");
-  auto* inventory = panel ? panel->GetComponent<Inventory>() : nullptr;
+  auto* inventory = panel ? scenelookup::RequiredComponent<Inventory>(*panel, "Inventory") : nullptr;
   const Inventory::Slot* slot = Inventory::FindSlot(row->slot);
   if (!inventory || !slot) return;
+  const std::string field = "Inventory." + std::string(slot->name);
   const bool counted = row->kind != Kind::Skill;
-  SetActive(inventory->*slot->icon, true);
-  SetActive(inventory->*slot->count, counted);
-  SetActive(inventory->*slot->slash, counted);
-  SetActive(inventory->*slot->max, counted);
+  scenelookup::SetActive(inventory->*slot->icon, field, true);
+  scenelookup::SetActive(inventory->*slot->count, field + "Count", counted);
+  scenelookup::SetActive(inventory->*slot->slash, field + "Slash", counted);
+  scenelookup::SetActive(inventory->*slot->max, field + "MaxCount", counted);
   if (counted) {
-    SetLabel(inventory->*slot->count, so.selectItemNowCount);
-    SetLabel(inventory->*slot->max, so.selectItemMaxCount);
+    scenelookup::SetLabel(inventory->*slot->count, field + "Count", so.selectItemNowCount);
+    scenelookup::SetLabel(inventory->*slot->max, field + "MaxCount", so.selectItemMaxCount);
   }
-  if (row->kind == Kind::Supply) SetLabel(inventory->*slot->slash, so.SelectItemQty);
+  if (row->kind == Kind::Supply)
+    scenelookup::SetLabel(inventory->*slot->slash, field + "Slash", so.SelectItemQty);
   GameObject* icon = (inventory->*slot->icon).get();
-  if (auto* sprite = icon ? icon->GetComponent<engine::UISprite>() : nullptr)
+  if (auto* sprite = icon ? scenelookup::RequiredComponent<engine::UISprite>(*icon, "UISprite") : nullptr)
     sprite->spriteName = so.SelectItemIcon;
 }

@@ -1,7 +1,10 @@
 #include "character/legacy/MyInfoRecvItemList.h"
 
+#include <optional>
+
 #include "character/ui/Widgets.h"
 #include "data/CConvertKorean.h"
+#include "platform/NetNumber.h"
 
 using kitui::Part;
 using kitui::SetText;
@@ -26,7 +29,9 @@ void MyInfoRecvItemList::Init() {
 
 bool MyInfoRecvItemList::IsCanRepair(const std::string& aSeq) {
   auto it = mHtMyItemList.find(aSeq);
-  const MyInfoRecvItemInfo* item = it == mHtMyItemList.end() ? nullptr : At(LMyInfoRecvItemList, it->second);
+  const std::optional<int> index =
+      it == mHtMyItemList.end() ? std::nullopt : engine::TryParseInt32(it->second);
+  const MyInfoRecvItemInfo* item = index ? At(LMyInfoRecvItemList, *index) : nullptr;
   return item && item->durability != item->MaxDurability;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The older store of owned items, supplies and coupons. Screens still read and clear it, but
 // nothing ever adds to it, so every reader sees empty lists. Its label and patch operations
-// answer without touching anything for an absent sequence or an index past the end.
+// answer without touching anything for an absent sequence or an index past the end. Two records
+// are the same record when every field is equal.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,10 +12,12 @@
 struct MyInfoRecvItemInfo {
   std::string IssueSeq, ItemID, m_Parts, IsEquip, CanEquip, durability, MaxDurability, Gender, RequireLV,
       ItemGrade, EnchantLV, Bind, BindType;
+  bool operator==(const MyInfoRecvItemInfo&) const = default;
 };
 
 struct MyInfoRecvSupplyItemInfo {
   std::string m_ItemID, m_Parts, m_Qty, m_CanEquip, m_CurrEquiped, m_ReqLev, m_ItemGrade;
+  bool operator==(const MyInfoRecvSupplyItemInfo&) const = default;
 };
 
 struct MyCoupon {
@@ -26,8 +29,9 @@ class MyInfoRecvItemList : public engine::Component {
   static inline std::vector<MyInfoRecvItemInfo> LMyInfoRecvItemList;
   static inline std::vector<MyInfoRecvSupplyItemInfo> m_MyInfoRecvSupplyItemList;
   static inline std::vector<MyCoupon> m_MyCouponList;
-  static inline std::unordered_map<std::string, int> mHtMyItemList;  ///< issue sequence -> list index
-  static inline int hashIndex = 0;
+  /// Issue sequence -> list index, as decimal text.
+  static inline std::unordered_map<std::string, std::string> mHtMyItemList;
+  static inline int hashIndex = 0;  ///< the index's entry counter
 
   /// Empties the item and supply lists and the index; the coupons stay.
   static void Init();

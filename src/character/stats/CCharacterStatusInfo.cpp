@@ -236,6 +236,12 @@ void CCharacterStatusInfo::ShowDetailInfo(GameObject& statusObj, GameObject& Dec
   }
 }
 
+void CCharacterStatusInfo::ShowDetailInfoIn(GameObject& detailPopup) {
+  GameObject* stat = Part(detailPopup, "Window Root1/UIPanel (Clipped View)/UIGrid/STAT");
+  GameObject* text = Part(detailPopup, "Window Root1/UIPanel (Clipped View)/UIGrid/TEXT");
+  if (stat && text) ShowDetailInfo(*stat, *text);
+}
+
 void CCharacterStatusInfo::Reset() {
   Total = {};
   Operand = {};

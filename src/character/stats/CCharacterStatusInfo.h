@@ -45,6 +45,9 @@ class CCharacterStatusInfo {
   static void InitDetailInfo(engine::GameObject& statusObj, engine::GameObject& DecObj);
   /// Lists Operand's positive stats, its ability and its description in the rows.
   static void ShowDetailInfo(engine::GameObject& statusObj, engine::GameObject& DecObj);
+  /// The same in a detail popup's "Window Root1/UIPanel (Clipped View)/UIGrid" "STAT" and
+  /// "TEXT"; skipped (logged once) when the popup lacks them.
+  static void ShowDetailInfoIn(engine::GameObject& detailPopup);
 
   /// Everything back to absent.
   static void Reset();

@@ -1,12 +1,13 @@
 #pragma once
-// The capacity line of one inventory category, as the my-info lists show it.
-#include <string>
+// The capacity line of one inventory category, as the my-info lists show it. Every value starts
+// absent; nothing fills the holders' copies yet.
+#include "platform/OptString.h"
 
 struct InventoryInfo {
-  std::string mOccupyInventory;
-  std::string mMaxInventory;
-  std::string mNextCapacity;
-  std::string mNextCurrncy;
-  std::string mNextPrice;
-  std::string mNextDesc;
+  engine::OptString mOccupyInventory;
+  engine::OptString mMaxInventory;
+  engine::OptString mNextCapacity;
+  engine::OptString mNextCurrncy;  ///< "0" cash, anything else gold
+  engine::OptString mNextPrice;
+  engine::OptString mNextDesc;
 };

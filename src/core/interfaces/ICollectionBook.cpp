@@ -17,6 +17,9 @@ class StandInForCollectionBook final : public ICollectionBook {
   void SetIndexBookDetailFish(const std::string&, engine::GameObject&) override {
     Subsystems::LogUnboundCall("ICollectionBook.SetIndexBookDetailFish");
   }
+  void AddIndexFishComp(engine::GameObject&, const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("ICollectionBook.AddIndexFishComp");
+  }
 };
 
 }  // namespace

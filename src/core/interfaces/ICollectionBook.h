@@ -22,6 +22,11 @@ class ICollectionBook {
   /// Places a loaded fish in the collection book's detail view. Nothing when unavailable.
   virtual void SetIndexBookDetailFish(const std::string& fileName, engine::GameObject& fish) = 0;
 
+  /// Makes `cell` of the stage-select screen's collection popup show the details of fish `fishID`
+  /// (collected "Y" or "N") when pressed. Nothing when unavailable.
+  virtual void AddIndexFishComp(engine::GameObject& cell, const std::string& fishID,
+                                const std::string& collected) = 0;
+
   /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
   /// and returns its default.
   static ICollectionBook& StandIn();

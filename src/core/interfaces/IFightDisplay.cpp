@@ -9,9 +9,6 @@ class StandInForFightDisplay final : public IFightDisplay {
   void SetFishHealthUI(eFightingFishState, float, float, bool) override {
     Subsystems::LogUnboundCall("IFightDisplay.SetFishHealthUI");
   }
-  void ReadRageTables(const std::string&, const std::string&) override {
-    Subsystems::LogUnboundCall("IFightDisplay.ReadRageTables");
-  }
   void InitRageGage() override { Subsystems::LogUnboundCall("IFightDisplay.InitRageGage"); }
   void InitProgressBar() override { Subsystems::LogUnboundCall("IFightDisplay.InitProgressBar"); }
   void InitHoldingEffect() override { Subsystems::LogUnboundCall("IFightDisplay.InitHoldingEffect"); }

@@ -1,8 +1,6 @@
 #pragma once
 // What the lower layers may ask of the fight's gauges: the fish's health, the rage gauge and the
 // perfect hold. Filled by subsystem 7; changed only by it.
-#include <string>
-
 #include "core/records/eFightingFishState.h"
 
 class IFightDisplay {
@@ -15,9 +13,6 @@ class IFightDisplay {
   /// critical one when `critical`). Nothing when unavailable.
   virtual void SetFishHealthUI(eFightingFishState state, float remainStrength, float damage,
                                bool critical) = 0;
-  /// Loads the hooked fish's rage tables (the two document names of its record) into the
-  /// rage-table holders. Nothing when unavailable.
-  virtual void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) = 0;
   /// Empties the rage gauge. Nothing when unavailable.
   virtual void InitRageGage() = 0;
   /// Empties the perfect-hold gauge and ends holding. Nothing when unavailable.

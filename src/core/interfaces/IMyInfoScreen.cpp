@@ -8,9 +8,6 @@ class StandInForMyInfoScreen final : public IMyInfoScreen {
  public:
   void SetMyItemEquip() override { Subsystems::LogUnboundCall("IMyInfoScreen.SetMyItemEquip"); }
   void SetMyItemSupply() override { Subsystems::LogUnboundCall("IMyInfoScreen.SetMyItemSupply"); }
-  void SetWornSkillName(const std::string&, const std::string&) override {
-    Subsystems::LogUnboundCall("IMyInfoScreen.SetWornSkillName");
-  }
   void ResetItemTap() override { Subsystems::LogUnboundCall("IMyInfoScreen.ResetItemTap"); }
   std::string SelectedCategory() override {
     Subsystems::LogUnboundCall("IMyInfoScreen.SelectedCategory");

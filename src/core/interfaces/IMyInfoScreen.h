@@ -13,9 +13,6 @@ class IMyInfoScreen {
   virtual void SetMyItemEquip() = 0;
   /// Redraws the my-info screen's worn supply slots. Nothing when unavailable.
   virtual void SetMyItemSupply() = 0;
-  /// Names the newly worn skill of `category` ("9" up, "10" down, "11" side) in the worn-skill
-  /// holder. Nothing when unavailable.
-  virtual void SetWornSkillName(const std::string& category, const std::string& itemID) = 0;
   /// Shows the my-info tab strip with SharedObject2::m_MyRoomClickMenuIndex selected. Nothing when
   /// unavailable.
   virtual void ResetItemTap() = 0;

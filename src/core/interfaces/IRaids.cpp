@@ -12,6 +12,9 @@ class StandInForRaids final : public IRaids {
   void SendRaidInit(const std::string&, const std::string&) override {
     Subsystems::LogUnboundCall("IRaids.SendRaidInit");
   }
+  void SendRaidRewardList(const std::string&) override {
+    Subsystems::LogUnboundCall("IRaids.SendRaidRewardList");
+  }
   void SendRaidDealValue(const std::string&, const std::string&) override {
     Subsystems::LogUnboundCall("IRaids.SendRaidDealValue");
   }

@@ -25,6 +25,11 @@ class IRaids {
   /// when unavailable.
   virtual void SendRaidCasting(int region, int stage, eScene sendScene, int castingTypeNum) = 0;
 
+  // For the stage-select screen's raid rewards button.
+  /// Asks for the possible rewards of raid fish `fishID` ("raid_reward_list"). Nothing when
+  /// unavailable.
+  virtual void SendRaidRewardList(const std::string& fishID) = 0;
+
   /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
   /// and returns its default.
   static IRaids& StandIn();

@@ -11,6 +11,11 @@ class StandInForShop final : public IShop {
     Subsystems::LogUnboundCall("IShop.SelectCtg");
     return {};
   }
+  void SetSelectCtg(const std::string&) override { Subsystems::LogUnboundCall("IShop.SetSelectCtg"); }
+  bool TabMarkerShown(const std::string&) override {
+    Subsystems::LogUnboundCall("IShop.TabMarkerShown");
+    return false;
+  }
   void SendLevShop() override { Subsystems::LogUnboundCall("IShop.SendLevShop"); }
   void SendDirectBuyInfo(const std::string&) override {
     Subsystems::LogUnboundCall("IShop.SendDirectBuyInfo");

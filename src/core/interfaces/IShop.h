@@ -26,6 +26,12 @@ class IShop {
   virtual void MyEquipItemDetailInfo() = 0;
   /// The item category of the shop's worn slot pressed last; "" when unavailable.
   virtual std::string SelectCtg() = 0;
+  /// Sets the item category of the own item whose detail the shop asks for next. Nothing when
+  /// unavailable.
+  virtual void SetSelectCtg(const std::string& category) = 0;
+  /// Whether the shop's tab marker `marker` ("OEquip", "OUse", "OCos" or "OSkill") is shown: the
+  /// tab it marks is the one showing. False when unavailable.
+  virtual bool TabMarkerShown(const std::string& marker) = 0;
 
   /// Registers the store's products (consumables, in this order) and starts the store, unless it
   /// is already set up. Nothing when unavailable.

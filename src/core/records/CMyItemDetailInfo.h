@@ -1,6 +1,7 @@
 #pragma once
 // The last owned-item detail the server sent. Kept here because the character layer writes it
 // and the my-info screens above it read it. Static state for the whole process.
+#include <initializer_list>
 #include <string>
 
 class CMyItemDetailInfo {
@@ -38,4 +39,19 @@ class CMyItemDetailInfo {
   static inline std::string m_CurMaxExp;
   static inline std::string m_Synth_lvl;
   static inline std::string m_Next_synth = "X";  ///< "S", "T", "M" or "X"
+
+  /// Every field back to its first value (tests, between cases).
+  static void ResetForTests() {
+    for (std::string* f : {&mSeq, &mId, &m_Parts, &mCanEquip, &mDur, &mMaxDur, &mGender, &mRequireLV})
+      *f = "0";
+    for (std::string* f : {&mGrade, &mEnchantLV, &mBind, &mBindType, &mAtk, &mBuyCost}) *f = "0";
+    for (std::string* f : {&mSellCost, &mRepairCost, &mEnchantCost, &mEnchantCostCoupon}) *f = "0";
+    for (std::string* f : {&m_FishTime, &m_ReelingSpeed, &m_TensionRecovery, &mCriPer, &mExpPer, &mGoldPer})
+      *f = "0";
+    mDesc = "0";
+    for (std::string* f : {&m_GrowOrEncht, &m_Growth, &m_Ability, &m_MaxGrowth, &m_CurExp, &m_CurMaxExp})
+      f->clear();
+    m_Synth_lvl.clear();
+    m_Next_synth = "X";
+  }
 };

@@ -9,6 +9,7 @@
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/results/LandingFishRotate.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -59,7 +60,11 @@ void FightSubsystem::SetLandingFish(engine::GameObject& fish) {
 }
 
 void FightSubsystem::InitRageGage() {
-  if (RageSystem* rage = RageSystem::Find()) rage->InitRageGage();
+  if (RageSystem* rage = RageSystem::Find()) {
+    rage->InitRageGage();
+  } else {
+    engine::Log::Warning("fight: no rage gauge on \"Ingame\"; nothing to reset");
+  }
 }
 
 void FightSubsystem::ResetPerfectHoldCounter() {

@@ -35,9 +35,6 @@ class FightSubsystem final : public IReel,
   void SetFishHealthUI(eFightingFishState state, float remainStrength, float damage, bool critical) override {
     Later<IFightDisplay>().SetFishHealthUI(state, remainStrength, damage, critical);
   }
-  void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) override {
-    Later<IFightDisplay>().ReadRageTables(rageTable, rageValueTable);
-  }
   void InitRageGage() override;
   void InitProgressBar() override { Later<IFightDisplay>().InitProgressBar(); }
   void InitHoldingEffect() override { Later<IFightDisplay>().InitHoldingEffect(); }

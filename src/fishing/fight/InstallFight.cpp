@@ -12,9 +12,6 @@
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
 #include "fishing/fight/hud/FightHud.h"
 #include "fishing/fight/rage/RageSystem.h"
-#include "fishing/fight/rage/RageTable.h"
-#include "fishing/fight/rage/RageValueTable.h"
-#include "fishing/fight/rage/TensionDownValue.h"
 #include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/results/LandingFishRotate.h"
 #include "fishing/fight/results/LandingX.h"
@@ -28,10 +25,7 @@ void RegisterFightComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<cFightingFish>("cFightingFish");
   ComponentRegistry::Register<cFishAnimation>("cFishAnimation");
-  ComponentRegistry::Register<RageSystem>("RageSystem");
-  ComponentRegistry::Register<RageTable>("RageTable");
-  ComponentRegistry::Register<RageValueTable>("RageValueTable");
-  ComponentRegistry::Register<TensionDownValue>("TensionDownValue");
+  ComponentRegistry::Register<RageSystem>("RageSystem").Field("m_RageGage", &RageSystem::m_RageGage);
   ComponentRegistry::Register<PerpectHoldingSystem>("PerpectHoldingSystem")
       .Field("counter_perfect_holding", &PerpectHoldingSystem::counter_perfect_holding);
   ComponentRegistry::Register<IngameResult>("IngameResult");

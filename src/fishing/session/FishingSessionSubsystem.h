@@ -1,8 +1,8 @@
 #pragma once
 // Subsystem 6's answers to the lower layers: one object fills the seven fishing-scene roles and
-// is the fishing scene's asking screen. The stage's phase, the request-side fishing state and what
-// the scene's controller (Ingame) does are real; every other operation answers as its role's
-// stand-in does until it is built.
+// is the fishing scene's asking screen. The stage's phase, the request-side fishing state, the
+// stage-select screen's fish and what the scene's controller (Ingame) does are real; every other
+// operation answers as its role's stand-in does until it is built.
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFishingPopups.h"
@@ -78,13 +78,9 @@ class FishingSessionSubsystem final : public IFishingScene,
   void ResetWaitTime(engine::GameObject& floatObject) override;
 
   // IStagePanel
-  void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) override {
-    Later<IStagePanel>().SetStageFish(mapIndex, listIndex, fish);
-  }
+  void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) override;
   void SetStageIndexBook(int collectionIndex, const std::string& fishID, const std::string& collected,
-                         engine::GameObject& fish) override {
-    Later<IStagePanel>().SetStageIndexBook(collectionIndex, fishID, collected, fish);
-  }
+                         engine::GameObject& fish) override;
 
   // The fishing scene as the screen that asked (SCENE_IN_GAME, SCENE_INGAME_REPAIR).
   void RedrawWornKit() override { SetInventory(false); }

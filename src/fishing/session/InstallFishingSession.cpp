@@ -22,9 +22,20 @@
 #include "fishing/session/stage/cRodAnimation.h"
 #include "fishing/session/stage/cRodBase.h"
 #include "fishing/session/stage/cStage.h"
+#include "fishing/session/stageselect/ClickZoneBtnLeftSelect.h"
+#include "fishing/session/stageselect/ClickZoneBtnRightSelect.h"
 #include "fishing/session/stageselect/Fish_info.h"
 #include "fishing/session/stageselect/MapStageInfo.h"
+#include "fishing/session/stageselect/MonsterFishCheck.h"
+#include "fishing/session/stageselect/SelectMap.h"
+#include "fishing/session/stageselect/SelectStage.h"
+#include "fishing/session/stageselect/SelectStageBtn.h"
 #include "fishing/session/stageselect/Stage.h"
+#include "fishing/session/stageselect/StageBossSelectBtn.h"
+#include "fishing/session/stageselect/StageGetableItem.h"
+#include "fishing/session/stageselect/StageRaidSelectBtn.h"
+#include "fishing/session/stageselect/ToolTipSpeech.h"
+#include "fishing/session/stageselect/Tooltip.h"
 #include "fishing/session/state/CheckFishingState.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
@@ -80,6 +91,28 @@ void RegisterFishingSessionComponents() {
   ComponentRegistry::Register<FightingCamera>("FightingCamera");
   ComponentRegistry::Register<CameraRotate2>("CameraRotate2").Field("speed", &CameraRotate2::speed);
   ComponentRegistry::Register<Stage>("Stage");
+  ComponentRegistry::Register<SelectStage>("SelectStage")
+      .Field("Map1", &SelectStage::Map1)
+      .Field("Map7", &SelectStage::Map7)
+      .Field("Map13", &SelectStage::Map13)
+      .Field("Map19", &SelectStage::Map19)
+      .Field("Map101", &SelectStage::Map101)
+      .Field("Map25", &SelectStage::Map25)
+      .Field("Map31", &SelectStage::Map31);
+  ComponentRegistry::Register<SelectMap>("SelectMap").Field("stagePopup", &SelectMap::stagePopup);
+  ComponentRegistry::Register<ClickZoneBtnLeftSelect>("ClickZoneBtnLeftSelect");
+  ComponentRegistry::Register<ClickZoneBtnRightSelect>("ClickZoneBtnRightSelect");
+  ComponentRegistry::Register<SelectStageBtn>("SelectStageBtn");
+  ComponentRegistry::Register<MonsterFishCheck>("MonsterFishCheck");
+  ComponentRegistry::Register<StageBossSelectBtn>("StageBossSelectBtn");
+  ComponentRegistry::Register<StageRaidSelectBtn>("StageRaidSelectBtn");
+  ComponentRegistry::Register<StageGetableItem>("StageGetableItem")
+      .Field("ListGrid", &StageGetableItem::ListGrid);
+  ComponentRegistry::Register<ToolTipSpeech>("ToolTipSpeech");
+  ComponentRegistry::Register<Tooltip>("Tooltip")
+      .Field("NpcTip", &Tooltip::NpcTip)
+      .Field("numberRegion", &Tooltip::numberRegion)
+      .Field("uiCenterOnChild", &Tooltip::uiCenterOnChild);
   ComponentRegistry::Register<MapStageInfo>("MapStageInfo")
       .Field("Map", &MapStageInfo::Map)
       .Field("Stage", &MapStageInfo::Stage)
@@ -109,4 +142,5 @@ void ResetFishingSessionState() {
   GameDataObject::GetInstance()->m_MyStage.reset();
   CastingPoint::ResetForTests();
   cFloatBase::ResetForTests();
+  ToolTipSpeech::ResetForTests();
 }

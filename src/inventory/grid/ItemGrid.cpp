@@ -42,15 +42,8 @@ void SetSprite(GameObject& block, const char* name, const std::string& sprite) {
 void Text(GameObject& block, const char* name, const std::string& text) { SetText(Child(block, name), text); }
 void Shown(GameObject& block, const char* name, bool shown) { Show(Child(block, name), shown); }
 
-// A copy of `path` under the grid at the origin with unit scale; null (logged by the loader) when
-// the template is missing.
 GameObject* Add(GameObject& grid, const char* path, const std::optional<std::string>& name = std::nullopt) {
-  engine::Template tmpl = engine::LoadTemplate(path);
-  GameObject* block = tmpl ? engine::Instantiate(tmpl, &grid, name) : nullptr;
-  if (!block) return nullptr;
-  block->transform.localPosition = {0, 0, 0};
-  block->transform.localScale = {1, 1, 1};
-  return block;
+  return AddBlock(grid, path, name);
 }
 
 GameObject* Checked(GameObject* grid) {
@@ -156,6 +149,15 @@ void AddEmpty(GameObject& grid, std::int64_t count, const std::string& name) {
 }
 
 }  // namespace
+
+GameObject* AddBlock(GameObject& grid, const char* path, const std::optional<std::string>& name) {
+  engine::Template tmpl = engine::LoadTemplate(path);
+  GameObject* block = tmpl ? engine::Instantiate(tmpl, &grid, name) : nullptr;
+  if (!block) return nullptr;
+  block->transform.localPosition = {0, 0, 0};
+  block->transform.localScale = {1, 1, 1};
+  return block;
+}
 
 void CreateItemPenal(GameObject* grid, const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
   MyItemdataSetting* setting = MyItemdataSetting::Find();

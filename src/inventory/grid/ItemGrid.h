@@ -2,6 +2,7 @@
 // The my-info screen's item grid: one block per listed item, then the free slots, then the
 // extension offer. Block names sort in that order in a name-sorted grid: "100".."999" by list
 // index, "yy"+count for free slots, "zzz9" for the offer. Every rebuild starts from an empty grid.
+#include <optional>
 #include <string>
 
 #include "core/records/InventorySlots.h"
@@ -15,6 +16,11 @@ namespace itemgrid {
 inline constexpr const char* kItemBlock = "2D/Prefebs/Myinfo_itemblock_equip";
 inline constexpr const char* kEmptyBlock = "2D/Prefebs/Myinfo_itemblock_empty";
 inline constexpr const char* kPlusBlock = "2D/Prefebs/Myinfo_itemblock_Plus";
+
+/// A copy of the template at `path` under the grid at the origin with unit scale, named `name`
+/// when given; null (logged by the loader) when the template is missing.
+engine::GameObject* AddBlock(engine::GameObject& grid, const char* path,
+                             const std::optional<std::string>& name = std::nullopt);
 
 /// The owned equipment and costume items that are not worn, the free slots and the offer.
 void CreateItemPenal(engine::GameObject* grid, const CurSlotInfo& emptySlot, const NextSlotData& nextSlot);

@@ -10,9 +10,13 @@
 #include "character/worn/equipSelectInfo.h"
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
 #include "core/widgets/ChangeBtnImg.h"
 #include "inventory/grid/ItemGrid.h"
+#include "inventory/myinfo/SkillPanels.h"
 #include "inventory/myinfo/WornSlots.h"
+#include "inventory/tabs/MyInfoTabs.h"
+#include "platform/Log.h"
 #include "platform/UIEvents.h"
 #include "platform/UIScrollView.h"
 
@@ -163,7 +167,29 @@ void cMyRoomPanel::CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlot
   itemgrid::CreateSupplyItem(m_ItemPenalParent.get(), emptySlot, nextSlot);
 }
 
-void cMyRoomPanel::CreateCuponItem() { itemgrid::CreateCuponItem(m_ItemPenalParent.get()); }
+void cMyRoomPanel::CreateCuponItem() {
+  itemgrid::CreateCuponItem(m_ItemPenalParent.get());
+  // The coupon answer changes no tab index: without this the bar kept the tab clicked before.
+  ResetItemTap();
+}
+
+void cMyRoomPanel::ResetItemTap() {
+  const int index = SharedObject2::GetInstance()->m_MyRoomClickMenuIndex;
+  engine::Log::Warning("*** cMenuSelect.ResetItemTap().m_MyRoomClickMenuIndex:" + std::to_string(index));
+  GameObject* bar = GameObject::Find(myinfotabs::kBar);
+  if (!bar) {
+    engine::Log::Error("!!!!!! Obj_Panel_Tap is NULL !!!!!");
+    return;
+  }
+  for (int k = 0; k < static_cast<int>(myinfotabs::kTabs.size()); ++k) {
+    const myinfotabs::Tab& tab = myinfotabs::kTabs[static_cast<std::size_t>(k)];
+    const bool selected = k == index;
+    for (const char* name : {tab.selected, tab.onCaption})
+      kitui::Show(scenelookup::Required(*bar, name), selected);
+    for (const char* name : {tab.button, tab.offCaption})
+      kitui::Show(scenelookup::Required(*bar, name), !selected);
+  }
+}
 
 void cMyRoomPanel::CreateEmptySlot(const CurSlotInfo& data) {
   itemgrid::CreateEmptySlot(m_ItemPenalParent.get(), data);
@@ -179,4 +205,15 @@ std::string cMyRoomPanel::GetItemPartsName(const std::string& partsName) {
 
 std::string cMyRoomPanel::GetItemName(const std::string& itemName, const std::string& partsNum) {
   return itemgrid::GetItemName(itemName, partsNum);
+}
+
+void cMyRoomPanel::SetSkillInfo() { skillpanel::SetSkillInfo(*this); }
+void cMyRoomPanel::SetUpSkillInfo() { skillpanel::DrawEffect(*this, "up"); }
+void cMyRoomPanel::SetLrSkillInfo() { skillpanel::DrawEffect(*this, "lar"); }
+void cMyRoomPanel::SetDownSkillInfo() { skillpanel::DrawEffect(*this, "down"); }
+void cMyRoomPanel::SetSkillEnchantCost(const std::string& skillType) {
+  skillpanel::DrawPrice(*this, skillType, true);
+}
+void cMyRoomPanel::SetSkillDefault(const std::string& skillType) {
+  skillpanel::DrawPrice(*this, skillType, false);
 }

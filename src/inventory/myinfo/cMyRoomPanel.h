@@ -73,8 +73,11 @@ class cMyRoomPanel : public engine::Component {
   void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot);
   /// The same from the owned supplies.
   void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot);
-  /// Rebuilds the grid from the coupons, padded to five blocks.
+  /// Rebuilds the grid from the coupons, padded to five blocks, and shows the coupons tab selected.
   void CreateCuponItem();
+  /// Shows the tab bar "Panel_tap" with the tab of SharedObject2::m_MyRoomClickMenuIndex selected;
+  /// any other index shows every tab unselected.
+  void ResetItemTap();
   /// Adds capacity minus occupied empty blocks.
   void CreateEmptySlot(const CurSlotInfo& data);
   /// Adds the extension offer when there is a next slot level, and lays the grid out.
@@ -87,6 +90,19 @@ class cMyRoomPanel : public engine::Component {
   static std::string GetGradeIcon(const std::string& grade);
   /// The grade label sprite of grade "0".."3"; "" for anything else.
   static std::string GradeName(const std::string& grade);
+
+  // The skill panel and popup, drawn when the skill enchant cost arrives.
+  /// The three level labels ("MAX" at the highest level), then the selected skill's effect panel
+  /// and price (SharedObject2::m_CurSkillName "up", "lar" or "down"; anything else stops there).
+  void SetSkillInfo();
+  void SetUpSkillInfo();    ///< the up skill's effect and cool time, now and at the next level
+  void SetLrSkillInfo();    ///< the same for the side skill, its effects as whole percentages
+  void SetDownSkillInfo();  ///< the same for the down skill
+  /// The stored enchant price, with the next-level labels of `skillType`'s group and the enchant
+  /// button shown.
+  void SetSkillEnchantCost(const std::string& skillType);
+  /// The current enchant level only: next levels and price emptied, those labels hidden.
+  void SetSkillDefault(const std::string& skillType);
 
   // Hooks other screens call at fixed points; they have nothing to do here.
   void EquipNoEquip() {}

@@ -3,21 +3,17 @@
 #include "character/requests/CharacterPackets.h"
 #include "character/ui/Widgets.h"
 #include "core/state/SharedObject2.h"
+#include "inventory/detail/DetailPopup.h"
 #include "inventory/grid/CPrefabInfo.h"
 #include "inventory/myinfo/cMyRoomPanel.h"
 
 namespace {
 
 // The detail fill shows the one part sprite that fits.
-constexpr const char* kPartSprites[] = {"SpriteAcc",   "SpriteBait",  "SpriteEtc",  "SpriteFishinggut",
-                                        "SpriteFloat", "SpriteGbait", "SpriteHair", "SpritePants",
-                                        "SpriteRod",   "SpriteUpper"};
-
 void InitItemPenal(cMyRoomPanel& panel) {
   engine::GameObject* popup = panel.oPanelPopup1.get();
   engine::GameObject* block = popup ? kitui::Part(*popup, "Myinfo_itemblock_equip") : nullptr;
-  if (!block) return;
-  for (const char* sprite : kPartSprites) kitui::Show(kitui::Part(*block, sprite), false);
+  if (block) detailpopup::HideIcons(*block);
 }
 
 }  // namespace

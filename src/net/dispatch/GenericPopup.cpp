@@ -3,8 +3,8 @@
 #include "core/language/LocalHelper.h"
 #include "core/popups/PopupAfter.h"
 #include "core/popups/PopupBasic.h"
+#include "core/ui/SceneLookup.h"
 #include "data/CConvertKorean.h"
-#include "net/dispatch/SceneLookup.h"
 
 using engine::GameObject;
 
@@ -12,23 +12,23 @@ namespace generic_popup {
 
 std::string ServerText(const std::string& code) { return LocalHelper::GetLangServer(code).txt; }
 
-PopupBasic& BasicPopup(GameObject& popup) {
-  auto* basic = popup.GetComponent<PopupBasic>();
-  if (!basic) throw sceneobj::MissingSceneObject("no PopupBasic on " + popup.Path());
-  return *basic;
+PopupBasic* BasicPopup(GameObject& popup) {
+  return scenelookup::RequiredComponent<PopupBasic>(popup, "PopupBasic");
 }
 
-void ShowBasic(PopupBasic& basic, const std::string& text) {
-  sceneobj::SetActive(basic.CameraObj, "PopupBasic.CameraObj", true);
-  sceneobj::SetLabel(basic.title, "PopupBasic.title", "");
-  sceneobj::SetLabel(basic.txt, "PopupBasic.txt", text);
+void ShowBasic(PopupBasic* basic, const std::string& text, const std::string& title) {
+  if (!basic) return;
+  GameObject* camera = scenelookup::Required(basic->CameraObj, "PopupBasic.CameraObj");
+  if (!camera) return;
+  camera->SetActive(true);
+  scenelookup::SetLabel(basic->title, "PopupBasic.title", title);
+  scenelookup::SetLabel(basic->txt, "PopupBasic.txt", text);
 }
 
 void SetPopupAfter(GameObject& popupBasic, const std::string& resId) {
-  GameObject& panel = sceneobj::Child(popupBasic, "Camera/Anchor/popup_a-1");
-  auto* after = panel.GetComponent<PopupAfter>();
-  if (!after) throw sceneobj::MissingSceneObject("no PopupAfter on " + panel.Path());
-  after->res_id = resId;
+  GameObject* panel = scenelookup::Required(popupBasic, "Camera/Anchor/popup_a-1");
+  if (auto* after = panel ? scenelookup::RequiredComponent<PopupAfter>(*panel, "PopupAfter") : nullptr)
+    after->res_id = resId;
 }
 
 }  // namespace generic_popup

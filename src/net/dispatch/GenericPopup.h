@@ -1,6 +1,7 @@
 #pragma once
 // Steps on the generic message popup "Popup_Basic" shared by the failure popups and the
-// dispatcher's own reactions. A missing object raises sceneobj::MissingSceneObject.
+// dispatcher's own reactions. Its parts are required: a missing one is logged once and the
+// step skipped.
 #include <string>
 
 #include "platform/GameObject.h"
@@ -14,10 +15,10 @@ inline constexpr const char* kGeneralErrorKey = "unknown_error";
 
 /// The server's localised message for `code`.
 std::string ServerText(const std::string& code);
-/// The PopupBasic component on `popup`.
-PopupBasic& BasicPopup(engine::GameObject& popup);
-/// Shows the generic popup's camera object with an empty title and `text`.
-void ShowBasic(PopupBasic& basic, const std::string& text);
+/// The PopupBasic component on `popup`, or null (logged once).
+PopupBasic* BasicPopup(engine::GameObject& popup);
+/// Shows the generic popup's camera object with `title` and `text`; nothing without the popup.
+void ShowBasic(PopupBasic* basic, const std::string& text, const std::string& title = "");
 /// Records on the popup's first panel the answer it follows.
 void SetPopupAfter(engine::GameObject& popupBasic, const std::string& resId);
 

@@ -5,8 +5,8 @@
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
 #include "data/CConvertKorean.h"
-#include "net/dispatch/SceneLookup.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/Log.h"
 
@@ -19,12 +19,14 @@ NetworkErrPopup* NetworkErrPopup::OnScene() {
 }
 
 void NetworkErrPopup::ShowNetworkErrPopup() {
-  GameObject& camera = sceneobj::Child(sceneobj::Find("Popup_NetError"), "Camera");
-  camera.SetActive(true);
-  GameObject& panel = sceneobj::Child(camera, "Anchor/popup_a-1");
-  sceneobj::SetLabel(sceneobj::Child(panel, "text"), CConvertKorean::GetText("24"));
-  sceneobj::SetLabel(sceneobj::Child(panel, "bt1/Label"), CConvertKorean::GetText("26"));
-  sceneobj::SetLabel(sceneobj::Child(panel, "bt2/Label"), CConvertKorean::GetText("25"));
+  GameObject* camera = scenelookup::Required("Popup_NetError", "Camera");
+  if (!camera) return;
+  camera->SetActive(true);
+  if (GameObject* panel = scenelookup::Required(*camera, "Anchor/popup_a-1")) {
+    scenelookup::SetLabel(*panel, "text", CConvertKorean::GetText("24"));
+    scenelookup::SetLabel(*panel, "bt1/Label", CConvertKorean::GetText("26"));
+    scenelookup::SetLabel(*panel, "bt2/Label", CConvertKorean::GetText("25"));
+  }
   if (SharedObject2::GetInstance()->currentScene == "Scene_Ingame") NetErrorUIReset();
 }
 
@@ -52,7 +54,7 @@ void NetworkErrPopup::NetErrorUIReset() {
     so->waitAutoFishingPopup = false;
   }
   so->currentAuto = false;
-  sceneobj::SetActive("Popup_NetError_Ingame", "Camera", true);
+  scenelookup::SetActive("Popup_NetError_Ingame", "Camera", true);
 }
 
 void NetworkErrPopup::OnClick() {

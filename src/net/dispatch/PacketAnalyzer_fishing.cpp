@@ -13,11 +13,11 @@
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
 #include "core/util/AnswerMember.h"
 #include "data/CConvertKorean.h"
 #include "net/dispatch/GenericPopup.h"
 #include "net/dispatch/NetworkErrPopup.h"
-#include "net/dispatch/SceneLookup.h"
 #include "net/transport/NetworkManager.h"
 #include "net/transport/PacketLog.h"
 #include "net/web/WebNetRoutine.h"
@@ -37,15 +37,7 @@ static_assert(cNetwork::kDefaultReceiveTimeoutMs >= 5 * 1000 * PacketAnalyzer_fi
 
 namespace {
 
-void ShowPopupCamera(const char* popup, bool active) {
-  GameObject* root = GameObject::Find(popup);
-  GameObject* camera = root ? root->Child("Camera") : nullptr;
-  if (!camera) {
-    Log::Error(std::string("missing scene object ") + popup + "/Camera");
-    return;
-  }
-  camera->SetActive(active);
-}
+void ShowPopupCamera(const char* popup, bool active) { scenelookup::SetActive(popup, "Camera", active); }
 
 /// The status answer's verdict: true closed, false open, nothing when it says neither. Reads
 /// "server_close" ("true"/"false" in any case), else the status code the endpoint answers
@@ -88,26 +80,22 @@ bool SaysServerClosed(const nlohmann::json& value) {
 
 bool HostComExists() { return GameObject::Find("HostCom") != nullptr; }
 
-/// A popup missing from the scene is logged; the time-out and the re-check go on without it.
+/// A popup missing from the scene is logged once; the time-out and the re-check go on without it.
 void ShowNetworkErrorPopup() {
-  try {
-    if (NetworkErrPopup* popup = NetworkErrPopup::OnScene()) {
-      popup->ShowNetworkErrPopup();
-    } else {
-      Log::Error("missing scene object Popup_NetError with its NetworkErrPopup");
-    }
-  } catch (const std::exception& e) {
-    Log::Error(std::string("network error popup: ") + e.what());
+  if (NetworkErrPopup* popup = NetworkErrPopup::OnScene()) {
+    popup->ShowNetworkErrPopup();
+  } else {
+    scenelookup::ErrorOnce("missing scene object Popup_NetError with its NetworkErrPopup; step skipped");
   }
 }
 
 /// The exchange question for a missing currency: numbered text `textNumber`, remembered as
 /// the popup type `popupType`.
 void ShowAskExchange(const char* textNumber, const char* popupType) {
-  GameObject& camera = sceneobj::Child(sceneobj::Find("Popup_Ask_Exchange"), "Camera");
-  camera.SetActive(true);
-  sceneobj::SetLabel(sceneobj::Child(camera, "Anchor/Panel_popupBuy1/LabelQuestion"),
-                     CConvertKorean::GetText(textNumber));
+  GameObject* camera = scenelookup::Required("Popup_Ask_Exchange", "Camera");
+  if (!camera) return;
+  camera->SetActive(true);
+  scenelookup::SetLabel(*camera, "Anchor/Panel_popupBuy1/LabelQuestion", CConvertKorean::GetText(textNumber));
   SharedObject2::GetInstance()->g_CurPopupType = popupType;
 }
 
@@ -312,32 +300,34 @@ void PacketAnalyzer_fishing::ShowPopup(const nlohmann::json& reply) {
   GameObject* popup = GameObject::Find("Popup_Basic");
   if (!popup) return;
   generic_popup::SetPopupAfter(*popup, resId);
-  GameObject& panel = sceneobj::Child(*popup, "Camera/Anchor/popup_a-1");
+  GameObject* panel = scenelookup::Required(*popup, "Camera/Anchor/popup_a-1");
+  if (!panel) return;
 
   if (resId == "signup_fail" || resId == "aquarium_purchase_fail" || resId == "aquarium_move_fish_fail" ||
       resId == "follow_friend_fail") {
-    sceneobj::Child(*popup, "Camera").SetActive(true);
+    scenelookup::SetActive(*popup, "Camera", true);
     generic_popup::ShowBasic(generic_popup::BasicPopup(*popup), msg);
     return;
   }
   if (resId == "event_aqua_info_fail") {
-    sceneobj::SetActive("UI Root (2D)", "Camera", false);
-    sceneobj::SetActive("WaitLoading", "Camera", false);
+    scenelookup::SetActive("UI Root (2D)", "Camera", false);
+    scenelookup::SetActive("WaitLoading", "Camera", false);
     SharedObject2::GetInstance()->showwaitloadingback = false;
-    sceneobj::SetLabel(sceneobj::Child(panel, "text"), msg);
-    sceneobj::Child(*popup, "Camera").SetActive(true);
-    panel.SetActive(true);
+    scenelookup::SetLabel(*panel, "text", msg);
+    scenelookup::SetActive(*popup, "Camera", true);
+    panel->SetActive(true);
     return;
   }
   Subsystems::Get<ICharacterModel>().InitRevisionPenal();
-  panel.SetActive(true);
+  panel->SetActive(true);
   generic_popup::ShowBasic(generic_popup::BasicPopup(*popup), msg);
   if (GameObject* friendInfo = GameObject::Find("FriendInfoManager"))
     Subsystems::Get<ISocial>().ResetFriendship(*friendInfo);
 }
 
 void PacketAnalyzer_fishing::NoMsgShowPopup(const std::string& msg) {
-  generic_popup::ShowBasic(generic_popup::BasicPopup(sceneobj::Find("Popup_Basic")), msg);
+  if (GameObject* popup = scenelookup::Required("Popup_Basic"))
+    generic_popup::ShowBasic(generic_popup::BasicPopup(*popup), msg);
 }
 
 void PacketAnalyzer_fishing::ShopErrorCode(const nlohmann::json& reply) {
@@ -350,8 +340,9 @@ void PacketAnalyzer_fishing::ShopErrorCode(const nlohmann::json& reply) {
   } else if (code == "not_enough_cash") {
     ShowAskExchange("91", "Cash");
   } else if (code == "no_more_extend_inventory") {
-    GameObject& camera = sceneobj::Child(sceneobj::Find("Popup_Inven_Full"), "Camera");
-    camera.SetActive(true);
-    sceneobj::SetLabel(sceneobj::Child(camera, "Anchor/popup_a-2/text"), JsonText(reply, "message"));
+    if (GameObject* camera = scenelookup::Required("Popup_Inven_Full", "Camera")) {
+      camera->SetActive(true);
+      scenelookup::SetLabel(*camera, "Anchor/popup_a-2/text", JsonText(reply, "message"));
+    }
   }
 }

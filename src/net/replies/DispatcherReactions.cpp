@@ -5,11 +5,11 @@
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
 #include "data/CConvertKorean.h"
 #include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/GenericPopup.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
-#include "net/dispatch/SceneLookup.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -20,52 +20,66 @@ namespace {
 
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
+/// A step after a popup already shown: the answer may arrive on another screen, so the object
+/// is optional there.
+void SetActiveIfThere(std::string_view name, std::string_view path, bool active) {
+  GameObject* root = GameObject::Find(name);
+  if (GameObject* obj = root ? scenelookup::Optional(*root, path) : nullptr) obj->SetActive(active);
+}
+
+/// Shows the generic popup's camera with `text` on its first panel.
+void ShowBasicText(GameObject& basic, const std::string& text) {
+  GameObject* camera = scenelookup::Required(basic, "Camera");
+  if (!camera) return;
+  scenelookup::SetLabel(*camera, "Anchor/popup_a-1/text", text);
+  camera->SetActive(true);
+}
+
 }  // namespace
 
 void DispatcherReactions::Bind() {
   // Account and friends.
   DispatchTable::Bind("friend_kakao_fail", [](const PacketReply&) {
     GlobalFunc::LocalLanguagePopup("136");
-    sceneobj::SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel/Friends_Loading", false);
-    sceneobj::SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel/TitleButton", true);
+    SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel/Friends_Loading", false);
+    SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel/TitleButton", true);
   });
   DispatchTable::Bind("follow_friend_ok", [](const PacketReply& r) {
     const std::string message = r.Str("message");
     Log::Debug(message);
-    GameObject& camera = sceneobj::Child(sceneobj::Find("Popup_Basic"), "Camera");
-    sceneobj::SetLabel(sceneobj::Child(camera, "Anchor/popup_a-1/text"), generic_popup::ServerText(message));
-    camera.SetActive(true);
+    if (GameObject* basic = scenelookup::Required("Popup_Basic"))
+      ShowBasicText(*basic, generic_popup::ServerText(message));
   });
   DispatchTable::Bind("server_property_ok", [](const PacketReply& r) {
     Session().g_AppleReqYN = r.Str("apple_req_yn");
     Log::Debug("*** Apple YN : " + Session().g_AppleReqYN);
-    sceneobj::SetActive("UI", "Camera/Anchor/Panel_Top/ButtonRally/Background",
-                        r.Str("event_page_yn") == "Y");
+    scenelookup::SetActive("UI", "Camera/Anchor/Panel_Top/ButtonRally/Background",
+                           r.Str("event_page_yn") == "Y");
   });
   DispatchTable::Bind("ClearGuestLogin", [](const PacketReply&) { Session().g_GuestLogin = false; });
 
   // Fishing.
   DispatchTable::Bind("giveup_nibble_ok", [](const PacketReply&) {
-    sceneobj::SetActive("UI", "Camera/Anchor/Panel_AutoBite/Button_Bite", false);
-    sceneobj::SetActive("UI", "Camera/Anchor/Panel_AutoBite/Button_OFF", true);
+    scenelookup::SetActive("UI", "Camera/Anchor/Panel_AutoBite/Button_Bite", false);
+    scenelookup::SetActive("UI", "Camera/Anchor/Panel_AutoBite/Button_OFF", true);
     Session().g_IsNibbleFising = false;
   });
   DispatchTable::Bind("super_raid_join_fail", [](const PacketReply& r) {
     const std::string code = r.Str("code");
     if (code == "need_repair_field1" || code == "need_equipment_field1") {
-      GameObject& popup = sceneobj::Child(sceneobj::Find("UI"), "Camera/Anchor/Popup_Raid_Error");
-      sceneobj::SetLabel(sceneobj::Child(popup, "text"), generic_popup::ServerText(code));
-      popup.SetActive(true);
+      if (GameObject* popup = scenelookup::Required("UI", "Camera/Anchor/Popup_Raid_Error")) {
+        scenelookup::SetLabel(*popup, "text", generic_popup::ServerText(code));
+        popup->SetActive(true);
+      }
       return;
     }
-    GameObject& basic = sceneobj::Find("Popup_Basic");
-    generic_popup::SetPopupAfter(basic, r.res_id);
-    GameObject& camera = sceneobj::Child(basic, "Camera");
-    sceneobj::SetLabel(sceneobj::Child(camera, "Anchor/popup_a-1/text"), CConvertKorean::GetText("99"));
-    camera.SetActive(true);
+    GameObject* basic = scenelookup::Required("Popup_Basic");
+    if (!basic) return;
+    generic_popup::SetPopupAfter(*basic, r.res_id);
+    ShowBasicText(*basic, CConvertKorean::GetText("99"));
   });
   DispatchTable::Bind("retry_fail", [](const PacketReply&) {
-    sceneobj::SetActive("Ingame/LandingX", "UI Root (2D)/Camera/Anchor/Panel/Panel", true);
+    scenelookup::SetActive("Ingame/LandingX", "UI Root (2D)/Camera/Anchor/Panel/Panel", true);
   });
   DispatchTable::Bind("enter_stage_fail", [](const PacketReply& r) {
     if (Session().g_RaidStart) {
@@ -100,7 +114,7 @@ void DispatcherReactions::Bind() {
   // Mail.
   DispatchTable::Bind("mail_note_send_ok", [](const PacketReply& r) {
     r.analyzer.NoMsgShowPopup(CConvertKorean::GetText("61"));
-    sceneobj::SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel_popup/Panel_write", false);
+    SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel_popup/Panel_write", false);
   });
 
   // Shop: these rows then show the shop error popup.
@@ -110,7 +124,7 @@ void DispatcherReactions::Bind() {
     Session().IngameBaitChange = false;
   });
   DispatchTable::Bind("gacha_exec_fail", [](const PacketReply&) {
-    sceneobj::SetActive("UI Root (2D)", "Camera/Anchor/Anchor/PanelBg/Sprite_turchx", false);
+    scenelookup::SetActive("UI Root (2D)", "Camera/Anchor/Anchor/PanelBg/Sprite_turchx", false);
   });
 
   // Store purchases.

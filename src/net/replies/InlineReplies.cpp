@@ -21,10 +21,10 @@
 #include "core/language/LocalHelper.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
 #include "data/CConvertKorean.h"
 #include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
-#include "net/dispatch/SceneLookup.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 #include "platform/UIControls.h"
@@ -68,23 +68,18 @@ void RequestOpenMyInfoTab() {
   }
 }
 
-void CloseLoginErrorPopup() {
-  GameObject* ui = GameObject::Find("UI");
-  GameObject* popup = ui ? ui->Child("Camera/Anchor/Popup_Login_Error") : nullptr;
-  if (!popup) {
-    Log::Warning("CloseLoginErrorPopup: no login error popup under UI");
-    return;
-  }
-  popup->SetActive(false);
-}
+constexpr const char* kLoginErrorPopup = "Camera/Anchor/Popup_Login_Error";
+
+void CloseLoginErrorPopup() { scenelookup::SetActive("UI", kLoginErrorPopup, false); }
 
 void ShowLoginError(const PacketReply& r) {
   Log::Debug("guest_to_kakao_fail");
-  GameObject& ui = sceneobj::Find("UI");
-  sceneobj::Child(ui, "Camera/Anchor/Popup_Login_Error").SetActive(true);
-  GameObject& button = sceneobj::Child(ui, "Camera/Anchor/Popup_Login_Error/bt1_2");
-  auto* clicks = button.GetComponent<engine::UIButton>();
-  if (!clicks) throw sceneobj::MissingSceneObject("no UIButton on " + button.Path());
+  GameObject* popup = scenelookup::Required("UI", kLoginErrorPopup);
+  if (!popup) return;
+  popup->SetActive(true);
+  GameObject* button = scenelookup::Required(*popup, "bt1_2");
+  auto* clicks = button ? scenelookup::RequiredComponent<engine::UIButton>(*button, "UIButton") : nullptr;
+  if (!clicks) return;
   engine::EventDelegate::Add(
       clicks->onClick, engine::EventDelegate(&r.analyzer, "CloseLoginErrorPopup", CloseLoginErrorPopup));
 }
@@ -105,28 +100,28 @@ void FailCasting(const PacketReply& r) {
   SharedObject2& so = Session();
   const bool nibble = so.g_IsNibbleFising;
   DispatchTable::Call("CastingFail", r);
-  if (!nibble) {
-    sceneobj::Find("Ingame");  // the fishing scene's controller must be there
+  // The fishing scene's cast clean-up needs its controller.
+  if (!nibble && scenelookup::Required("Ingame")) {
     Subsystems::Get<ICasting>().CatchFail();
     Subsystems::Get<IFishingScene>().ResetIngame();
   }
   if (!so.IsAutoCasting) return;
   GameObject* autoPanel = GameObject::Find("Panel_Autofishing_Ingame");
   if (!autoPanel) return;
-  sceneobj::Child(*autoPanel, "Button_off").SetActive(false);
-  sceneobj::Child(*autoPanel, "Button_on").SetActive(true);
+  scenelookup::SetActive(*autoPanel, "Button_off", false);
+  scenelookup::SetActive(*autoPanel, "Button_on", true);
   const std::string code = r.Str("code");
   if (code == "not_enough_inventory_field1" || code == "need_repair_field1") return;
-  GameObject& popup = sceneobj::Find("Ingame_Popup");
-  sceneobj::Child(popup, "Camera/Anchor/Panel/Panel_popup_Auto").SetActive(true);
-  sceneobj::SetLabel(sceneobj::Child(popup, "Camera/Anchor/Panel/Panel_popup_Auto/LabelAutoBait"),
-                     Text("98"));
+  GameObject* popup = scenelookup::Required("Ingame_Popup", "Camera/Anchor/Panel/Panel_popup_Auto");
+  if (!popup) return;
+  popup->SetActive(true);
+  scenelookup::SetLabel(*popup, "LabelAutoBait", Text("98"));
 }
 
 /// The guided tutorial step in the fishing scene, which must be there.
 void StartTutorialInFishing() {
-  sceneobj::Find("Ingame");
-  Subsystems::Get<ITutorial>().StartTutorial(Session().g_CurTutorialIndex);
+  if (scenelookup::Required("Ingame"))
+    Subsystems::Get<ITutorial>().StartTutorial(Session().g_CurTutorialIndex);
 }
 
 void FailTutorialItem(const PacketReply& r) {
@@ -135,9 +130,10 @@ void FailTutorialItem(const PacketReply& r) {
   if (code == "not_require_tutorial_item_create" || code == "already_exists_tutorial_item") {
     StartTutorialInFishing();
   } else if (code == "not_enough_inventory_field1") {
-    GameObject& popup = sceneobj::Find("Popup_Inven_Full");
-    sceneobj::Child(popup, "Camera").SetActive(true);
-    sceneobj::SetLabel(sceneobj::Child(popup, "Camera/Anchor/popup_a-2/text"), Text("178"));
+    if (GameObject* camera = scenelookup::Required("Popup_Inven_Full", "Camera")) {
+      camera->SetActive(true);
+      scenelookup::SetLabel(*camera, "Anchor/popup_a-2/text", Text("178"));
+    }
     Log::Warning("tutorial_item_create_fail.SharedObject2.GetInstance().g_TutorialNum:" + so.g_TutorialNum);
     Log::Warning("tutorial_item_create_fail.SharedObject2.GetInstance().g_CurTutorialIndex:" +
                  so.g_CurTutorialIndex);
@@ -162,23 +158,27 @@ void UnequipItem(const PacketReply& r) {
   Character().SendStatInfo();
 }
 
+constexpr const char* kMyInfoPopup = "Camera/Anchor/Panel/MyInfoPopup";
+
 void SoldItem() {
   Session().SelectItemSeq = "-1";
-  sceneobj::Find("MyInfoManager");
+  // The sale's follow-up is the my-info screen's.
+  if (!scenelookup::Required("MyInfoManager")) return;
   Subsystems::Get<IMyItemReplies>().SellMyItem();
   RequestOpenMyInfoTab();
   Kit().SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
   Character().SendMainInfo(eScene::SCENE_MY_ROOM_INFO);
-  GameObject& popup = sceneobj::Find("MyInfoUIPopup");
-  sceneobj::Child(popup, "Camera/Anchor/Panel/MyInfoPopup/Panel_popupSell1").SetActive(false);
-  sceneobj::Child(popup, "Camera/Anchor/Panel/MyInfoPopup/Panel_popupSell2").SetActive(true);
+  if (GameObject* popup = scenelookup::Required("MyInfoUIPopup", kMyInfoPopup)) {
+    scenelookup::SetActive(*popup, "Panel_popupSell1", false);
+    scenelookup::SetActive(*popup, "Panel_popupSell2", true);
+  }
 }
 
 void BoughtInventorySlot() {
   if (GameObject::Find("MyInfoManager")) Subsystems::Get<IMyItemReplies>().BuyInventory();
-  sceneobj::SetActive("Popup_NoInven", "Camera/Anchor/Panel_popup_noinven2", true);
+  scenelookup::SetActive("Popup_NoInven", "Camera/Anchor/Panel_popup_noinven2", true);
   if (GameObject* popup = GameObject::Find("MyInfoUIPopup"))
-    sceneobj::Child(*popup, "Camera/Anchor/Panel/MyInfoPopup/Panel_popupBuy1").SetActive(false);
+    scenelookup::SetActive(*popup, std::string(kMyInfoPopup) + "/Panel_popupBuy1", false);
   Character().SendMainInfo(eScene::SCENE_DEFAULT);
   RequestOpenMyInfoTab();
 }
@@ -189,15 +189,17 @@ void Repaired() {
   so.waitAutoFishingPopup = false;
   so.AutoPopupCount = 0;
   if (GameObject* autoPanel = GameObject::Find("Panel_Autofishing_Ingame2"))
-    sceneobj::Child(*autoPanel, "Panel_TopText").SetActive(false);
+    scenelookup::SetActive(*autoPanel, "Panel_TopText", false);
 
-  if (GameObject::Find("MyInfoManager")) {
-    GameObject& popup = sceneobj::Find("MyInfoUIPopup");
-    sceneobj::Child(popup, "Camera/Anchor/Panel/MyInfoPopup/PanelAllRepair1").SetActive(false);
+  // On the my-info screen its repair popup must be there.
+  GameObject* popup =
+      GameObject::Find("MyInfoManager") ? scenelookup::Required("MyInfoUIPopup", kMyInfoPopup) : nullptr;
+  if (popup) {
+    scenelookup::SetActive(*popup, "PanelAllRepair1", false);
     Character().SendMainInfo(eScene::SCENE_MY_ROOM_INFO);
     RequestOpenMyInfoTab();
     Kit().SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
-    sceneobj::Child(popup, "Camera/Anchor/Panel/MyInfoPopup/PanelAllrepaor2").SetActive(true);
+    scenelookup::SetActive(*popup, "PanelAllrepaor2", true);
     if (so.SelectItemSeq != "-1") Kit().SendMyItemDetailInfo(so.SelectItemSeq, eScene::SCENE_MYITEM_INFO, "");
     Subsystems::Get<IMyItemReplies>().RepairOk();
   }
@@ -205,15 +207,16 @@ void Repaired() {
   if (so.SendScene != eScene::SCENE_IN_GAME && !GameObject::Find("Ingame_Popup")) return;
   const bool nibble = so.g_IsNibbleFising;
   if (nibble) {
-    sceneobj::SetActive("Ingame_Popup", "Camera/Anchor/Panel/Panelrepaor2", true);
+    scenelookup::SetActive("Ingame_Popup", "Camera/Anchor/Panel/Panelrepaor2", true);
   } else {
-    sceneobj::Find("Ingame");
+    // The repair's follow-up in the fishing scene needs its controller.
+    if (!scenelookup::Required("Ingame")) return;
     Subsystems::Get<IFishingPopups>().ShowRepairPopup();
   }
   Character().SendMainInfo(eScene::SCENE_REPAIR_OK);
   Kit().SendMyEquipInfo(eScene::SCENE_INGAME_REPAIR);
   Character().SendStatInfo();
-  if (!nibble) sceneobj::SetActive("UI Root (2D)", "Camera_ui/Anchor_Right/PanelpopupEq", false);
+  if (!nibble) scenelookup::SetActive("UI Root (2D)", "Camera_ui/Anchor_Right/PanelpopupEq", false);
 }
 
 void EarnedGift(const PacketReply& r) {
@@ -232,7 +235,7 @@ void EarnedGift(const PacketReply& r) {
 }
 
 void FailedGiftEarn(const PacketReply& r) {
-  sceneobj::SetActive("UI Root (2D)", "Camera/Panel_Load", false);
+  scenelookup::SetActive("UI Root (2D)", "Camera/Panel_Load", false);
   DispatchTable::Call("MailAttachAcceptFail", r);
   Social().SendMailNoteList();
   Social().SendMailGiftList();
@@ -251,17 +254,18 @@ void CollectionRewarded(const PacketReply& r) {
   }
   if (r.Str("prod_lvl_up") == "Y") Subsystems::Get<IShop>().SendLevShop();
 
-  GameObject& next =
-      sceneobj::Child(sceneobj::Find("BackGround"), "Camera/IndexAnchor/main_list/PanelInfo/PanelNext");
-  GameObject& background = sceneobj::Child(next, "Button_Reward/Background");
-  auto* sprite = background.GetComponent<engine::UISprite>();
-  if (!sprite) throw sceneobj::MissingSceneObject("no UISprite on " + background.Path());
-  sprite->spriteName = "btn_sub7";
-  r.analyzer.NoMsgShowPopup(Text("59"));
-  sceneobj::Child(next, "Button_Reward").SetActive(false);
-  sceneobj::Child(next, "Button_RewardComp").SetActive(true);
-  sceneobj::Child(next, "Button_RewardDefault").SetActive(false);
-
+  // The collection book's reward buttons are redrawn, then the book asked for again.
+  if (GameObject* next =
+          scenelookup::Required("BackGround", "Camera/IndexAnchor/main_list/PanelInfo/PanelNext")) {
+    GameObject* background = scenelookup::Required(*next, "Button_Reward/Background");
+    if (auto* sprite =
+            background ? scenelookup::RequiredComponent<engine::UISprite>(*background, "UISprite") : nullptr)
+      sprite->spriteName = "btn_sub7";
+    r.analyzer.NoMsgShowPopup(Text("59"));
+    scenelookup::SetActive(*next, "Button_Reward", false);
+    scenelookup::SetActive(*next, "Button_RewardComp", true);
+    scenelookup::SetActive(*next, "Button_RewardDefault", false);
+  }
   Character().SendMainInfo(eScene::SCENE_INDEX_BOOK);
   Subsystems::Get<ICollectionBook>().SendIndexBook();
 }

@@ -35,7 +35,11 @@ TEST_F(SceneDriverTest, MainMenuToStageSelectAndBack) {
     frames 2
     expect-hidden "Touch_Block/Camera"
     expect-hidden "MainScene"
-    expect-shown "UI/Camera/Anchor/Panel_stage/ButtonStart"
+    expect-shown "UI Root (2D)/Camera/Anchor/Panel/Panel_stage/stage1"
+  )");
+  // The back key waits for the answer of the stage select's start ("basic_info").
+  ASSERT_TRUE(StepUntilAnswered());
+  Run(R"(
     seconds 1
     back
     wait-scene Scene_main
@@ -69,6 +73,9 @@ TEST_F(SceneDriverTest, FishingPausePopupToStageSelectAndBack) {
     expect-shown "UI Root (2D)/Camera_ui/Anchor/Panel_Pause"
     click "UI Root (2D)/Camera_ui/Anchor/Panel_Pause/ButtonStage"
     wait-scene Scene_stage
+  )");
+  ASSERT_TRUE(StepUntilAnswered());
+  Run(R"(
     seconds 1
     back
     wait-scene Scene_Ingame

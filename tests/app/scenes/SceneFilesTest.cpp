@@ -83,7 +83,7 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         "UI/Camera/Anchor/Panel_userdata/Label_exp",
         "NotiCount/Mail/Label",
         "NotiCount/FriendReq/Label"}},
-      {"Scene_stage", {"UI/Camera/Anchor/Panel_stage/ButtonStart"}},
+      {"Scene_stage", {"UI Root (2D)/Camera/Anchor/Panel/Panel_stage/stage1", "Stage", "PopupObj"}},
       {"Scene_Ingame",
        {"Ingame",
         "BackBtn",

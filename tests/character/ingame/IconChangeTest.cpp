@@ -10,6 +10,8 @@
 #include "character/supply/useSelectInfo.h"
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
+#include "platform/Log.h"
+#include "character/worn/skillSelectInfo.h"
 #include "platform/UIWidgets.h"
 
 namespace {
@@ -45,7 +47,7 @@ class IconRefresh : public chartest::KitTest {
 TEST_F(IconRefresh, EachCategoryWritesItsHolderAndShowsItsSlot) {
   struct Case {
     const char* ctg;
-    std::string* holder;  // null for a skill
+    std::string* holder;
     const char* slot;
     const char* shown;
   };
@@ -59,9 +61,9 @@ TEST_F(IconRefresh, EachCategoryWritesItsHolderAndShowsItsSlot) {
       {"6", &cosSelectInfo::mUpperName, "upper", "icon_picked|7|/|9"},
       {"7", &cosSelectInfo::mPantsName, "pants", "icon_picked|7|/|9"},
       {"8", &cosSelectInfo::mAccessoryName, "accessary", "icon_picked|7|/|9"},
-      {"9", nullptr, "upskill", "icon_picked|-|-|-"},
-      {"10", nullptr, "downskill", "icon_picked|-|-|-"},
-      {"11", nullptr, "sideskill", "icon_picked|-|-|-"},
+      {"9", &skillSelectInfo::mUpSkillName, "upskill", "icon_picked|-|-|-"},
+      {"10", &skillSelectInfo::mDownSkillName, "downskill", "icon_picked|-|-|-"},
+      {"11", &skillSelectInfo::mSideSkillName, "sideskill", "icon_picked|-|-|-"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ctg);
@@ -73,13 +75,8 @@ TEST_F(IconRefresh, EachCategoryWritesItsHolderAndShowsItsSlot) {
     equipSelectInfo::mFloatSeq = "seq_kept";
     Pick(c.ctg);
     IconChange();
-    if (c.holder) {
-      EXPECT_EQ(*c.holder, "picked");
-      EXPECT_TRUE(inventory->calls.empty());
-    } else {
-      EXPECT_EQ(inventory->calls,
-                std::vector<std::string>{"SetWornSkillName(" + std::string(c.ctg) + ",picked)"});
-    }
+    EXPECT_EQ(*c.holder, "picked");
+    EXPECT_TRUE(inventory->calls.empty());
     EXPECT_EQ(SlotState(c.slot), c.shown);
     EXPECT_EQ(equipSelectInfo::mFloatSeq, "seq_kept");
     if (std::string(c.slot) != "accessary") {
@@ -103,6 +100,22 @@ TEST_F(IconRefresh, AnUnknownCategoryChangesNothingAndAMissingPanelOnlySkipsTheW
   Pick("1");
   IconChange();
   EXPECT_EQ(useSelectInfo::mLineName, "picked");
+}
+
+TEST_F(IconRefresh, AWidgetMissingFromThePanelIsOneErrorAndTheOthersAreDrawn) {
+  FromTemplate("2D/Prefebs/PanelItem", "PanelItem");
+  GameObject::Find("PanelItem")->GetComponent<Inventory>()->rodCount = nullptr;
+  engine::LogCapture log;
+  for (int i = 0; i < 2; ++i) {
+    Pick("0");
+    IconChange();
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "missing scene object Inventory.rodCount; step skipped"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_EQ(equipSelectInfo::mRodID, "picked");
+  EXPECT_EQ(GameObject::Find("PanelItem")->Child("rod")->GetComponent<engine::UISprite>()->spriteName,
+            "icon_picked");
+  EXPECT_EQ(GameObject::Find("PanelItem")->Child("rodMaxCount")->GetComponent<engine::UILabel>()->text, "9");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(CharacterTest, LegacyLabelAndPatchOperations) {
   L::LMyInfoRecvItemList.push_back(
       {.IssueSeq = "5", .durability = "3", .MaxDurability = "9", .Bind = "0", .BindType = "1"});
   L::LMyInfoRecvItemList.push_back({.IssueSeq = "6", .ItemID = "A1", .Bind = "0", .BindType = "2"});
-  L::mHtMyItemList["5"] = 0;
+  L::mHtMyItemList["5"] = "0";
   EXPECT_TRUE(L::IsCanRepair("5"));
   L::ChangeGuisok(0);
   EXPECT_EQ(L::LMyInfoRecvItemList[0].BindType, "1");

@@ -33,6 +33,16 @@ class LanguageTest : public ResourceTest {
   void WriteDoc(const std::string& lang, const std::string& file, const std::string& text) {
     WriteAsset("ResourceBundle/doc/" + lang + "/" + file, text);
   }
+  /// The four languages of the sample data.
+  static constexpr LOCAL_LANGUAGE kSampleLanguages[] = {LOCAL_LANGUAGE::EN, LOCAL_LANGUAGE::KR,
+                                                        LOCAL_LANGUAGE::CN, LOCAL_LANGUAGE::JP};
+  /// A fresh client reading the built-in sample documents of `language`.
+  static void UseSampleLanguage(LOCAL_LANGUAGE language) {
+    ResetClientState();
+    UseBuiltinDocuments();
+    RegisterBuiltinFolders();
+    LocalHelper::Init(language);
+  }
 };
 
 }  // namespace testenv

@@ -42,6 +42,38 @@ TEST_F(SceneLookup, ARequiredObjectThatIsMissingIsAnErrorOncePerPathAndTheStepIs
   EXPECT_EQ(log.Count(LogLevel::Error, "no label on /Panel_userdata/Sprite_gold; step skipped"), 1);
 }
 
+// The step helpers: what they find they act on; what is missing is one error each, and the
+// helper reports it so the caller skips what depends on it.
+TEST_F(SceneLookup, StepHelpersActOnWhatIsThereAndSkipWhatIsMissing) {
+  LogCapture log;
+  GameObject* gold = panel->Child("Label_gold");
+  EXPECT_EQ(scenelookup::Required("Panel_userdata", "Label_gold"), gold);
+  EXPECT_EQ(scenelookup::Required("Panel_missing", "Label_gold"), nullptr);
+  EXPECT_EQ(scenelookup::Required("Panel_userdata", "Label_cash"), nullptr);
+
+  EXPECT_TRUE(scenelookup::SetActive("Panel_userdata", "Label_gold", true));
+  EXPECT_TRUE(gold->activeSelf());
+  EXPECT_FALSE(scenelookup::SetActive(*panel, "Label_cash", true));
+
+  engine::Weak<GameObject> held = gold;
+  EXPECT_TRUE(scenelookup::SetActive(held, "Holder.gold", false));
+  EXPECT_FALSE(gold->activeSelf());
+  scenelookup::SetLabel(held, "Holder.gold", "7");
+  EXPECT_EQ(gold->GetComponent<engine::UILabel>()->text, "7");
+  engine::Weak<GameObject> unset;
+  EXPECT_FALSE(scenelookup::SetActive(unset, "Holder.cash", true));
+  scenelookup::SetLabel(unset, "Holder.cash", "8");
+
+  EXPECT_NE(scenelookup::RequiredComponent<engine::UILabel>(*gold, "UILabel"), nullptr);
+  EXPECT_EQ(scenelookup::RequiredComponent<engine::UISprite>(*gold, "UISprite"), nullptr);
+
+  EXPECT_EQ(log.Count(LogLevel::Error, "missing scene object Panel_missing; step skipped"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "missing scene object /Panel_userdata/Label_cash; step skipped"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "missing scene object Holder.cash; step skipped"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "no UISprite on /Panel_userdata/Label_gold; step skipped"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 4);
+}
+
 TEST_F(SceneLookup, AnOptionalObjectThatIsMissingReadsAsAbsentAndIsNotLogged) {
   LogCapture log;
   EXPECT_EQ(scenelookup::Optional(*panel, "Label_gold"), panel->Child("Label_gold"));

@@ -17,7 +17,7 @@
 #include "fishing/fight/FightSubsystem.h"
 #include "fishing/fight/InstallFight.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
-#include "fishing/fight/rage/TensionDownValue.h"
+#include "fishing/fight/results/LandingFishRotate.h"
 #include "platform/Log.h"
 #include "platform/SceneFile.h"
 #include "platform/Scenes.h"
@@ -60,6 +60,34 @@ TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
   EXPECT_EQ(GameDataObject::GetInstance()->m_Fish, nullptr);
 }
 
+// What the fishing scene asks of the fish of a fight, of the hold counter and of the turntable.
+TEST_F(InstallFight, TheFishOfAFightIsMadeAndReadThroughItsRole) {
+  IFightingFish& fish = Subsystems::Get<IFightingFish>();
+  EXPECT_FLOAT_EQ(fish.FishRemainStrength(), 0);  // no fish yet
+  SharedObject2::GetInstance()->m_CurFishStrength = 240;
+  EXPECT_FLOAT_EQ(fish.NormalFishStrength(), 240);
+  fish.CreateFish(10);
+  cFish* made = GameDataObject::GetInstance()->m_Fish.get();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->m_iStartAttack, 10);
+  fish.SetFishStrength(700, 1000);
+  EXPECT_FLOAT_EQ(made->m_FightingFishInfo.m_fStrength, 1000);
+  EXPECT_FLOAT_EQ(fish.FishRemainStrength(), 700);
+  ASSERT_TRUE(made->m_FightingObject);
+  fish.DestroyFightingFish();
+  EXPECT_EQ(GameObject::Find(cFishBase::kFightingName), nullptr);
+
+  auto* hold = GameObject::Find("Ingame")->AddComponent<PerpectHoldingSystem>();
+  hold->counter_perfect_holding = 4;
+  Subsystems::Get<IFightDisplay>().ResetPerfectHoldCounter();
+  EXPECT_EQ(hold->counter_perfect_holding, 0);
+  GameObject* box = GameObject::Create("fishtabbox");
+  auto* turntable = box->AddComponent<LandingFishRotate>();
+  turntable->bEnable = true;
+  Subsystems::Get<IAfterFight>().SetLandingFishRotate(*box, false);
+  EXPECT_FALSE(turntable->bEnable);
+}
+
 TEST_F(InstallFight, WithoutAFishTheLandedModelIsNotKept) {
   engine::LogCapture log;
   GameObject* model = GameObject::Create("f_bass");
@@ -78,7 +106,8 @@ TEST_F(InstallFight, TheScenesAndTheTemplateHoldTheFightsParts) {
           if (c.type == type) return true;
     return false;
   };
-  for (const char* type : {"RageTable", "RageValueTable", "TensionDownValue"})
+  for (const char* type :
+       {"RageTable", "RageValueTable", "TensionDownValue", "ComBoDamageTable", "PerfectHold"})
     EXPECT_TRUE(has("SceneManager", "SceneManager", type)) << type;
   for (const char* type : {"RageSystem", "PerpectHoldingSystem"})
     EXPECT_TRUE(has("Scene_Ingame", "Ingame", type)) << type;
@@ -100,8 +129,7 @@ TEST_F(InstallFight, TheScenesAndTheTemplateHoldTheFightsParts) {
   // The neutral forms answer as nothing is there yet.
   GameObject* holder = GameObject::Create("Holder");
   EXPECT_FALSE(holder->AddComponent<PerpectHoldingSystem>()->IsHoldingOver());
-  EXPECT_FALSE(holder->AddComponent<TensionDownValue>()->GetTensionDownValueByCurrTension("50").has_value());
-  EXPECT_FLOAT_EQ(RageSystem::Find()->GageValue(), 0);
+  EXPECT_FLOAT_EQ(RageSystem::Find()->GetRageGageSlider(), 0);
 }
 
 TEST_F(InstallFight, SafeDivisionGivesZeroForBadDivisorsLoggedOncePerFight) {

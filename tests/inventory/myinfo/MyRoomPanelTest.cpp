@@ -211,9 +211,11 @@ TEST_F(MyInfoTest, TheInterfaceReachesTheOpenScreenAndAnswersDefaultsWithoutIt) 
 
   // What later screens provide is logged once, as by the stand-in.
   engine::LogCapture log;
-  inventory.ResetItemTap();
-  inventory.ResetItemTap();
-  EXPECT_EQ(log.Count("IMyInfoScreen.ResetItemTap"), 1);
+  IIngameItemPopup& ingame = Subsystems::Get<IIngameItemPopup>();
+  engine::GameObject* itemPanel = engine::GameObject::Create("PanelAccesory");
+  ingame.IngameUnWearAcc(*itemPanel);
+  ingame.IngameUnWearAcc(*itemPanel);
+  EXPECT_EQ(log.Count("IIngameItemPopup.IngameUnWearAcc"), 1);
   EXPECT_EQ(log.Count("IMyItemReplies.SellMyItem"), 0);
 }
 

@@ -33,8 +33,8 @@ class WornSlots : public invtest::MyInfoTest {
     so().baitList = {Bait("bait_row0"), Bait("bait_icon")};
     so().HashTableBait = {{"bait_1", "1"}};
     CConvertKorean::KoreaHashTable["14"] = "Unlimited";
-    WearAll();
     ASSERT_TRUE(Open());
+    WearAll();  // as the worn-item answers do, after the screen's creation has reset the holders
   }
   template <class Row>
   static Row WithIcon(engine::OptString Row::*field, const char* icon) {

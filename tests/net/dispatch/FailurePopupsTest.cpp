@@ -224,12 +224,16 @@ TEST_F(FailurePopups, StorePurchaseAnswersReachTheStoreCallbacks) {
   EXPECT_FALSE(Shown("LoadingCircle/Camera"));
 }
 
-TEST_F(FailurePopups, MissingObjectEndsOnlyThatAnswer) {
-  // No "UI" in this scene: the reaction fails and the next answer is still handled.
+TEST_F(FailurePopups, MissingObjectSkipsOnlyThatStep) {
+  // No "UI" in this scene: its two buttons are skipped with one error, the reaction's other
+  // step is done and the next answer is still handled.
+  SharedObject2::GetInstance()->g_IsNibbleFising = true;
   engine::LogCapture log;
   Receive({R"({"res_id":"giveup_nibble_ok"})",
            R"({"res_id":"myitem_sell_supply_fail","code":"not_enough_gold"})"});
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Recv Error : missing scene object UI"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "missing scene object UI; step skipped"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_FALSE(SharedObject2::GetInstance()->g_IsNibbleFising);
   EXPECT_EQ(Label(Text()), "Not enough gold.");
 }
 

@@ -107,6 +107,19 @@ TEST_F(ReplyTimeOut, FiresAtTwentySecondsWithThePopupAndOneRecheck) {
   EXPECT_EQ(PendingIds(), std::vector<std::string>{"equip_info"});
 }
 
+// The time-out shows the popup on every frame after it: a popup missing from the scene is one
+// error, and the re-check still runs.
+TEST_F(ReplyTimeOut, AMissingPopupIsOneErrorOverEveryTimedOutFrame) {
+  AnswerStatus(R"({"server_close":"false"})");
+  engine::Destroy(engine::GameObject::Find("Popup_NetError"));
+  Pending({"equip_info"});
+  LogCapture log;
+  engine::Runtime::Get().StepFrames(50, 0.5f);
+  ASSERT_TRUE(FinishRecheck(0.001f));
+  EXPECT_EQ(Rechecks(), 1u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "missing scene object Popup_NetError"), 1);
+}
+
 TEST_F(ReplyTimeOut, RecheckOutcomes) {
   enum Outcome { Open, Closed, NoVerdict };
   struct Case {

@@ -50,10 +50,11 @@ struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAft
   void SetFishHealthUI(eFightingFishState, float remain, float, bool) override {
     Call("SetFishHealthUI(" + std::to_string(remain) + ")");
   }
-  void ReadRageTables(const std::string& rageTable, const std::string& rageValueTable) override {
-    Call("ReadRageTables(" + rageTable + "," + rageValueTable + ")");
+  int initRageGage = 0;
+  void InitRageGage() override {
+    ++initRageGage;
+    Call("InitRageGage");
   }
-  void InitRageGage() override { Call("InitRageGage"); }
   void InitProgressBar() override { Call("InitProgressBar"); }
   void InitHoldingEffect() override { Call("InitHoldingEffect"); }
   void ResetPerfectHoldCounter() override { Call("ResetPerfectHoldCounter"); }

@@ -35,9 +35,6 @@ struct FakeInventory final : IMyInfoScreen,
   std::vector<std::string> calls;
   void SetMyItemEquip() override { calls.push_back("SetMyItemEquip"); }
   void SetMyItemSupply() override { calls.push_back("SetMyItemSupply"); }
-  void SetWornSkillName(const std::string& category, const std::string& itemID) override {
-    calls.push_back("SetWornSkillName(" + category + "," + itemID + ")");
-  }
   std::string selectedCategory;
   bool equipNoEquip = true;
   CurSlotInfo lastSlot;

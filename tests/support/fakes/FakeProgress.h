@@ -70,6 +70,14 @@ struct FakeProgress final : ITutorial, IQuests, IRewards, IRaids, ICollectionBoo
   // Like the real report, it leaves its screen in SendScene and a pending "quest_exec" record
   // (whose text is the quest id and the region argument).
   void SendQuestExec(eScene scene, int questid, const std::string& region_stage) override;
+  std::vector<std::string> raidRewardLists;  ///< the fish id per "raid_reward_list"
+  void SendRaidRewardList(const std::string& fishID) override { raidRewardLists.push_back(fishID); }
+  /// "fish id,collected" per collection cell made pressable.
+  std::vector<std::string> indexFishComps;
+  void AddIndexFishComp(engine::GameObject&, const std::string& fishID,
+                        const std::string& collected) override {
+    indexFishComps.push_back(fishID + "," + collected);
+  }
   // The fishing scene's quest and tutorial calls: `calls` records them in order.
   std::vector<std::string> calls;
   void SetQuestIcon() override { calls.push_back("SetQuestIcon"); }

@@ -1,5 +1,6 @@
 #pragma once
 // The test fake of IShop.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct FakeShop final : IShop {
   std::string selectCtg;
   void MyEquipItemDetailInfo() override { CallIfSet(myEquipItemDetailInfo); }
   std::string SelectCtg() override { return selectCtg; }
+  void SetSelectCtg(const std::string& category) override { selectCtg = category; }
+  std::vector<std::string> shownMarkers;  ///< the shop's tab markers that are shown
+  bool TabMarkerShown(const std::string& marker) override {
+    return std::find(shownMarkers.begin(), shownMarkers.end(), marker) != shownMarkers.end();
+  }
   std::function<void()> setUserInfoData;
   void SetUserInfoData() override { CallIfSet(setUserInfoData); }
   void SetEquipPenal() override { calls.push_back("SetEquipPenal"); }

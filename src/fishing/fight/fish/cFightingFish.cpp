@@ -11,11 +11,11 @@
 #include "core/state/SharedObject2.h"
 #include "core/util/SafeDivide.h"
 #include "data/fish/FishMovePatten.h"
+#include "data/fishing/tuning/RageTable.h"
 #include "data/xml/XmlDatabase.h"
 #include "fishing/fight/fish/cFish.h"
 #include "fishing/fight/hud/FightHud.h"
 #include "fishing/fight/rage/RageSystem.h"
-#include "fishing/fight/rage/RageTable.h"
 #include "platform/NetNumber.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -219,7 +219,7 @@ void cFightingFish::SetFishStateByRageGege() {
   const RageSystem* rage = m_RageSystem.get();
   const RageTable* table = m_RageTable.get();
   const RageTableData row =
-      table ? table->GetRageDataByRageGage(rage ? rage->GageValue() : 0) : RageTableData{};
+      table ? table->GetRageDataByRageGage(rage ? rage->GetRageGageSlider() : 0) : RageTableData{};
   m_NormalPattenValue = m_stFishPattern.m_fNormalPercent - 100 * row.m_FishTypeNormalValue;
   m_RagePattenValue = m_stFishPattern.m_fRagePercent + 100 * row.m_FishTypeRageValue;
   m_CrazyPattenValue = m_stFishPattern.m_fCrazyPercent + 100 * row.m_FishTypeCrazyValue;

@@ -25,6 +25,7 @@
 #include "data/fish/FishAddStrengthTable.h"
 #include "data/fish/FishMoveMentTable.h"
 #include "data/fishing/LevBasicState.h"
+#include "data/fishing/tuning/FishRageTables.h"
 #include "data/xml/XmlDatabase.h"
 #include "fishing/session/stage/StageLight.h"
 #include "fishing/session/stage/StageRecord.h"
@@ -199,8 +200,7 @@ void StoreHooked(const Hooked& h, bool raid) {
   const cFishInfo& fish = *h.record;
   // The record is shared with the fish table: the fight writes to it as the table's own.
   so.m_FishInfo = std::const_pointer_cast<cFishInfo>(h.record);
-  Subsystems::Get<IFightDisplay>().ReadRageTables(fish.m_RageTable.value_or(""),
-                                                  fish.m_RageValueTable.value_or(""));
+  ReadFishRageTables(fish);
 
   const std::string key = FactorKey(so.m_FishFactor);
   const float addLife = TableFloat(FishAddLifeTable::GetFishAddLifeValue(key));

@@ -52,15 +52,14 @@ using engine::GameObject;
 
 namespace {
 
-engine::Weak<Ingame>& CurrentSlot() {
-  static engine::Weak<Ingame> current;
-  return current;
-}
+// Plain, so that a controller freed during the program's exit never reaches a destroyed holder.
+Ingame* g_current = nullptr;
 
 SharedObject2& Shared() { return *SharedObject2::GetInstance(); }
 
+// Only a change is made: the step re-asserts the same state on many frames.
 void Show(GameObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
+  if (obj && obj->activeSelf() != shown) obj->SetActive(shown);
 }
 void Show(const ObjectRef& obj, bool shown) { Show(obj.get(), shown); }
 bool Showing(const ObjectRef& obj) { return obj && obj->activeInHierarchy(); }
@@ -114,9 +113,7 @@ void ShowAutoButtons(bool on) {
   Show(panel->Child("Button_on"), !on);
 }
 
-void ShowAutoBanner(bool shown) {
-  if (GameObject* banner = ChildOf("Panel_Autofishing_Ingame2", "Panel_TopText")) banner->SetActive(shown);
-}
+void ShowAutoBanner(bool shown) { Show(ChildOf("Panel_Autofishing_Ingame2", "Panel_TopText"), shown); }
 
 void ResetTimeLimitLabel(const ObjectRef& timeLimit) {
   if (!timeLimit) return;
@@ -143,12 +140,12 @@ constexpr std::string_view kCatchLabels[] = {"perfectcatch", "health15", "greatc
 
 }  // namespace
 
-Ingame* Ingame::Current() { return CurrentSlot().get(); }
+Ingame* Ingame::Current() { return g_current; }
 
-Ingame::Ingame() { CurrentSlot() = this; }
+Ingame::Ingame() { g_current = this; }
 
 Ingame::~Ingame() {
-  if (CurrentSlot().get() == this) CurrentSlot() = nullptr;
+  if (g_current == this) g_current = nullptr;
 }
 
 float Ingame::Now() const { return static_cast<float>(engine::Time::time()); }

@@ -14,6 +14,8 @@
 #include "data/fish/FishAddStrengthTable.h"
 #include "data/fish/FishMoveMentTable.h"
 #include "data/fishing/LevBasicState.h"
+#include "data/fishing/tuning/RageTable.h"
+#include "data/fishing/tuning/RageValueTable.h"
 #include "data/xml/XmlDatabase.h"
 #include "data/xml/XmlRecords.h"
 #include "fishing/session/answers/FishingAnswers.h"
@@ -139,8 +141,18 @@ TEST_F(FishingAnswersTest, CastingAnswerStoresTheScaledFishAndStartsTheCast) {
     EXPECT_EQ(GameDataObject::GetInstance()->m_iFightFish, kFish);
     EXPECT_EQ(session->calls, (std::vector<std::string>{"SetCastingEffect", "SetStartTension"}));
   }
-  EXPECT_EQ(fight->calls.front(), "ReadRageTables(rage_a,rage_b)");
   EXPECT_EQ(fight->calls.back(), "SetReelStartTension(15.000000)");
+}
+
+TEST_F(FishingAnswersTest, TheCastingAnswerReadsTheHookedFishsRageTables) {
+  UseTempFolders();
+  WriteDoc("en", "rage_a.csv", "rage,normal,hide,rage,crazy\n0.50,0.2,0,0,0\n");
+  WriteDoc("en", "rage_b.csv", "type,meter,value,plusminus\nFish_Attack_Rage_Inc,0,0.02,1\n");
+  RageTable* rage = Start<RageTable>();
+  RageValueTable* values = Start<RageValueTable>();
+  Answer("casting_ok", Fish());
+  EXPECT_FLOAT_EQ(rage->GetRageDataByRageGage(0.5f).m_FishTypeNormalValue, 0.2f);
+  EXPECT_FLOAT_EQ(values->GetRageValueByMeter("Fish_Attack_Rage_Inc", 0), 0.02f);
 }
 
 TEST_F(FishingAnswersTest, BossAndRaidAlarmLives) {

@@ -7,6 +7,7 @@
 #include "IngameFixture.h"
 #include "core/state/GameDataObject.h"
 #include "platform/Audio.h"
+#include "platform/UIScrollView.h"
 
 namespace ingametest {
 namespace {
@@ -44,8 +45,13 @@ class FishingRound : public IngameTest {
 // The requests of the ready state, in order, by the way the round comes back.
 TEST_F(FishingRound, FishingReadySendsItsRequestSetInOrder) {
   Ingame& ingame = Open();
+  for (const char* popup : {"Panel_popup_GBshop", "Panel_popup_Bshop"})
+    AnyAt(std::string("Ingame_Popup/Camera/Anchor/Panel/") + popup)->SetActive(true);
   ingame.FishingReady(false);
   EXPECT_EQ(Requests(), (V{"combined", "main_scene_info@3"}));
+  // The shop offers close with every return to ready.
+  for (const char* popup : {"Panel_popup_GBshop", "Panel_popup_Bshop"})
+    EXPECT_FALSE(AnyAt(std::string("Ingame_Popup/Camera/Anchor/Panel/") + popup)->activeSelf()) << popup;
 
   so().m_SendPacketList.clear();
   so().currentAuto = true;
@@ -369,6 +375,12 @@ TEST_F(FishingRound, AMissedCatchPutsTheSceneBackAndStopsAutoFishing) {
   EXPECT_FALSE(so().comboDamage_X2);
   EXPECT_FALSE(so().comboDamage_X20);
   EXPECT_EQ(fight->calls.back(), "ResetPerfectHoldCounter");
+  // The hold gauge dims while the reel is not held.
+  auto* gauge = ingame.m_PerfectHoldingGage->GetComponent<engine::UIPanel>();
+  ingame.SetPerfectHoldingAlpa(false);
+  EXPECT_FLOAT_EQ(gauge->alpha(), 0.3f);
+  ingame.SetPerfectHoldingAlpa(true);
+  EXPECT_FLOAT_EQ(gauge->alpha(), 1.0f);
 }
 
 TEST_F(FishingRound, TheCatchButtonShowsThreeSecondsAfterTheCast) {

@@ -6,8 +6,10 @@
 
 #include "IngameFixture.h"
 #include "core/records/LANDINGFAIL.h"
+#include "platform/Animation.h"
 #include "platform/Log.h"
 #include "platform/UIControls.h"
+#include "platform/UIScrollView.h"
 #include "platform/UIWidgets.h"
 
 namespace ingametest {
@@ -311,6 +313,109 @@ TEST_F(IngameStep, ThreeDamageNumbersShownTogetherGoTogether) {
   Step(2);
   EXPECT_TRUE(ingame.m_DamageEffectList.empty());
   EXPECT_EQ(GameObject::Find("damage"), nullptr);
+}
+
+}  // namespace
+}  // namespace ingametest
+
+namespace ingametest {
+namespace {
+
+// Every object the controller looks up or is given is in the shipped scene.
+TEST_F(IngameStep, TheShippedSceneHoldsEveryObjectTheControllerUses) {
+  Ingame& ingame = Open();
+  // The HUD records, filled as the scene starts.
+  for (const ObjectRef* ref : {&ingame.m_UIIngame.m_IndexBook,
+                               &ingame.m_UIIngame.m_UserData,
+                               &ingame.m_UIIngame.m_Inventory,
+                               &ingame.m_UIIngame.m_TopUI,
+                               &ingame.m_UIIngame.m_CastingBtn,
+                               &ingame.m_UIIngame.m_CatchBtn,
+                               &ingame.m_UIIngame.m_FishHealthGauge,
+                               &ingame.m_UIIngame.m_RodGauge,
+                               &ingame.m_UIIngame.m_OutReelUI,
+                               &ingame.m_UIIngame.m_InReelUI,
+                               &ingame.m_UIFish.m_MainFishInfoUI,
+                               &ingame.m_UIFish.m_FishDistance,
+                               &ingame.m_UIFish.m_FishFeel,
+                               &ingame.m_UISkill.m_MainSkillUI,
+                               &ingame.m_UISkill.m_Skill1,
+                               &ingame.m_UISkill.m_Skill2,
+                               &ingame.m_UISkill.m_Skill3,
+                               &ingame.m_CastingObject.m_CastingTarget,
+                               &ingame.m_CastingObject.m_FloatRenderTarget,
+                               &ingame.m_CastingObject.m_CastingRing,
+                               &ingame.m_DamageEffectParent,
+                               &ingame.m_UICamera})
+    EXPECT_TRUE(*ref) << "a HUD record is empty";
+  for (const ObjectRef& area : ingame.m_UICatch.m_LuckyCatchPointArea) EXPECT_TRUE(area);
+  // The references set in the scene.
+  for (const ObjectRef* ref : {&ingame.m_MainCamera,
+                               &ingame.m_FightingCamera,
+                               &ingame.m_LandingCamera,
+                               &ingame.m_IngamePopup,
+                               &ingame.ResultUI,
+                               &ingame.UIRoot,
+                               &ingame._321,
+                               &ingame.TopUI,
+                               &ingame.fishtabbox,
+                               &ingame.m_PanelCatch,
+                               &ingame.m_FishLandingX,
+                               &ingame.m_TrashLandingX,
+                               &ingame.m_Catch_Bar,
+                               &ingame.m_LuckCatch_Bar,
+                               &ingame.m_PerfectHoldingGage,
+                               &ingame.m_TimeLimitObj,
+                               &ingame.m_RaidAlarmObj,
+                               &ingame.m_Reel_BG,
+                               &ingame.RepairPopup,
+                               &ingame.questButton,
+                               &ingame.sprOn,
+                               &ingame.sprOff})
+    EXPECT_TRUE(*ref) << "a reference set in the scene is empty";
+  EXPECT_NE(ingame.m_CheckFishingStage.get(), nullptr);
+  // The objects the step and the round look up by path.
+  for (const char* path : {"UI Root (2D)/Camera_ui/Anchor/Panel_2/Panel_TimeLimit/Progress Bar",
+                           "UI Root (2D)/Camera_ui/Anchor/Panel_2/Panel_TimeLimit/Fish_TimeLimit",
+                           "UI Root (2D)/Camera_ui/Anchor/Panel_2/Panel_TimeLimit/PanelGut/Icon_grade",
+                           "PanelEffect/PanelCatch/perfectcatch",
+                           "PanelEffect/PanelCatch/health15",
+                           "PanelEffect/PanelCatch/greatcatch",
+                           "PanelEffect/PanelCatch/health10",
+                           "PanelEffect/PanelCatch/nicecatch",
+                           "PanelEffect/PanelCatch/health5",
+                           "PanelEffect/PanelCatch/normalcatch",
+                           "PanelEffect/PanelCatch/Fish_Warning_Panel",
+                           "PanelEffect/Panel_Fish_Type_Text",
+                           "PanelEffect/PanelCastign",
+                           "UI Root (2D)/Camera_ui/Anchor_Center/_321/_3",
+                           "UI Root (2D)/Camera_ui/Anchor_Center/_321/_2",
+                           "UI Root (2D)/Camera_ui/Anchor_Center/_321/_1",
+                           "UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Button_on",
+                           "UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Button_off",
+                           "UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Panel_Count",
+                           "UI Root (2D)/Camera_ui/Anchor_Right/Panel_Autofishing_Ingame2/Panel_TopText/QTY",
+                           "UI Root (2D)/Camera_ui/Anchor/Casting_After_Effect/1_Casting/BigFishCasting",
+                           "UI Root (2D)/Camera_ui/Anchor/Panel_Skill_btn/Skill_charge",
+                           "UI Root (2D)/Camera_ui/Anchor_Right/ResultPanel/Sprite (blank)",
+                           "UI Root (2D)/Camera_ui/Anchor_Right/Panel_1/Panel_skill/skill_1",
+                           "UI Root (2D)/Camera_ui/Anchor/Panel_userdata/Aqua_Event_Btn/Label_RankNum",
+                           "top_UI Root (2D)/Camera/AnchorTop/Panel_Questbtn",
+                           "Main Camera/effect_white",
+                           "FightingCamera/effect_white",
+                           "Ingame/LandingX",
+                           "Ingame/LandingX/UI Root (2D)/Camera/Anchor/Panel/Panel",
+                           "Ingame_Popup/Camera/Anchor/Panel/Panel_popup_GBshop",
+                           "Ingame_Popup/Camera/Anchor/Panel/Panel_popup_Bshop",
+                           "Effect/effect_normalcasting2",
+                           "RetryObj"})
+    EXPECT_NE(AnyAt(path), nullptr) << path;
+  EXPECT_NE(AnyAt("Main Camera")->GetComponent<engine::Animation>()->GetClip("camera_opening"), nullptr);
+  EXPECT_NE(AnyAt("Main Camera")->GetComponent<engine::Animation>()->GetClip("camera_Catch"), nullptr);
+  EXPECT_NE(ingame.m_TimeLimitObj->GetComponent<engine::Animation>()->GetClip("Time_limit_warning"), nullptr);
+  EXPECT_NE(ingame.m_LandingCamera->GetComponent<engine::Animation>()->GetClip("camera_powerlanding"),
+            nullptr);
+  EXPECT_NE(ingame.m_PerfectHoldingGage->GetComponent<engine::UIPanel>(), nullptr);
 }
 
 }  // namespace

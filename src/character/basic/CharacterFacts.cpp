@@ -1,0 +1,28 @@
+#include "character/basic/CharacterFacts.h"
+
+#include "character/basic/CharacterInfoEx.h"
+#include "character/legacy/MyInfoRecvItemList.h"
+
+// The worn-part holders are not built yet.
+std::string CharacterFacts::WornPartId(BodyPart part) { return ICharacterFacts::StandIn().WornPartId(part); }
+
+CharacterBasicInfo CharacterFacts::BasicInfo() {
+  const CharacterInfoEx* info = CharacterInfoEx::Find();
+  return info ? info->Basic() : CharacterBasicInfo{};
+}
+
+bool CharacterFacts::IsDirectBuyShown() {
+  const CharacterInfoEx* info = CharacterInfoEx::Find();
+  return info && info->isDirectBuyShown;
+}
+
+void CharacterFacts::SetMainSceneFacts(const std::string& unreadMail, const std::string& resFriend,
+                                       const std::string& currQuest) {
+  CharacterInfoEx* info = CharacterInfoEx::Find();
+  if (!info) return;
+  info->m_UnreadMail = unreadMail;
+  info->m_ResFriend = resFriend;
+  info->m_CurrQuest = currQuest;
+}
+
+void CharacterFacts::ClearRecvItemList() { MyInfoRecvItemList::LMyInfoRecvItemList.clear(); }
