@@ -215,8 +215,10 @@ void cFloatAnimation::StepChain(float now) {
       if (GameObject* camera = inset->Child("CastingCamera/BaitRenderTarget/Camera"))
         if (auto* lens = camera->GetComponent<engine::Camera>()) lens->depth = 100;
     if (so.g_TutorialNum == "1") {
-      TutorialTip::Show("5");
-      return;  // held until the tutorial's next button releases the float
+      // Held until the tutorial's next button releases the float; the text is put up once.
+      if (!m_TutorialTipShown) TutorialTip::Show("5");
+      m_TutorialTipShown = true;
+      return;
     }
   }
   m_bStartAnimation = false;

@@ -19,8 +19,9 @@ class cFloatAnimation : public engine::Component {
   std::string m_sCurrAniname;
   float m_tChangeAnimation = 0;  ///< length of the clip now playing
   float m_tStartAniTime = 0;
-  bool m_bStartAnimation = false;  ///< a clip runs and will chain
-  bool m_TutorialFloat = false;    ///< the tutorial released the held float
+  bool m_bStartAnimation = false;   ///< a clip runs and will chain
+  bool m_TutorialFloat = false;     ///< the tutorial released the held float
+  bool m_TutorialTipShown = false;  ///< the hold's text is up (shown once per hold)
   int m_iPlayIndex = -1;
   float m_fMinWaitingTime = 3, m_fMaxWaitingTime = 8;
   float m_fMinFakeRandomTime = 0.5f, m_fMaxFakeRandomTime = 1.5f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,8 +265,7 @@ TEST_F(FloatBite, TutorialHoldsTheFloatAndItsTap) {
   Frame(1.01f);
   EXPECT_EQ(f.m_iPlayIndex, 0);  // held
   EXPECT_TRUE(f.m_bStartAnimation);
-  EXPECT_FALSE(texts.empty());
-  EXPECT_EQ(texts.back(), "5");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "5"), 1);  // once for the whole hold
   f.m_TutorialFloat = true;
   engine::Random::Script({kFake});
   Frame(0.01f);
