@@ -22,10 +22,10 @@ struct Verb {
   size_t args;
 };
 constexpr Verb kVerbs[] = {
-    {"load", 1},         {"wait-scene", 1},   {"click", 1},        {"back", 0},          {"type", 2},
-    {"frames", 1},       {"seconds", 1},      {"expect-shown", 1}, {"expect-hidden", 1}, {"expect-text", 2},
-    {"expect-scene", 1}, {"dump", 0},         {"print", 1},        {"frame-rate", 1},    {"wait-shown", 1},
-    {"wait-text", 2},    {"pointer-down", 2}, {"pointer-move", 2}, {"pointer-up", 2},
+    {"load", 1},        {"wait-scene", 1},   {"click", 1},        {"press", 1},        {"back", 0},
+    {"type", 2},        {"frames", 1},       {"seconds", 1},      {"expect-shown", 1}, {"expect-hidden", 1},
+    {"expect-text", 2}, {"expect-scene", 1}, {"dump", 0},         {"print", 1},        {"frame-rate", 1},
+    {"wait-shown", 1},  {"wait-text", 2},    {"pointer-down", 2}, {"pointer-move", 2}, {"pointer-up", 2},
 };
 
 bool IsPointerStep(const std::string& verb) {
@@ -182,7 +182,7 @@ bool Driver::Execute(const DriverStep& s, std::string& failure) {
     }
     return true;
   }
-  if (verb == "click") {
+  if (verb == "click" || verb == "press") {
     GameObject* obj = GameObject::Find(s.args[0]);
     if (!obj) {
       failure = s.args[0] + " is not shown";
@@ -192,7 +192,15 @@ bool Driver::Execute(const DriverStep& s, std::string& failure) {
       failure = s.args[0] + " has no enabled collider";
       return false;
     }
-    Input::Click(obj);
+    if (verb == "click") {
+      Input::Click(obj);
+      step(1);
+      return true;
+    }
+    // The button goes down for one frame and comes up in the next.
+    Input::Press(obj, true);
+    step(1);
+    Input::Press(obj, false);
     step(1);
     return true;
   }

@@ -4,6 +4,7 @@
 //   load Scene_Title             # load a scene and wait for it
 //   wait-scene Scene_main        # step frames until that scene is active
 //   click "UI Root (2D)/Camera/Button_Start"
+//   press "UI Root (2D)/Camera/Button_Cast"   # down for a frame, then up
 //   back                         # the back key
 //   type "UI/Camera/Input_Name" "Nick"
 //   frames 10

@@ -121,7 +121,7 @@ class SampleData : public testenv::TableTest {
           "Exp_progress", "Popup_Acitve_Time", "Gage_reset", "Hold_Guide_Max", "Hold_Guide_Min"}) {
       EXPECT_GT(settings->GetValueBySettingName(name), 0) << name;
     }
-    for (int i = 1; i < 4; ++i) EXPECT_GT(settings->GetCastingRange(i), settings->GetCastingRange(i - 1));
+    for (int i = 2; i <= 6; ++i) EXPECT_GT(settings->GetCastingRange(i), settings->GetCastingRange(i - 1));
     for (const char* id : {"18", "19", "37", "44", "47", "53", "61", "74", "78", "81", "83"}) {
       EXPECT_NE(tutorial->GetTutorialText(id), "") << id;
     }
@@ -251,7 +251,23 @@ class SampleDocuments : public SampleData {
     for (const auto& [index, sound] : db.m_XmlSoundList) {
       EXPECT_NE(db.GetSoundClip(index).m_AudioClip, nullptr) << index;
     }
-    EXPECT_NE(db.GetFloatInfo("float_01"), nullptr);
+    EXPECT_NE(db.GetFloatInfo("Float_001"), nullptr);
+    // The float's chain from its first clip reaches the swim, where the wait for the bite starts;
+    // the twitch (2) and the sink (3) exist.
+    {
+      bool swims = false;
+      int index = 0;
+      for (int hops = 0; hops < 10 && index >= 0 && !swims; ++hops) {
+        const auto clip = db.GetFloatAnimationInfo(index);
+        EXPECT_NE(clip, nullptr) << index;
+        if (!clip) break;
+        swims = engine::TextOrEmpty(clip->m_sAnimationName[0]) == "ani03_swim";
+        index = clip->m_iNextIndex;
+      }
+      EXPECT_TRUE(swims);
+      EXPECT_NE(db.GetFloatAnimationInfo(2), nullptr);
+      EXPECT_NE(db.GetFloatAnimationInfo(3), nullptr);
+    }
     for (const auto& map : db.m_XmlStageList) {
       ++out.maps;
       for (const auto& stage : map->m_TimeStageInfo) {

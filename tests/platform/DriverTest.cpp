@@ -24,6 +24,14 @@ class ArrivesLater : public Component {
   }
 };
 
+// Records the presses and releases it is given.
+class PressLog : public Component {
+ public:
+  static inline std::string log;
+  void OnPress(bool pressed) override { log += pressed ? "down," : "up,"; }
+  void OnClick() override { log += "click,"; }
+};
+
 class DriverRun : public testenv::EngineTest {
  protected:
   void SetUp() override {
@@ -36,6 +44,9 @@ class DriverRun : public testenv::EngineTest {
                "\"Scene_main\"\n"
                "object \"UI/Popup\" active=false\n");
     WriteAsset("scenes/Scene_main.scene", "object \"Main\"\n");
+    ComponentRegistry::Register<PressLog>("PressLog");
+    WriteAsset("scenes/Scene_Press.scene",
+               "object \"UI\"\nobject \"UI/Button\"\n  component BoxCollider\n  component PressLog\n");
     ComponentRegistry::Register<ArrivesLater>("ArrivesLater").Field("frames", &ArrivesLater::frames);
     WriteAsset("scenes/Scene_Later.scene",
                "object \"UI\"\n  component ArrivesLater\n    frames = 30\nobject \"UI/Label\"\n"
@@ -62,6 +73,18 @@ TEST_F(DriverRun, WalksScenesAndReportsEachScreenOnce) {
                       out),
             0);
   EXPECT_EQ(out, "screen: Scene_Title\nscreen: Scene_main\n");
+}
+
+// A press puts the button down for a frame and lifts it in the next; it is no click.
+TEST_F(DriverRun, APressIsADownThenAnUp) {
+  PressLog::log.clear();
+  std::string out;
+  EXPECT_EQ(RunScript("load Scene_Press\npress UI/Button\n", out), 0) << out;
+  EXPECT_EQ(PressLog::log, "down,up,");
+  Runtime::Reset();
+  LogCapture quiet;
+  EXPECT_EQ(RunScript("load Scene_Press\npress UI/Nothing\n", out), 1);
+  EXPECT_NE(out.find("test.txt:2: step failed: UI/Nothing is not shown"), std::string::npos) << out;
 }
 
 TEST_F(DriverRun, WaitStepsLastUntilTheAnswerArrivesAndNoLonger) {

@@ -18,6 +18,9 @@ class StandInForRaids final : public IRaids {
   void SendRaidDealValue(const std::string&, const std::string&) override {
     Subsystems::LogUnboundCall("IRaids.SendRaidDealValue");
   }
+  void SendRaidCasting(int, int, eScene, int) override {
+    Subsystems::LogUnboundCall("IRaids.SendRaidCasting");
+  }
 };
 
 }  // namespace

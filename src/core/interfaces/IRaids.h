@@ -3,6 +3,7 @@
 // Filled by subsystem 13; changed only by it.
 #include <string>
 
+#include "core/records/eScene.h"
 #include "platform/GameObject.h"
 
 class IRaids {
@@ -20,6 +21,9 @@ class IRaids {
   virtual void SendRaidInit(const std::string& fishHP, const std::string& fishSeq) = 0;
   /// Reports the damage a fight dealt to a raid fish ("super_raid_deal"). Nothing when unavailable.
   virtual void SendRaidDealValue(const std::string& dealValue, const std::string& friendRaidFishSeq) = 0;
+  /// Sends the cast during a raid alarm ("super_raid_casting"), answered to `sendScene`. Nothing
+  /// when unavailable.
+  virtual void SendRaidCasting(int region, int stage, eScene sendScene, int castingTypeNum) = 0;
 
   // For the stage-select screen's raid rewards button.
   /// Asks for the possible rewards of raid fish `fishID` ("raid_reward_list"). Nothing when

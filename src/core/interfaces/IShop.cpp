@@ -26,6 +26,9 @@ class StandInForShop final : public IShop {
   void SingleTonInit(const std::vector<std::string>&) override {
     Subsystems::LogUnboundCall("IShop.SingleTonInit");
   }
+  void SendFastSupplyItemInfo(const std::string&, const std::string&) override {
+    Subsystems::LogUnboundCall("IShop.SendFastSupplyItemInfo");
+  }
 };
 
 }  // namespace

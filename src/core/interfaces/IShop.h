@@ -36,6 +36,9 @@ class IShop {
   /// Registers the store's products (consumables, in this order) and starts the store, unless it
   /// is already set up. Nothing when unavailable.
   virtual void SingleTonInit(const std::vector<std::string>& iap_ids) = 0;
+  /// Asks for the quick-supply offer of `itemID` (category "Line", "Bait" or "GBait"); the answer
+  /// opens its popup. Nothing when unavailable.
+  virtual void SendFastSupplyItemInfo(const std::string& itemID, const std::string& category) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IShop& StandIn();

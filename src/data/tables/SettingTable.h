@@ -36,6 +36,8 @@ class SettingTable : public engine::Component {
   float GetCastingWaitTime() const { return GetValueBySettingName("CastingWaitTime"); }
   /// Always 0: the wait-time member is never filled.
   float GetWaitTime(const std::string& settingName) const;
+  /// Whether a row is named exactly `settingName`; a missing one is not reported.
+  bool HasSetting(const std::string& settingName) const { return rows_.Find(settingName) != nullptr; }
 
   std::shared_ptr<const std::vector<SettingData>> m_SettingDataList() const { return rows_.rows(); }
 

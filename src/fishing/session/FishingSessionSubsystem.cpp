@@ -6,6 +6,8 @@
 #include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
+#include "fishing/session/float/cFloat.h"
+#include "fishing/session/float/cFloatAnimation.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/requests/FishingPackets.h"
 #include "fishing/session/stage/cStage.h"
@@ -212,4 +214,30 @@ engine::GameObject* FishingSessionSubsystem::FightingCamera() {
 engine::GameObject* FishingSessionSubsystem::ReelBackground() {
   const Ingame* ingame = Ingame::Current();
   return ingame ? ingame->m_Reel_BG.get() : nullptr;
+}
+
+void FishingSessionSubsystem::SetCastingEffect() {
+  if (Ingame* ingame = Controller("SetCastingEffect")) ingame->SetCastingEffect();
+}
+
+void FishingSessionSubsystem::StartCasting() {
+  if (Ingame* ingame = Controller("StartCasting")) ingame->StartCasting();
+}
+
+std::shared_ptr<cFloat> FishingSessionSubsystem::CreateFloat(int iIndex) {
+  return std::make_shared<cFloat>(iIndex);
+}
+
+void FishingSessionSubsystem::AttachFloatAnimation(engine::GameObject& floatObject) {
+  auto* animation = floatObject.AddComponent<cFloatAnimation>();
+  // Outside the fishing scene the model only gets its animation.
+  Ingame* ingame = Ingame::Current();
+  if (!ingame) return;
+  if (engine::GameObject* target = ingame->m_CastingObject.m_CastingTarget.get())
+    floatObject.SetPosition(target->position());
+  animation->PlayAnimation(cFloatAnimation::kFirstAnimation);
+}
+
+void FishingSessionSubsystem::ResetWaitTime(engine::GameObject& floatObject) {
+  if (auto* animation = floatObject.GetComponent<cFloatAnimation>()) animation->ResetWaitTime();
 }

@@ -62,20 +62,16 @@ class FishingSessionSubsystem final : public IFishingScene,
   void ShowRepairPopup() override;
 
   // ICasting
-  void SetCastingEffect() override { Later<ICasting>().SetCastingEffect(); }
+  void SetCastingEffect() override;
   void SetStartTension() override;
-  void StartCasting() override { Later<ICasting>().StartCasting(); }
+  void StartCasting() override;
   void CatchFail() override;
   void SendSellFish(const std::string& fishSeq) override;
 
   // IFloats
-  std::shared_ptr<cFloat> CreateFloat(int iIndex) override { return Later<IFloats>().CreateFloat(iIndex); }
-  void AttachFloatAnimation(engine::GameObject& floatObject) override {
-    Later<IFloats>().AttachFloatAnimation(floatObject);
-  }
-  void ResetWaitTime(engine::GameObject& floatObject) override {
-    Later<IFloats>().ResetWaitTime(floatObject);
-  }
+  std::shared_ptr<cFloat> CreateFloat(int iIndex) override;
+  void AttachFloatAnimation(engine::GameObject& floatObject) override;
+  void ResetWaitTime(engine::GameObject& floatObject) override;
 
   // IStagePanel
   void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) override;

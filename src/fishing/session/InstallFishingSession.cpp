@@ -11,6 +11,11 @@
 #include "fishing/session/cameras/CameraRotate.h"
 #include "fishing/session/cameras/CameraRotate2.h"
 #include "fishing/session/cameras/FightingCamera.h"
+#include "fishing/session/casting/CastingCamera.h"
+#include "fishing/session/casting/CastingPoint.h"
+#include "fishing/session/casting/IngameInvoke.h"
+#include "fishing/session/float/cFloatAnimation.h"
+#include "fishing/session/float/cFloatBase.h"
 #include "fishing/session/hud/BasicBaitPopup.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/landing/ControlGetGoldEffect.h"
@@ -79,6 +84,13 @@ void RegisterFishingSessionComponents() {
   ComponentRegistry::Register<ClickBasicBaitPopUp>("ClickBasicBaitPopUp");
   ComponentRegistry::Register<ClickBasicBaitPopUpExit>("ClickBasicBaitPopUpExit");
   ComponentRegistry::Register<ClickBasicBaitPopupCheckBox>("ClickBasicBaitPopupCheckBox");
+  ComponentRegistry::Register<IngameInvoke>("IngameInvoke").Field("trigger", &IngameInvoke::trigger);
+  ComponentRegistry::Register<CastingPoint>("CastingPoint")
+      .Field("leftMax", &CastingPoint::leftMax)
+      .Field("rightMax", &CastingPoint::rightMax)
+      .Field("m_fAcummTime", &CastingPoint::m_fAcummTime);
+  ComponentRegistry::Register<CastingCamera>("CastingCamera");
+  ComponentRegistry::Register<cFloatAnimation>("cFloatAnimation");
   ComponentRegistry::Register<Weather>("Weather").Field("Rain", &Weather::Rain).Field("Snow", &Weather::Snow);
   ComponentRegistry::Register<cRod>("cRod");
   ComponentRegistry::Register<cRodAnimation>("cRodAnimation");
@@ -139,5 +151,7 @@ void InstallFishingSession() {
 
 void ResetFishingSessionState() {
   GameDataObject::GetInstance()->m_MyStage.reset();
+  CastingPoint::ResetForTests();
+  cFloatBase::ResetForTests();
   ToolTipSpeech::ResetForTests();
 }

@@ -94,6 +94,11 @@ struct FakeProgress final : ITutorial, IQuests, IRewards, IRaids, ICollectionBoo
   void SendRaidDealValue(const std::string& dealValue, const std::string& friendRaidFishSeq) override {
     raidDeals.push_back(dealValue + "," + friendRaidFishSeq);
   }
+  std::vector<std::string> raidCasts;  ///< "region,stage,scene,type" per "super_raid_casting"
+  void SendRaidCasting(int region, int stage, eScene sendScene, int castingTypeNum) override {
+    raidCasts.push_back(std::to_string(region) + "," + std::to_string(stage) + "," +
+                        std::to_string(static_cast<int>(sendScene)) + "," + std::to_string(castingTypeNum));
+  }
   std::vector<std::string> raidInits;  ///< "hp,seq" per "super_raid_init"
   void SendRaidInit(const std::string& fishHP, const std::string& fishSeq) override {
     raidInits.push_back(fishHP + "," + fishSeq);

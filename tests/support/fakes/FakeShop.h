@@ -39,6 +39,10 @@ struct FakeShop final : IShop {
   void SetSupplyItemPenal() override { calls.push_back("SetSupplyItemPenal"); }
   std::vector<std::vector<std::string>> storeInits;  ///< the product lists of each store set-up
   void SingleTonInit(const std::vector<std::string>& iap_ids) override { storeInits.push_back(iap_ids); }
+  std::vector<std::string> fastSupplyOffers;  ///< "item,category" per quick-supply offer asked for
+  void SendFastSupplyItemInfo(const std::string& itemID, const std::string& category) override {
+    fastSupplyOffers.push_back(itemID + "," + category);
+  }
 };
 
 }  // namespace testenv

@@ -34,6 +34,9 @@
 #include "data/tables/SettingTable.h"
 #include "data/xml/XmlDatabase.h"
 #include "fishing/session/cameras/CameraRotate.h"
+#include "fishing/session/casting/CastingPoint.h"
+#include "fishing/session/casting/CastingSteps.h"
+#include "fishing/session/float/cFloat.h"
 #include "fishing/session/hud/FishingPopups.h"
 #include "fishing/session/hud/HudResets.h"
 #include "fishing/session/hud/WornKitPanel.h"
@@ -1250,6 +1253,18 @@ void Ingame::SetInventoryPopupData(const std::string& ctg, const std::string& ne
   FishingPopups::SetInventoryData(*this, ctg, nextPrice, nextCurrency);
 }
 
+// ---- the cast ----
+
+void Ingame::StartCasting() { CastingSteps::StartCasting(*this); }
+void Ingame::SetCastingEffect() { CastingSteps::SetCastingEffect(*this); }
+void Ingame::CheckCastingArea() { CastingSteps::CheckCastingArea(*this); }
+
+void Ingame::SetCharacterFloat() {
+  const auto& character = GameDataObject::GetInstance()->m_MyCharacter;
+  if (cFloat* floatItem = character ? character->m_CharacterItem.m_Float.get() : nullptr)
+    floatItem->SetFloatObject(Shared().g_FloatObject.get());
+}
+
 // ---- operations of later issues ----
 
 void Ingame::AutoBaitCheck(bool) { Subsystems::LogUnboundCall("Ingame.AutoBaitCheck"); }
@@ -1260,4 +1275,3 @@ bool Ingame::GetAutoBaitEquip() {
 void Ingame::LandingSuccessAutoBtn() { Subsystems::LogUnboundCall("AutoChecker.LandingSuccessAutoBtn"); }
 void Ingame::HideLandingAutoBtn() { Subsystems::LogUnboundCall("AutoChecker.HideLandingAutoBtn"); }
 void Ingame::AutoStart(engine::GameObject&) { Subsystems::LogUnboundCall("AutoOn.AutoStart"); }
-void Ingame::SetCharacterFloat() { Subsystems::LogUnboundCall("cFloatBase.SetFloatObject"); }

@@ -116,6 +116,11 @@ class Ingame : public engine::Component {
   void ReSetPerfectHolding();
   void SetPerfectHoldingAlpa(bool plus);
 
+  // The cast (the bodies are the casting folder's CastingSteps).
+  void StartCasting();
+  void SetCastingEffect();
+  void CheckCastingArea();
+
   /// The fight's damage to a raid fish: the fish's remaining strength `remain` against its life
   /// at the fight's start `startLife`, never negative.
   static int RaidDeal(bool won, float remain, float startLife);
@@ -158,7 +163,8 @@ class Ingame : public engine::Component {
   void LandingSuccessAutoBtn();                // AutoChecker, issue F11
   void HideLandingAutoBtn();                   // AutoChecker, issue F11
   void AutoStart(engine::GameObject& button);  // AutoOn, issue F11
-  void SetCharacterFloat();                    // the float takes g_FloatObject, issue F4
+  /// The character's float record takes the current float model.
+  void SetCharacterFloat();
 
  private:
   float Now() const;
