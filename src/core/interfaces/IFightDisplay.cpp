@@ -19,7 +19,6 @@ class StandInForFightDisplay final : public IFightDisplay {
   void InitRageGage() override { Subsystems::LogUnboundCall("IFightDisplay.InitRageGage"); }
   void InitProgressBar() override { Subsystems::LogUnboundCall("IFightDisplay.InitProgressBar"); }
   void InitHoldingEffect() override { Subsystems::LogUnboundCall("IFightDisplay.InitHoldingEffect"); }
-  void SetTensionUI(float) override { Subsystems::LogUnboundCall("IFightDisplay.SetTensionUI"); }
   void ResetPerfectHoldCounter() override {
     Subsystems::LogUnboundCall("IFightDisplay.ResetPerfectHoldCounter");
   }

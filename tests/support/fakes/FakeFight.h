@@ -64,7 +64,7 @@ struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAft
   }
   float tensionRatio = 0;
   float SetTensionUI(float tension) override {
-    Call("SetTensionUI(" + std::to_string(tension) + ")");
+    Call("SetTensionUI(" + std::to_string(static_cast<int>(tension)) + ")");
     return tensionRatio;
   }
   void SetFishDistance(const std::string& distance) override { Call("SetFishDistance(" + distance + ")"); }
