@@ -16,15 +16,18 @@ inline bool& LoggedThisFight() {
 
 }  // namespace safedivide
 
-/// `num / den`, or 0 when `den` is zero, infinite or NaN.
-inline float SafeDivide(float num, float den) {
-  if (den != 0.0f && std::isfinite(den)) return num / den;
+/// True when `den` may divide; a zero, infinite or NaN one is logged (once a fight) and false.
+inline bool UsableDivisor(float den) {
+  if (den != 0.0f && std::isfinite(den)) return true;
   if (!safedivide::LoggedThisFight()) {
     safedivide::LoggedThisFight() = true;
     engine::Log::Warning("division by " + std::to_string(den) + " in the fight; taken as 0");
   }
-  return 0.0f;
+  return false;
 }
+
+/// `num / den`, or 0 when `den` is zero, infinite or NaN.
+inline float SafeDivide(float num, float den) { return UsableDivisor(den) ? num / den : 0.0f; }
 
 /// Called when a fight starts: its first bad divisor is logged again.
 inline void ResetSafeDivideLog() { safedivide::LoggedThisFight() = false; }

@@ -25,16 +25,6 @@ Ingame* Controller(const char* operation) {
   return ingame;
 }
 
-/// The catch bars go back to their rest height, hidden.
-void ResetCatchBars(Ingame& ingame) {
-  for (ObjectRef* bar : {&ingame.m_Catch_Bar, &ingame.m_LuckCatch_Bar}) {
-    if (engine::GameObject* obj = bar->get()) {
-      obj->transform.localPosition.y = 91.4f;
-      obj->SetActive(false);
-    }
-  }
-}
-
 }  // namespace
 
 eIngameState FishingSessionSubsystem::GameState() { return cStage::GetInstance().m_eGameState; }
@@ -87,7 +77,7 @@ bool FishingSessionSubsystem::NetErrorStageReset() {
       }
       NetworkErrPopup::ResetFishingFlags();
       so.AutoPopupCount = 0;
-      if (ingame) ResetCatchBars(*ingame);
+      if (ingame) ingame->RestCatchBars();
       return true;
     case eIngameState::eIngameState_Casting:
       engine::Log::Warning("=================> NetError eIngameState_Casting");
@@ -95,7 +85,7 @@ bool FishingSessionSubsystem::NetErrorStageReset() {
       if (ingame) ingame->FishingReady(false);
       if (engine::GameObject* panel = engine::GameObject::Find("Panel_Autofishing_Ingame2"))
         if (engine::GameObject* banner = panel->Child("Panel_TopText")) banner->SetActive(false);
-      if (ingame) ResetCatchBars(*ingame);
+      if (ingame) ingame->RestCatchBars();
       so.AutoPopupCount = 0;
       SetGameState(eIngameState::eIngameState_Ready);
       return true;

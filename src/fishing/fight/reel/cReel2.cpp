@@ -625,7 +625,7 @@ void cReel2::OverHoldingTensionGrow() {
   const float movement =
       fish && so.m_FishInfo ? fish->GetFishTypeData(so.m_FishInfo->m_FishType).m_FishMoveMent : 0.0f;
   // A zero reeling speed grows nothing rather than a NaN that would never end the fight.
-  if (so.m_CurReelingSpeed != 0.0f && std::isfinite(so.m_CurReelingSpeed)) {
+  if (UsableDivisor(so.m_CurReelingSpeed)) {
     float c = (movement - so.m_CurReelingSpeed) / so.m_CurReelingSpeed;
     const float maxMove = GlobalValue("Perfect_Hold_Maxmovecom");
     const float minMove = GlobalValue("Perfect_Hold_Minmovecom");
@@ -633,8 +633,6 @@ void cReel2::OverHoldingTensionGrow() {
     if (c < minMove) c = minMove;
     m_fAccumTension += c * so.m_FinalTensionGrowValue * GlobalValue("Hold_Tension_Revision") *
                        (1.0f - Stat(CCharacterStatusInfo::Total.m_PHTensionPenalty) / 100.0f);
-  } else {
-    SafeDivide(1.0f, so.m_CurReelingSpeed);  // logs the bad divisor once per fight
   }
   ShowTension();
   if (m_PerfectHoldingOverEffect) m_PerfectHoldingOverEffect->SetActive(true);

@@ -47,8 +47,6 @@ void HideAutoButtons() {
 
 void PlayEffectSound(int index) { Subsystems::Get<IFeedback>().PlayEffectSound(index); }
 
-constexpr float kBarRestHeight = 91.4f;
-
 }  // namespace
 
 CastingPoint* CastingSteps::CurrentCastingPoint(Ingame& ingame) {
@@ -97,12 +95,7 @@ void CastingSteps::CheckCastingArea(Ingame& ingame) {
   Show(ingame.m_UIIngame.m_CastingBtn, false);
   ingame.ShowCatchButton();
   Show(ingame.m_UICatch.m_MainCatchUI, false);
-  for (ObjectRef* each : {&ingame.m_Catch_Bar, &ingame.m_LuckCatch_Bar}) {
-    if (GameObject* obj = each->get()) {
-      obj->transform.localPosition.y = kBarRestHeight;
-      obj->SetActive(false);
-    }
-  }
+  ingame.RestCatchBars();
 
   const auto found = so.HashTableEquip.find(CTotalLoad::Get3DEquip(equipSelectInfo::mFloatName));
   const int index = found == so.HashTableEquip.end() ? -1 : engine::TryParseInt32(found->second).value_or(-1);

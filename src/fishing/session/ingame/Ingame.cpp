@@ -1172,6 +1172,15 @@ void Ingame::CatchFail() {
   so.fCatchFailTime = Now();
 }
 
+void Ingame::RestCatchBars() {
+  for (ObjectRef* each : {&m_Catch_Bar, &m_LuckCatch_Bar}) {
+    if (GameObject* obj = each->get()) {
+      obj->transform.localPosition.y = HudResets::kBarY;
+      obj->SetActive(false);
+    }
+  }
+}
+
 void Ingame::ShowCatchButton() {
   StartCoroutine(
       [](engine::Weak<Ingame> self) -> engine::Routine {

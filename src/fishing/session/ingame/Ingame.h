@@ -111,6 +111,8 @@ class Ingame : public engine::Component {
   void FightingFail();
   void CatchFail();
   void ShowCatchButton();
+  /// Both catch bars back to their rest height, hidden.
+  void RestCatchBars();
   void SetStartTension();
   void ResetIngameObject();
   void ReSetPerfectHolding();

@@ -14,6 +14,7 @@
 #include "data/xml/XmlRecords.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "platform/Animation.h"
+#include "platform/AssetArchive.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
@@ -29,12 +30,6 @@ constexpr const char* kLandingStage = "3D/Prefebs/landing_ani";
 std::shared_ptr<const cFishInfo> HookedFishRecord() {
   const auto id = engine::TryParseInt32(engine::TextOrEmpty(Shared().curFishID));
   return id ? XmlDatabase::GetInstance()->GetFishInfo(*id) : nullptr;
-}
-
-/// A name from data that may only name one file: no separators, no climbing out.
-bool IsOneSegment(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\\') == std::string::npos;
 }
 
 }  // namespace
@@ -62,7 +57,7 @@ std::string LandedFish::ModelName() {
     return {};
   }
   const std::string name = engine::TextOrEmpty(record->m_sFileName);
-  if (!IsOneSegment(name)) {
+  if (!engine::IsPlainFileName(name)) {
     engine::Log::Warning("landed fish: the model name \"" + name + "\" is not a plain file name; refused");
     return {};
   }
