@@ -81,6 +81,7 @@ class LandingTest : public resulttest::ResultTest {
                            "Panel_popup_Nrange", "Panel_popup_Ntime"});
   }
   static bool ScreenShown() { return ShownSelf("Ingame/LandingX"); }
+  static bool MainPanelShown() { return ShownSelf(kMain.substr(0, kMain.size() - 1)); }
   static void SetText(GameObject* obj, const std::string& text) {
     if (auto* label = obj ? obj->GetComponent<engine::UILabel>() : nullptr) label->text = text;
   }

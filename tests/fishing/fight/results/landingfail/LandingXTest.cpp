@@ -107,6 +107,41 @@ TEST_F(LandingOpening, FillsTheScreenAndAsksForTheModel) {
   FishSizeTable::ResetForTests();
 }
 
+TEST_F(LandingOpening, TheFishingControllerOpensTheScreenThatFitsTheCatch) {
+  const struct {
+    eFishCategory category;
+    const char* opened;
+    const char* other;
+  } cases[] = {{eFishCategory::eFishCategory_Etc, "landing_ani_1", "landing_ani_2"},
+               {eFishCategory::eFishCategory_Scraps, "landing_ani_2", "landing_ani_1"},
+               {eFishCategory::eFishCategory_Bag, "landing_ani_2", "landing_ani_1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opened);
+    auto record =
+        std::make_shared<cFishInfo>(*XmlDatabase::GetInstance()->GetFishInfo(resulttest::kFishIndex));
+    record->m_eCategoty = c.category;
+    XmlDatabase::GetInstance()->m_XmlFishInfoList[resulttest::kFishIndex] = record;
+    // Each holder keeps a model from before; only the opened screen clears its own.
+    GameObject::Create("f_old", At(kRoot + c.opened));
+    GameObject::Create("f_old", At(kRoot + c.other));
+    At("Ingame/LandingX")->SetActive(false);
+    SetText(screen->FishName.get(), "");
+    Ingame& ingame = *Ingame::Current();
+    ingame.bFightingFail = true;
+    ingame.fStartFightingFailTime = -100;
+    Step();
+    Step();
+    EXPECT_TRUE(ScreenShown());
+    EXPECT_TRUE(MainPanelShown());
+    EXPECT_TRUE(ShownSelf(kRoot + c.opened));
+    EXPECT_FALSE(ShownSelf(kRoot + c.other));
+    EXPECT_EQ(At(kRoot + c.opened)->childCount(), 0);
+    EXPECT_EQ(At(kRoot + c.other)->childCount(), 1);
+    EXPECT_EQ(Text(screen->FishName.get()), "[f6f6f6]Bass[-]");
+    engine::DestroyImmediate(At(kRoot + c.other)->GetChild(0));
+  }
+}
+
 TEST_F(LandingOpening, RetryFollowsTheKindOfCatchAndThePrice) {
   // '-' keeps what the button showed before.
   const struct {

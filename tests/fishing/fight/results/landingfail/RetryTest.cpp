@@ -39,7 +39,6 @@ class LandingRetry : public LandingTest {
       if (p.m_ReqID == "retry") out.push_back(p.m_PackData);
     return out;
   }
-  static bool MainPanelShown() { return ShownSelf(kMain.substr(0, kMain.size() - 1)); }
 
   RetryObj* retryObj = nullptr;
 };
