@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "OwnedItems.h"
 #include "character/basic/CharacterInfoEx.h"
 #include "character/lists/MyItemdataSetting.h"
 #include "core/state/SharedObject2.h"
@@ -20,24 +21,11 @@ namespace {
 
 constexpr int kSizes[] = {100, 300, 900};
 
-MyItemData Record(int i) {
-  MyItemData d;
-  d.m_IssueSeq = std::to_string(1000 + i);
-  d.m_ItemID = "A" + std::to_string(i) + "_0_rod_1";
-  d.m_Parts = i % 2 ? "0" : "4";
-  d.m_CurEquiped = i == 3 ? "Y" : "N";
-  d.m_CurDur = std::to_string(i % 10), d.m_MaxDur = "10";
-  d.m_ReqLev = std::to_string(i % 30), d.m_ItemGrade = std::to_string(i % 4);
-  d.m_EnchantLev = std::to_string(i % 3), d.m_GrowOrEnch = i % 5 ? "E" : "G";
-  d.m_Growth = "3", d.m_MaxGrowth = "9", d.m_Synth_lvl = std::to_string(i % 2);
-  return d;
-}
-
 engine::GameObject* Setup(int n) {
   engine::Runtime::Reset();
   engine::GameObject* manager = engine::GameObject::Create("SceneManager");
   auto* setting = manager->AddComponent<MyItemdataSetting>();
-  for (int i = 0; i < n; ++i) setting->m_MyItemList.push_back(Record(i));
+  for (int i = 0; i < n; ++i) setting->m_MyItemList.push_back(bench::OwnedItem(i));
   manager->AddComponent<CharacterInfoEx>()->lvl = "12";
   engine::GameObject* grid = engine::GameObject::Create("UIGrid");
   grid->AddComponent<engine::UIGrid>()->sorting = engine::UIWidgetContainer::Sorting::Alphabetic;
