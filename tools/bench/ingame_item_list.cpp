@@ -1,7 +1,9 @@
 // Rebuilding the fishing scene's owned-item list from an owned-item answer of 100, 300 and 900
 // records, a third of them of the category on show and not worn: the old rows go, each listed
 // record gets a filled row with its tap data and icon, and one frame lays the list out.
-// Target: linear (ratio near 3 per step), 300 records under 2 ms.
+// Target: linear (ratio near 3 per step), 300 records under 2 ms. The allocations of one rebuild
+// are counted too: they do not vary with the machine's load.
+#define TW_BENCH_COUNT_ALLOCATIONS
 #include <cstdio>
 #include <string>
 
@@ -32,7 +34,7 @@ MyItemData Record(int i) {
 SelectInventoryItem* Setup(int n) {
   engine::Runtime::Reset();
   SharedObject2& so = *SharedObject2::GetInstance();
-  so.equipList.assign(2, EquipInfo{});
+  so.equipList.resize(2);
   so.equipList[1].Item_Category = "0";
   so.equipList[1].Item_Icon = "rod_icon";
   so.HashTableEquip.clear();
@@ -54,16 +56,12 @@ SelectInventoryItem* Setup(int n) {
   return panel;
 }
 
-// Best of five rebuilds in microseconds of the thread's CPU, each after one untimed rebuild so
-// there are old rows to remove.
-double Rebuild(int n) {
+bench::Rebuilt Rebuild(int n) {
   SelectInventoryItem* panel = Setup(n);
-  auto rebuild = [&] {
+  return bench::MeasureRebuild([&] {
     panel->CreateIngameItemPenal();
     engine::Runtime::Get().Step();
-  };
-  rebuild();
-  return bench::Measure(5, nullptr, rebuild);
+  });
 }
 
 }  // namespace
@@ -73,19 +71,22 @@ int main() {
   engine::RegisterBuiltinComponents();
   InstallInventory();
   std::printf("fishing-scene owned-item list rebuild from n owned items, a third listed\n");
-  std::printf("%10s %10s %14s %10s %14s\n", "n", "rows", "time (us)", "ratio", "us per row");
+  std::printf("%10s %10s %14s %10s %14s %16s\n", "n", "rows", "time (us)", "ratio", "us per row",
+              "allocs per row");
   double prev = 0;
   for (int n : kSizes) {
-    const double us = Rebuild(n);
+    const bench::Rebuilt r = Rebuild(n);
+    const double us = r.us;
     int rows = 0;
     for (int i = 0; i < n; ++i) {
       const MyItemData d = Record(i);
       rows += d.m_Parts == "0" && d.m_CurEquiped == "N";
     }
+    const double allocs = static_cast<double>(r.allocs) / rows;
     if (prev > 0)
-      std::printf("%10d %10d %14.1f %10.2f %14.2f\n", n, rows, us, us / prev, us / rows);
+      std::printf("%10d %10d %14.1f %10.2f %14.2f %16.1f\n", n, rows, us, us / prev, us / rows, allocs);
     else
-      std::printf("%10d %10d %14.1f %10s %14.2f\n", n, rows, us, "-", us / rows);
+      std::printf("%10d %10d %14.1f %10s %14.2f %16.1f\n", n, rows, us, "-", us / rows, allocs);
     prev = us;
   }
   return 0;

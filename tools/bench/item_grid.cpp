@@ -1,7 +1,9 @@
 // Rebuilding the my-info item grid from an owned-item answer of 100, 300 and 900 records: the
 // old blocks go, every record gets a filled block with its data and click handler, then the free
 // slots and the extension offer, and one frame lays the name-sorted grid out. Target: linear
-// (ratio near 3 per step), 300 records under 5 ms.
+// (ratio near 3 per step), 300 records under 5 ms. The allocations of one rebuild are counted
+// too: they do not vary with the machine's load.
+#define TW_BENCH_COUNT_ALLOCATIONS
 #include <cstdio>
 #include <string>
 
@@ -33,18 +35,15 @@ engine::GameObject* Setup(int n) {
   return grid;
 }
 
-// Best of five rebuilds in microseconds of the thread's CPU (a shared machine stretches wall
-// time), each after one untimed rebuild so there are old blocks to remove.
-double Rebuild(int n) {
+// Thread CPU time: a shared machine stretches wall time.
+bench::Rebuilt Rebuild(int n) {
   engine::GameObject* grid = Setup(n);
   const CurSlotInfo slots{.m_Occupied = std::to_string(n), .m_Capacity = std::to_string(n + 20)};
   const NextSlotData next{.m_SlotLev = "2", .m_Currency = "0", .m_Price = "500", .m_Desc = "More"};
-  auto rebuild = [&] {
+  return bench::MeasureRebuild([&] {
     itemgrid::CreateItemPenal(grid, slots, next);
     engine::Runtime::Get().Step();
-  };
-  rebuild();
-  return bench::Measure(5, nullptr, rebuild);
+  });
 }
 
 }  // namespace
@@ -53,14 +52,16 @@ int main() {
   engine::Log::SetConsoleEnabled(false);
   engine::RegisterBuiltinComponents();
   std::printf("my-info grid rebuild from n owned items (+20 free slots, 1 offer)\n");
-  std::printf("%10s %14s %10s %14s\n", "n", "time (us)", "ratio", "us per block");
+  std::printf("%10s %14s %10s %14s %18s\n", "n", "time (us)", "ratio", "us per block", "allocs per block");
   double prev = 0;
   for (int n : kSizes) {
-    const double us = Rebuild(n);
+    const bench::Rebuilt r = Rebuild(n);
+    const double us = r.us;
+    const double allocs = static_cast<double>(r.allocs) / (n + 20);
     if (prev > 0)
-      std::printf("%10d %14.1f %10.2f %14.2f\n", n, us, us / prev, us / (n + 20));
+      std::printf("%10d %14.1f %10.2f %14.2f %18.1f\n", n, us, us / prev, us / (n + 20), allocs);
     else
-      std::printf("%10d %14.1f %10s %14.2f\n", n, us, "-", us / (n + 20));
+      std::printf("%10d %14.1f %10s %14.2f %18.1f\n", n, us, "-", us / (n + 20), allocs);
     prev = us;
   }
   return 0;
