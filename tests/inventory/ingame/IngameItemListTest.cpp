@@ -21,6 +21,7 @@
 #include "inventory/ingame/IngameListRows.h"
 #include "inventory/ingame/SelectInventoryItem.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/UIScrollView.h"
 #include "platform/UIWidgets.h"
 
@@ -314,6 +315,16 @@ TEST_F(IngameItemListTest, ASupplyRowShowsItsQuantity) {
     EXPECT_EQ(data->m_Qty, c.qty);
     EXPECT_FALSE(data->Seq.has_value()) << "a supply is named by its id alone";
   }
+}
+
+TEST_F(IngameItemListTest, ARowTemplateWithoutAGradeMarkIsFilledWithoutIt) {
+  GameObject* row = itemgrid::AddBlock(*Grid(), ingamelist::kRowTemplate, std::string("gb1"));
+  engine::DestroyImmediate(Part(row, "SpriteGrade"));
+  engine::LogCapture log;
+  ingamelist::FillSupplyRow(*row, Supply("gb1", "3", "N", "7"), "3");
+  EXPECT_EQ(Label(Part(row, "DurSlash")), "7");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(IngameItemListTest, TheClippedListIsPlacedEvenForAnEmptyAnswer) {
