@@ -14,6 +14,7 @@
 #include "inventory/controllers/cSkillEquip.h"
 #include "inventory/controllers/cUseEquip.h"
 #include "inventory/grid/CPrefabInfo.h"
+#include "inventory/ingame/InGameListItem.h"
 #include "inventory/ingame/SelectInventoryItem.h"
 #include "inventory/myinfo/WornSlots.h"
 #include "inventory/myinfo/cMyRoomPanel.h"
@@ -104,6 +105,15 @@ void RegisterPopupComponents() {
       .Field("m_ItemCtg", &S::m_ItemCtg)
       .Field("m_ItemGrade", &S::m_ItemGrade)
       .Field("panelPopupAuto", &S::panelPopupAuto);
+  using L = InGameListItem;
+  ComponentRegistry::Register<InGameListItem>("InGameListItem")
+      .Field("trigger", &L::trigger)
+      .Field("Popup", &L::Popup)
+      .Field("State", &L::State)
+      .Field("Text", &L::Text)
+      .Field("now", &L::now)
+      .Field("slash", &L::slash)
+      .Field("max", &L::max);
 }
 
 // The tab buttons, the list culling and the five worn-slot positions.

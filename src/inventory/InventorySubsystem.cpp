@@ -12,12 +12,6 @@
 
 namespace {
 
-// Operations whose screens are not built yet: logged once, as by their role's stand-in.
-template <class I>
-I& NotYet() {
-  return I::StandIn();
-}
-
 // The detail popup component `C` on "MyInfoDetail" draws the detail that has just arrived; the
 // my-info scene carries all four.
 template <class C>
@@ -78,11 +72,11 @@ void InventorySubsystem::CreateCuponItem() {
 }
 
 void InventorySubsystem::CreateIngameItemPenal(engine::GameObject& panel) {
-  NotYet<IIngameItemPopup>().CreateIngameItemPenal(panel);
+  if (SelectInventoryItem* item = ItemPanel(panel)) item->CreateIngameItemPenal();
 }
 
 void InventorySubsystem::CreateIngameSupplyPenal(engine::GameObject& panel) {
-  NotYet<IIngameItemPopup>().CreateIngameSupplyPenal(panel);
+  if (SelectInventoryItem* item = ItemPanel(panel)) item->CreateIngameSupplyPenal();
 }
 
 std::string InventorySubsystem::SelectedCategory() {

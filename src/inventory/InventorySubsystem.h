@@ -1,8 +1,8 @@
 #pragma once
 // What the my-info screen offers the lower layers: one object fills subsystem 8's five roles and
 // is the my-info screen that asked. The operations reach the screen's controller on
-// "MyInfoManager" and do nothing while that screen is not open; those whose screens are not built
-// yet answer as their role's stand-in does.
+// "MyInfoManager" and do nothing while that screen is not open; the fishing scene's item popup
+// is reached through the item panel the answer names.
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/IIngameItemPopup.h"
 #include "core/interfaces/IInventoryGrid.h"

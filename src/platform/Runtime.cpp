@@ -307,9 +307,34 @@ void Runtime::RegisterComponent(GameObject* obj, Component* c) {
   if (obj->activeInHierarchy_) Wake(c);
 }
 
+namespace {
+
+// A copy of an object's component list for a walk whose calls may add or remove components: on
+// the stack for the few an object has, so showing and hiding a tree allocates nothing per object.
+class ComponentSnapshot {
+ public:
+  explicit ComponentSnapshot(const std::vector<Component*>& list) : size_(list.size()) {
+    if (size_ <= kInline) {
+      std::copy(list.begin(), list.end(), inline_);
+    } else {
+      heap_.assign(list.begin(), list.end());
+    }
+  }
+  Component* const* begin() const { return size_ <= kInline ? inline_ : heap_.data(); }
+  Component* const* end() const { return begin() + size_; }
+
+ private:
+  static constexpr std::size_t kInline = 8;
+  std::size_t size_;
+  Component* inline_[kInline];
+  std::vector<Component*> heap_;
+};
+
+}  // namespace
+
 void Runtime::OnActivated(GameObject* obj) {
   if (obj->componentView_.empty()) return;
-  auto comps = obj->componentView_;  // a call may add or remove components
+  const ComponentSnapshot comps(obj->componentView_);  // a call may add or remove components
   for (Component* c : comps) {
     if (!c->destroyed_ && obj->activeInHierarchy_) Wake(c);
   }
@@ -360,7 +385,7 @@ void Runtime::Retire(Component* c) {
 
 void Runtime::OnDeactivated(GameObject* obj) {
   if (obj->componentView_.empty()) return;
-  auto comps = obj->componentView_;
+  const ComponentSnapshot comps(obj->componentView_);
   for (Component* c : comps) {
     StopRoutines(c, nullptr);
     if (c->enabledCalled_ && !c->destroyed_) {

@@ -1,6 +1,7 @@
 // Lifecycle in combination: showing, destroying, copying and loading scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -159,6 +160,43 @@ TEST_F(Lifecycle, AGridThatSkipsHiddenChildrenLaysOutAgainWhenShownAgain) {
   a->SetActive(false);
   panel->SetActive(true);  // the grid's on-enable sees b shown, a hidden
   EXPECT_FLOAT_EQ(b->transform.localPosition.x, 0);
+}
+
+// Showing or hiding walks a copy of each object's components: what a call adds or destroys on
+// the same object changes neither that walk nor the others' calls, however many the object has.
+TEST_F(Lifecycle, ACallThatAddsOrDestroysComponentsLeavesTheWalkWhole) {
+  struct Added : Component {
+    void Awake() override { gCalls.push_back("added.Awake"); }
+    void OnDisable() override { gCalls.push_back("added.OnDisable"); }
+  };
+  struct Grower : Component {
+    Component* doomed = nullptr;
+    void OnEnable() override {
+      if (doomed) Destroy(std::exchange(doomed, nullptr));
+      gameObject()->AddComponent<Added>();
+    }
+  };
+  for (int others : {2, 12}) {
+    SCOPED_TRACE(std::to_string(others) + " other components");
+    gCalls.clear();
+    GameObject* o = GameObject::Create("Busy");
+    o->SetActive(false);
+    auto* grower = o->AddComponent<Grower>();
+    for (int i = 0; i < others; ++i) Traced(o, "t" + std::to_string(i));
+    grower->doomed = o->GetComponents<Tracer>().back();
+    o->SetActive(true);
+    const std::vector<std::string> shown = gCalls;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "added.Awake"), 1) << "woken as it is added";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "t0.Awake"), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "t" + std::to_string(others - 1) + ".Awake"), 0)
+        << "destroyed before its turn";
+    gCalls.clear();
+    o->SetActive(false);
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "t0.OnDisable"), 1);
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "added.OnDisable"), 1);
+    Destroy(o);
+    Step();
+  }
 }
 
 TEST_F(Lifecycle, EachDestroyCallRunsOnceWhateverTheCombination) {

@@ -37,6 +37,23 @@ inline double Measure(int reps, const std::function<void()>& setup, const std::f
   return best;
 }
 
+/// What rebuilding a list costs: the best of five timed runs in microseconds of the thread's CPU,
+/// and the allocations of one run (0 unless counted).
+struct Rebuilt {
+  double us = 0;
+  long long allocs = 0;
+};
+
+/// Runs `rebuild` once untimed (so later runs have old rows to remove), once counted, then five
+/// times timed.
+inline Rebuilt MeasureRebuild(const std::function<void()>& rebuild) {
+  rebuild();
+  const long long before = gAllocations;
+  rebuild();
+  const long long allocs = gAllocations - before;
+  return {Measure(5, nullptr, rebuild), allocs};
+}
+
 }  // namespace bench
 
 #if defined(TW_BENCH_COUNT_ALLOCATIONS)

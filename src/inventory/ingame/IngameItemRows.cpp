@@ -87,6 +87,10 @@ constexpr auto FillGear = [](const auto& r, Row& o) {
        TextOrEmpty(r.Price),   TextOrEmpty(r.Desc),       TextOrEmpty(r.Atk),       TextOrEmpty(r.Cri_per),
        TextOrEmpty(r.Exp_per), TextOrEmpty(r.Gold_per)};
 };
+constexpr auto FillEquip = [](const EquipInfo& r, Row& o) {
+  FillGear(r, o);
+  o.model = TextOrEmpty(r._3D_Randering);
+};
 
 }  // namespace
 
@@ -94,7 +98,7 @@ Row Lookup(Table table, const std::string& id) {
   const SharedObject2& so = *SharedObject2::GetInstance();
   switch (table) {
     case Table::Equip:
-      return At(so.equipList, so.HashTableEquip, id, "equipment", FillGear);
+      return At(so.equipList, so.HashTableEquip, id, "equipment", FillEquip);
     case Table::Bait:
       return At(so.baitList, so.HashTableBait, id, "bait", [](const BaitInfo& r, Row& o) {
         o = {TextOrEmpty(r.K_Name),
@@ -112,10 +116,17 @@ Row Lookup(Table table, const std::string& id) {
       return At(so.useList, so.HashTableUse, id, "supply", FillGear);
     case Table::Costume:
       return At(so.costumeList, so.HashTableCos, id, "costume", [](const CostumeInfo& r, Row& o) {
-        o = {TextOrEmpty(r.K_Name),    TextOrEmpty(r.NeedLevel), TextOrEmpty(r.ItemIcon),
-             TextOrEmpty(r.ItemGrade), TextOrEmpty(r.Price),     TextOrEmpty(r.Desc),
-             TextOrEmpty(r.Atk),       TextOrEmpty(r.Cri_per),   TextOrEmpty(r.Exp_per),
-             TextOrEmpty(r.Gold_per)};
+        o = {TextOrEmpty(r.K_Name),    TextOrEmpty(r.NeedLevel),    TextOrEmpty(r.ItemIcon),
+             TextOrEmpty(r.ItemGrade), TextOrEmpty(r.Price),        TextOrEmpty(r.Desc),
+             TextOrEmpty(r.Atk),       TextOrEmpty(r.Cri_per),      TextOrEmpty(r.Exp_per),
+             TextOrEmpty(r.Gold_per),  TextOrEmpty(r._3D_Rendering)};
+      });
+    case Table::Skill:
+      return At(so.skillList, so.HashTableSkill, id, "skill", [](const SkillInfo& r, Row& o) {
+        o = {
+            TextOrEmpty(r.K_Name),  TextOrEmpty(r.NeedLevel), TextOrEmpty(r.ItemIcon), {},
+            TextOrEmpty(r.Price),   TextOrEmpty(r.Desc),      TextOrEmpty(r.Atk),      TextOrEmpty(r.Cri_per),
+            TextOrEmpty(r.Exp_per), TextOrEmpty(r.Gold_per)};
       });
   }
   return {};

@@ -8,13 +8,19 @@
 
 namespace ingameitem {
 
+/// The popup item block's icon sprites, one per kind of item; at most one is shown.
+inline constexpr const char* kPopupIcons[] = {"ItemRod",        "ItemFloat", "ItemBait",  "ItemGbait",
+                                              "ItemFishinggut", "ItemHair",  "ItemUpper", "ItemPants",
+                                              "ItemAccessory",  "ItemSkill"};
+
 /// Which item table holds a slot's rows.
-enum class Table { Equip, Bait, Supply, Costume };
+enum class Table { Equip, Bait, Supply, Costume, Skill };
 
 /// What the popup shows of one table row; every value is text as the table holds it.
 struct Row {
   std::string name, level, icon, grade, price, desc;
   std::string atk, cri, exp, gold;
+  std::string model;  ///< the 3D model file (equipment and costumes)
 };
 
 /// The row that `table`'s map gives `id`: an id the map lacks, the empty one included, reads

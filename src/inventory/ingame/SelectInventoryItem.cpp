@@ -1,6 +1,7 @@
 #include "inventory/ingame/SelectInventoryItem.h"
 
 #include "character/detail/DetailWidgets.h"
+#include "character/lists/MyItemdataSetting.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/supply/FishingSupplyInfo.h"
 #include "character/supply/useSelectInfo.h"
@@ -9,11 +10,16 @@
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IFishingState.h"
 #include "core/interfaces/Subsystems.h"
+#include "core/records/CMyItemDetailInfo.h"
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
+#include "inventory/grid/ItemGrid.h"
 #include "inventory/ingame/IngameItemRows.h"
+#include "inventory/ingame/IngameListRows.h"
 #include "platform/GameObject.h"
 #include "platform/NetNumber.h"
+#include "platform/UILayout.h"
+#include "platform/UIScrollView.h"
 
 using engine::GameObject;
 using engine::TextOrEmpty;
@@ -24,8 +30,6 @@ using kitui::Show;
 
 namespace {
 
-constexpr const char* kIcons[] = {"ItemRod",  "ItemFloat", "ItemBait",  "ItemGbait",     "ItemFishinggut",
-                                  "ItemHair", "ItemUpper", "ItemPants", "ItemAccessory", "ItemSkill"};
 constexpr int kStatRows = 10;
 
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
@@ -92,7 +96,74 @@ void FillUnworn(SelectInventoryItem& item, const char* panelName) {
   item.m_ItemGrade.clear();
 }
 
+// The list's clipped panel, placed and clipped for the popup's layout; a scene without it keeps its own.
+void PlaceClippedView() {
+  GameObject* eq = Eq();
+  GameObject* view = eq ? eq->Child("Window Root1/UIPanel (Clipped View)") : nullptr;
+  if (!view) return;
+  view->transform.localPosition = {558, 100, 202.589f};
+  if (auto* panel = view->GetComponent<engine::UIPanel>()) panel->SetClipRegion({11.30548f, 19}, {300, 175});
+}
+
+// The rows of the records of the category on show that are not worn, through `fill`; `worn`
+// sees each worn record. The grid is shown again and laid out even when nothing is listed.
+template <class R, class Fill, class Worn>
+void BuildList(GameObject* grid, const std::vector<R>& records, std::string R::*category, Fill fill,
+               Worn worn) {
+  const std::size_t count = records.size();
+  if (!grid) {
+    kitui::WarnOnce("item list: the item panel has no list; nothing drawn");
+    return;
+  }
+  engine::DestroyChildren(grid);
+  grid->SetActive(false);
+  grid->SetActive(true);
+  // Read at drawing time: an answer that comes after another panel's click draws for that panel.
+  const std::string ctg = Session().SelectItemCtg;
+  for (std::size_t i = 0; i < count; ++i) {
+    const R& d = records[i];
+    if (d.m_CurEquiped == "Y") worn(d);
+    if (d.*category != ctg || d.m_CurEquiped != "N") continue;
+    GameObject* row = itemgrid::AddBlock(*grid, ingamelist::kRowTemplate, d.m_ItemID);
+    if (!row) break;
+    fill(*row, d, ctg);
+  }
+  PlaceClippedView();
+  if (auto* layout = grid->GetComponent<engine::UIGrid>()) layout->repositionNow = true;
+  Session().ResetGrid(grid);
+}
+
 }  // namespace
+
+void SelectInventoryItem::CreateIngameItemPenal() {
+  MyItemdataSetting* setting = MyItemdataSetting::Find();
+  if (!setting) return;
+  GameObject* popup = Popup.get();
+  GameObject* repairCost = nullptr;
+  BuildList(Grid.get(), setting->m_MyItemList, &MyItemData::m_Parts, ingamelist::FillItemRow,
+            [&](const MyItemData&) {
+              // A worn item's repair price is that of the last detail, the worn item's own.
+              if (!repairCost) repairCost = Sub(popup ? popup->parent() : nullptr, "ButtonRepair/Label_gold");
+              SetText(repairCost, CMyItemDetailInfo::mRepairCost);
+            });
+}
+
+void SelectInventoryItem::CreateIngameSupplyPenal() {
+  MyItemdataSetting* setting = MyItemdataSetting::Find();
+  if (!setting) return;
+  GameObject* grid = Grid.get();
+  BuildList(grid, setting->m_MyItemSupplyList, &MyItemSupplyData::m_ItemParts, ingamelist::FillSupplyRow,
+            [](const MyItemSupplyData&) {});
+  if (grid) StartCoroutine(ResetScrollPosition(grid));
+}
+
+engine::Routine SelectInventoryItem::ResetScrollPosition(engine::Weak<GameObject> grid) {
+  co_await engine::EndOfFrame();
+  GameObject* g = grid.get();
+  if (!g) co_return;  // the popup went with its scene
+  if (auto* view = g->GetComponentInParent<engine::UIScrollView>()) view->ResetPosition();
+  if (GameObject* panel = panelPopupAuto.get()) panel->SetActive(false);
+}
 
 void SelectInventoryItem::Start() { Session().m_StatePenal = State; }
 
@@ -114,7 +185,7 @@ void SelectInventoryItem::OnClick() {
   so.SelectItemCtg = "-1";
 
   GameObject* popup = Popup.get();
-  for (const char* icon : kIcons) Show(Sub(popup, icon), false);
+  for (const char* icon : ingameitem::kPopupIcons) Show(Sub(popup, icon), false);
   if (GameObject::Find("Ingame")) {
     ShowEq("Button_upcloth", false);
     EmptyGradeBox();
@@ -221,7 +292,7 @@ void SelectInventoryItem::InitPeanl() {
   for (const char* hidden : {"LabelDesc", "LabelLV", "SpriteGrade", "Sprite (txt_mine)"})
     Show(Sub(popup, hidden), false);
   for (GameObject* label : {now.get(), slash.get(), max.get()}) Show(label, false);
-  for (const char* icon : kIcons) Show(Sub(popup, icon), false);
+  for (const char* icon : ingameitem::kPopupIcons) Show(Sub(popup, icon), false);
   GameObject* stats = State.get();
   for (int i = 0; i < kStatRows; ++i) {
     Show(Sub(stats, "LabelStat" + std::to_string(i)), false);

@@ -7,6 +7,7 @@
 
 #include "character/stats/SStatusInfo.h"
 #include "core/ui/ButtonManager.h"
+#include "platform/Routine.h"
 
 class SelectInventoryItem : public ButtonManager {
  public:
@@ -15,6 +16,15 @@ class SelectInventoryItem : public ButtonManager {
 
   void Start() override;
   void OnClick() override;
+
+  /// The owned equipment or costumes of the category on show that are not worn, one row each;
+  /// the list is rebuilt whole.
+  void CreateIngameItemPenal();
+  /// The same for the owned supplies; the list's scroll view then goes back to its start.
+  void CreateIngameSupplyPenal();
+  /// At the end of the frame, after the old rows are gone: resets the scroll view holding
+  /// `grid` and hides `panelPopupAuto`. Ends quietly when the grid went first.
+  engine::Routine ResetScrollPosition(engine::Weak<engine::GameObject> grid);
 
   /// Empties and hides the owned-item list before it is asked for again.
   void EquipItemCount(const std::string& ctg);

@@ -209,14 +209,14 @@ TEST_F(MyInfoTest, TheInterfaceReachesTheOpenScreenAndAnswersDefaultsWithoutIt) 
   replies.BuyInventory();
   replies.RepairOk();
 
-  // What later screens provide is logged once, as by the stand-in.
+  // A list answer or a take-off redraw for an object that is no item panel is said once and
+  // draws nothing.
   engine::LogCapture log;
   IIngameItemPopup& ingame = Subsystems::Get<IIngameItemPopup>();
   engine::GameObject* itemPanel = engine::GameObject::Create("PanelAccesory");
   ingame.CreateIngameItemPenal(*itemPanel);
-  ingame.CreateIngameItemPenal(*itemPanel);
-  EXPECT_EQ(log.Count("IIngameItemPopup.CreateIngameItemPenal"), 1);
-  // A take-off redraw for an object that is no item panel is said once and draws nothing.
+  ingame.CreateIngameSupplyPenal(*itemPanel);
+  EXPECT_EQ(itemPanel->childCount(), 0);
   ingame.IngameUnWearAcc(*itemPanel);
   ingame.IngameUnWearAcc(*itemPanel);
   EXPECT_EQ(log.Count("is no fishing-scene item panel"), 1);
