@@ -99,6 +99,15 @@ TEST_F(FishingTables, StageBaitNeedsRegionStageAndBaitTogether) {
   EXPECT_TRUE(buffs->IsStageBait("1", "2", "bait_003"));
 }
 
+// An auto bait is a listed id, exactly; a row without an id and the blank last line make no bait one.
+TEST_F(FishingTables, AnAutoBaitIsAListedIdAndNoBaitNeverIs) {
+  WriteDoc("en", "Bait_AutoList.csv", "ID,a,b,c,d,e,speed\nbait_002,20,10,30,40,20,1.2\n,1,1,1,1,1,1\n\n");
+  Start<AutoBaitTable>();
+  EXPECT_TRUE(AutoBaitTable::IsAutoBait("bait_002"));
+  for (const char* id : {"", "bait_00", "Bait_002", "bait_002 "})
+    EXPECT_FALSE(AutoBaitTable::IsAutoBait(id)) << id;
+}
+
 TEST_F(FishingTables, TablesThatDoNotEmptyFirstAppendWhenLoadedAgain) {
   WriteDoc("en", "Bait_AutoList.csv", "ID,a,b,c,d,e,speed\nbait_002,20,10,30,40,20,1.2\n");
   WriteDoc("en", "Lv_Basic_Status.csv", "lev,rec,grow,speed,max\n1,1,2,3,100\n");

@@ -17,7 +17,9 @@
 #define TW_BENCH_COUNT_ALLOCATIONS
 #include "BenchSupport.h"
 #include "FishingSceneBench.h"
+#include "character/supply/FishingSupplyInfo.h"
 #include "core/state/SharedObject2.h"
+#include "data/fishing/AutoBaitTable.h"
 #include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/stage/cStage.h"
@@ -120,6 +122,68 @@ void BM_HitsAtOneAFrame(benchmark::State& state) {
       static_cast<double>(hits), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The round's own phases with n damage numbers on screen: the casting bar running (auto off), the
+// float out waiting for its bite (auto off), and auto fishing's float waiting with the driver at
+// work. The whole engine frame of both scenes; the second argument 0 takes the auto driver out
+// of the scene, as it was before the driver existed.
+enum class Round { CastingBar, FloatOut, AutoWaiting };
+
+void RunRound(benchmark::State& state, Round round, int damageNumbers, int autoBaitRows) {
+  Ingame* ingame = OpenScene(false, damageNumbers);
+  if (!ingame) {
+    state.SkipWithError("the fishing scene did not load");
+    return;
+  }
+  if (state.range(1) == 0)
+    if (engine::GameObject* driver = engine::GameObject::Find("AutoChecker")) driver->SetActive(false);
+  SharedObject2& so = *SharedObject2::GetInstance();
+  // The auto bait is the table's last row: a scan would walk all of them.
+  for (int i = 0; i < autoBaitRows; ++i)
+    AutoBaitTable::AddForTests({.ID = "bench_bait_" + std::to_string(i)});
+  const std::string bait = "bench_bait_" + std::to_string(autoBaitRows - 1);
+  FishingSupplyInfo::m_LineQty = "50";
+  FishingSupplyInfo::m_BaitID = bait;
+  FishingSupplyInfo::m_BaitQty = "20";
+  so.SavedBaitID = bait;
+  so.SavedBaitQty = "20";
+  ingame->StartCasting();  // the bar runs, phase Casting
+  if (round != Round::CastingBar) {
+    ingame->CheckCastingArea();  // the float out, phase Waiting
+    so.currentAuto = round == Round::AutoWaiting;
+  }
+  so.m_SendPacketList.clear();
+  for (int i = 0; i < 5; ++i) engine::Runtime::Get().Step();
+  const long long before = bench::gAllocations;
+  for (auto _ : state) {
+    engine::Runtime::Get().Step();
+    // The bite never comes within the run.
+    so.FloatSink = false;
+  }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::gAllocations - before),
+                                                benchmark::Counter::kAvgIterations);
+  state.counters["phase"] = static_cast<double>(cStage::GetInstance().m_eGameState);
+}
+
+void BM_CastingBarFrame(benchmark::State& state) {
+  RunRound(state, Round::CastingBar, static_cast<int>(state.range(0)), 1);
+}
+void BM_FloatOutFrame(benchmark::State& state) {
+  RunRound(state, Round::FloatOut, static_cast<int>(state.range(0)), 1);
+}
+void BM_AutoWaitingFrame(benchmark::State& state) {
+  RunRound(state, Round::AutoWaiting, static_cast<int>(state.range(0)), 1);
+}
+// Auto fishing's waiting frame with 100 damage numbers and n rows in the auto-bait table.
+void BM_AutoWaitingFrameByBaitRows(benchmark::State& state) {
+  RunRound(state, Round::AutoWaiting, 100, static_cast<int>(state.range(0)));
+}
+
+BENCHMARK(BM_CastingBarFrame)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloatOutFrame)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoWaitingFrame)->ArgsProduct({{100, 1000, 10000}, {1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoWaitingFrameByBaitRows)
+    ->ArgsProduct({{100, 1000, 10000}, {1}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FightHudCalls)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HitsAtOneAFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadyStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@ class StandInForFishingScene final : public IFishingScene {
  public:
   void SetInventory(bool) override { Subsystems::LogUnboundCall("IFishingScene.SetInventory"); }
   void ResetAutoFishingUI() override { Subsystems::LogUnboundCall("IFishingScene.ResetAutoFishingUI"); }
+  void ReleaseAutoBtn() override { Subsystems::LogUnboundCall("IFishingScene.ReleaseAutoBtn"); }
   void ResetIngame() override { Subsystems::LogUnboundCall("IFishingScene.ResetIngame"); }
   void SetQuestIcon() override { Subsystems::LogUnboundCall("IFishingScene.SetQuestIcon"); }
   void CheckNextQuest() override { Subsystems::LogUnboundCall("IFishingScene.CheckNextQuest"); }

@@ -15,6 +15,9 @@ class IFishingScene {
   virtual void SetInventory(bool autoBtnCheck) = 0;
   /// Resets the auto-fishing panel after a supply report during auto fishing. Nothing when unavailable.
   virtual void ResetAutoFishingUI() = 0;
+  /// The release screen is up: auto fishing stands still and its release button shows. Nothing
+  /// when unavailable.
+  virtual void ReleaseAutoBtn() = 0;
   /// Resets the fishing scene's objects and display. Nothing when unavailable.
   virtual void ResetIngame() = 0;
   /// Fills the fishing scene's quest buttons. Nothing when unavailable.

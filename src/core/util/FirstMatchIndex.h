@@ -70,6 +70,11 @@ class KeyedRows {
     auto at = index_.Find(key);
     return at ? Ref(rows_, &(*rows_)[*at]) : nullptr;
   }
+  /// Whether a row carries exactly `key`; no reference is taken.
+  template <class K>
+  bool Contains(const K& key) const {
+    return index_.Find(key).has_value();
+  }
   /// Every row, as read so far.
   List rows() const { return rows_; }
   std::size_t size() const { return rows_->size(); }

@@ -3,6 +3,7 @@
 // Appended to when it starts.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,9 @@ class AutoBaitTable : public engine::Component {
   void Start() override;
   /// Auto_Speed of the first row for bait `idx`; "" when none.
   static std::string GetReelSpeed(const std::string& idx);
+  /// Whether bait `id` allows auto fishing: the index answers what a scan of the rows would. No
+  /// bait ("") is never one, whatever a row without an id left.
+  static bool IsAutoBait(std::string_view id) { return !id.empty() && rows_.Contains(id); }
   /// A bait allows auto fishing only when it is listed here.
   static std::shared_ptr<const std::vector<AutoBaitInfo>> AutoBaitlist() { return rows_.rows(); }
 

@@ -6,6 +6,7 @@
 #include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
+#include "fishing/session/auto/AutoChecker.h"
 #include "fishing/session/float/cFloat.h"
 #include "fishing/session/float/cFloatAnimation.h"
 #include "fishing/session/ingame/Ingame.h"
@@ -118,6 +119,12 @@ bool FishingSessionSubsystem::IsStartLanding() {
 void FishingSessionSubsystem::StopAutoFishingRestart() {
   if (Ingame* ingame = Controller("StopAutoFishingRestart")) ingame->AutoFishingRestart = false;
 }
+
+void FishingSessionSubsystem::ResetAutoFishingUI() {
+  if (Ingame* ingame = Controller("ResetAutoFishingUI")) ingame->ResetAutoFishingUI();
+}
+
+void FishingSessionSubsystem::ReleaseAutoBtn() { AutoChecker::ReleaseAutoBtn(); }
 
 void FishingSessionSubsystem::ResetIngame() {
   if (Ingame* ingame = Controller("ResetIngame")) ingame->ResetIngame();

@@ -35,7 +35,8 @@ class FishingSessionSubsystem final : public IFishingScene,
   void SetInventory(bool autoBtnCheck) override;
   void SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
                    const std::string& lefRigSkillLev) override;
-  void ResetAutoFishingUI() override { Later<IFishingScene>().ResetAutoFishingUI(); }
+  void ResetAutoFishingUI() override;
+  void ReleaseAutoBtn() override;
   void ResetIngame() override;
   // The quests and the tutorial in the fishing scene are subsystem 13's.
   void SetQuestIcon() override;

@@ -8,6 +8,15 @@
 #include "core/state/GameDataObject.h"
 #include "fishing/session/FishingSessionSubsystem.h"
 #include "fishing/session/answers/FishingAnswers.h"
+#include "fishing/session/auto/AskCashBuyNo.h"
+#include "fishing/session/auto/AutoChecker.h"
+#include "fishing/session/auto/AutoFishingEnd.h"
+#include "fishing/session/auto/AutoForceEnd.h"
+#include "fishing/session/auto/AutoOff.h"
+#include "fishing/session/auto/AutoOn.h"
+#include "fishing/session/auto/AutoRestart.h"
+#include "fishing/session/auto/AutoStop.h"
+#include "fishing/session/auto/CancelButton.h"
 #include "fishing/session/cameras/CameraRotate.h"
 #include "fishing/session/cameras/CameraRotate2.h"
 #include "fishing/session/cameras/FightingCamera.h"
@@ -20,6 +29,9 @@
 #include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/landing/ControlGetGoldEffect.h"
 #include "fishing/session/landing/Pick.h"
+#include "fishing/session/nibble/ClickAutoNibble.h"
+#include "fishing/session/nibble/ClickNibbleGiveUp.h"
+#include "fishing/session/nibble/GoNibbleFising.h"
 #include "fishing/session/stage/Weather.h"
 #include "fishing/session/stage/cRod.h"
 #include "fishing/session/stage/cRodAnimation.h"
@@ -79,6 +91,18 @@ void RegisterFishingSessionComponents() {
       .Field("m_SkillUpLevTex", &Ingame::m_SkillUpLevTex)
       .Field("m_SkillDownLevTex", &Ingame::m_SkillDownLevTex)
       .Field("m_SkillLefRigLevTex", &Ingame::m_SkillLefRigLevTex);
+  ComponentRegistry::Register<AutoOn>("AutoOn");
+  ComponentRegistry::Register<AutoOff>("AutoOff");
+  ComponentRegistry::Register<AutoFishingEnd>("AutoFishingEnd");
+  ComponentRegistry::Register<AutoStop>("AutoStop");
+  ComponentRegistry::Register<AutoRestart>("AutoRestart");
+  ComponentRegistry::Register<AutoForceEnd>("AutoForceEnd");
+  ComponentRegistry::Register<AskCashBuyNo>("AskCashBuyNo");
+  ComponentRegistry::Register<CancelButton>("CancelButton");
+  ComponentRegistry::Register<AutoChecker>("AutoChecker");
+  ComponentRegistry::Register<ClickAutoNibble>("ClickAutoNibble");
+  ComponentRegistry::Register<GoNibbleFising>("GoNibbleFising");
+  ComponentRegistry::Register<ClickNibbleGiveUp>("ClickNibbleGiveUp");
   ComponentRegistry::Register<Pick>("Pick");
   ComponentRegistry::Register<ControlGetGoldEffect>("ControlGetGoldEffect");
   ComponentRegistry::Register<ClickBasicBaitPopUp>("ClickBasicBaitPopUp");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/display/Effect.h"
@@ -157,6 +158,62 @@ TEST_F(InstallFishingSession, TheScenesHoldTheStageCamerasEffectsAndState) {
   EXPECT_NE(waves->GetState("breaker_02"), nullptr);
   // The HUD's buttons stop a drag of the aiming view.
   EXPECT_EQ(root("UI Root (2D)/Camera_ui/Anchor_Right/PanelpopupEq/Button_wear")->tag, "UI");
+}
+
+// Auto fishing's objects in the fishing scene and nibble fishing's in the main menu, each with the
+// handler it needs ("" when only the object is looked up).
+TEST_F(InstallFishingSession, TheScenesHoldAutoAndNibbleFishing) {
+  InstallClient(6);
+  using Expect = std::pair<std::string, std::string>;
+  auto check = [](const char* scene, const std::vector<Expect>& expected) {
+    const auto file = engine::LoadSceneFile(engine::Scenes::AssetsRoot() + "/scenes/" + scene);
+    ASSERT_TRUE(file) << scene;
+    for (const auto& [path, type] : expected) {
+      bool object = false, component = type.empty();
+      for (const engine::ObjectDesc& o : file->objects) {
+        if (o.path != path) continue;
+        object = true;
+        for (const engine::ComponentDesc& c : o.components) component = component || c.type == type;
+      }
+      EXPECT_TRUE(object && component) << scene << ": " << path << " " << type;
+    }
+  };
+  const std::string panel = "UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/";
+  const std::string landingX = "Ingame/LandingX/Panel_Autofishing/";
+  const std::string popups = "Ingame_Popup/Camera/Anchor/Panel/";
+  const std::string after = "UI Root (2D)/Camera_ui/Anchor/Casting_After_Effect/";
+  check("Scene_Ingame.scene",
+        {{panel + "Button_on", "AutoOn"},
+         {panel + "Button_off", "AutoOff"},
+         {panel + "Button_on_Success", "AutoOn"},
+         {panel + "Button_off_Success", "AutoOff"},
+         {panel + "Button_on_Release", "AutoOn"},
+         {panel + "Button_off_Release", "AutoOff"},
+         {panel + "Panel_Count/Sprite (size_1)", "UISprite"},
+         {panel + "Panel_Count/Sprite (size_5)", "UISprite"},
+         {landingX + "Button_on", "AutoOn"},
+         {landingX + "Button_off", "AutoOff"},
+         {landingX + "Panel_Count/Sprite (size_5)", "UISprite"},
+         {"UI Root (2D)/Camera_ui/Anchor_Right/Panel_Autofishing_Ingame2/Panel_TopText/QTY", "UILabel"},
+         {popups + "Panel_popup_Auto", "AutoForceEnd"},
+         {popups + "Panel_popup_Auto/LabelAutoBait", "UILabel"},
+         {popups + "Panel_popup_noinven", "AutoStop"},
+         {popups + "Panel_popup_noinven/ButtonExit", "AutoRestart"},
+         {popups + "Panel_popup_noaqua", "AutoStop"},
+         {popups + "Panel_popup_noaqua/ButtonOk", "AutoRestart"},
+         {"Item_AutoBite_Shop/ButtonCancel", "CancelButton"},
+         {"AutoChecker", "AutoChecker"},
+         {after + "1_Casting/NiceCasting", ""},
+         {after + "1_Casting/BigFishCasting", ""},
+         {after + "2_Gbait/Gbait", ""},
+         {after + "3_Bait/Conform_Stage", ""},
+         {after + "3_Bait/Noconform_Stage", ""}});
+  const std::string bite = "UI/Camera/Anchor/Panel_AutoBite/";
+  check("Scene_main.scene", {{bite + "Button_OFF", "ClickAutoNibble"},
+                             {bite + "Button_ON", "ClickAutoNibble"},
+                             {bite + "Button_Bite", "ClickAutoNibble"},
+                             {bite + "popup_YN/ButtonGo", "GoNibbleFising"},
+                             {bite + "popup_YN/ButtonGiveUp", "ClickNibbleGiveUp"}});
 }
 
 using FishingScene = testenv::ResourceTest;

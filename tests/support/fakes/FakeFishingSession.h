@@ -101,6 +101,7 @@ struct FakeFishingSession final : IFishingScene,
   void SetCastingEffect() override { calls.push_back("SetCastingEffect"); }
   void SetStartTension() override { calls.push_back("SetStartTension"); }
   void ResetAutoFishingUI() override { calls.push_back("ResetAutoFishingUI"); }
+  void ReleaseAutoBtn() override { calls.push_back("ReleaseAutoBtn"); }
   void CloseFishPopup(const std::string& popUpType) override {
     calls.push_back("CloseFishPopup(" + popUpType + ")");
   }

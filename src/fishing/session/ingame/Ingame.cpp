@@ -31,9 +31,11 @@
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
 #include "core/util/SafeDivide.h"
-#include "data/fishing/AutoBaitTable.h"
 #include "data/tables/SettingTable.h"
 #include "data/xml/XmlDatabase.h"
+#include "fishing/session/auto/AutoChecker.h"
+#include "fishing/session/auto/AutoFishingPanel.h"
+#include "fishing/session/auto/AutoOn.h"
 #include "fishing/session/cameras/CameraRotate.h"
 #include "fishing/session/casting/CastingPoint.h"
 #include "fishing/session/casting/CastingSteps.h"
@@ -880,12 +882,7 @@ void Ingame::StartFighting(int iPer) {
   if (Showing(m_UIIngame.m_CastingBtn)) Show(m_UIIngame.m_CastingBtn, false);
   so.bCatch = false;
 
-  const auto autoBaits = AutoBaitTable::AutoBaitlist();
-  bool autoBait = false;
-  if (autoBaits)
-    for (const AutoBaitInfo& row : *autoBaits)
-      if (engine::TextOrEmpty(row.ID) == so.SavedBaitID) autoBait = true;
-  if (autoBait && !so.SavedBaitQty.empty()) ShowAutoButtons(so.currentAuto);
+  if (GetAutoBaitEquip()) ShowAutoButtons(so.currentAuto);
 
   const char* model = so.CharacterGender == "M" ? "base_m" : so.CharacterGender == "F" ? "base_w" : nullptr;
   if (model) {
@@ -1277,13 +1274,76 @@ void Ingame::SetCharacterFloat() {
     floatItem->SetFloatObject(Shared().g_FloatObject.get());
 }
 
-// ---- operations of later issues ----
+// ---- auto fishing ----
 
-void Ingame::AutoBaitCheck(bool) { Subsystems::LogUnboundCall("Ingame.AutoBaitCheck"); }
-bool Ingame::GetAutoBaitEquip() {
-  Subsystems::LogUnboundCall("Ingame.GetAutoBaitEquip");
-  return false;
+void Ingame::ResetAutoFishingUI() {
+  using P = AutoFishingPanel;
+  SharedObject2& so = Shared();
+  const eIngameState phase = Phase();
+  // 1. The worn bait is saved.
+  ShowChildOf("PanelEffect", "Panel_Fish_Type_Text", false);
+  so.SavedBaitID = engine::TextOrEmpty(FishingSupplyInfo::m_BaitID);
+  so.SavedBaitQty = engine::TextOrEmpty(FishingSupplyInfo::m_BaitQty);
+  // 2.
+  GameObject* panel = P::Panel();
+  P::ShowFace(panel, false);
+  P::ShowChild(panel, "Panel_Count", false);
+  if (so.SavedBaitQty.empty()) {
+    P::ShowBanner(false);
+    P::ShowCastButton();
+  }
+  // 3. The restart is armed, unless a paid retry goes on in auto.
+  if (so.currentAuto) {
+    if (so.bAutoRetry) {
+      so.bAutoRetry = false;
+      P::ShowFace(panel, true);
+      if (!P::InLandingPhase(phase)) {
+        const std::string& qty = engine::TextOrEmpty(FishingSupplyInfo::m_BaitQty);
+        if (P::HasQty(qty)) so.SavedBaitQty = qty;
+        P::RefreshBannerCount();
+        P::ShowBanner(true);
+      }
+    } else {
+      AutoFishingRestart = true;
+      AutoFishingRestartTime = Now();
+    }
+  } else {
+    P::ShowCastButton();
+  }
+  // 4.
+  if (panel && !so.SavedBaitQty.empty()) P::RefreshBannerCount();
+  // 5.
+  if (!GetAutoBaitEquip()) {
+    P::ShowBanner(false);
+    P::ShowCastButton();
+  } else if (so.currentAuto) {
+    P::HideCastButton();
+    if (!P::InLandingPhase(phase)) P::ShowBanner(true);
+    castingbarshow = false;
+  } else {
+    P::ShowBanner(false);
+    P::ShowCastButton();
+  }
+  // 6.
+  if (so.waitAutoFishingPopup) P::ShowCastButton();
 }
-void Ingame::LandingSuccessAutoBtn() { Subsystems::LogUnboundCall("AutoChecker.LandingSuccessAutoBtn"); }
-void Ingame::HideLandingAutoBtn() { Subsystems::LogUnboundCall("AutoChecker.HideLandingAutoBtn"); }
-void Ingame::AutoStart(engine::GameObject&) { Subsystems::LogUnboundCall("AutoOn.AutoStart"); }
+
+bool Ingame::GetAutoBaitEquip() { return AutoFishingPanel::SavedAutoBait(); }
+
+void Ingame::AutoBaitCheck(bool) {
+  using P = AutoFishingPanel;
+  SharedObject2& so = Shared();
+  GameObject* panel = P::Panel();
+  if (!panel) return;
+  const bool autoBait = P::IsAutoBait(so.SavedBaitID);
+  if (autoBait && P::HasQty(so.SavedBaitQty) && P::QtyNumber(so.SavedBaitQty) > 0)
+    P::ShowFace(panel, so.currentAuto);
+  if (!autoBait && !so.AutoNeedle) so.currentAuto = false;
+}
+
+void Ingame::LandingSuccessAutoBtn() { AutoChecker::LandingSuccessAutoBtn(); }
+void Ingame::HideLandingAutoBtn() { AutoChecker::HideLandingAutoBtn(); }
+
+void Ingame::AutoStart(engine::GameObject& button) {
+  if (AutoOn* on = scenelookup::RequiredComponent<AutoOn>(button, "AutoOn")) on->AutoStart();
+}

@@ -159,12 +159,19 @@ class Ingame : public engine::Component {
                              const std::string& nextCurrency);
   ObjectRef m_SkillUpLevTex, m_SkillDownLevTex, m_SkillLefRigLevTex;  ///< set in the scene
 
-  // Operations of later issues called here; each answers as a logged stand-in until built.
-  void AutoBaitCheck(bool check);              // auto fishing, issue F11
-  bool GetAutoBaitEquip();                     // auto fishing, issue F11
-  void LandingSuccessAutoBtn();                // AutoChecker, issue F11
-  void HideLandingAutoBtn();                   // AutoChecker, issue F11
-  void AutoStart(engine::GameObject& button);  // AutoOn, issue F11
+  // Auto fishing.
+  /// After a supply report while auto fishing runs: saves the worn bait, redraws the switch and
+  /// the banner, and arms the 3 s restart.
+  void ResetAutoFishingUI();
+  /// The saved bait is an auto bait with a quantity.
+  bool GetAutoBaitEquip();
+  /// The switch's face from the saved bait; auto fishing stops without an auto bait (outside a
+  /// nibble visit). The argument changes nothing.
+  void AutoBaitCheck(bool check);
+  void LandingSuccessAutoBtn();
+  void HideLandingAutoBtn();
+  /// Starts one auto round through the AutoOn on `button`.
+  void AutoStart(engine::GameObject& button);
   /// The character's float record takes the current float model.
   void SetCharacterFloat();
 
