@@ -10,6 +10,7 @@
 #include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/results/IngameResult.h"
+#include "fishing/fight/release/ClickFishReleaseBtn.h"
 #include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/LandingFishRotate.h"
 #include "fishing/session/ingame/Ingame.h"
@@ -190,6 +191,17 @@ void FightSubsystem::ShowResultExp() {
   if (IngameResult* result = ResultScreen()) {
     result->SetExpInfo();
     result->StartExpAni();
+  }
+}
+
+void FightSubsystem::SetReleaseFish(engine::GameObject& fish) {
+  if (ClickFishReleaseBtn* release = ClickFishReleaseBtn::InScene()) release->SetReleaseFish(fish);
+}
+
+void FightSubsystem::SetReleaseFishScene(const std::vector<GrowCostumeData>& growth) {
+  if (ClickFishReleaseBtn* release = ClickFishReleaseBtn::InScene()) {
+    release->m_GrowCostumeDataList = growth;
+    release->SetReleaseFishScene();
   }
 }
 
