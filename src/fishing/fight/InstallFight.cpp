@@ -16,6 +16,8 @@
 #include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/release/ClickFishReleaseBtn.h"
 #include "fishing/fight/release/ClickReleaseDone.h"
+#include "fishing/fight/release/Result.h"
+#include "fishing/fight/release/RollingLength.h"
 #include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/results/LandingFishRotate.h"
 #include "fishing/fight/results/LandingX.h"
@@ -115,7 +117,7 @@ void RegisterFightComponents() {
   ComponentRegistry::Register<RetryObj>("RetryObj").Field("bRetryWait", &RetryObj::bRetryWait);
   ComponentRegistry::Register<LandingFishRotate>("LandingFishRotate")
       .Field("bEnable", &LandingFishRotate::bEnable);
-  // The release scene.
+  // The release scene and the rolling-digit panel.
   ComponentRegistry::Register<ClickFishReleaseBtn>("ClickFishReleaseBtn")
       .Field("m_GrowPointObj", &ClickFishReleaseBtn::m_GrowPointObj)
       .Field("m_GrowAccObj", &ClickFishReleaseBtn::m_GrowAccObj)
@@ -128,6 +130,8 @@ void RegisterFightComponents() {
       .Field("m_GrowUpperProgress", &ClickFishReleaseBtn::m_GrowUpperProgress)
       .Field("m_ReleaseFishDummy", &ClickFishReleaseBtn::m_ReleaseFishDummy);
   ComponentRegistry::Register<ClickReleaseDone>("ClickReleaseDone");
+  ComponentRegistry::Register<Result>("Result");
+  ComponentRegistry::Register<RollingLength>("RollingLength");
 }
 
 void InstallFight() {
