@@ -270,6 +270,11 @@ GameObject* Runtime::FindShown(std::string_view path) const {
   bool isPath = rooted;
   for (std::size_t i = rest; i < path.size() && !isPath; ++i) isPath = path[i] != '/';
   if (!isPath) {
+    // A shown root of the name goes first: a screen's nested copy of a root's name (a
+    // "UI Root (2D)" inside a shown popup) must not hide the scene's own root.
+    for (GameObject* r : it->second.roots.items) {
+      if (r && r->activeInHierarchy_) return r;
+    }
     for (GameObject* o : it->second.all.items) {
       if (o && o->activeInHierarchy_) return o;
     }

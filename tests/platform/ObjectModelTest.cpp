@@ -60,6 +60,17 @@ TEST_F(ObjectModel, GlobalFindSeesShownObjectsOnlyChildLookupSeesHiddenToo) {
   EXPECT_EQ(popup->Path(), "/UI Root (2D)/Camera/Popup_Login_Error");
 }
 
+TEST_F(ObjectModel, AFindByNamePrefersAShownRootToAnEarlierNestedNamesake) {
+  GameObject* screen = GameObject::Create("Ingame");
+  GameObject* nested = GameObject::Create("UI Root (2D)", GameObject::Create("Release", screen));
+  GameObject* root = GameObject::Create("UI Root (2D)");
+  EXPECT_EQ(GameObject::Find("UI Root (2D)"), root);
+  root->SetActive(false);
+  EXPECT_EQ(GameObject::Find("UI Root (2D)"), nested);  // no shown root: the first shown one
+  nested->SetActive(false);
+  EXPECT_EQ(GameObject::Find("UI Root (2D)"), nullptr);
+}
+
 TEST_F(ObjectModel, LifecycleOrderAndActivationCascade) {
   GameObject* parent = GameObject::Create("P");
   GameObject* child = GameObject::Create("C", parent);

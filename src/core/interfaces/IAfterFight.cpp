@@ -20,6 +20,9 @@ class StandInForAfterFight final : public IAfterFight {
   void SetReleaseFish(engine::GameObject&) override {
     Subsystems::LogUnboundCall("IAfterFight.SetReleaseFish");
   }
+  void SetReleaseFishScene(const std::vector<GrowCostumeData>&) override {
+    Subsystems::LogUnboundCall("IAfterFight.SetReleaseFishScene");
+  }
   void ShowResultExp() override { Subsystems::LogUnboundCall("IAfterFight.ShowResultExp"); }
   void SetReleaseBtn() override { Subsystems::LogUnboundCall("IAfterFight.SetReleaseBtn"); }
   void ArmRetryHandOver() override { Subsystems::LogUnboundCall("IAfterFight.ArmRetryHandOver"); }

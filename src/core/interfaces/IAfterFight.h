@@ -1,6 +1,9 @@
 #pragma once
 // What the lower layers may ask of the screens after a fight: the catch result, the failed
 // landing, the paid retry and the release. Filled by subsystem 7; changed only by it.
+#include <vector>
+
+#include "core/records/GrowCostumeData.h"
 #include "platform/GameObject.h"
 
 class IAfterFight {
@@ -22,6 +25,9 @@ class IAfterFight {
   virtual void SetLandingFishX(engine::GameObject& fish) = 0;
   /// Hands a fish model to the release screen ("Ingame/Release"). Nothing when unavailable.
   virtual void SetReleaseFish(engine::GameObject& fish) = 0;
+  /// Refills the release screen's growth list with `growth` (the release answer's entries, in its
+  /// order) and switches the catch result to the release screen. Nothing when unavailable.
+  virtual void SetReleaseFishScene(const std::vector<GrowCostumeData>& growth) = 0;
   /// Fills the catch-result screen's experience bar from the new values and animates it. Nothing
   /// when unavailable.
   virtual void ShowResultExp() = 0;

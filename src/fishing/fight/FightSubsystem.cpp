@@ -11,6 +11,7 @@
 #include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/results/IngameResult.h"
+#include "fishing/fight/release/ClickFishReleaseBtn.h"
 #include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/landingfail/LandingFishRotate.h"
 #include "fishing/fight/results/landingfail/LandingScreen.h"
@@ -194,6 +195,17 @@ void FightSubsystem::ShowResultExp() {
   if (IngameResult* result = ResultScreen()) {
     result->SetExpInfo();
     result->StartExpAni();
+  }
+}
+
+void FightSubsystem::SetReleaseFish(engine::GameObject& fish) {
+  if (ClickFishReleaseBtn* release = ClickFishReleaseBtn::InScene()) release->SetReleaseFish(fish);
+}
+
+void FightSubsystem::SetReleaseFishScene(const std::vector<GrowCostumeData>& growth) {
+  if (ClickFishReleaseBtn* release = ClickFishReleaseBtn::InScene()) {
+    release->m_GrowCostumeDataList = growth;
+    release->SetReleaseFishScene();
   }
 }
 

@@ -2,7 +2,7 @@
 // Subsystem 7's answers to the lower layers, one object filling the fight's five roles: the reel,
 // the fish being fought, the fight's gauges, the skills and the screens after a fight. The reel,
 // the fish, the fight's gauges and skills, the rage gauge's reset, the hold counter, the turntable
-// switch, the catch result, the failed landing and its retry are real; every other
+// switch, the catch result, the failed landing and its retry, and the release are real; every other
 // operation answers as its role's stand-in does until it is built.
 #include <string>
 
@@ -60,7 +60,8 @@ class FightSubsystem final : public IReel,
   void SetLandingXFish(engine::GameObject& screen) override;
   void SetLandingFishRotate(engine::GameObject& fishtabbox, bool enable) override;
   void SetLandingFishX(engine::GameObject& fish) override;
-  void SetReleaseFish(engine::GameObject& fish) override { Later<IAfterFight>().SetReleaseFish(fish); }
+  void SetReleaseFish(engine::GameObject& fish) override;
+  void SetReleaseFishScene(const std::vector<GrowCostumeData>& growth) override;
   void ShowResultExp() override;
   void SetReleaseBtn() override;
   void ArmRetryHandOver() override;

@@ -14,6 +14,10 @@
 #include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/reel/cReel2.h"
+#include "fishing/fight/release/ClickFishReleaseBtn.h"
+#include "fishing/fight/release/ClickReleaseDone.h"
+#include "fishing/fight/release/Result.h"
+#include "fishing/fight/release/RollingLength.h"
 #include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/results/landingfail/LandingFailMove.h"
 #include "fishing/fight/results/landingfail/LandingFishRotate.h"
@@ -138,6 +142,21 @@ void RegisterFightComponents() {
   ComponentRegistry::Register<RetryObj>("RetryObj").Field("bRetryWait", &RetryObj::bRetryWait);
   ComponentRegistry::Register<LandingFishRotate>("LandingFishRotate")
       .Field("bEnable", &LandingFishRotate::bEnable);
+  // The release scene and the rolling-digit panel.
+  ComponentRegistry::Register<ClickFishReleaseBtn>("ClickFishReleaseBtn")
+      .Field("m_GrowPointObj", &ClickFishReleaseBtn::m_GrowPointObj)
+      .Field("m_GrowAccObj", &ClickFishReleaseBtn::m_GrowAccObj)
+      .Field("m_GrowHairObj", &ClickFishReleaseBtn::m_GrowHairObj)
+      .Field("m_GrowPantsObj", &ClickFishReleaseBtn::m_GrowPantsObj)
+      .Field("m_GrowUpperObj", &ClickFishReleaseBtn::m_GrowUpperObj)
+      .Field("m_GrowAccProgress", &ClickFishReleaseBtn::m_GrowAccProgress)
+      .Field("m_GrowHairProgress", &ClickFishReleaseBtn::m_GrowHairProgress)
+      .Field("m_GrowPantsProgress", &ClickFishReleaseBtn::m_GrowPantsProgress)
+      .Field("m_GrowUpperProgress", &ClickFishReleaseBtn::m_GrowUpperProgress)
+      .Field("m_ReleaseFishDummy", &ClickFishReleaseBtn::m_ReleaseFishDummy);
+  ComponentRegistry::Register<ClickReleaseDone>("ClickReleaseDone");
+  ComponentRegistry::Register<Result>("Result");
+  ComponentRegistry::Register<RollingLength>("RollingLength");
 }
 
 void InstallFight() {

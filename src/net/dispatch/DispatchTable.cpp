@@ -50,6 +50,7 @@ constexpr DispatchRow kRows[] = {
     {.id = "mail_gift_earn_ok", .handler = "mail_gift_earn_ok"},
     {.id = "mail_note_send_ok", .handler = "mail_note_send_ok"},
     {.id = "retry_fail", .handler = "retry_fail", .popup = P::ShopErrorCode},
+    {.id = "exec_grow_costume_fail", .handler = "exec_grow_costume_fail", .popup = P::ShowPopup},
     {.id = "gacha_exec_fail", .handler = "gacha_exec_fail", .popup = P::ShopErrorCode},
     {.id = "mail_gift_earn_fail", .handler = "mail_gift_earn_fail"},
     {.id = "prod_pruchase_fail", .handler = "prod_pruchase_fail", .popup = P::ShopErrorCode},

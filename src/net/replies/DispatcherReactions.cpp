@@ -84,6 +84,8 @@ void DispatcherReactions::Bind() {
     scenelookup::SetActive("Ingame/LandingX", "UI Root (2D)/Camera/Anchor/Panel/Panel", true);
     Subsystems::Get<IAfterFight>().RetryRefused();
   });
+  // A refused release keeps the result screen, so the next fish model must not go to the release.
+  DispatchTable::Bind("exec_grow_costume_fail", [](const PacketReply&) { Session().g_ReleaseFish = false; });
   DispatchTable::Bind("enter_stage_fail", [](const PacketReply& r) {
     if (Session().g_RaidStart) {
       // A raid enters its stage even when the server refuses the entry.

@@ -99,6 +99,7 @@ TEST_F(DispatchTableTest, RowsCarryTheirSpecialRules) {
       {"tutorial_item_create_fail", "tutorial_item_create_fail", P::None, "", ""},
       {"prod_pruchase_fail", "prod_pruchase_fail", P::ShopErrorCode, "", ""},
       {"retry_fail", "retry_fail", P::ShopErrorCode, "", ""},
+      {"exec_grow_costume_fail", "exec_grow_costume_fail", P::ShowPopup, "", ""},
       {"myitem_slot_purchase_fail", "", P::ShopErrorCode, "", ""},
       {"myitem_equip_fail", "RecvItemEquipFail", P::ShowPopup, "", ""},
       {"myitem_unequip_supply_fail", "RecvItemEquipFail", P::None, "", ""},

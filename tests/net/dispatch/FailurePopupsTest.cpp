@@ -179,6 +179,17 @@ TEST_F(FailurePopups, ReactionsOfTheDispatcher) {
                                                "RecvTransItemDetailInfoOK", "RecvMyitemDetailInfoOK"}));
 }
 
+TEST_F(FailurePopups, ARefusedReleaseLetsTheNextFishModelGoToTheCatchAgain) {
+  SharedObject2& so = *SharedObject2::GetInstance();
+  so.g_ReleaseFish = true;
+  so.m_SendPacketList.push_back(PacketData{"exec_grow_costume", "{}", true});
+  Receive({R"({"res_id":"exec_grow_costume_fail","code":"not_enough_gold"})"});
+  EXPECT_FALSE(so.g_ReleaseFish);
+  EXPECT_TRUE(Shown("Popup_Basic/Camera"));
+  EXPECT_EQ(Label(Text()), "Not enough gold.");
+  EXPECT_EQ(ResId(), "exec_grow_costume_fail");
+}
+
 TEST_F(FailurePopups, StageEntryFailureDuringARaidStillEntersTheStage) {
   int raidEntries = 0;
   DispatchTable::Bind("EnterRaidStage", [&](const PacketReply&) { ++raidEntries; });

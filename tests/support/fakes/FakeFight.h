@@ -97,6 +97,7 @@ struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAft
   std::function<void(engine::GameObject&)> setReleaseFish;
   void SetLandingFishX(engine::GameObject& fish) override { CallIfSet(setLandingFishX, fish); }
   void SetReleaseFish(engine::GameObject& fish) override { CallIfSet(setReleaseFish, fish); }
+  void SetReleaseFishScene(const std::vector<GrowCostumeData>&) override { Call("SetReleaseFishScene"); }
   std::function<void()> showResultExp;
   void ShowResultExp() override { CallIfSet(showResultExp); }
   void SetReleaseBtn() override { Call("SetReleaseBtn"); }
