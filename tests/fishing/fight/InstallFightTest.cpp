@@ -52,9 +52,9 @@ TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
   EXPECT_NE(model->GetComponent<cFishAnimation>(), nullptr);
 
   engine::LogCapture log;
-  Subsystems::Get<IAfterFight>().SetReleaseFish(*model);
-  Subsystems::Get<IAfterFight>().SetReleaseFish(*model);
-  EXPECT_EQ(log.Count("IAfterFight.SetReleaseFish: not available yet"), 1);
+  Subsystems::Get<IFightSkills>().ShowSkillButtons(true);
+  Subsystems::Get<IFightSkills>().ShowSkillButtons(true);
+  EXPECT_EQ(log.Count("IFightSkills.ShowSkillButtons: not available yet"), 1);
 
   ResetClientState();
   EXPECT_EQ(GameDataObject::GetInstance()->m_Fish, nullptr);
