@@ -14,6 +14,7 @@
 #include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/reel/cReel2.h"
+#include "fishing/fight/results/CreepOK.h"
 #include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/results/LandingFishRotate.h"
 #include "fishing/fight/results/LandingX.h"
@@ -110,6 +111,7 @@ void RegisterFightComponents() {
       .Field("FirstUserFishHeight", &IngameResult::FirstUserFishHeight)
       .Field("NewRecord", &IngameResult::NewRecord);
   ComponentRegistry::Register<LandingX>("LandingX");
+  ComponentRegistry::Register<CreepOK>("CreepOK");
   ComponentRegistry::Register<RetryObj>("RetryObj").Field("bRetryWait", &RetryObj::bRetryWait);
   ComponentRegistry::Register<LandingFishRotate>("LandingFishRotate")
       .Field("bEnable", &LandingFishRotate::bEnable);
