@@ -18,6 +18,7 @@
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
+#include "progress/InstallProgress.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ void InstallSubsystems(std::span<const SubsystemEntry> subsystems, int upTo) {
   RegisterFishingSessionComponents();
   RegisterFightComponents();
   RegisterInventoryComponents();
+  RegisterProgressComponents();
   LogUnbound();
 }
 

@@ -33,6 +33,7 @@
 #include "platform/Audio.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Scenes.h"
+#include "progress/InstallProgress.h"
 
 using engine::GameObject;
 
@@ -50,6 +51,7 @@ class PersistentScene : public testenv::ResourceTest {
     RegisterAppComponents();
     RegisterFishingSessionComponents();  // the request-side fishing state lives on "SceneManager"
     RegisterFightComponents();           // so do the fight's rage tables
+    RegisterProgressComponents();        // and the tutorial box's next button
     RegisterBuiltinFolders();
     LocalHelper::Init(LOCAL_LANGUAGE::EN);
     ASSERT_TRUE(Load("SceneManager"));

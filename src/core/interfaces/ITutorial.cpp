@@ -1,13 +1,16 @@
 #include "core/interfaces/ITutorial.h"
 
 #include "core/interfaces/Subsystems.h"
+#include "core/state/SharedObject2.h"
 
 namespace {
 
 class StandInForTutorial final : public ITutorial {
  public:
-  void ShowTutorial(const std::string&, engine::GameObject&) override {
+  // The text shown is kept, so that the text box's next button knows its step; no text is written.
+  void ShowTutorial(const std::string& tutorialIndex, engine::GameObject&) override {
     Subsystems::LogUnboundCall("ITutorial.ShowTutorial");
+    SharedObject2::GetInstance()->m_TutorialIndex = tutorialIndex;
   }
   void StartTutorial(const std::string&) override { Subsystems::LogUnboundCall("ITutorial.StartTutorial"); }
   void SendTutorialComplete(const std::string&, const std::string&) override {

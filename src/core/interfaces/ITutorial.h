@@ -24,6 +24,6 @@ class ITutorial {
   virtual void StopTutorial(const std::string& tutorialIndex) = 0;
 
   /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
-  /// and returns its default.
+  /// and returns its default; its ShowTutorial keeps the index as the text last shown.
   static ITutorial& StandIn();
 };

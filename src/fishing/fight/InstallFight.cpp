@@ -18,6 +18,7 @@
 #include "fishing/fight/release/ClickReleaseDone.h"
 #include "fishing/fight/release/Result.h"
 #include "fishing/fight/release/RollingLength.h"
+#include "fishing/fight/results/CreepOK.h"
 #include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/results/landingfail/LandingFailMove.h"
 #include "fishing/fight/results/landingfail/LandingFishRotate.h"
@@ -139,6 +140,7 @@ void RegisterFightComponents() {
   ComponentRegistry::Register<LandingFailMove>("LandingFailMove");
   ComponentRegistry::Register<Retry>("Retry");
   ComponentRegistry::Register<RetryCancel>("RetryCancel");
+  ComponentRegistry::Register<CreepOK>("CreepOK");
   ComponentRegistry::Register<RetryObj>("RetryObj").Field("bRetryWait", &RetryObj::bRetryWait);
   ComponentRegistry::Register<LandingFishRotate>("LandingFishRotate")
       .Field("bEnable", &LandingFishRotate::bEnable);

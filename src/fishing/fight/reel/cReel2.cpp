@@ -1,5 +1,6 @@
 #include "fishing/fight/reel/cReel2.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "character/model/cCharacter.h"
@@ -13,6 +14,7 @@
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
 #include "core/util/SafeDivide.h"
+#include "data/fishing/AutoBaitTable.h"
 #include "data/fishing/GlobalTable.h"
 #include "data/fishing/tuning/TensionDownValue.h"
 #include "data/tables/SettingTable.h"
@@ -20,13 +22,16 @@
 #include "fishing/fight/fish/cFish.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
 #include "fishing/fight/hud/FightHud.h"
+#include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/session/ingame/Ingame.h"
+#include "fishing/session/tutorial/TutorialTip.h"
 #include "platform/Animation.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Models.h"
 #include "platform/NetNumber.h"
+#include "platform/Random.h"
 #include "platform/Scenes.h"
 #include "platform/Time.h"
 #include "platform/UIControls.h"
@@ -41,6 +46,14 @@ constexpr unsigned kSlackAlarmSound = 13;
 constexpr int kAnglerStopped = 6;
 constexpr const char* kHoldQuake = "Perfectholding_quake";
 constexpr const char* kTensionQuake = "tension_quake";
+constexpr float kDistanceOffset = 3.0f;  // the fight distance starts 3 units out
+constexpr float kTutorialDistanceCap = 100.0f;
+constexpr float kTutorialFarPopup = 90.0f;
+constexpr float kTutorialPopupRearm = 85.0f;
+constexpr float kHoldRageInterval = 0.1f;
+constexpr float kShortDamageDegree = 120.0f;
+constexpr float kWarningShare = 0.9f;  // of the break line
+constexpr float kAutoDegreesPerSecond = 800.0f;
 
 SharedObject2& Shared() { return *SharedObject2::GetInstance(); }
 GameDataObject& Data() { return *GameDataObject::GetInstance(); }
@@ -171,7 +184,7 @@ void cReel2::Update() {
   if (AnglerAnimation() == kAnglerStopped) return;
 
   if (so.currentAuto) {
-    // Auto reeling replaces the pointer; its own issue builds it.
+    AutoRotate(fish);
   } else if (so.g_TutorialNum != "1" || !so.m_TutorialHp) {
     InputRotate(fish);
   } else {
@@ -295,7 +308,7 @@ void cReel2::DragFrame(GameObject* fish, Vector3 c, Vector3 u) {
   if (m_DamageDegree >= Data().m_ReelDamageAngle && !bSurfaceLock) {
     m_ShortDamageDegree = 0;
     m_DamageDegree = 0;
-    CalculationDamage();
+    CalculationDamage(false);
   }
   const bool turning = ReverseLock(move);
   m_vOldPos = m_vNewPos;
@@ -306,7 +319,7 @@ void cReel2::DragFrame(GameObject* fish, Vector3 c, Vector3 u) {
     if (grown == kBrokenLine) return;
   }
   CalculationAnimation(turning);
-  CalculationDistance(true, !turning);
+  CalculationDistance(true, 0, !turning);
   if (m_bFightingSuccess) Win();
 }
 
@@ -429,10 +442,7 @@ void cReel2::TutorialSkillTimer(bool& active, float& time, const char* page, boo
   if (time < 1.5f) return;
   const bool pageStep = so.g_TutorialNum == "2";
   if (pageStep) {
-    if (GameObject* box = GameObject::Find("Tutorial_TextBox"))
-      if (GameObject* boxCamera = scenelookup::Optional(*box, "Camera")) boxCamera->SetActive(true);
-    HideTutorialAlarms();
-    engine::Log::Warning(std::string("reel: tutorial tip page ") + page + " is not drawn yet");
+    TutorialTip::Show(page);
     Subsystems::Get<IFightSkills>().SetSkillCoolTime();
   }
   if (pageStep || pauseAlways) {
@@ -463,6 +473,10 @@ void cReel2::FishingRelease() {
   so.m_Holding = false;
   if (PerpectHoldingSystem* hold = m_PerfectHold.get()) hold->CheckPerfectHolding();
   m_PerfectOverFlage = m_HoldingStartFlage = true;
+  FadePerfectHold();
+}
+
+void cReel2::FadePerfectHold() {
   m_PerfectGameAlpaTime += engine::Time::deltaTime();
   if (m_PerfectGameAlpaTime >= 1.0f) {
     if (Ingame* ingame = m_Ingame.get()) ingame->SetPerfectHoldingAlpa(false);
@@ -479,7 +493,7 @@ void cReel2::InitDamageValue() {
 void cReel2::TensionRelease() {
   SharedObject2& so = Shared();
   if (m_fAccumTension <= 0) {
-    SlackLine();
+    SlackLine(true);
     return;
   }
   if (!m_bStartSubTension) {
@@ -492,10 +506,7 @@ void cReel2::TensionRelease() {
     if (so.m_StopIngame) {
       if (so.m_TutorialHp && so.g_TutorialNum == "1") {
         ShowTutorialObject("Camera/Anchor/guide_hp", true);
-        if (GameObject* box = GameObject::Find("Tutorial_TextBox"))
-          if (GameObject* boxCamera = scenelookup::Optional(*box, "Camera")) boxCamera->SetActive(true);
-        engine::Log::Warning("reel: tutorial tip page 6 is not drawn yet");
-        HideTutorialAlarms();
+        TutorialHpTip();
         so.m_TutorialHp = false;
         so.m_TutorialReel = false;
       }
@@ -516,30 +527,37 @@ void cReel2::TensionRelease() {
     m_fAccumTension -= r * engine::TryParseFloat(engine::TextOrEmpty(factor)).value_or(0.0f);
   }
   if (m_fAccumTension < 0) m_fAccumTension = 0;
+  DecayedFrame(so.m_PlayerCurTension);
+}
+
+void cReel2::DecayedFrame(float phaseEndReference) {
+  SharedObject2& so = Shared();
   so.bReelRoll = false;
   if (!so.m_StopIngame) ShowTension();
-  CalculationDistance(false, false);
+  CalculationDistance(false, 0, true);
   CalculationAnimation(false);
-  if (m_fAccumTension < 0.01f * so.m_PlayerCurTension || m_fAccumTension <= 0) {
+  if (m_fAccumTension < 0.01f * phaseEndReference || m_fAccumTension <= 0) {
     m_bStartSubTension = false;
     if (!so.m_StopIngame) ShowTension();
   }
 }
 
-void cReel2::SlackLine() {
+void cReel2::TutorialHpTip() { TutorialTip::Show("6"); }
+
+void cReel2::SlackLine(bool alarmSound) {
   SharedObject2& so = Shared();
   if (!so.m_IsTutorial) {
     so.LandingFail = LANDINGFAIL::LANDINGFAIL_TENSION_LOW;
     m_LowTensionTime += engine::Time::deltaTime();
     if (GameObject* alarm = FightCameraChild("effect_tentionalert")) alarm->SetActive(true);
-    if (m_LowTensionSoundFlage) {
+    if (alarmSound && m_LowTensionSoundFlage) {
       if (SoundScript* sounds = SoundScript::Find()) sounds->ManagedPlaySound(kSlackAlarmSound, true);
       m_LowTensionSoundFlage = false;
     }
     m_LowTensionFlage = true;
     if (m_LowTensionTime >= Data().m_FishLimitLowTensionTime) ReportFailure();
   }
-  CalculationDistance(false, false);
+  CalculationDistance(false, 0, true);
 }
 
 void cReel2::SlackLineRecovery() {
@@ -549,6 +567,93 @@ void cReel2::SlackLineRecovery() {
   m_LowTensionFlage = false;
   m_LowTensionTime = 0;
   m_LowTensionSoundFlage = true;
+}
+
+// ---- auto reeling ----
+
+void cReel2::AutoRotate(GameObject* fish) {
+  const float t = m_fAccumTension;
+  const float m = Shared().m_CurFishMaxTension;
+  // The frame that switches does nothing else.
+  if (AutoTensionUp) {
+    if (t > m * AutoUpTentionLimit) {
+      AutoTensionUp = false;
+      if (SoundScript* sounds = SoundScript::Find()) sounds->StopSound(kReelClickSound);
+      return;
+    }
+    AutoTensionUpState(fish);
+    return;
+  }
+  if (t < m * AutoDownTentionLimit) {
+    AutoTensionUp = true;
+    return;
+  }
+  AutoRelease(fish);
+}
+
+void cReel2::AutoTensionUpState(GameObject* fish) {
+  const GameDataObject& data = Data();
+  if (!FishHides(fish)) {
+    // The worn auto bait sets the speed; a bait without a row or speed turns at the base rate.
+    const float speed =
+        engine::TryParseFloat(AutoBaitTable::GetReelSpeed(Shared().SavedBaitID)).value_or(1.0f);
+    m_fDegree -= kAutoDegreesPerSecond * speed * engine::Time::deltaTime();
+  }
+  const float turned = std::fabs(m_fprevDegree - m_fDegree);
+  m_TensionDegree += turned;
+  m_DistensDegree += turned;
+  m_DamageDegree += turned;
+  m_SoundDegree += turned;
+  if (m_SoundDegree >= data.m_ReelSpeed) {
+    if (SoundScript* sounds = SoundScript::Find()) sounds->ManagedPlaySound(kReelClickSound, false);
+    m_SoundDegree = 0;
+  }
+  if (m_fDegree < -360.0f) m_fDegree = 0;
+  if (m_DamageDegree >= data.m_ReelDamageAngle) {
+    m_ShortDamageDegree = 0;
+    m_DamageDegree = 0;
+    CalculationDamage(false);
+  }
+  RotateWidget(m_fDegree);
+  m_fprevDegree = m_fDegree;
+  m_bEnableRoll = false;
+  if (fish && CalculationTension(true, 0, 0) == kBrokenLine) return;
+  CalculationAnimation(true);
+  CalculationDistance(true, 0, false);
+  if (m_bFightingSuccess) Win();
+}
+
+void cReel2::AutoRelease(GameObject* fish) {
+  SharedObject2& so = Shared();
+  bSurfaceLock = false;
+  if (m_PerfectHoldingOverEffect) m_PerfectHoldingOverEffect->SetActive(false);
+  const bool hides = FishHides(fish);
+  if (hides) FishHideRecorveryHelthNoHold();
+
+  if (m_fAccumTension <= 0) {
+    SlackLine(false);  // no alarm sound on the auto path
+  } else if (!m_bStartSubTension) {
+    m_bStartSubTension = true;
+  } else {
+    const bool stopped = so.m_IsTutorial && so.m_StopIngame;
+    // No "gage_down" factor on the auto path.
+    if (!stopped && !hides) m_fAccumTension -= so.m_TensionRecovery * engine::Time::deltaTime();
+    if (m_fAccumTension < 0) m_fAccumTension = 0;
+    if (stopped && so.m_TutorialHp) {
+      ShowTutorialObject("Camera/Anchor/guide_hp", true);
+      if (so.g_TutorialNum == "1") TutorialHpTip();
+      so.m_TutorialHp = false;
+      so.m_TutorialReel = false;
+    }
+    DecayedFrame(so.m_CurFishMaxTension);
+  }
+
+  SetShortDamageValue();
+  InitDamageValue();
+  so.m_Holding = false;
+  if (PerpectHoldingSystem* hold = m_PerfectHold.get()) hold->CheckPerfectHolding();
+  m_PerfectOverFlage = m_HoldingStartFlage = true;
+  FadePerfectHold();
 }
 
 // ---- tension ----
@@ -697,6 +802,231 @@ void cReel2::BigTension(bool bRotate) {
   }
 }
 
+// ---- line distance and hits ----
+
+float cReel2::FishDistance(bool withOffset) const {
+  const cFish* fish = HookedFish();
+  const auto& angler = Data().m_MyCharacter;
+  const Vector3 from = angler ? angler->GetPosition() : Vector3{};
+  const Vector3 at = fish ? fish->GetFightingFishPos() : Vector3{};
+  const float w = Vector3::Distance(from, at) * Data().m_fDistanceValue;
+  if (!withOffset) return w;
+  return std::max(w - kDistanceOffset, 0.0f);
+}
+
+void cReel2::CalculationDistance(bool bRotate, float, bool bLock) {
+  SharedObject2& so = Shared();
+  const GameDataObject& data = Data();
+  if (so.m_IsTutorial && so.m_StopIngame) return;
+  cFish* fish = HookedFish();
+  if (!fish) return;
+  const eFightingFishState state = fish->GetFightingFishState();
+  if (state == eFightingFishState::eFightingFishState_Hide) {
+    m_DistensDegree = 0;
+    return;
+  }
+  // Read before anything moves: a hit of this frame does not change how the fish is pulled.
+  const bool lifeLeft = fish->m_FightingFishInfo.m_fRemainStrength > 0;
+  const bool guidedSteps = so.g_CurTutorialIndex == "7" || so.g_CurTutorialIndex == "8";
+  float d = FishDistance(true);
+  if ((so.m_IsTutorial || guidedSteps) && d > kTutorialDistanceCap) d = kTutorialDistanceCap;
+  const std::string text = engine::FormatComposite("{0:0.00}", d);
+  RageSystem* rage = m_RageSystem.get();
+  if (rage) rage->CalculationRageGageByOneSecond("Fish_Distance_Rage_Inc", d);
+  IngameFightUI* hud = IngameFightUI::Find();
+  const float dt = engine::Time::deltaTime();
+  const auto& angler = data.m_MyCharacter;
+  const Vector3 from = angler ? angler->GetPosition() : Vector3{};
+  // Horizontal unit vector from the fish to the angler.
+  Vector3 toAngler = from - fish->GetFightingFishPos();
+  toAngler.y = 0;
+  toAngler = toAngler.Normalized();
+
+  if (so.m_Holding || bSurfaceLock) {
+    m_HoldRageTime += dt;
+    if (m_HoldRageTime >= kHoldRageInterval) {
+      if (rage) rage->CalculationRageGageByHold("Fish_Holding_Rage_Inc", 0);
+      m_HoldRageTime = 0;
+    }
+    const FishTypeData type =
+        fish->GetFishTypeData(so.m_FishInfo ? so.m_FishInfo->m_FishType : engine::OptString{});
+    fish->SubFighingFishPos(toAngler * -(type.m_FishMoveMentInHold * dt));
+    const bool raging = state == eFightingFishState::eFightingFishState_Rage ||
+                        state == eFightingFishState::eFightingFishState_Crazy;
+    if (raging && hud) hud->SetFishDistance(text);
+    if (state != eFightingFishState::eFightingFishState_None)
+      FightHud::UpdateFishUI(fish->GetFightingFishPos());
+    return;
+  }
+
+  if (hud) hud->SetFishDistance(text);
+  if (so.m_IsTutorial) {
+    if (d >= kTutorialFarPopup && m_OverDistancePopup) {
+      ShowTutorialObject("Camera/Anchor/popup_alarm", true);
+      ShowTutorialObject("Camera/Anchor/popup_alarm/range", true);
+      so.m_CurFishDistance = d;
+      m_OverDistancePopup = false;
+    } else if (d <= kTutorialPopupRearm) {
+      m_OverDistancePopup = true;
+    }
+  }
+  if (d <= 0) {
+    m_bFightingSuccess = true;
+    return;
+  }
+  if (d >= data.m_fBreakLine && !so.m_IsTutorial && !guidedSteps) {
+    so.LandingFail = LANDINGFAIL::LANDINGFAIL_DISTANCE_OVER;
+    ReportFailure();
+    return;
+  }
+  if (so.g_SuperRaidGuideFighting && d >= data.m_fBreakLine) {
+    ReportFailure();
+    return;
+  }
+  if (state == eFightingFishState::eFightingFishState_None) return;
+
+  if (bRotate && !bLock) {
+    if (lifeLeft) {
+      const stFightingInfo& info = fish->m_FightingFishInfo;
+      const float player = angler ? angler->GetAttack() * static_cast<float>(angler->GetHp()) *
+                                        static_cast<float>(angler->GetLevel())
+                                  : 0.0f;
+      // The fish's length is never set, so this stays false; kept as the game balances it.
+      const bool outweighs =
+          info.m_fWeight * info.m_fLength * (static_cast<float>(info.m_iRarity) * 0.5f) > player;
+      const float resist = so.m_FishInfo ? Stat(so.m_FishInfo->m_FishReelRes) : 0.0f;
+      float pull = m_DistensDegree * (so.m_CurReelingSpeed / 360.0f) * (1.0f - resist);
+      m_DistensDegree = 0;
+      const cFightingFish* behaviour =
+          fish->m_FightingObject ? fish->m_FightingObject->GetComponent<cFightingFish>() : nullptr;
+      if (behaviour && behaviour->GetSkillActivity()) pull *= m_PumpingDistanceValue;
+      fish->SubFighingFishPos(toAngler * (outweighs ? -pull : pull));
+      if (rage) rage->CalculationRageGageByWallWays("Fish_Distancedec_Rage_Inc", 0);
+    } else {
+      fish->SubFighingFishPos(toAngler * (data.m_fSecrevision * dt));
+    }
+  } else if (!bRotate && lifeLeft) {
+    const bool capped = so.m_IsTutorial || guidedSteps;
+    if (!capped || d < kTutorialDistanceCap) {
+      const FishTypeData type =
+          fish->GetFishTypeData(so.m_FishInfo ? so.m_FishInfo->m_FishType : engine::OptString{});
+      fish->SubFighingFishPos(toAngler * -(type.m_FishMoveMent * dt));
+    }
+    if (rage) rage->RageGageMinus("Fish_Realease_Rage_Dec", d);
+  }
+  FightHud::UpdateFishUI(fish->GetFightingFishPos());
+}
+
+float cReel2::CalculationDamage(bool) {
+  SharedObject2& so = Shared();
+  const GameDataObject& data = Data();
+  cFish* fish = HookedFish();
+  if (!fish) return 0;
+  if (RageSystem* rage = m_RageSystem.get()) rage->CalculationRageGageByDamage("Fish_Attack_Rage_Inc", 0);
+  float& life = fish->m_FightingFishInfo.m_fRemainStrength;
+  float value = 0;
+  bool critical = false;
+  switch (fish->GetFightingFishState()) {
+    case eFightingFishState::eFightingFishState_Grogy:
+      life = 0;
+      break;
+    case eFightingFishState::eFightingFishState_Hide:
+      value = fish->GetFishHideRecoveryLife() * HealFactor(true);
+      life = std::min(life + value, so.curFishMaxHP);
+      break;
+    default: {
+      const float atk = Stat(CCharacterStatusInfo::Total.Atk);
+      const float def = so.m_FishInfo ? Stat(so.m_FishInfo->m_FishDef) : 0.0f;
+      float b = atk * (1.0f - def);
+      so.g_IsHeightTensionDamage = GaugeFill() >= data.m_HighTensionValue;
+      if (so.g_IsHeightTensionDamage)
+        b *= Stat(CCharacterStatusInfo::Total.m_HigtTensionAttackInc) / 100.0f +
+             data.m_HighTensionBaseDamage + 1.0f;
+      const float r = engine::Random::Range(0.0f, 100.0f);
+      const auto& angler = data.m_MyCharacter;
+      const float control = angler ? static_cast<float>(angler->GetControl()) : 0.0f;
+      const float chance =
+          control / 100.0f + data.m_fControlrevision + Stat(CCharacterStatusInfo::Total.Cri_Per);
+      if (m_CriFlage) {
+        critical = true;
+      } else if (r > 0 && r <= chance) {
+        critical = true;
+        m_CriFlage = true;
+        m_CriTime = 0;
+      }
+      value = critical ? 2.0f * b : b;
+      life -= value;
+      break;
+    }
+  }
+  if (life < 0) {
+    life = 0;
+    fish->SetFightingFishState(eFightingFishState::eFightingFishState_Grogy);
+    FightHud::SetFishPatternUI(eFightingFishState::eFightingFishState_Grogy);
+  }
+  if (value != 0)
+    if (IngameFightUI* hud = IngameFightUI::Find())
+      hud->SetFishHealthUI(fish->GetFightingFishState(), life, value, critical, false);
+  return value;
+}
+
+void cReel2::SetShortDamageValue() {
+  m_ShortDamageDegree += m_DamageDegree;
+  if (m_ShortDamageDegree >= kShortDamageDegree) {
+    CalculationDamage(false);
+    m_ShortDamageDegree = 0;
+  }
+}
+
+void cReel2::FishDist() {
+  if (!m_WarningDist) return;
+  const bool near = SafeDivide(FishDistance(false), Data().m_fBreakLine) >= kWarningShare;
+  if (m_WarningDist->activeSelf() != near) m_WarningDist->SetActive(near);
+}
+
+float cReel2::HealFactor(bool hiding) const {
+  const SharedObject2& so = Shared();
+  const GameDataObject& data = Data();
+  float factor = 1.0f;
+  if (so.g_IsRaidFish) factor *= hiding ? data.m_FishSubRecovery : data.m_FishNormalRecovery;
+  if (hiding) {
+    if (so.g_IsSuperRaid) factor *= data.m_FriendRaidSubRecovery;
+  } else if (so.g_IsSuperRaid && so.g_RaidAlarmFlage) {
+    factor *= data.m_FriendRaidNormalRecovery;
+  }
+  return factor;
+}
+
+void cReel2::Heal(float amount) {
+  cFish* fish = HookedFish();
+  if (!fish) return;
+  float& life = fish->m_FightingFishInfo.m_fRemainStrength;
+  life = std::min(life + amount, Shared().curFishMaxHP);
+  if (amount != 0)
+    if (IngameFightUI* hud = IngameFightUI::Find()) hud->SetFishHealthAllWays(life, amount);
+}
+
+void cReel2::AllWaysRecorveryHelth() {
+  m_AllWaysRecoveryLifeTime += engine::Time::deltaTime();
+  if (m_AllWaysRecoveryLifeTime < 1.0f) return;
+  // The time beyond the second is dropped.
+  m_AllWaysRecoveryLifeTime = 0;
+  cFish* fish = HookedFish();
+  const SharedObject2& so = Shared();
+  if (!fish) return;
+  const FishTypeData type =
+      fish->GetFishTypeData(so.m_FishInfo ? so.m_FishInfo->m_FishType : engine::OptString{});
+  Heal(type.m_FishLifeRecovery * HealFactor(false));
+}
+
+void cReel2::FishHideRecorveryHelthNoHold() {
+  m_HoldRecoveryLifeTime += engine::Time::deltaTime();
+  if (m_HoldRecoveryLifeTime < 1.0f) return;
+  m_HoldRecoveryLifeTime = 0;
+  cFish* fish = HookedFish();
+  if (fish) Heal(fish->GetFishHideRecoveryLife() * HealFactor(true));
+}
+
 // ---- perfect-hold effects ----
 
 GameObject* cReel2::MakeEffect(const char* resource) {
@@ -811,11 +1141,4 @@ bool cReel2::IsPlayingOn(GameObject* obj, const char* clip) const {
 void cReel2::ShowTutorialObject(const char* path, bool shown) {
   GameObject* tutorial = Tutorial();
   if (GameObject* obj = tutorial ? scenelookup::Optional(*tutorial, path) : nullptr) obj->SetActive(shown);
-}
-
-void cReel2::HideTutorialAlarms() {
-  if (!GameObject::Find("Ingame")) return;
-  for (const char* path : {"Camera/Anchor/popup_alarm/range", "Camera/Anchor/popup_alarm/tension_high",
-                           "Camera/Anchor/popup_alarm/tension_low", "Camera/Anchor/popup_alarm"})
-    ShowTutorialObject(path, false);
 }

@@ -60,17 +60,23 @@ class cReel2 : public engine::Component {
   void SmallTension(bool bRotate);
   void BigTension(bool bRotate);
 
-  // Line distance and hits: the distance step's own issue fills these; until then the fish
-  // neither comes closer nor takes hits from the reel.
-  void CalculationDistance(bool bReeling, bool bLocked) {
-    (void)bReeling;
-    (void)bLocked;
-  }
-  void CalculationDamage() {}
-  void SetShortDamageValue() {}
-  void FishDist() {}
-  void AllWaysRecorveryHelth() {}
-  void FishHideRecorveryHelthNoHold() {}
+  // Line distance and hits.
+  /// The pull, swim and end of the fight on distance; `frot` is not used.
+  void CalculationDistance(bool bRotate, float frot, bool bLock);
+  /// One hit: the life taken, or on a hiding fish the life restored; `flag` is not used.
+  float CalculationDamage(bool flag);
+  /// The release step's bonus hit from the leftover degrees of short drags.
+  void SetShortDamageValue();
+  /// The distance warning icon near the break line.
+  void FishDist();
+  /// The fish's steady healing, once a second in every state.
+  void AllWaysRecorveryHelth();
+  /// A hiding fish's extra healing, once a second while the pointer is up.
+  void FishHideRecorveryHelthNoHold();
+
+  // Auto reeling: reels up to the upper tension mark, releases down to the lower one.
+  void AutoRotate(engine::GameObject* fish);
+  void AutoTensionUpState(engine::GameObject* fish);
 
   // Perfect-hold effects.
   void CreatePerfectHoldingStartEffect();
@@ -170,13 +176,24 @@ class cReel2 : public engine::Component {
   void TutorialSkillTimers();
   void TutorialSkillTimer(bool& active, float& time, const char* page, bool pauseAlways);
   void TensionRelease();
-  void SlackLine();
+  void AutoRelease(engine::GameObject* fish);
+  void TutorialHpTip();
+  void FadePerfectHold();
+  /// The slack line: its reason, timer, alarm (with its sound when asked) and the loss.
+  void SlackLine(bool alarmSound);
+  /// The rest of a decaying release frame; the phase ends below 1 % of the reference.
+  void DecayedFrame(float phaseEndReference);
   void SlackLineRecovery();
   void SkillAnimationFrame(engine::GameObject& fish);
   void HoldEffects();
   void GaugeQuake();
   void TutorialGuides();
 
+  /// The fight distance D of the fish, floored at 0, and the warning's measure without the offset.
+  float FishDistance(bool withOffset) const;
+  /// The raid and super-raid factor of a heal.
+  float HealFactor(bool hiding) const;
+  void Heal(float amount);
   float GaugeFill() const;
   void ShowTension();
   void FillGauge();
@@ -190,5 +207,4 @@ class cReel2 : public engine::Component {
   void StopOn(engine::GameObject* obj, const char* clip);
   bool IsPlayingOn(engine::GameObject* obj, const char* clip) const;
   void ShowTutorialObject(const char* path, bool shown);
-  void HideTutorialAlarms();
 };
