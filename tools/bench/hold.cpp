@@ -15,6 +15,7 @@
 #include "BenchSupport.h"
 #include "FishingSceneBench.h"
 #include "character/stats/CCharacterStatusInfo.h"
+#include "core/sound/SoundScript.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "data/csv/CSVReader.h"
@@ -23,6 +24,7 @@
 #include "fishing/fight/fish/cFish.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
 #include "fishing/fight/reel/cReel2.h"
+#include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/UIControls.h"
 
@@ -52,6 +54,10 @@ PerpectHoldingSystem* Setup(int extraRows) {
   object->AddComponent<cFightingFish>()->SetEnabled(false);
   fish->m_FightingObject = object;
   GameDataObject::GetInstance()->m_Fish = fish;
+  // The sounds document hands the hold sound its clip in the game.
+  if (SoundScript* sounds = SoundScript::Find())
+    if (engine::AudioSource* source = sounds->Source(43))
+      source->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"hold", 1});
   return PerpectHoldingSystem::Find();
 }
 
