@@ -168,10 +168,16 @@ void FightSubsystem::InitRageGage() {
   }
 }
 
+void FightSubsystem::InitProgressBar() {
+  if (PerpectHoldingSystem* hold = PerpectHoldingSystem::Find()) hold->InitProgressBar();
+}
+
+void FightSubsystem::InitHoldingEffect() {
+  if (PerpectHoldingSystem* hold = PerpectHoldingSystem::Find()) hold->InitHoldingEffect();
+}
+
 void FightSubsystem::ResetPerfectHoldCounter() {
-  engine::GameObject* ingame = engine::GameObject::Find("Ingame");
-  if (PerpectHoldingSystem* hold = ingame ? ingame->GetComponent<PerpectHoldingSystem>() : nullptr)
-    hold->counter_perfect_holding = 0;
+  if (PerpectHoldingSystem* hold = PerpectHoldingSystem::Find()) hold->counter_perfect_holding = 0;
 }
 
 void FightSubsystem::SetLandingFishRotate(engine::GameObject& fishtabbox, bool enable) {

@@ -1,8 +1,9 @@
 #pragma once
 // Subsystem 7's answers to the lower layers, one object filling the fight's five roles: the reel,
 // the fish being fought, the fight's gauges, the skills and the screens after a fight. The reel,
-// the fish, the fight's gauges and skills, the rage gauge's reset, the hold counter, the turntable
-// switch, the catch result, the failed landing and its retry, and the release are real; every other
+// the fish, the fight's gauges and skills, the rage gauge's reset, the perfect hold's resets, the
+// turntable switch, the catch result, the failed landing and its retry, and the release are real;
+// every other
 // operation answers as its role's stand-in does until it is built.
 #include <string>
 
@@ -40,8 +41,8 @@ class FightSubsystem final : public IReel,
   float SetTensionUI(float tension) override;
   void SetFishDistance(const std::string& distance) override;
   void InitRageGage() override;
-  void InitProgressBar() override { Later<IFightDisplay>().InitProgressBar(); }
-  void InitHoldingEffect() override { Later<IFightDisplay>().InitHoldingEffect(); }
+  void InitProgressBar() override;
+  void InitHoldingEffect() override;
   void ResetPerfectHoldCounter() override;
   void ArmTensionWarning() override;
 

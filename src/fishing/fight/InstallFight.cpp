@@ -40,6 +40,8 @@ void RegisterFightComponents() {
   ComponentRegistry::Register<RageSystem>("RageSystem").Field("m_RageGage", &RageSystem::m_RageGage);
   ComponentRegistry::Register<cReel2>("cReel2");
   ComponentRegistry::Register<PerpectHoldingSystem>("PerpectHoldingSystem")
+      .Field("m_PerfectHoldProgress1", &PerpectHoldingSystem::m_PerfectHoldProgress1)
+      .Field("m_PerfectHoldProgress2", &PerpectHoldingSystem::m_PerfectHoldProgress2)
       .Field("counter_perfect_holding", &PerpectHoldingSystem::counter_perfect_holding);
   ComponentRegistry::Register<IngameFightUI>("IngameFightUI")
       .Field("InnerReel", &IngameFightUI::InnerReel)

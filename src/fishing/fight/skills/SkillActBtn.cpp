@@ -59,6 +59,13 @@ float Number(const std::string& text) { return engine::TryParseFloat(text).value
 
 }  // namespace
 
+// The three buttons' click actions, set in the scene, reach the skills by message.
+SkillActBtn::SkillActBtn() {
+  RegisterMessage("onSkill1Click", [this](const engine::Value&) { onSkill1Click(); });
+  RegisterMessage("onSkill2Click", [this](const engine::Value&) { onSkill2Click(); });
+  RegisterMessage("onSkill3Click", [this](const engine::Value&) { onSkill3Click(); });
+}
+
 void SkillActBtn::Start() {
   const bool store = GLOBAL::IsRunningWSAStore();
   using Skill = SkillObj::Skill;

@@ -18,6 +18,9 @@ class SkillActBtn : public engine::Component {
   ObjectRef _Skill1_Panel, _Skill2_Panel, _Skill3_Panel;
   std::string _strSkill1_off, _strSkill2_off, _strSkill3_off;
 
+  /// Takes the buttons' click messages "onSkill1Click".."onSkill3Click".
+  SkillActBtn();
+
   void Start() override;
   /// The keys, on the Windows Store build only.
   void Update() override;

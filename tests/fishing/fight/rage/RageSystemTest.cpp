@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../StillFish.h"
 #include "core/interfaces/IFightDisplay.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LanguageFixture.h"
@@ -64,15 +65,7 @@ class RageGauge : public testenv::LanguageTest {
   float Slider() const { return bar->value(); }
 
   /// A fish on the line in `state`, holding still (its own frame step is off).
-  void FishIn(eFightingFishState state) {
-    auto fish = std::make_shared<cFish>();
-    GameObject* object = GameObject::Create("FightingFish");
-    cFightingFish* behaviour = object->AddComponent<cFightingFish>();
-    behaviour->SetEnabled(false);
-    behaviour->m_eFishState = state;
-    fish->m_FightingObject = object;
-    GameDataObject::GetInstance()->m_Fish = fish;
-  }
+  void FishIn(eFightingFishState state) { fighttest::HookStillFish(state); }
 
   engine::UISlider* bar = nullptr;
   RageSystem* rage = nullptr;

@@ -7,6 +7,8 @@
 #include "ReelFixture.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "core/util/SafeDivide.h"
+#include "data/fishing/tuning/PerfectHold.h"
+#include "fishing/fight/hold/PerpectHoldingSystem.h"
 #include "fishing/fight/reel/cReel2.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -143,6 +145,42 @@ TEST_F(ReelTest, AStillOrTremblingPointerHoldsAndAMoveRebasesTheHold) {
   EXPECT_FALSE(so.m_Holding);
   EXPECT_TRUE(reel->m_HoldGageInitFlage);
   EXPECT_TRUE(reel->m_PerfectOverFlage);
+}
+
+TEST_F(ReelTest, AStillFingerFillsThePerfectHoldAndItsReleaseIsJudged) {
+  SharedObject2& so = *SharedObject2::GetInstance();
+  Fish();
+  GlobalRows(
+      "Perfect_Hold_Valuesec,1.5\nPerfect_Hold_Minsec,0.5\nPerfect_Hold_Maxsec,3\nPerfect_Hold_Revision,0.8\n"
+      "Perfect_Hold_Penaltytension,10\nPerfect_Hold_Tentionrecovery,5\n");
+  GameObject::Find("SceneManager")->AddComponent<PerfectHold>();
+  PerpectHoldingSystem* hold = GameObject::Find("Ingame")->AddComponent<PerpectHoldingSystem>();
+  GameObject* gauge = GameObject::Create("Progress_Hold1");
+  gauge->AddComponent<engine::UIProgressBar>();
+  hold->m_PerfectHoldProgress1 = gauge;
+  reel->m_PerfectHold = hold;
+  Step();
+  ASSERT_FALSE(PerfectHold::m_PerfectHoldList().empty());
+  engine::Runtime::Get().SetFrameRate(10);
+
+  // The fish is twice as strong as the attack: T is clamped to 0.5 s, five frames.
+  Down(OnCircle(90));
+  Move(OnCircle(80));  // the first frame moves off the start reference
+  for (int i = 0; i < 5; ++i) Move(OnCircle(80));
+  EXPECT_FLOAT_EQ(hold->m_PerpectHoldingStandardTime, 0.5f);
+  EXPECT_FALSE(hold->IsHoldingOver());
+  EXPECT_TRUE(reel->m_PerfectOverFlage);
+  Move(OnCircle(80));
+  EXPECT_TRUE(hold->IsHoldingOver());
+  EXPECT_FALSE(reel->m_PerfectOverFlage);  // the penalty, once in this hold
+  EXPECT_FLOAT_EQ(hold->GetPerfectHoldingProgressValue(), 1);
+
+  Up(OnCircle(80));
+  EXPECT_EQ(hold->counter_perfect_holding, 1);  // a full gauge is a perfect
+  EXPECT_TRUE(hold->m_PerfectHoldingShowCoolTime);
+  EXPECT_FLOAT_EQ(hold->GetPerfectHoldingProgressValue(), 0);
+  EXPECT_TRUE(reel->m_PerfectOverFlage);
+  EXPECT_FALSE(so.m_Holding);
 }
 
 TEST_F(ReelTest, OverHoldGrowthIsPerFrameAndAZeroReelingSpeedGrowsNothing) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "character/stats/CCharacterStatusInfo.h"
+#include "core/interfaces/IFightSkills.h"
+#include "core/interfaces/Subsystems.h"
 #include "core/records/SkillDataInfo.h"
 #include "core/state/GLOBAL.h"
 #include "data/tables/SkillTable.h"
@@ -14,6 +16,7 @@
 #include "fishing/fight/skills/SkillObj.h"
 #include "platform/Input.h"
 #include "platform/Runtime.h"
+#include "platform/Scenes.h"
 
 namespace fighttest {
 namespace {
@@ -136,6 +139,38 @@ TEST_F(SkillUse, ThePumpingLeavesAniCheckSetAndKeysActOnlyOnTheStoreBuild) {
   EXPECT_TRUE(skills->GetAniCheck());
   EXPECT_TRUE(hud->GetDownSkillEffect());
   EXPECT_FLOAT_EQ(hud->fDownSkillEffectTime, 3);
+}
+
+class SkillButtonsScene : public testenv::ResourceTest {};
+
+TEST_F(SkillButtonsScene, EachButtonsClickInTheFishingSceneUsesItsSkill) {
+  InstallClient(7);
+  RegisterBuiltinFolders();
+  SharedObject2& so = *SharedObject2::GetInstance();
+  for (const char* scene : {"SceneManager", "Scene_Ingame"}) {
+    auto op = engine::Scenes::LoadSceneAsync(scene);
+    for (int i = 0; i < 20 && !op->isDone; ++i) engine::Runtime::Get().Step();
+    ASSERT_TRUE(op->succeeded) << scene;
+    so.m_IsTutorial = false;
+  }
+  GameObject* anchor = GameObject::Find("UI Root (2D)/Camera_ui/Anchor");
+  ASSERT_NE(anchor, nullptr);
+  GameObject* buttons = anchor->FindChild("Panel_Skill_btn");
+  ASSERT_NE(buttons, nullptr);
+  buttons->SetActive(true);
+  engine::Runtime::Get().Step();
+  // Each use starts with its own vibration pattern.
+  const std::pair<const char*, const char*> cases[] = {{"up", "12"}, {"side", "13"}, {"down", "14"}};
+  for (const auto& [button, vibration] : cases) {
+    so.m_StateVibIndex = "0";
+    Subsystems::Get<IFightSkills>().ResetSkillCoolTime();  // a use cools all three
+    engine::Runtime::Get().Step();
+    GameObject* obj = buttons->FindChild(button);
+    ASSERT_NE(obj, nullptr) << button;
+    engine::Input::Click(obj);
+    engine::Runtime::Get().Step();
+    EXPECT_EQ(so.m_StateVibIndex, vibration) << button;
+  }
 }
 
 }  // namespace
