@@ -3,8 +3,7 @@
 // the fish being fought, the fight's gauges, the skills and the screens after a fight. The reel,
 // the fish, the fight's gauges and skills, the rage gauge's reset, the perfect hold's resets, the
 // turntable switch, the catch result, the failed landing and its retry, and the release are real;
-// every other
-// operation answers as its role's stand-in does until it is built.
+// every other operation answers as its role's stand-in does until it is built.
 #include <string>
 
 #include "core/interfaces/IAfterFight.h"
