@@ -221,7 +221,9 @@ SceneDesc ParseSceneText(const std::string& text, const std::string& fileName) {
         else
           p.Fail("unknown or mistyped object setting " + attr);
       }
-      byPath[o.path] = desc.objects.size();  // later duplicates shadow for references
+      // A second object of one path would make two objects that every look-up confuses.
+      if (byPath.count(o.path)) p.Fail("object \"" + o.path + "\" is listed twice");
+      byPath[o.path] = desc.objects.size();
       desc.objects.push_back(std::move(o));
     } else if (word == "position" || word == "rotation" || word == "scale") {
       if (desc.objects.empty()) p.Fail(word + " before any object");

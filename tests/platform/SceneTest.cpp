@@ -114,6 +114,7 @@ TEST_F(SceneFiles, MalformedFilesNameFileAndLineAndKeepTheCurrentScene) {
       {"object \"A\"\n  component NoSuchType\n", ":2: unknown component type NoSuchType"},
       {"object \"A\"\n  component Probe\n    nofield = 1\n", ":3: component Probe has no field nofield"},
       {"object \"A/B\"\n", ":1: parent \"A\" must be listed before \"A/B\""},
+      {"object \"A\"\nobject \"A/B\"\nobject \"A/B\"\n", ":3: object \"A/B\" is listed twice"},
       {"object \"A\"\n  component Probe\n    id = \"unclosed\n", ":3: unclosed quote"},
       {"object \"A\"\n  component Probe\n    count = \"three\"\n",
        ":3: Probe.count: expected a whole number"},
