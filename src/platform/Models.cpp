@@ -192,12 +192,15 @@ struct Pose {
 
 /// The world pose by the very steps of position(), rotation() and lossyScale(), so that the
 /// numbers are the same to the bit, in one walk up instead of one per step and level.
+Pose Below(const Pose& p, const Transform& t) {
+  return {p.rotation * Vector3::Scale(p.scale, t.localPosition) + p.position, p.rotation * t.localRotation,
+          Vector3::Scale(p.scale, t.localScale)};
+}
+
 Pose WorldPose(const GameObject* o) {
   const Transform& t = o->transform;
   if (!o->parent()) return {t.localPosition, t.localRotation, t.localScale};
-  const Pose p = WorldPose(o->parent());
-  return {p.rotation * Vector3::Scale(p.scale, t.localPosition) + p.position, p.rotation * t.localRotation,
-          Vector3::Scale(p.scale, t.localScale)};
+  return Below(WorldPose(o->parent()), t);
 }
 
 int Depth(const GameObject* o) {
@@ -241,6 +244,8 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) {
   float bestDistance = 0;
   const std::vector<Collider*>& all = ColliderRegistry::Get().all();
   const std::size_t n = all.size();
+  const GameObject* parentOfLast = nullptr;
+  Pose parentPose;
   for (std::size_t i = 0; i < n; ++i) {
     // The colliders and their objects lie apart in memory: ask for the next ones' early.
     if (i + 8 < n) {
@@ -263,7 +268,12 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) {
       center = t.localRotation * Vector3::Scale(t.localScale, c->center) + t.localPosition;
       s = Vector3::Scale(t.localScale, c->size);
     } else {
-      const Pose pose = WorldPose(o);
+      // Rows of a list share their parent, and the registry mostly keeps them together.
+      if (o->parent() != parentOfLast) {
+        parentOfLast = o->parent();
+        parentPose = WorldPose(parentOfLast);
+      }
+      const Pose pose = Below(parentPose, o->transform);
       center = pose.rotation * Vector3::Scale(pose.scale, c->center) + pose.position;
       s = Vector3::Scale(pose.scale, c->size);
     }
