@@ -192,7 +192,7 @@ struct Pose {
 
 /// The world pose by the very steps of position(), rotation() and lossyScale(), so that the
 /// numbers are the same to the bit, in one walk up instead of one per step and level.
-Pose Below(const Pose& p, const Transform& t) {
+[[gnu::always_inline]] inline Pose Below(const Pose& p, const Transform& t) {
   return {p.rotation * Vector3::Scale(p.scale, t.localPosition) + p.position, p.rotation * t.localRotation,
           Vector3::Scale(p.scale, t.localScale)};
 }
