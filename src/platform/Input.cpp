@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/ColliderRegistry.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -44,6 +45,9 @@ void ToComponents(GameObject* obj, bool disabledToo, F&& fn) {
 }
 
 }  // namespace
+
+Collider::Collider() { ColliderRegistry::Get().Add(this); }
+Collider::~Collider() { ColliderRegistry::Get().Remove(this); }
 
 bool Input::GetKeyDown(KeyCode key) { return S().down[K(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return S().up[K(key)]; }

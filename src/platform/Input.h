@@ -8,10 +8,17 @@
 namespace engine {
 
 /// A touch area. A click reaches an object only if it is shown and has an enabled collider.
+/// Every collider is listed in the ColliderRegistry from construction to destruction.
 class Collider : public Component {
  public:
+  Collider();
+  ~Collider() override;
   Vector3 center;
   Vector3 size{1, 1, 0};
+
+ private:
+  friend class ColliderRegistry;
+  int registrySlot_ = -1;
 };
 
 enum class KeyCode { Escape, Return, Space, Z, X, C, Count };

@@ -147,7 +147,9 @@ inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 /// The nearest enabled collider on a shown object that the ray enters within `maxDistance`
 /// of its origin; nothing when none. A collider is the box of its size around its center,
 /// both scaled and placed by its object (rotation ignored); a ray starting inside a box
-/// does not hit it.
+/// does not hit it. Of equally near colliders, the first in hierarchy order: roots in order,
+/// each depth first with parents before children, each object's components in order.
+/// Walks the collider registry and allocates nothing.
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kUnlimited);
 
 }  // namespace engine

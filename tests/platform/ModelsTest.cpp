@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/Log.h"
 #include "platform/Models.h"
+#include "platform/Runtime.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -298,6 +306,216 @@ TEST_F(Rays, CollidersScaleAndMoveWithTheirObjects) {
   EXPECT_FALSE(at(2.4f, 0));
   EXPECT_FALSE(at(3.5f, 0.6f));
   EXPECT_TRUE(at(4.4f, -0.4f));
+}
+
+// The order every ray keeps: the shown roots in order, each hierarchy depth first with parents
+// before children and each object's components in order; of the nearest, the first.
+std::optional<RaycastHit> WalkEveryHierarchy(const Ray& ray, float maxDistance) {
+  std::optional<RaycastHit> best;
+  for (GameObject* root : detail::AllShownRoots()) {
+    for (Collider* c : root->GetComponentsInChildren<Collider>()) {
+      if (!c->enabled()) continue;
+      GameObject* o = c->gameObject();
+      Vector3 center = o->TransformPoint(c->center);
+      Vector3 s = Vector3::Scale(o->lossyScale(), c->size);
+      Vector3 half{std::fabs(s.x) / 2, std::fabs(s.y) / 2, std::fabs(s.z) / 2};
+      Vector3 lo = center - half, hi = center + half;
+      float tNear = -kUnlimited, tFar = kUnlimited;
+      const float org[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+      const float dir[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+      const float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
+      bool miss = false;
+      for (int i = 0; i < 3 && !miss; ++i) {
+        if (std::fabs(dir[i]) < 1e-12f) {
+          miss = org[i] < l[i] || org[i] > h[i];
+          continue;
+        }
+        float t1 = (l[i] - org[i]) / dir[i], t2 = (h[i] - org[i]) / dir[i];
+        if (t1 > t2) std::swap(t1, t2);
+        tNear = std::max(tNear, t1);
+        tFar = std::min(tFar, t2);
+        miss = tNear > tFar;
+      }
+      if (miss || tNear < 0 || tNear > maxDistance || (best && tNear >= best->distance)) continue;
+      best = RaycastHit{o, c, tNear, ray.GetPoint(tNear)};
+    }
+  }
+  return best;
+}
+
+// Widgets on a few shared planes, so that equally near hits are common; scales of powers of two
+// keep every distance exact.
+class RaySceneModel : public Rays {
+ protected:
+  std::mt19937 rng{20261229};
+  std::vector<GameObject*> objects;
+  int Draw(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+  bool Chance(int percent) { return Draw(0, 99) < percent; }
+  GameObject* Any() {
+    return objects.empty() ? nullptr
+                           : objects[static_cast<size_t>(Draw(0, static_cast<int>(objects.size()) - 1))];
+  }
+  static bool Below(const GameObject* o, const GameObject* top) {
+    for (; o; o = o->parent())
+      if (o == top) return true;
+    return false;
+  }
+  void Prune() {
+    std::erase_if(objects, [](GameObject* o) { return o->destroyed(); });
+  }
+
+  void Grow(int count) {
+    for (int i = 0; i < count; ++i) {
+      GameObject* parent = Chance(30) ? nullptr : Any();
+      GameObject* o = GameObject::Create("w" + std::to_string(objects.size()), parent);
+      o->transform.localPosition = {static_cast<float>(Draw(-3, 3)), static_cast<float>(Draw(-3, 3)),
+                                    static_cast<float>(Draw(0, 2))};
+      if (Chance(20)) o->transform.localScale = Vector3::One() * (Chance(50) ? 2.0f : 0.5f);
+      if (Chance(10)) o->transform.SetLocalEulerAngles({0, 0, 90});
+      for (int n = Draw(0, 2); n > 0; --n) {
+        auto* c = o->AddComponent<Collider>();
+        c->size = {static_cast<float>(Draw(1, 4)), static_cast<float>(Draw(1, 4)),
+                   static_cast<float>(Draw(0, 1) * 2)};
+        if (Chance(30)) c->center = {static_cast<float>(Draw(-1, 1)), 0, 0};
+        if (Chance(15)) c->SetEnabled(false);
+      }
+      if (Chance(15)) o->SetActive(false);
+      objects.push_back(o);
+    }
+  }
+
+  void Mutate(int count) {
+    for (int i = 0; i < count && !objects.empty(); ++i) {
+      GameObject* o = Any();
+      switch (Draw(0, 8)) {
+        case 0:
+          o->SetActive(!o->activeSelf());
+          break;
+        case 1:
+          o->SetSiblingIndex(Draw(0, 4));
+          break;
+        case 2:
+          if (GameObject* p = Chance(30) ? nullptr : Any(); !p || !Below(p, o)) o->SetParent(p);
+          break;
+        case 3:
+          if (auto* c = o->GetComponent<Collider>()) c->SetEnabled(!c->enabled());
+          break;
+        case 4:
+          if (auto* c = o->GetComponent<Collider>()) Destroy(c);
+          break;
+        case 5:
+          Destroy(o);
+          break;
+        case 6:
+          o->transform.localPosition = {static_cast<float>(Draw(-3, 3)), o->transform.localPosition.y, 1};
+          break;
+        case 7:
+          o->AddComponent<Collider>()->size = {2, 2, 0};
+          break;
+        default:
+          o->transform.localScale = Vector3::One() * (Chance(50) ? 2.0f : 1.0f);
+          break;
+      }
+      Prune();
+    }
+  }
+
+  void ExpectEveryRayAsTheWalk(const std::string& when) {
+    for (float maxDistance : {kUnlimited, 11.0f}) {
+      for (int x = -6; x <= 6; ++x) {
+        for (int y = -6; y <= 6; ++y) {
+          const Ray ray{{static_cast<float>(x), static_cast<float>(y), -10}, {0, 0, 1}};
+          const auto want = WalkEveryHierarchy(ray, maxDistance);
+          const auto got = Raycast(ray, maxDistance);
+          ASSERT_EQ(got.has_value(), want.has_value()) << when << " at " << x << ", " << y;
+          if (!want) continue;
+          ASSERT_EQ(got->collider, want->collider)
+              << when << " at " << x << ", " << y << ": " << got->gameObject->Path() << " for "
+              << want->gameObject->Path();
+          ASSERT_EQ(got->gameObject, want->gameObject);
+          ASSERT_EQ(got->distance, want->distance);
+          ASSERT_EQ(got->point, want->point);
+        }
+      }
+    }
+  }
+};
+
+TEST_F(RaySceneModel, EveryRayHitsWhatAWalkOverEveryHierarchyHits) {
+  Grow(80);
+  ExpectEveryRayAsTheWalk("as made");
+  for (int round = 0; round < 12; ++round) {
+    Mutate(10);
+    ExpectEveryRayAsTheWalk("after round " + std::to_string(round));
+    if (round % 3 == 2) {
+      Runtime::Get().StepFrames(1);  // the destroyed go for good
+      Grow(8);
+      ExpectEveryRayAsTheWalk("after a frame, round " + std::to_string(round));
+    }
+  }
+}
+
+TEST_F(Rays, OfEquallyNearCollidersTheFirstInHierarchyOrderWins) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* panel)> arrange;
+    const char* winner;
+  };
+  const Case cases[] = {
+      {"siblings: the earlier child",
+       [this](GameObject* p) {
+         Box("a", {}, {2, 2, 0}, p);
+         Box("b", {}, {2, 2, 0}, p);
+       },
+       "a"},
+      {"siblings after a reorder",
+       [this](GameObject* p) {
+         Box("a", {}, {2, 2, 0}, p);
+         Box("b", {}, {2, 2, 0}, p)->SetSiblingIndex(0);
+       },
+       "b"},
+      {"a parent before its child",
+       [this](GameObject* p) {
+         Box("child", {}, {2, 2, 0}, Box("parent", {}, {4, 4, 0}, p));
+       },
+       "parent"},
+      {"a deep cousin under an earlier branch",
+       [this](GameObject* p) {
+         GameObject* first = GameObject::Create("first", p);
+         Box("late", {}, {2, 2, 0}, p);
+         Box("deep", {}, {2, 2, 0}, GameObject::Create("mid", first));
+       },
+       "deep"},
+      {"moved under a later parent",
+       [this](GameObject* p) {
+         GameObject* moved = Box("moved", {}, {2, 2, 0}, p);
+         Box("stays", {}, {2, 2, 0}, p);
+         moved->SetParent(GameObject::Create("later", p));
+       },
+       "stays"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* panel = GameObject::Create("Panel");
+    c.arrange(panel);
+    auto hit = Raycast({{0, 0, -5}, {0, 0, 1}});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject->name(), c.winner);
+    DestroyImmediate(panel);
+  }
+
+  // Two colliders on one object: the first added, then the other once it is gone.
+  GameObject* twice = Box("twice", {}, {2, 2, 0});
+  Collider* second = twice->AddComponent<Collider>();
+  second->size = {2, 2, 0};
+  EXPECT_EQ(Raycast({{0, 0, -5}, {0, 0, 1}})->collider, twice->GetComponents<Collider>()[0]);
+  Destroy(twice->GetComponents<Collider>()[0]);
+  EXPECT_EQ(Raycast({{0, 0, -5}, {0, 0, 1}})->collider, second);
+  // Roots keep their order too: an earlier root wins over a later one.
+  GameObject* later = Box("later root", {}, {2, 2, 0});
+  EXPECT_EQ(Raycast({{0, 0, -5}, {0, 0, 1}})->gameObject, twice);
+  Destroy(twice);
+  EXPECT_EQ(Raycast({{0, 0, -5}, {0, 0, 1}})->gameObject, later);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // One drag frame of the reel with a fish on the line (the two ray tests, the hold test, the reel
 // angle and turn, the tension step, the pose step, the distance step and a hit every few
-// frames), with n other colliders in the scene that the rays must pass over. Target: under
-// 20 us. "allocs" counts allocations per frame.
+// frames), with n other colliders in the scene that the rays must pass over: roots, or rows of
+// lists. Target: under 20 us. "allocs" counts allocations per frame.
 #include <benchmark/benchmark.h>
 
 // Counting replacements of the global allocation functions; g++ cannot see that malloc and free
@@ -51,14 +51,27 @@ engine::Vector2 OnCircle(float degrees) {
   return {400 + 40 * std::cos(r), 300 + 40 * std::sin(r)};
 }
 
-cReel2* Setup(int colliders) {
+// Lists of 100 rows, each list four levels below a root, as a screen's scroll lists are.
+engine::GameObject* ListOf(int list) {
+  engine::GameObject* at = engine::GameObject::Create("Panel_List");
+  at->transform.localScale = {0.5f, 0.5f, 1};
+  for (const char* name : {"Scroll View", "UIPanel (Clipped View)", "Grid"}) {
+    at = engine::GameObject::Create(name, at);
+    at->transform.localPosition = {40, static_cast<float>(2 * list), 0};
+  }
+  return at;
+}
+
+cReel2* Setup(int colliders, bool inLists) {
   engine::Runtime::Reset();
   RegisterFightComponents();
   engine::Camera::SetScreenSize(800, 600);
   engine::Instantiate(engine::TemplateFromText(kUi, "bench reel"), nullptr, std::string("UI Root (2D)"));
   // Other widgets beside the reel: the rays test each of them and pass.
+  engine::GameObject* list = nullptr;
   for (int i = 0; i < colliders; ++i) {
-    engine::GameObject* other = engine::GameObject::Create("Widget");
+    if (inLists && i % 100 == 0) list = ListOf(i / 100);
+    engine::GameObject* other = engine::GameObject::Create("Widget", list);
     other->transform.localPosition = {20.0f + static_cast<float>(i % 100), static_cast<float>(i / 100), 0};
     other->AddComponent<engine::Collider>();
   }
@@ -103,9 +116,9 @@ cReel2* Setup(int colliders) {
   return reel;
 }
 
-void BM_ReelDragFrame(benchmark::State& state) {
+void DragFrames(benchmark::State& state, bool inLists) {
   engine::Log::SetConsoleEnabled(false);
-  cReel2* reel = Setup(static_cast<int>(state.range(0)));
+  cReel2* reel = Setup(static_cast<int>(state.range(0)), inLists);
   engine::GameObject* fish = GameDataObject::GetInstance()->m_Fish->m_FightingObject.get();
   float at = 90;
   // The pointer is moved between timed frames; the frame itself is the reel's step.
@@ -129,7 +142,12 @@ void BM_ReelDragFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
   GameDataObject::GetInstance()->m_Fish.reset();
 }
+void BM_ReelDragFrame(benchmark::State& state) { DragFrames(state, false); }
 BENCHMARK(BM_ReelDragFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same with the other colliders as rows of lists, four levels down.
+void BM_ReelDragFrameOverLists(benchmark::State& state) { DragFrames(state, true); }
+BENCHMARK(BM_ReelDragFrameOverLists)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

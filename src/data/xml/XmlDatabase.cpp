@@ -256,8 +256,8 @@ void XmlDatabase::ChildFishInfoElement(pugi::xml_node root) {
     a.Read(12, f->m_iIceRegist);
     a.Read(13, f->m_iEarthRegist);
     a.Read(14, f->m_iAquaPattern);
-    f->m_sDesc = gametable::WithLineBreaks(a.Text(15));
-    f->favoritebait = gametable::WithLineBreaks(a.Text(16));
+    if (a.size() > 15) f->m_sDesc = gametable::WithLineBreaks(a.View(15));
+    if (a.size() > 16) f->favoritebait = gametable::WithLineBreaks(a.View(16));
     a.Read(17, f->goldSuply);
     a.Read(18, f->liveStage);
     a.Read(19, f->m_FishLife);

@@ -5,11 +5,14 @@
 // scene manager at start-up (InitXmlData); after a language change only the fish are read again.
 // Lookups of absent indices, names or ids answer null or the empty record; they never fail.
 // Main thread only.
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/xml/XmlRecords.h"
@@ -119,8 +122,14 @@ class XmlDatabase {
   void StageTimeElement(pugi::xml_node element, cMapInfo* map);
   void StageLightElement(pugi::xml_node element);
 
-  /// The fish by file name, the lowest index of each name: kept by AddFishInfo.
-  std::map<std::string, std::shared_ptr<cFishInfo>, std::less<>> m_FishByFileName;
+  /// Hashes a name given as any kind of text, so that a lookup makes no string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  /// The fish by file name, the lowest index of each name: kept by AddFishInfo. Hashed: the fight
+  /// looks fish up by name every frame.
+  std::unordered_map<std::string, std::shared_ptr<cFishInfo>, NameHash, std::equal_to<>> m_FishByFileName;
 
   static std::unique_ptr<XmlDatabase> _instance;
 };

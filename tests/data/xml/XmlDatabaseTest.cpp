@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "core/interfaces/IGameData.h"
 #include "core/interfaces/Subsystems.h"
@@ -125,6 +126,21 @@ TEST_F(XmlDatabaseTest, FishAttributesFollowTheirOwnOrderAndBreakLinesInTwoTexts
   EXPECT_EQ(Db().GetFishInfoByFishID("f225_11_04"), f);
   EXPECT_EQ(Db().GetFishInfoByFishID("f225_11"), nullptr);
   EXPECT_EQ(Db().GetFishInfo(1), nullptr);
+}
+
+TEST_F(XmlDatabaseTest, AFileNameFindsItsLowestIndexWhateverTheDocumentOrder) {
+  Doc("Fish", FishElement(1009, "f225_11_04", "late") + FishElement(1002, "f225_11_04", "low") +
+                  FishElement(1005, "f225_11_04", "middle") + FishElement(1003, "f101_01_01", "other"));
+  Db().LoadFishInfoXml();
+  ASSERT_NE(Db().GetFishInfoByFishID("f225_11_04"), nullptr);
+  EXPECT_EQ(Db().GetFishInfoByFishID("f225_11_04")->m_iIndex, 1002);
+  EXPECT_EQ(Db().GetFishInfoByFishID(std::string_view("f101_01_01 and more").substr(0, 10))->m_iIndex, 1003);
+
+  // A reload in another language starts the names afresh.
+  Doc("Fish", FishElement(1007, "f225_11_04", "only"));
+  Db().LoadFishInfoXml();
+  EXPECT_EQ(Db().GetFishInfoByFishID("f225_11_04")->m_iIndex, 1007);
+  EXPECT_EQ(Db().GetFishInfoByFishID("f101_01_01"), nullptr);
 }
 
 TEST_F(XmlDatabaseTest, DamagedRecordsAreLoggedAndTheRestLoads) {
