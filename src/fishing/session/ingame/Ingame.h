@@ -73,12 +73,6 @@ class Ingame : public engine::Component {
   std::vector<DamageEffect> m_DamageEffectList;
   std::vector<DamageEffect_Perfect> m_DamageEffectList_Perfect;
 
-  // Flags of the fight HUD, given their first values here.
-  bool m_Tension0_40 = true, m_Tension41_70 = true, m_Tension71_85 = true, m_Tension86_100 = true;
-  bool m_TensionHigh = true, m_TensionLow = true, m_FishStateRage = true, m_FishStateHide = true;
-  bool m_FishTypeTutorialFlage = true;
-  std::string prevSoundNum = "-1";
-
   Ingame();
   ~Ingame() override;
 
