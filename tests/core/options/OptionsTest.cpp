@@ -10,6 +10,7 @@
 #include "core/options/UserData.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
 #include "core/util/Util.h"
 #include "core/util/Utility.h"
 #include "platform/Audio.h"
@@ -210,6 +211,19 @@ TEST_F(UserPanelTest, AnExperienceThatCannotBeSharedLeavesTheBar) {
     EXPECT_EQ(Text("Label_exp"), "-");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "cannot be shown"), 1);
   }
+}
+
+TEST_F(UserPanelTest, APanelWithOnlyMoneyLabelsFillsThemAndReportsNothingMissing) {
+  // The fishing scene's panel: gold and cash, no level, id, experience label or bar.
+  for (const char* gone : {"userData", "Label_exp", "Progress Bar"})
+    engine::DestroyImmediate(panel->Child(gone));
+  character->basicInfo = {"2500", "7", "3", "b", "50", "200"};
+  scenelookup::ResetForTests();
+  engine::LogCapture log;
+  data->ResetUserData();
+  EXPECT_EQ(Text("Label_gold"), "2,500");
+  EXPECT_EQ(Text("Label_cash"), "7");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "missing scene object"), 0);
 }
 
 TEST_F(UserPanelTest, ASceneWithoutAPanelLeavesNothingToFill) {
