@@ -6,6 +6,9 @@ namespace {
 
 class StandInForUpgrade final : public IUpgrade {
  public:
+  void SendExecGorwCostome(const std::string&) override {
+    Subsystems::LogUnboundCall("IUpgrade.SendExecGorwCostome");
+  }
 };
 
 }  // namespace
