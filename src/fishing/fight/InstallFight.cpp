@@ -15,9 +15,12 @@
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/IngameResult.h"
+#include "fishing/fight/results/ItemGetAfter.h"
 #include "fishing/fight/results/LandingFishRotate.h"
 #include "fishing/fight/results/LandingX.h"
+#include "fishing/fight/results/ResultInvoke.h"
 #include "fishing/fight/results/RetryObj.h"
+#include "fishing/fight/results/TreasureOK.h"
 #include "fishing/fight/skills/SkillActBtn.h"
 #include "fishing/fight/skills/SkillObj.h"
 #include "platform/ComponentRegistry.h"
@@ -62,6 +65,9 @@ void RegisterFightComponents() {
       .Field("_Skill2_Panel", &SkillActBtn::_Skill2_Panel)
       .Field("_Skill3_Panel", &SkillActBtn::_Skill3_Panel);
   ComponentRegistry::Register<cReel2>("cReel2");
+  ComponentRegistry::Register<ResultInvoke>("ResultInvoke").Field("trigger", &ResultInvoke::trigger);
+  ComponentRegistry::Register<TreasureOK>("TreasureOK");
+  ComponentRegistry::Register<ItemGetAfter>("ItemGetAfter");
   ComponentRegistry::Register<IngameResult>("IngameResult")
       .Field("fishsize1", &IngameResult::fishsize1)
       .Field("fishsize2", &IngameResult::fishsize2)
