@@ -107,16 +107,6 @@ const std::array<std::string, 10>& DigitSprites() {
   return names;
 }
 
-void LoopSound(unsigned sound, bool start) {
-  SoundScript* loops = SoundScript::Find();
-  if (!loops) return;
-  if (start) {
-    loops->ManagedPlaySound(sound, true);
-  } else {
-    loops->StopSound(sound);
-  }
-}
-
 constexpr std::size_t kDigitPlaces = 5;
 constexpr std::string_view kLargestSize = "9999.9";
 
@@ -485,7 +475,7 @@ void IngameResult::SizeAni() {
 }
 
 void IngameResult::ShowFishSize() {
-  LoopSound(kRollSound, false);
+  resultsound::StopRoll();
   for (std::string& name : SizeSprites(engine::TextOrEmpty(Shared().strHeight)))
     m_FishHeightList.push_back(name);
   const std::size_t n = std::min(m_FishHeightList.size(), kDigitPlaces);
@@ -507,7 +497,7 @@ void IngameResult::StepSizeReveal() {
   m_ExpSizeAniStartTime += delta;
   if (m_ExpSizeAniStartTime < kSizeRollStart) return;
   if (m_InitFlage) {
-    LoopSound(kRollSound, true);
+    if (SoundScript* loops = SoundScript::Find()) loops->ManagedPlaySound(kRollSound, true);
     m_InitFlage = false;
   }
   if (m_ShowFishSizeFlage) {

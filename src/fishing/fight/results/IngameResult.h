@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/xml/XmlRecords.h"
+#include "fishing/fight/results/ResultSound.h"
 #include "platform/GameObject.h"
 
 class IngameResult : public engine::Component {
@@ -22,7 +23,7 @@ class IngameResult : public engine::Component {
   /// Local x of the new-record mark for a boss or raid catch, and for any other.
   static constexpr float kNewRecordStampX = -129.0f;
   static constexpr float kNewRecordX = -182.0f;
-  static constexpr unsigned kRollSound = 21;
+  static constexpr unsigned kRollSound = resultsound::kRollSound;
 
   // Set in the scene, in declared order.
   ObjectRef fishsize1, fishsize2, fishsize3, fishsize4, fishsize5;

@@ -8,6 +8,7 @@
 #include "core/state/GLOBAL.h"
 #include "fishing/fight/results/ResultCountdown.h"
 #include "platform/Time.h"
+#include "platform/UIScrollView.h"
 
 namespace resulttest {
 namespace {
@@ -33,6 +34,19 @@ class FollowUpTest : public ResultTest {
     return n;
   }
 };
+
+TEST_F(FollowUpTest, TheScenesHoldEveryObjectTheFollowUpStepsUse) {
+  for (const std::string& path :
+       {kCount, kBlocker, kBaitOffer, kGBaitOffer, kQuestPopup, kQuestWindow, kQuestGrid, kTipBox, kAlarm,
+        kTipBox + "/Anchor/TutorialTip/Panel_Tip/Label_tip",
+        kTipBox + "/Anchor/TutorialTip/Panel_char/Sprite_Laban",
+        kTipBox + "/Anchor/TutorialTip/Panel_char/Sprite_Chunhyang",
+        std::string("Tutorial/Camera/Anchor/guide_randing2"), kAlarm + "/range", kAlarm + "/tension_high",
+        kAlarm + "/tension_low"})
+    EXPECT_NE(At(path), nullptr) << path;
+  EXPECT_NE(At(kQuestGrid)->parent()->GetComponent<engine::UIScrollView>(), nullptr)
+      << "the quest grid's reset moves its scroll view";
+}
 
 // ---- the auto-sell countdown's end ----
 
