@@ -48,6 +48,45 @@ TEST_F(FollowUpTest, TheScenesHoldEveryObjectTheFollowUpStepsUse) {
       << "the quest grid's reset moves its scroll view";
 }
 
+TEST_F(FollowUpTest, TheOpeningChecksTheQuestsOfWhereTheFishWasLanded) {
+  GameDataObject& data = *GameDataObject::GetInstance();
+  data.m_iMapID = 2;
+  data.m_iSelectedStage = 4;
+  testenv::FakeProgress& quests = progress();
+  quests.enableQuests = {EnableQuestInfo{"101", "2", "4", "1", "8"},
+                         EnableQuestInfo{"102", "2", "4", "2", "18"}};
+  for (const char* num : {"1", "2"}) {
+    QuestInfo row;
+    row.world = "2";
+    row.stage = "4";
+    row.num = num;
+    row.comp_cond = std::to_string(kFishIndex);
+    quests.mainQuests.push_back(row);
+  }
+  quests.enableSubQuests = {SubQuestInfo{"5", "8", "NULL", "N", "2_4"},
+                            SubQuestInfo{"6", "18", "NULL", "N", "2_4"}};
+  const struct {
+    bool tutorial, friendAqua;
+    std::vector<std::string> reports;
+  } cases[] = {{false, false, {"daily 5 2_4", "101 2_4"}},
+               {true, false, {}},
+               {false, true, {"102 2_4", "daily 6 2_4"}},
+               {true, true, {"102 2_4", "daily 6 2_4"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "tutorial " << c.tutorial << " friend " << c.friendAqua);
+    so().m_SendPacketList.clear();
+    so().m_IsTutorial = c.tutorial;
+    so().bFriendAqua = c.friendAqua;
+    OpenResult();
+    std::vector<std::string> reports;
+    for (const PacketData& p : so().m_SendPacketList)
+      if (p.m_ReqID == "quest_exec") reports.push_back(p.m_PackData);
+    EXPECT_EQ(reports, c.reports);
+  }
+  data.m_iMapID = -1;
+  data.m_iSelectedStage = 1;
+}
+
 // ---- the auto-sell countdown's end ----
 
 class SettleTable : public FollowUpTest {
