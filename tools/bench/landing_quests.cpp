@@ -1,5 +1,6 @@
-// The landing's quest checks: n main and n daily quests in progress, every third of them met by
-// the catch, each main quest with its table row. Target: under 200 us at n = 100.
+// The landing's quest checks: the catch read from the fish record, then n main and n daily quests
+// in progress, every third of them met by the catch, each main quest with its table row. Target: under 200 us
+// at n = 100.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "core/interfaces/IQuests.h"
+#include "core/state/GameDataObject.h"
 #include "fishing/fight/results/LandingQuests.h"
 
 namespace {
@@ -65,14 +67,17 @@ class PreparedQuests final : public IQuests {
 
 void BM_LandingQuests(benchmark::State& state) {
   PreparedQuests quests(static_cast<int>(state.range(0)));
-  const LandingQuests::Catch c{.fishIndex = "12",
-                               .category = "3",
-                               .rarity = 3,
-                               .grade = 3,
-                               .mapId = "2",
-                               .stage = "4",
-                               .weather = "rain"};
+  GameDataObject& data = *GameDataObject::GetInstance();
+  data.m_iMapID = 2;
+  data.m_iSelectedStage = 4;
+  data.m_strStageWeather = "rain";
+  cFishInfo fish;
+  fish.m_iIndex = 12;
+  fish.m_eCategoty = static_cast<eFishCategory>(3);
+  fish.m_iRarity = 3;
   for (auto _ : state) {
+    // As the result's opening does: the catch is read once per landing.
+    const LandingQuests::Catch c = LandingQuests::Of(fish, 3);
     LandingQuests::Daily(c, quests);
     LandingQuests::Main(c, quests);
   }
