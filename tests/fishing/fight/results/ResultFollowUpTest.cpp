@@ -150,6 +150,7 @@ TEST_F(SettleTable, EachKindOfCatchSettlesItsOwnWay) {
     so().m_BeforScene = "Scene_Ingame";
     ArmCountdown(6);
     loops->ManagedPlaySound(IngameResult::kRollSound, true);
+    At(kBaitOffer)->SetActive(true);
     result->Update();
     EXPECT_EQ(Sent("sell_fish"), c.sold);
     EXPECT_EQ(so().AquaStart, c.sold);
@@ -162,6 +163,7 @@ TEST_F(SettleTable, EachKindOfCatchSettlesItsOwnWay) {
     EXPECT_EQ(so().AutoResultNumberCount, c.armed);
     EXPECT_EQ(ShownSelf(kCount), c.armed);
     EXPECT_EQ(loops->Source(IngameResult::kRollSound)->isPlaying(), c.armed);
+    EXPECT_EQ(ShownSelf(kBaitOffer), c.armed) << "the end closes the shop offers";
   }
 }
 
