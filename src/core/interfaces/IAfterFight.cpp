@@ -8,7 +8,9 @@ class StandInForAfterFight final : public IAfterFight {
  public:
   void StempInit() override { Subsystems::LogUnboundCall("IAfterFight.StempInit"); }
   void SetLandingInfo() override { Subsystems::LogUnboundCall("IAfterFight.SetLandingInfo"); }
-  void SetLandingXFish() override { Subsystems::LogUnboundCall("IAfterFight.SetLandingXFish"); }
+  void SetLandingXFish(engine::GameObject&) override {
+    Subsystems::LogUnboundCall("IAfterFight.SetLandingXFish");
+  }
   void SetLandingFishRotate(engine::GameObject&, bool) override {
     Subsystems::LogUnboundCall("IAfterFight.SetLandingFishRotate");
   }
@@ -20,7 +22,8 @@ class StandInForAfterFight final : public IAfterFight {
   }
   void ShowResultExp() override { Subsystems::LogUnboundCall("IAfterFight.ShowResultExp"); }
   void SetReleaseBtn() override { Subsystems::LogUnboundCall("IAfterFight.SetReleaseBtn"); }
-  void StartRetryWait() override { Subsystems::LogUnboundCall("IAfterFight.StartRetryWait"); }
+  void ArmRetryHandOver() override { Subsystems::LogUnboundCall("IAfterFight.ArmRetryHandOver"); }
+  void RetryRefused() override { Subsystems::LogUnboundCall("IAfterFight.RetryRefused"); }
 };
 
 }  // namespace

@@ -13,8 +13,9 @@ class IAfterFight {
   virtual void StempInit() = 0;
   /// Fills and runs the catch-result screen from the current catch. Nothing when unavailable.
   virtual void SetLandingInfo() = 0;
-  /// Fills and opens the failed-landing screen. Nothing when unavailable.
-  virtual void SetLandingXFish() = 0;
+  /// Fills the failed-landing screen component on `screen` (the fish or the trash one) from the
+  /// lost catch. Nothing when unavailable.
+  virtual void SetLandingXFish(engine::GameObject& screen) = 0;
   /// Switches the landed-fish turntable on "fishtabbox" on or off. Nothing when unavailable.
   virtual void SetLandingFishRotate(engine::GameObject& fishtabbox, bool enable) = 0;
   /// Hands a fish model to the failed-landing screen ("landing_ani_1"). Nothing when unavailable.
@@ -28,7 +29,10 @@ class IAfterFight {
   virtual void SetReleaseBtn() = 0;
   /// Starts the failed-landing screen's 1.5-second wait before the retry (RetryObj). Nothing when
   /// unavailable.
-  virtual void StartRetryWait() = 0;
+  virtual void ArmRetryHandOver() = 0;
+  /// The retry was refused: the failed-landing screen's auto buttons come back. Nothing when
+  /// unavailable.
+  virtual void RetryRefused() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IAfterFight& StandIn();

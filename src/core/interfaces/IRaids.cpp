@@ -15,6 +15,7 @@ class StandInForRaids final : public IRaids {
   void SendRaidRewardList(const std::string&) override {
     Subsystems::LogUnboundCall("IRaids.SendRaidRewardList");
   }
+  void SendRaidInvite(const std::string&) override { Subsystems::LogUnboundCall("IRaids.SendRaidInvite"); }
   void SendRaidDealValue(const std::string&, const std::string&) override {
     Subsystems::LogUnboundCall("IRaids.SendRaidDealValue");
   }

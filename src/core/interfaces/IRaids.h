@@ -30,6 +30,11 @@ class IRaids {
   /// unavailable.
   virtual void SendRaidRewardList(const std::string& fishID) = 0;
 
+  // For the failed-landing screen's give-up.
+  /// Invites friends to the super raid on fish `friendRaidFishSeq` ("super_raid_invite"). Nothing
+  /// when unavailable.
+  virtual void SendRaidInvite(const std::string& friendRaidFishSeq) = 0;
+
   /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
   /// and returns its default.
   static IRaids& StandIn();

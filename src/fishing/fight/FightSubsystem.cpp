@@ -4,6 +4,7 @@
 
 #include "character/ui/Widgets.h"
 #include "core/state/GameDataObject.h"
+#include "core/ui/SceneLookup.h"
 #include "fishing/fight/fish/cFightingFish.h"
 #include "fishing/fight/fish/cFish.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
@@ -11,7 +12,10 @@
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/reel/cReel2.h"
-#include "fishing/fight/results/LandingFishRotate.h"
+#include "fishing/fight/results/landingfail/LandingFishRotate.h"
+#include "fishing/fight/results/landingfail/LandingScreen.h"
+#include "fishing/fight/results/landingfail/LandingX.h"
+#include "fishing/fight/results/landingfail/RetryObj.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "platform/Log.h"
 #include "fishing/fight/skills/SkillObj.h"
@@ -195,4 +199,23 @@ void FightSubsystem::ShowResultExp() {
 
 void FightSubsystem::SetReleaseBtn() {
   if (IngameResult* result = ResultScreen()) result->SetReleaseBtn();
+}
+
+void FightSubsystem::SetLandingXFish(engine::GameObject& screen) {
+  if (LandingX* landing = scenelookup::RequiredComponent<LandingX>(screen, "LandingX"))
+    landing->SetLandingXFish();
+}
+
+void FightSubsystem::SetLandingFishX(engine::GameObject& fish) {
+  if (LandingX* landing = landingscreen::Screen(landingscreen::kFishScreen)) landing->SetLandingFishX(fish);
+}
+
+void FightSubsystem::ArmRetryHandOver() {
+  engine::GameObject* holder = scenelookup::Required("RetryObj");
+  if (RetryObj* wait = holder ? scenelookup::RequiredComponent<RetryObj>(*holder, "RetryObj") : nullptr)
+    wait->Arm();
+}
+
+void FightSubsystem::RetryRefused() {
+  if (LandingX* landing = landingscreen::OpenScreen()) landing->setauto();
 }

@@ -2,7 +2,7 @@
 // Subsystem 7's answers to the lower layers, one object filling the fight's five roles: the reel,
 // the fish being fought, the fight's gauges, the skills and the screens after a fight. The reel,
 // the fish, the fight's gauges and skills, the rage gauge's reset, the hold counter, the turntable
-// switch and the catch result are real; every other
+// switch, the catch result, the failed landing and its retry are real; every other
 // operation answers as its role's stand-in does until it is built.
 #include <string>
 
@@ -57,13 +57,14 @@ class FightSubsystem final : public IReel,
   // IAfterFight
   void StempInit() override;
   void SetLandingInfo() override;
-  void SetLandingXFish() override { Later<IAfterFight>().SetLandingXFish(); }
+  void SetLandingXFish(engine::GameObject& screen) override;
   void SetLandingFishRotate(engine::GameObject& fishtabbox, bool enable) override;
-  void SetLandingFishX(engine::GameObject& fish) override { Later<IAfterFight>().SetLandingFishX(fish); }
+  void SetLandingFishX(engine::GameObject& fish) override;
   void SetReleaseFish(engine::GameObject& fish) override { Later<IAfterFight>().SetReleaseFish(fish); }
   void ShowResultExp() override;
   void SetReleaseBtn() override;
-  void StartRetryWait() override { Later<IAfterFight>().StartRetryWait(); }
+  void ArmRetryHandOver() override;
+  void RetryRefused() override;
 
  private:
   // The operations not built yet: logged once each, with their stated defaults.

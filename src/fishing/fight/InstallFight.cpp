@@ -16,11 +16,14 @@
 #include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/results/ItemGetAfter.h"
-#include "fishing/fight/results/LandingFishRotate.h"
-#include "fishing/fight/results/LandingX.h"
 #include "fishing/fight/results/ResultInvoke.h"
-#include "fishing/fight/results/RetryObj.h"
 #include "fishing/fight/results/TreasureOK.h"
+#include "fishing/fight/results/landingfail/LandingFailMove.h"
+#include "fishing/fight/results/landingfail/LandingFishRotate.h"
+#include "fishing/fight/results/landingfail/LandingX.h"
+#include "fishing/fight/results/landingfail/Retry.h"
+#include "fishing/fight/results/landingfail/RetryCancel.h"
+#include "fishing/fight/results/landingfail/RetryObj.h"
 #include "fishing/fight/skills/SkillActBtn.h"
 #include "fishing/fight/skills/SkillObj.h"
 #include "platform/ComponentRegistry.h"
@@ -115,7 +118,29 @@ void RegisterFightComponents() {
       .Field("FirstUserID", &IngameResult::FirstUserID)
       .Field("FirstUserFishHeight", &IngameResult::FirstUserFishHeight)
       .Field("NewRecord", &IngameResult::NewRecord);
-  ComponentRegistry::Register<LandingX>("LandingX");
+  ComponentRegistry::Register<LandingX>("LandingX")
+      .Field("FishName", &LandingX::FishName)
+      .Field("Medal", &LandingX::Medal)
+      .Field("RetryCash", &LandingX::RetryCash)
+      .Field("Cost", &LandingX::Cost)
+      .Field("Retry", &LandingX::Retry)
+      .Field("m_FailPopup", &LandingX::m_FailPopup)
+      .Field("m_EenchantPopup", &LandingX::m_EenchantPopup)
+      .Field("m_EluckyPopup", &LandingX::m_EluckyPopup)
+      .Field("m_EShopPopup", &LandingX::m_EShopPopup)
+      .Field("m_ETansionDownPopup", &LandingX::m_ETansionDownPopup)
+      .Field("m_ERangePopup", &LandingX::m_ERangePopup)
+      .Field("m_TimeLimitPopup", &LandingX::m_TimeLimitPopup)
+      .Field("m_TansionUpPopup", &LandingX::m_TansionUpPopup)
+      .Field("m_EffectWhite", &LandingX::m_EffectWhite)
+      .Field("m_PanelBoss", &LandingX::m_PanelBoss)
+      .Field("m_PanelHidden", &LandingX::m_PanelHidden)
+      .Field("m_PanelMonster", &LandingX::m_PanelMonster)
+      .Field("m_PanelRaid", &LandingX::m_PanelRaid)
+      .Field("m_MonsterFishHP", &LandingX::m_MonsterFishHP);
+  ComponentRegistry::Register<LandingFailMove>("LandingFailMove");
+  ComponentRegistry::Register<Retry>("Retry");
+  ComponentRegistry::Register<RetryCancel>("RetryCancel");
   ComponentRegistry::Register<RetryObj>("RetryObj").Field("bRetryWait", &RetryObj::bRetryWait);
   ComponentRegistry::Register<LandingFishRotate>("LandingFishRotate")
       .Field("bEnable", &LandingFishRotate::bEnable);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/globalfunc/GlobalFunc.h"
+#include "core/interfaces/IAfterFight.h"
+#include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
@@ -80,6 +82,7 @@ void DispatcherReactions::Bind() {
   });
   DispatchTable::Bind("retry_fail", [](const PacketReply&) {
     scenelookup::SetActive("Ingame/LandingX", "UI Root (2D)/Camera/Anchor/Panel/Panel", true);
+    Subsystems::Get<IAfterFight>().RetryRefused();
   });
   DispatchTable::Bind("enter_stage_fail", [](const PacketReply& r) {
     if (Session().g_RaidStart) {

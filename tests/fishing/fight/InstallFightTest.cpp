@@ -17,7 +17,7 @@
 #include "fishing/fight/FightSubsystem.h"
 #include "fishing/fight/InstallFight.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
-#include "fishing/fight/results/LandingFishRotate.h"
+#include "fishing/fight/results/landingfail/LandingFishRotate.h"
 #include "platform/Log.h"
 #include "platform/SceneFile.h"
 #include "platform/Scenes.h"
@@ -52,9 +52,9 @@ TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
   EXPECT_NE(model->GetComponent<cFishAnimation>(), nullptr);
 
   engine::LogCapture log;
-  Subsystems::Get<IAfterFight>().StartRetryWait();
-  Subsystems::Get<IAfterFight>().StartRetryWait();
-  EXPECT_EQ(log.Count("IAfterFight.StartRetryWait: not available yet"), 1);
+  Subsystems::Get<IAfterFight>().SetReleaseFish(*model);
+  Subsystems::Get<IAfterFight>().SetReleaseFish(*model);
+  EXPECT_EQ(log.Count("IAfterFight.SetReleaseFish: not available yet"), 1);
 
   ResetClientState();
   EXPECT_EQ(GameDataObject::GetInstance()->m_Fish, nullptr);

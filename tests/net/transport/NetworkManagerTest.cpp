@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -162,11 +163,22 @@ TEST_F(Transport, ConnectionWithoutAnAnswerNeverCompletes) {
 }
 
 TEST_F(Transport, RefusedConnectIsLoggedAtOnceAndItsSocketClosed) {
-  int port = 0;
-  {
-    ScriptedGameServer gone;  // a port that was free a moment ago, and now refuses
-    port = gone.port();
-  }
+  // A bound socket that never listens refuses every connection, and holds its port for the
+  // whole test, so a server started by a test running beside this one cannot take it.
+  struct Descriptor {
+    int fd;
+    ~Descriptor() {
+      if (fd >= 0) ::close(fd);
+    }
+  } refuser{::socket(AF_INET, SOCK_STREAM, 0)};
+  ASSERT_GE(refuser.fd, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(refuser.fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::getsockname(refuser.fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const int port = ntohs(address.sin_port);
   UseTarget({"127.0.0.1", port, false});
   auto openFiles = [] {
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),

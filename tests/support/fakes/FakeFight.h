@@ -87,7 +87,9 @@ struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAft
   // IAfterFight
   void StempInit() override { Call("StempInit"); }
   void SetLandingInfo() override { Call("SetLandingInfo"); }
-  void SetLandingXFish() override { Call("SetLandingXFish"); }
+  void SetLandingXFish(engine::GameObject& screen) override {
+    Call("SetLandingXFish(" + screen.name() + ")");
+  }
   void SetLandingFishRotate(engine::GameObject&, bool enable) override {
     Call(std::string("SetLandingFishRotate(") + (enable ? "true" : "false") + ")");
   }
@@ -98,7 +100,8 @@ struct FakeFight final : IReel, IFightingFish, IFightDisplay, IFightSkills, IAft
   std::function<void()> showResultExp;
   void ShowResultExp() override { CallIfSet(showResultExp); }
   void SetReleaseBtn() override { Call("SetReleaseBtn"); }
-  void StartRetryWait() override { Call("StartRetryWait"); }
+  void ArmRetryHandOver() override { Call("ArmRetryHandOver"); }
+  void RetryRefused() override { Call("RetryRefused"); }
 };
 
 }  // namespace testenv

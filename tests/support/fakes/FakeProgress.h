@@ -96,6 +96,10 @@ struct FakeProgress final : ITutorial, IQuests, IRewards, IRaids, ICollectionBoo
   void StopTutorial(const std::string& tutorialIndex) override {
     calls.push_back("StopTutorial(" + tutorialIndex + ")");
   }
+  std::vector<std::string> raidInvites;  ///< the fish seq per "super_raid_invite"
+  void SendRaidInvite(const std::string& friendRaidFishSeq) override {
+    raidInvites.push_back(friendRaidFishSeq);
+  }
   std::vector<std::string> raidDeals;  ///< "deal,seq" per "super_raid_deal"
   void SendRaidDealValue(const std::string& dealValue, const std::string& friendRaidFishSeq) override {
     raidDeals.push_back(dealValue + "," + friendRaidFishSeq);

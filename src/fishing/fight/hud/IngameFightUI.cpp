@@ -18,6 +18,7 @@
 #include "data/xml/XmlDatabase.h"
 #include "fishing/fight/fish/cFish.h"
 #include "fishing/fight/hud/ShowIfChanged.h"
+#include "fishing/fight/hud/TutorialTipBox.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "platform/Log.h"
 #include "platform/Models.h"
@@ -522,16 +523,9 @@ void IngameFightUI::CheckTypeHelp() {
 
 void IngameFightUI::TutorialTip(const std::string& text, const char* popup) {
   SharedObject2& so = Shared();
+  tutorialtip::HideAlarms();
+  tutorialtip::SetTipText(text);
   GameObject* tutorial = GameObject::Find("Tutorial");
-  if (GameObject::Find("Ingame") && tutorial) {
-    for (const char* path : {"Camera/Anchor/popup_alarm/range", "Camera/Anchor/popup_alarm/tension_high",
-                             "Camera/Anchor/popup_alarm/tension_low", "Camera/Anchor/popup_alarm"})
-      Show(tutorial->Child(path), false);
-  }
-  GameObject* box = GameObject::Find("Tutorial_TextBox");
-  GameObject* camera = box ? box->Child("Camera") : nullptr;
-  if (GameObject* label = camera ? camera->Child("Anchor/TutorialTip/Panel_Tip/Label_tip") : nullptr)
-    Subsystems::Get<ITutorial>().ShowTutorial(text, *label);
   GameObject* fishPopup = tutorial ? tutorial->Child("Camera/Anchor/popup_fish") : nullptr;
   Show(fishPopup ? fishPopup->Child(popup) : nullptr, true);
   so.m_StopIngame = true;

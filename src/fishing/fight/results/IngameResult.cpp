@@ -22,6 +22,7 @@
 #include "data/tables/ExpTable.h"
 #include "data/tables/SettingTable.h"
 #include "data/xml/XmlDatabase.h"
+#include "fishing/fight/results/CatchDisplay.h"
 #include "fishing/fight/results/CatchKind.h"
 #include "fishing/fight/results/LandingQuests.h"
 #include "fishing/fight/results/ResultCountdown.h"
@@ -83,18 +84,8 @@ const CharacterInfoEx* CharacterTotals() {
 }
 
 std::string NameInRarityColour(const std::string& name, int rarity) {
-  switch (rarity) {
-    case 1:
-    case 2:
-    case 3:
-      return "[f6f6f6]" + name + "[-]";
-    case 4:
-      return "[ffcc00]" + name + "[-]";
-    case 5:
-      return "[d800ff]" + name + "[-]";
-    default:
-      return name;
-  }
+  const char* colour = catchdisplay::RarityColour(rarity);
+  return colour ? colour + name + "[-]" : name;
 }
 
 // The digit sprites, made once so the roll assigns without building names.
@@ -197,21 +188,13 @@ void IngameResult::SetLandingInfo() {
   so.CurLandingFishGrade = so.curFishGrade;
   if (ingame) Show(ingame->fishtabbox, true);
   // 10. Landing quests and the friend's-aquarium marks.
-  GameObject* friendAqua = GameObject::Find("FriendAquaObj");
-  GameObject* friendMark = friendAqua ? friendAqua->Child("friend") : nullptr;
-  GameObject* friendBtn = friendAqua ? friendAqua->Child("Btn") : nullptr;
   if (so.bFriendAqua) {
     if (record) FriendFishLandingQuest(*record, so.curFishGrade);
-    Show(friendMark, true);
-    Show(friendBtn, true);
-  } else {
-    if (!so.m_IsTutorial && record) {
-      FishLandingSubQuest(*record, so.curFishGrade);
-      FishLandingQuest(*record, so.curFishGrade);
-    }
-    Show(friendMark, false);
-    Show(friendBtn, false);
+  } else if (!so.m_IsTutorial && record) {
+    FishLandingSubQuest(*record, so.curFishGrade);
+    FishLandingQuest(*record, so.curFishGrade);
   }
+  catchdisplay::ShowFriendAquaMarks(so.bFriendAqua);
   // 11, 12. Sell cost and the best catch of this fish.
   Show(NewRecord, false);
   SetText(SellCost, engine::TextOrEmpty(so.curFishSellCost));

@@ -22,11 +22,18 @@ double ResultCountdown::Now() { return engine::Time::time(); }
 
 void ResultCountdown::Start(engine::GameObject& panelCount) {
   panelCount.SetActive(true);
+  Restart(panelCount);
+  SharedObject2::GetInstance()->AutoResultNumberCount = true;
+}
+
+void ResultCountdown::Restart(engine::GameObject& panelCount) {
   for (int i = 0; i < 4; ++i) Show(panelCount, kDigits[i], false);
   Show(panelCount, kDigits[4], true);
-  SharedObject2& so = *SharedObject2::GetInstance();
-  so.AutoResultNumberCountTime = Now();
-  so.AutoResultNumberCount = true;
+  SharedObject2::GetInstance()->AutoResultNumberCountTime = Now();
+}
+
+void ResultCountdown::HideDigits(engine::GameObject& panelCount) {
+  for (const char* digit : kDigits) Show(panelCount, digit, false);
 }
 
 ResultCountdown::Step ResultCountdown::StepDigits(engine::GameObject& panelCount, double start, double now) {

@@ -10,6 +10,11 @@ class ResultCountdown {
 
   /// Shows `panelCount` with only "Sprite (size_5)" visible, stores the start and arms the countdown.
   static void Start(engine::GameObject& panelCount);
+  /// Back to "Sprite (size_5)" alone with the start at now; the flag and the panel's own
+  /// visibility stay as they are.
+  static void Restart(engine::GameObject& panelCount);
+  /// Hides all five digits.
+  static void HideDigits(engine::GameObject& panelCount);
   /// Shows the digit due at `now` for a countdown started at `start` (strict comparisons);
   /// Expired once `now` is past start + 5, when no digit changes.
   static Step StepDigits(engine::GameObject& panelCount, double start, double now);

@@ -290,7 +290,7 @@ void RecvRetryOK(const PacketReply&) {
       landingX->SetActive(true);
       if (GameObject* flash = landingX->Child("UI/effect_white")) flash->SetActive(true);
     }
-    Subsystems::Get<IAfterFight>().StartRetryWait();
+    Subsystems::Get<IAfterFight>().ArmRetryHandOver();
     CheckFishingState::Set(FishingStateValue::FISHING_FIGHTING_RETRY);
     so.g_SkillAniPlaying = false;
     IFishingSceneObjects& objects = Subsystems::Get<IFishingSceneObjects>();

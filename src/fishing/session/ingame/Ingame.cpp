@@ -29,6 +29,7 @@
 #include "core/sound/SoundScript.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
 #include "core/util/SafeDivide.h"
 #include "data/fishing/AutoBaitTable.h"
 #include "data/tables/SettingTable.h"
@@ -600,7 +601,9 @@ void Ingame::StepFailedLanding() {
                               fish->m_eCategoty == eFishCategory::eFishCategory_Bag);
   Show(m_TrashLandingX, trash);
   Show(m_FishLandingX, !trash);
-  Subsystems::Get<IAfterFight>().SetLandingXFish();
+  if (GameObject* screen = scenelookup::Required(trash ? m_TrashLandingX : m_FishLandingX,
+                                                 trash ? "Ingame.m_TrashLandingX" : "Ingame.m_FishLandingX"))
+    Subsystems::Get<IAfterFight>().SetLandingXFish(*screen);
   GameObject* landingX = ingame->Child("LandingX");
   Show(landingX, true);
   Show(landingX ? landingX->Child("UI Root (2D)/Camera/Anchor/Panel/Panel") : nullptr, true);

@@ -349,7 +349,7 @@ TEST_F(FishingAnswersTest, RetryAndStageList) {
   landingX->SetActive(false);
   Answer("retry_ok", json::object());
   EXPECT_TRUE(landingX->activeSelf());
-  EXPECT_EQ(fight->calls, std::vector<std::string>{"StartRetryWait"});
+  EXPECT_EQ(fight->calls, std::vector<std::string>{"ArmRetryHandOver"});
   EXPECT_EQ(State(), FishingStateValue::FISHING_FIGHTING_RETRY);
 
   Stage* stage = GameObject::Create("Stage")->AddComponent<Stage>();

@@ -275,8 +275,8 @@ TEST_F(FishingRound, ALostFightWaitsForItsAnimationThenOpensTheFailedLanding) {
   Step();
   EXPECT_FALSE(ingame.bFightingFail);
   EXPECT_TRUE(AnyAt("Ingame/LandingX")->activeSelf());
-  EXPECT_TRUE(AnyAt("Ingame/LandingX/UI/FishLandingX")->activeSelf());
-  EXPECT_FALSE(AnyAt("Ingame/LandingX/UI/TrashLandingX")->activeSelf());
+  EXPECT_TRUE(AnyAt("Ingame/LandingX/landing_ani_1")->activeSelf());
+  EXPECT_FALSE(AnyAt("Ingame/LandingX/landing_ani_2")->activeSelf());
 }
 
 // What each end reports: a "fishing_done" for an ordinary fish, the boss form with the life left
