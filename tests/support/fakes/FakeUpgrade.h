@@ -10,8 +10,8 @@ namespace testenv {
 
 struct FakeUpgrade final : IUpgrade {
   using Interfaces = Fills<IUpgrade>;
-  std::vector<std::string> growCostumes;  ///< the fishing seq of each "exec_grow_costume"
-  void SendExecGorwCostome(const std::string& fishingSeq) override { growCostumes.push_back(fishingSeq); }
+  std::vector<std::string> growCostumeRequests;  ///< the fishing seqs asked to grow the costume
+  void SendExecGorwCostome(const std::string& fishSeq) override { growCostumeRequests.push_back(fishSeq); }
 };
 
 }  // namespace testenv

@@ -122,7 +122,7 @@ TEST_F(ResultButtons, KeepInTheTutorialGrowsACostumeAtStepThreeAndKeepsOnlyWhenA
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "step " << c.step << " aqua button " << c.aquaBtn);
     aquarium->fishToAquarium = 0;
-    upgrade->growCostumes.clear();
+    upgrade->growCostumeRequests.clear();
     tips.clear();
     so().g_ReleaseFish = false;
     so().g_TutorialNum = c.step;
@@ -131,7 +131,8 @@ TEST_F(ResultButtons, KeepInTheTutorialGrowsACostumeAtStepThreeAndKeepsOnlyWhenA
     Frames(1, 0.6f);
     keep->OnClick();
     EXPECT_EQ(aquarium->fishToAquarium, c.kept);
-    EXPECT_EQ(upgrade->growCostumes, c.grown ? std::vector<std::string>{"777"} : std::vector<std::string>{});
+    EXPECT_EQ(upgrade->growCostumeRequests,
+              c.grown ? std::vector<std::string>{"777"} : std::vector<std::string>{});
     EXPECT_EQ(so().g_ReleaseFish, c.grown);
     EXPECT_EQ(ShownSelf(kRandingGuide), !c.grown);
     EXPECT_EQ(tips, c.tips);
