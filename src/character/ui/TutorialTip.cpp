@@ -10,7 +10,7 @@ using engine::GameObject;
 
 namespace kittutorial {
 
-void ShowTip(const std::string& textId, bool raidSpeaker) {
+void ShowTip(const std::string& textId, bool raidSpeaker, Alarms alarms) {
   GameObject* box = GameObject::Find("Tutorial_TextBox");
   if (!box) kitui::WarnOnce("no tutorial text box \"Tutorial_TextBox\"; tutorial tips are not shown");
   GameObject* camera = box ? kitui::Part(*box, "Camera") : nullptr;
@@ -23,7 +23,7 @@ void ShowTip(const std::string& textId, bool raidSpeaker) {
     GlobalFunc::MaskOnOff(camera->activeSelf());
   }
   GameObject* tutorial = GameObject::Find("Tutorial");
-  if (tutorial && GameObject::Find("Ingame")) {
+  if (alarms == Alarms::Hide && tutorial && GameObject::Find("Ingame")) {
     for (const char* path : {"Camera/Anchor/popup_alarm/range", "Camera/Anchor/popup_alarm/tension_high",
                              "Camera/Anchor/popup_alarm/tension_low", "Camera/Anchor/popup_alarm"})
       kitui::Show(kitui::Part(*tutorial, path), false);

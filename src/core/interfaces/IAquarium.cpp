@@ -6,6 +6,7 @@ namespace {
 
 class StandInForAquarium final : public IAquarium {
  public:
+  void SendFishToAquarium() override { Subsystems::LogUnboundCall("IAquarium.SendFishToAquarium"); }
   void SendFriendAquaCasting(int) override { Subsystems::LogUnboundCall("IAquarium.SendFriendAquaCasting"); }
   void SetAquaFish(engine::GameObject&, int, const std::string&, const std::string&, const std::string&,
                    int) override {

@@ -11,6 +11,9 @@ class IAquarium {
   static constexpr int kSubsystem = 11;
   virtual ~IAquarium() = default;
 
+  /// Keeps the current catch (SharedObject2::curFishSeq) in the aquarium ("add_to_aquarium").
+  /// Nothing when unavailable.
+  virtual void SendFishToAquarium() = 0;
   /// Casts into the friend's aquarium fish `fishSeq`. Nothing when unavailable.
   virtual void SendFriendAquaCasting(int fishSeq) = 0;
   /// Places a loaded fish in the aquarium on "AquaManager" (the friend's while

@@ -19,6 +19,13 @@ class StandInForQuests final : public IQuests {
   void SendQuestExec(eScene, int, const std::string&) override {
     Subsystems::LogUnboundCall("IQuests.SendQuestExec");
   }
+  std::vector<SubQuestInfo> EnableSubQuestlist() override {
+    Subsystems::LogUnboundCall("IQuests.EnableSubQuestlist");
+    return {};
+  }
+  void SendSubQuestExec(int, const std::string&) override {
+    Subsystems::LogUnboundCall("IQuests.SendSubQuestExec");
+  }
   void SetQuestIcon() override { Subsystems::LogUnboundCall("IQuests.SetQuestIcon"); }
   void CheckNextQuest() override { Subsystems::LogUnboundCall("IQuests.CheckNextQuest"); }
   void QuestButtonMove() override { Subsystems::LogUnboundCall("IQuests.QuestButtonMove"); }

@@ -7,6 +7,7 @@
 
 #include "core/records/EnableQuestInfo.h"
 #include "core/records/QuestInfo.h"
+#include "core/records/SubQuestInfo.h"
 #include "core/records/eScene.h"
 
 class IQuests {
@@ -27,6 +28,10 @@ class IQuests {
   /// Reports progress of main quest `questid` ("quest_exec") after storing `scene` in
   /// SharedObject2::SendScene. Nothing when unavailable.
   virtual void SendQuestExec(eScene scene, int questid, const std::string& region_stage) = 0;
+  /// The daily quests in progress, in the server's order; empty when unavailable.
+  virtual std::vector<SubQuestInfo> EnableSubQuestlist() = 0;
+  /// Reports progress of daily quest `questSeq` ("quest_exec"). Nothing when unavailable.
+  virtual void SendSubQuestExec(int questSeq, const std::string& region_stage) = 0;
 
   // For the fishing scene.
   /// Fills the fishing scene's quest buttons. Nothing when unavailable.

@@ -10,6 +10,9 @@ class IRewards {
 
   /// Opens the level-up popup (`landing`: over the catch result). Nothing when unavailable.
   virtual void ShowLevelPopUp(bool landing) = 0;
+  /// Queues the new-stage popup ("StageOpen") when reaching `level` opens a stage. Nothing when
+  /// unavailable.
+  virtual void NewStagePopup(int level) = 0;
   /// Asks for the attendance panel. Nothing when unavailable.
   virtual void SendAttendanceInfo() = 0;
   /// Asks for the running hot times. Nothing when unavailable.

@@ -16,6 +16,7 @@ class StandInForShop final : public IShop {
     Subsystems::LogUnboundCall("IShop.TabMarkerShown");
     return false;
   }
+  void SendTreasureOpen(const std::string&) override { Subsystems::LogUnboundCall("IShop.SendTreasureOpen"); }
   void SendLevShop() override { Subsystems::LogUnboundCall("IShop.SendLevShop"); }
   void SendDirectBuyInfo(const std::string&) override {
     Subsystems::LogUnboundCall("IShop.SendDirectBuyInfo");

@@ -10,6 +10,8 @@ class IShop {
   static constexpr int kSubsystem = 10;
   virtual ~IShop() = default;
 
+  /// Opens the caught chest `fishingSeq` ("open_treasure"). Nothing when unavailable.
+  virtual void SendTreasureOpen(const std::string& fishingSeq) = 0;
   /// Asks for the level-up shop's products. Nothing when unavailable.
   virtual void SendLevShop() = 0;
   /// Asks for the daily direct-buy offer of the store `store`. Nothing when unavailable.

@@ -20,6 +20,9 @@
 #include "fishing/fight/release/RollingLength.h"
 #include "fishing/fight/results/CreepOK.h"
 #include "fishing/fight/results/IngameResult.h"
+#include "fishing/fight/results/ItemGetAfter.h"
+#include "fishing/fight/results/ResultInvoke.h"
+#include "fishing/fight/results/TreasureOK.h"
 #include "fishing/fight/results/landingfail/LandingFailMove.h"
 #include "fishing/fight/results/landingfail/LandingFishRotate.h"
 #include "fishing/fight/results/landingfail/LandingX.h"
@@ -72,6 +75,9 @@ void RegisterFightComponents() {
       .Field("_Skill2_Panel", &SkillActBtn::_Skill2_Panel)
       .Field("_Skill3_Panel", &SkillActBtn::_Skill3_Panel);
   ComponentRegistry::Register<cReel2>("cReel2");
+  ComponentRegistry::Register<ResultInvoke>("ResultInvoke").Field("trigger", &ResultInvoke::trigger);
+  ComponentRegistry::Register<TreasureOK>("TreasureOK");
+  ComponentRegistry::Register<ItemGetAfter>("ItemGetAfter");
   ComponentRegistry::Register<IngameResult>("IngameResult")
       .Field("fishsize1", &IngameResult::fishsize1)
       .Field("fishsize2", &IngameResult::fishsize2)

@@ -80,6 +80,7 @@ constexpr DispatchRow kRows[] = {
     {.id = "myitem_sell_supply_fail", .popup = P::ShowPopup},
     {.id = "myitem_sell_fail", .popup = P::ShowPopup},
     {.id = "myitem_info_fail", .popup = P::ShowPopup},
+    {.id = "open_treasure_fail", .popup = P::ShowPopup},
     {.id = "myitem_supply_info_fail", .popup = P::ShowPopup},
     {.id = "item_sell_fail", .popup = P::ShowPopup},
     {.id = "mail_note_send_fail", .popup = P::ShowPopup},

@@ -42,6 +42,7 @@ TEST_F(FailurePopups, ShowPopupByFailure) {
       {"follow_friend_fail", "not_enough_gold", "Not enough gold.", true},
       {"myitem_sell_supply_fail", "not_enough_cash", "Not enough cash.", false},
       {"myitem_sell_fail", "not_enough_cash", "Not enough cash.", false},
+      {"open_treasure_fail", "not_enough_gold", "Not enough gold.", false},
       // A code the table lacks, or none, shows the table's general error text.
       {"myitem_sell_supply_fail", "no_such_code_in_the_table", "Something went wrong. Please try again.",
        false},

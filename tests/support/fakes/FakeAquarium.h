@@ -19,6 +19,8 @@ struct FakeAquarium final : IAquarium {
     CallIfSet(setAquaFish, fish, index, seq, height, fileName, pattern);
   }
   engine::GameObject* FishInfoPanel(bool mission) override { return CallIfSet(fishInfoPanel, mission); }
+  int fishToAquarium = 0;  ///< how many "add_to_aquarium" were sent
+  void SendFishToAquarium() override { ++fishToAquarium; }
   std::function<void(int)> sendFriendAquaCasting;
   void SendFriendAquaCasting(int fishSeq) override { CallIfSet(sendFriendAquaCasting, fishSeq); }
 };

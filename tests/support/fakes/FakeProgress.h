@@ -26,6 +26,8 @@ struct FakeProgress final : ITutorial, IQuests, IRewards, IRaids, ICollectionBoo
   std::function<void()> sendIndexBook;
   std::function<void()> playAnimationIndexBookFish;
   void ShowLevelPopUp(bool landing) override { CallIfSet(showLevelPopUp, landing); }
+  std::vector<int> newStagePopups;  ///< the level of each new-stage check
+  void NewStagePopup(int level) override { newStagePopups.push_back(level); }
   void StartTutorial(const std::string& tutorialIndex) override { CallIfSet(startTutorial, tutorialIndex); }
   void SendIndexBook() override { CallIfSet(sendIndexBook); }
   std::function<void()> sendAttendanceInfo;
@@ -70,6 +72,10 @@ struct FakeProgress final : ITutorial, IQuests, IRewards, IRaids, ICollectionBoo
   // Like the real report, it leaves its screen in SendScene and a pending "quest_exec" record
   // (whose text is the quest id and the region argument).
   void SendQuestExec(eScene scene, int questid, const std::string& region_stage) override;
+  std::vector<SubQuestInfo> enableSubQuests;
+  std::vector<SubQuestInfo> EnableSubQuestlist() override { return enableSubQuests; }
+  // Like the main report, a pending "quest_exec" record (text "daily", the seq and the region).
+  void SendSubQuestExec(int questSeq, const std::string& region_stage) override;
   std::vector<std::string> raidRewardLists;  ///< the fish id per "raid_reward_list"
   void SendRaidRewardList(const std::string& fishID) override { raidRewardLists.push_back(fishID); }
   /// "fish id,collected" per collection cell made pressable.
@@ -114,6 +120,11 @@ inline void FakeProgress::SendQuestExec(eScene scene, int questid, const std::st
   so->SendScene = scene;
   so->m_SendPacketList.push_back(PacketData{
       .m_ReqID = "quest_exec", .m_PackData = std::to_string(questid) + " " + region_stage, .m_Scene = scene});
+}
+
+inline void FakeProgress::SendSubQuestExec(int questSeq, const std::string& region_stage) {
+  SharedObject2::GetInstance()->m_SendPacketList.push_back(PacketData{
+      .m_ReqID = "quest_exec", .m_PackData = "daily " + std::to_string(questSeq) + " " + region_stage});
 }
 
 }  // namespace testenv

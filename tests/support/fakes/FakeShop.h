@@ -19,6 +19,8 @@ struct FakeShop final : IShop {
     screen.redrawWornKit = [this] { SetEquipPenal(); };
     screen.showSupplyDetail = [this] { MyEquipItemDetailInfo(); };
   }
+  std::vector<std::string> treasureOpens;  ///< the fishing seq of each "open_treasure"
+  void SendTreasureOpen(const std::string& fishingSeq) override { treasureOpens.push_back(fishingSeq); }
   std::function<void()> sendLevShop;
   std::vector<std::string> calls;  ///< the worn-slot redraws, in order
   void SendLevShop() override { CallIfSet(sendLevShop); }

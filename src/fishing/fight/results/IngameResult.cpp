@@ -7,9 +7,15 @@
 
 #include "character/basic/CharacterInfoEx.h"
 #include "character/model/cCharacter.h"
+#include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/IQuests.h"
+#include "core/interfaces/IRewards.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/sound/SoundScript.h"
+#include "core/state/GLOBAL.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
@@ -18,7 +24,9 @@
 #include "data/xml/XmlDatabase.h"
 #include "fishing/fight/results/CatchDisplay.h"
 #include "fishing/fight/results/CatchKind.h"
+#include "fishing/fight/results/LandingQuests.h"
 #include "fishing/fight/results/ResultCountdown.h"
+#include "fishing/fight/results/ResultSound.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
@@ -88,16 +96,6 @@ const std::array<std::string, 10>& DigitSprites() {
     return out;
   }();
   return names;
-}
-
-void LoopSound(unsigned sound, bool start) {
-  SoundScript* loops = SoundScript::Find();
-  if (!loops) return;
-  if (start) {
-    loops->ManagedPlaySound(sound, true);
-  } else {
-    loops->StopSound(sound);
-  }
 }
 
 constexpr std::size_t kDigitPlaces = 5;
@@ -191,10 +189,10 @@ void IngameResult::SetLandingInfo() {
   if (ingame) Show(ingame->fishtabbox, true);
   // 10. Landing quests and the friend's-aquarium marks.
   if (so.bFriendAqua) {
-    Subsystems::LogUnboundCall("IngameResult.FriendFishLandingQuest");
-  } else if (!so.m_IsTutorial) {
-    Subsystems::LogUnboundCall("IngameResult.FishLandingSubQuest");
-    Subsystems::LogUnboundCall("IngameResult.FishLandingQuest");
+    if (record) FriendFishLandingQuest(*record, so.curFishGrade);
+  } else if (!so.m_IsTutorial && record) {
+    FishLandingSubQuest(*record, so.curFishGrade);
+    FishLandingQuest(*record, so.curFishGrade);
   }
   catchdisplay::ShowFriendAquaMarks(so.bFriendAqua);
   // 11, 12. Sell cost and the best catch of this fish.
@@ -224,6 +222,8 @@ void IngameResult::SetLandingInfo() {
   m_ShowSizeTime = 0;
   m_InitFlage = true;
   m_ShowExpSizeFlage = true;
+  // A level-up holds back the shop offers of its own catch only.
+  m_LevFlage = false;
   Show(m_PanelBoss, false);
   Show(m_PanelRaid, false);
   m_FishHeightList.clear();
@@ -326,29 +326,130 @@ void IngameResult::StempInit() {
 // ---- the per-frame step ----
 
 void IngameResult::Update() {
-  if (StepCountdown()) return;
+  StepCountdown();
   if (m_ExpAni) {
     StartExpAni();
     m_ExpAni = false;
   }
   if (m_ShowExpSizeFlage) StepSizeReveal();
-  if (m_ShowPopupFlage) Subsystems::LogUnboundCall("IngameResult.PopupStep");
+  StepPopups();
   if (bResultShow) StepGradeReveal();
 }
 
-bool IngameResult::StepCountdown() {
-  const SharedObject2& so = Shared();
-  if (!so.currentAuto || !so.AutoResultNumberCount) return false;
+void IngameResult::StepCountdown() {
+  SharedObject2& so = Shared();
+  if (!so.currentAuto || !so.AutoResultNumberCount) return;
   GameObject* autoPanel = GameObject::Find("Panel_Autofishing_Ingame");
   GameObject* count = autoPanel ? autoPanel->Child("Panel_Count") : nullptr;
-  if (!count) return false;
+  if (!count) return;
   Show(count, true);
-  if (ResultCountdown::StepDigits(*count, so.AutoResultNumberCountTime, ResultCountdown::Now()) ==
-      ResultCountdown::Step::Expired) {
-    // What the end settles for each kind of catch is built with the follow-up steps.
-    Subsystems::LogUnboundCall("IngameResult.SettleCountdown");
+  if (ResultCountdown::StepDigits(*count, so.AutoResultNumberCountTime, ResultCountdown::Now()) !=
+      ResultCountdown::Step::Expired)
+    return;
+  if (!SettleCountdown()) return;
+  resultsound::StopRoll();
+  if (Ingame* ingame = Ingame::Current()) ingame->HideIngamePopup();
+  Show(count, false);
+  so.AutoResultNumberCount = false;
+}
+
+bool IngameResult::SettleCountdown() {
+  SharedObject2& so = Shared();
+  const std::string type = engine::TextOrEmpty(so.curFishType);
+  Ingame* ingame = Ingame::Current();
+  const auto ready = [ingame] {
+    if (ingame) ingame->FishingReady(false);
+  };
+  const auto moveTo = [&so](const char* scene, bool loading) {
+    so.NextScene = scene;
+    Subsystems::Get<IScenes>().MoveLoadingScene(loading);
+  };
+  if (type == "fish") {
+    // The tutorial sells nothing; its countdown stays armed while the rest of the screen runs on.
+    if (so.m_IsTutorial) return false;
+    const std::string seq = engine::TextOrEmpty(so.curFishSeq);
+    if (so.bFriendAqua) {
+      Subsystems::Get<ICasting>().SendSellFish(seq);
+      so.AquaStart = 1;
+      so.FriendAquaBaseInfoSetFlag = true;
+      moveTo("Scene_FriendAquarium", false);
+    } else {
+      so.AquaStart = 1;
+      Subsystems::Get<ICasting>().SendSellFish(seq);
+    }
+  } else if (type == "creep" || catchkind::IsRaid(type)) {
+    ready();
+  } else if (type == "superRaid") {
+    if (so.g_RaidGoBtn) {
+      so.m_BeforScene.clear();
+      moveTo("Scene_main", true);
+    } else {
+      ready();
+      resultsound::StopRoll();
+    }
   }
-  return false;
+  return true;
+}
+
+void IngameResult::StepPopups() {
+  SharedObject2& so = Shared();
+  if (!m_ShowPopupFlage || !so.g_LandingPacketDone || !so.g_MainInfoIngameDone) return;
+  m_ShowPopupTime += engine::Time::deltaTime();
+  if (m_ShowPopupTime < m_ShopPopUpTime) return;
+  std::vector<std::string>& queue = so.m_PopupList;
+  if (!queue.empty() && queue.front() == "Quest") {
+    if (so.QuestCompPopup) {
+      if (GameObject* quest = scenelookup::Required("Popup_Quest")) {
+        scenelookup::SetActive(*quest, "Camera", true);
+        scenelookup::SetActive(*quest, "Camera/Anchor/popup_mainbasic", true);
+        if (GameObject* grid = scenelookup::Required(
+                *quest, "Camera/Anchor/popup_mainbasic/Window Root/UIPanel (Clipped View)/UIGrid_Quest"))
+          so.ResetGrid(grid);
+      }
+    }
+    queue.erase(queue.begin());
+    so.g_QuestComPupUp = true;
+  }
+  IRewards& rewards = Subsystems::Get<IRewards>();
+  const CharacterInfoEx* totals = CharacterTotals();
+  const int level = totals ? IntegerOr0(totals->lvl) : 0;
+  if (queue.empty() && so.levelUp) {
+    rewards.NewStagePopup(level);
+    GLOBAL::iLevelUpValue = level;
+    rewards.ShowLevelPopUp(true);
+    m_LevFlage = true;
+    so.levelUp = false;
+  }
+  if (so.levelUp) {
+    // Behind the popups already queued; showing it clears the level-up.
+    m_LevFlage = true;
+    rewards.NewStagePopup(level);
+    GLOBAL::iLevelUpValue = level;
+    queue.emplace_back("LevUpPopUp");
+  }
+  if (so.m_ShowLevShop) {
+    queue.emplace_back("LevShop");
+    so.m_ShowLevShop = false;
+  }
+  if (so.curFishRarity != 4 && so.curFishRarity != 5 && !m_LevFlage) {
+    // These tutorial steps hold the offers back: the step runs again next frame.
+    const std::string& step = so.g_CurTutorialIndex;
+    if (step == "6" || step == "7" || step == "8") return;
+    Ingame* ingame = Ingame::Current();
+    if (so.TargetFishFail) {
+      if (!so.g_StageBait && ingame) ingame->ShowFishPopup("TargetFish");
+      so.TargetFishFail = false;
+    } else if (so.GreadFishFail) {
+      if (ingame) ingame->ShowFishPopup("GreadFish");
+      so.GreadFishFail = false;
+    }
+  }
+  m_ShowPopupFlage = false;
+  so.g_LandingPacketDone = false;
+  so.g_MainInfoIngameDone = false;
+  m_ShowPopupTime = 0;
+  // The quest popup's own exit lifts the blocker while that popup is open.
+  if (!so.QuestCompPopup || so.g_ClickQuestExitBtn) HideBlocker();
 }
 
 void IngameResult::SizeAni() {
@@ -357,7 +458,7 @@ void IngameResult::SizeAni() {
 }
 
 void IngameResult::ShowFishSize() {
-  LoopSound(kRollSound, false);
+  resultsound::StopRoll();
   for (std::string& name : SizeSprites(engine::TextOrEmpty(Shared().strHeight)))
     m_FishHeightList.push_back(name);
   const std::size_t n = std::min(m_FishHeightList.size(), kDigitPlaces);
@@ -379,7 +480,7 @@ void IngameResult::StepSizeReveal() {
   m_ExpSizeAniStartTime += delta;
   if (m_ExpSizeAniStartTime < kSizeRollStart) return;
   if (m_InitFlage) {
-    LoopSound(kRollSound, true);
+    if (SoundScript* loops = SoundScript::Find()) loops->ManagedPlaySound(kRollSound, true);
     m_InitFlage = false;
   }
   if (m_ShowFishSizeFlage) {
@@ -397,8 +498,7 @@ void IngameResult::StepSizeReveal() {
   if (so.curFishRarity == 5) {
     m_StempFlage = true;
     if (so.curFishType == "superRaid") {
-      if (GameObject* blank = scenelookup::Required("UI Root (2D)"))
-        Show(scenelookup::Required(*blank, "Camera_ui/Anchor_Right/ResultPanel/Sprite (blank)"), false);
+      HideBlocker();
       Show(m_PanelSuperRaid, true);
     } else {
       Show(m_PanelRaid, true);
@@ -436,7 +536,52 @@ void IngameResult::StepGradeReveal() {
   }
   bResultShow = false;
   so.m_FishDone = false;
-  Subsystems::LogUnboundCall("IngameResult.GuidePrompts");
+  ShowGuidePrompts();
+}
+
+void IngameResult::ShowGuidePrompts() {
+  SharedObject2& so = Shared();
+  if (so.g_AutoGuideStart) {
+    kittutorial::ShowTip("74");
+    scenelookup::SetActive("UI Root (2D)", "Camera_ui/Anchor/Panel_Autofishing_Ingame/Panel_Count", false);
+    so.g_AutoGuideStart = false;
+  }
+  if (so.g_GBaitGuideStart) {
+    kittutorial::ShowTip("78", true);
+    so.g_GBaitGuideStart = false;
+  }
+  if (so.g_SuperRaidGuide) {
+    // The flag stays: the failed-landing screen's tip reads it too.
+    HideBlocker();
+    kittutorial::ShowTip("81", true);
+  }
+  if (so.m_IsTutorial) {
+    const std::string& step = so.g_TutorialNum;
+    if (step == "3") {
+      kittutorial::ShowTip("44", false, kittutorial::Alarms::Keep);
+    } else {
+      kittutorial::ShowTip(step == "2" ? "37" : "18", false, kittutorial::Alarms::Keep);
+      so.m_TutorialAquaBtn = true;
+    }
+  }
+}
+
+void IngameResult::HideBlocker() {
+  scenelookup::SetActive("UI Root (2D)", "Camera_ui/Anchor_Right/ResultPanel/Sprite (blank)", false);
+}
+
+// ---- the landing's quests ----
+
+void IngameResult::FishLandingQuest(const cFishInfo& fish, int grade) {
+  LandingQuests::Main(LandingQuests::Of(fish, grade), Subsystems::Get<IQuests>());
+}
+
+void IngameResult::FishLandingSubQuest(const cFishInfo& fish, int grade) {
+  LandingQuests::Daily(LandingQuests::Of(fish, grade), Subsystems::Get<IQuests>());
+}
+
+void IngameResult::FriendFishLandingQuest(const cFishInfo& fish, int grade) {
+  LandingQuests::Friend(LandingQuests::Of(fish, grade), Subsystems::Get<IQuests>());
 }
 
 // ---- the experience block ----

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/xml/XmlRecords.h"
+#include "fishing/fight/results/ResultSound.h"
 #include "platform/GameObject.h"
 
 class IngameResult : public engine::Component {
@@ -21,7 +23,7 @@ class IngameResult : public engine::Component {
   /// Local x of the new-record mark for a boss or raid catch, and for any other.
   static constexpr float kNewRecordStampX = -129.0f;
   static constexpr float kNewRecordX = -182.0f;
-  static constexpr unsigned kRollSound = 21;
+  static constexpr unsigned kRollSound = resultsound::kRollSound;
 
   // Set in the scene, in declared order.
   ObjectRef fishsize1, fishsize2, fishsize3, fishsize4, fishsize5;
@@ -86,6 +88,13 @@ class IngameResult : public engine::Component {
   /// One step of the experience animation: the gain counter and the bar.
   void StartExpAni();
 
+  /// The landing's main-quest checks: one "quest_exec" per met quest.
+  void FishLandingQuest(const cFishInfo& fish, int grade);
+  /// The landing's daily-quest checks: one "quest_exec" per met quest not yet done.
+  void FishLandingSubQuest(const cFishInfo& fish, int grade);
+  /// The friend's-aquarium checks of main and daily quests; the grade is not used.
+  void FriendFishLandingQuest(const cFishInfo& fish, int grade);
+
   /// The grade sprite for a record grade 1..5, or null for any other.
   static const char* GradeSprite(int grade);
   /// Whether the opening starts the auto-sell countdown.
@@ -95,8 +104,15 @@ class IngameResult : public engine::Component {
 
  private:
   void SetResultButtons();
-  /// True when the countdown's end skips the rest of the frame.
-  bool StepCountdown();
+  void StepCountdown();
+  /// Settles the catch once the countdown has run out; false leaves the countdown armed.
+  bool SettleCountdown();
+  /// The quest, level-up and shop popups, opened or queued once the size has settled.
+  void StepPopups();
+  /// The tutorial and guide texts after the grade reveal.
+  void ShowGuidePrompts();
+  /// Hides the result's blocker "Sprite (blank)", which makes the buttons usable.
+  static void HideBlocker();
   void StepSizeReveal();
   void StepGradeReveal();
   void ShowBar(float value);
