@@ -11,6 +11,16 @@
 
 using engine::GameObject;
 
+namespace {
+
+// Panels differ by scene (the fishing scene's holds only the money): a label a panel lacks is
+// simply not there to fill.
+void SetLabelIfPresent(GameObject& root, std::string_view path, const std::string& text) {
+  if (GameObject* obj = scenelookup::Optional(root, path)) scenelookup::SetLabel(*obj, text);
+}
+
+}  // namespace
+
 void UserData::OnLevelWasLoaded(int) { Panel_userdata = GameObject::Find("Panel_userdata"); }
 
 void UserData::ResetUserData() {
@@ -18,10 +28,10 @@ void UserData::ResetUserData() {
   if (!panel) return;
   Subsystems::Get<IFeedback>().StopVibe();
   const CharacterBasicInfo info = Subsystems::Get<ICharacterFacts>().BasicInfo();
-  scenelookup::SetLabel(*panel, "Label_gold", LetMoneyTYPE(info.gold));
-  scenelookup::SetLabel(*panel, "Label_cash", LetMoneyTYPE(info.cash));
-  scenelookup::SetLabel(*panel, "userData/Label_level", info.lvl);
-  scenelookup::SetLabel(*panel, "userData/Label_id", info.char_id);
+  SetLabelIfPresent(*panel, "Label_gold", LetMoneyTYPE(info.gold));
+  SetLabelIfPresent(*panel, "Label_cash", LetMoneyTYPE(info.cash));
+  SetLabelIfPresent(*panel, "userData/Label_level", info.lvl);
+  SetLabelIfPresent(*panel, "userData/Label_id", info.char_id);
 
   const auto exp = engine::TryParseFloat(info.exp);
   const auto maxExp = engine::TryParseFloat(info.m_MaxExp);
@@ -36,7 +46,7 @@ void UserData::ResetUserData() {
 
 void UserData::ShowExperience(GameObject& holder, float ratio) {
   if (GameObject* bar = holder.Child("Progress Bar")) Utility::SetSliderValue(bar, ratio);
-  scenelookup::SetLabel(holder, "Label_exp", engine::FormatComposite("{0:0.00}", ratio * 100.0f));
+  SetLabelIfPresent(holder, "Label_exp", engine::FormatComposite("{0:0.00}", ratio * 100.0f));
 }
 
 std::string UserData::LetMoneyTYPE(std::string_view Num) {

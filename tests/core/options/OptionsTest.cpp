@@ -10,6 +10,7 @@
 #include "core/options/UserData.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
 #include "core/util/Util.h"
 #include "core/util/Utility.h"
 #include "platform/Audio.h"
@@ -210,6 +211,20 @@ TEST_F(UserPanelTest, AnExperienceThatCannotBeSharedLeavesTheBar) {
     EXPECT_EQ(Text("Label_exp"), "-");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "cannot be shown"), 1);
   }
+}
+
+// The fishing scene's panel holds only the money: the rest is not looked for, and nothing is
+// reported missing.
+TEST_F(UserPanelTest, APanelWithOnlyTheMoneyFillsTheMoney) {
+  for (const char* path : {"userData", "Label_exp", "Progress Bar"})
+    engine::DestroyImmediate(panel->Child(path));
+  character->basicInfo = {"1234567", "3", "12", "angler_7", "50", "200"};
+  scenelookup::ResetForTests();
+  engine::LogCapture log;
+  data->ResetUserData();
+  EXPECT_EQ(Text("Label_gold"), "1,234,567");
+  EXPECT_EQ(Text("Label_cash"), "3");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
 }
 
 TEST_F(UserPanelTest, ASceneWithoutAPanelLeavesNothingToFill) {
