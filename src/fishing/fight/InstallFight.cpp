@@ -71,7 +71,6 @@ void RegisterFightComponents() {
       .Field("_Skill1_Panel", &SkillActBtn::_Skill1_Panel)
       .Field("_Skill2_Panel", &SkillActBtn::_Skill2_Panel)
       .Field("_Skill3_Panel", &SkillActBtn::_Skill3_Panel);
-  ComponentRegistry::Register<cReel2>("cReel2");
   ComponentRegistry::Register<IngameResult>("IngameResult")
       .Field("fishsize1", &IngameResult::fishsize1)
       .Field("fishsize2", &IngameResult::fishsize2)
