@@ -17,9 +17,12 @@ void CConvertKorean::SetTabel() {
   }
 }
 
-std::string CConvertKorean::GetText(const std::string& number) {
+std::string CConvertKorean::GetText(const std::string& number) { return Text(number); }
+
+const std::string& CConvertKorean::Text(const std::string& number) {
+  static const std::string kNone;
   auto it = KoreaHashTable.find(number);
   if (it != KoreaHashTable.end()) return it->second;
   engine::Log::Warning("Not found text number : " + number);
-  return {};
+  return kNone;
 }

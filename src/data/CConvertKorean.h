@@ -22,4 +22,6 @@ class CConvertKorean : public LocalTableSetter {
 
   /// The text of `number`; "" and a warning when the table has no such number.
   static std::string GetText(const std::string& number);
+  /// GetText without the copy, for texts set again on every frame.
+  static const std::string& Text(const std::string& number);
 };

@@ -1,7 +1,7 @@
 #include "platform/Audio.h"
 
-#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -12,6 +12,18 @@ namespace {
 std::vector<AudioEvent>& Store() {
   static std::vector<AudioEvent> events;
   return events;
+}
+
+/// Whether `path` is the path of `obj`, without building it.
+bool HasPath(const GameObject* obj, std::string_view path) {
+  for (; obj; obj = obj->parent()) {
+    const std::string& name = obj->name();
+    if (path.size() <= name.size() || !path.ends_with(name) || path[path.size() - name.size() - 1] != '/') {
+      return false;
+    }
+    path.remove_suffix(name.size() + 1);
+  }
+  return path.empty();
 }
 
 }  // namespace
@@ -31,16 +43,17 @@ void AudioSource::Play() {
   if (!CanPlay("Play")) return;
   playing_ = true;
   time_ = 0;
-  AudioLog::Add({AudioEvent::Kind::Play, gameObject()->Path(), clip->name, mute, volume, Time::frameCount()});
+  AudioLog::Add(AudioEvent::Kind::Play, *gameObject(), clip->name, mute, volume);
 }
 
 void AudioSource::Stop() {
   const bool wasPlaying = playing_;
   playing_ = false;
   time_ = 0;
-  if (wasPlaying)
-    AudioLog::Add({AudioEvent::Kind::Stop, gameObject()->Path(), clip ? clip->name : "", mute, volume,
-                   Time::frameCount()});
+  if (wasPlaying) {
+    static const std::string kNoClip;
+    AudioLog::Add(AudioEvent::Kind::Stop, *gameObject(), clip ? clip->name : kNoClip, mute, volume);
+  }
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
@@ -50,8 +63,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
   }
   if (!CanPlay("PlayOneShot")) return;
   oneShots_.push_back({oneShot, volumeScale, 0});
-  AudioLog::Add({AudioEvent::Kind::OneShot, gameObject()->Path(), oneShot->name, mute, volume * volumeScale,
-                 Time::frameCount()});
+  AudioLog::Add(AudioEvent::Kind::OneShot, *gameObject(), oneShot->name, mute, volume * volumeScale);
   Log::Debug("one-shot " + oneShot->name + " on " + gameObject()->Path() + (mute ? " (muted)" : ""));
 }
 
@@ -85,13 +97,28 @@ const std::vector<AudioEvent>& AudioLog::Events() { return Store(); }
 
 int AudioLog::Count(AudioEvent::Kind kind, const std::string& clip) {
   const auto& ev = Store();
-  return static_cast<int>(std::count_if(ev.begin(), ev.end(), [&](const AudioEvent& e) {
-    return e.kind == kind && (clip.empty() || e.clip == clip);
-  }));
+  int n = 0;
+  for (const AudioEvent& e : ev) {
+    if (e.kind == kind && (clip.empty() || e.clip == clip)) n += e.times;
+  }
+  return n;
 }
 
 void AudioLog::Clear() { Store().clear(); }
 
-void AudioLog::Add(AudioEvent e) { Store().push_back(std::move(e)); }
+void AudioLog::Add(AudioEvent::Kind kind, const GameObject& source, const std::string& clip, bool muted,
+                   float volume) {
+  auto& ev = Store();
+  if (!ev.empty()) {
+    AudioEvent& last = ev.back();
+    if (last.kind == kind && last.clip == clip && last.muted == muted && last.volume == volume &&
+        HasPath(&source, last.source)) {
+      ++last.times;
+      last.frame = Time::frameCount();
+      return;
+    }
+  }
+  ev.push_back({kind, source.Path(), clip, muted, volume, Time::frameCount()});
+}
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Audio sources on scene objects. Headless: nothing is heard; each source keeps its
 // state (clip, playing, loop, mute, volume, position in the clip, one-shots under way)
-// and every start, stop and one-shot is written to AudioLog for tests.
+// and every start, stop and one-shot is written to AudioLog for tests. The same event again
+// right after itself (a sound restarted every frame) only counts up its record.
 //
 // Sources advance in unscaled time (sound does not slow down with the time scale).
 // A clip of unknown length (0) played normally runs until stopped; as a one-shot it is
@@ -61,18 +62,21 @@ struct AudioEvent {
   std::string source;  ///< Path of the source's object.
   std::string clip;    ///< Clip name, "" when none.
   bool muted = false;
-  float volume = 1;  ///< For a one-shot: the source volume times its scale.
-  long long frame = 0;
+  float volume = 1;     ///< For a one-shot: the source volume times its scale.
+  long long frame = 0;  ///< The last time's frame.
+  int times = 1;        ///< How often it happened in a row.
 };
 
 /// What the sources did, in order (tests read it; nothing else does).
 class AudioLog {
  public:
   static const std::vector<AudioEvent>& Events();
-  /// Events of one kind, optionally for one clip name.
+  /// Events of one kind, optionally for one clip name, repeats included.
   static int Count(AudioEvent::Kind kind, const std::string& clip = {});
   static void Clear();
-  static void Add(AudioEvent e);
+  /// What `source` did now; a repeat of the last event allocates nothing.
+  static void Add(AudioEvent::Kind kind, const GameObject& source, const std::string& clip, bool muted,
+                  float volume);
 };
 
 }  // namespace engine

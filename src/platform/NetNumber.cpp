@@ -3,10 +3,10 @@
 #include "platform/NetNumber.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -15,10 +15,36 @@ constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
 constexpr int kAllDigits = INT_MAX;
 
+/// Decimal digits held in place, so that formatting a number allocates nothing but its text.
+/// A double's exact expansion has at most 767 significant digits.
+class Digits {
+ public:
+  static constexpr std::size_t kCapacity = 768;
+
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  char back() const { return buf_[size_ - 1]; }
+  void pop_back() { --size_; }
+  char& operator[](std::size_t i) { return buf_[i]; }
+  char operator[](std::size_t i) const { return buf_[i]; }
+  /// Keeps the first `n` digits (never more than there are).
+  void truncate(std::size_t n) { size_ = std::min(size_, n); }
+  void append(std::string_view text) {
+    const std::size_t n = std::min(text.size(), kCapacity - size_);
+    std::copy_n(text.data(), n, buf_.data() + size_);
+    size_ += n;
+  }
+  std::string_view view() const { return {buf_.data(), size_}; }
+
+ private:
+  std::array<char, kCapacity> buf_{};
+  std::size_t size_ = 0;
+};
+
 /// A decimal number: 0.digits x 10^scale. Digits carry no leading or trailing zeros;
 /// zero has none.
 struct Decimal {
-  std::string digits;
+  Digits digits;
   int scale = 0;
   bool negative = false;
   bool nan = false;
@@ -47,8 +73,7 @@ Decimal ExactDecimal(double v) {
   auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 767);
   std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
   std::size_t e = text.find('e');
-  d.digits.reserve(e);
-  d.digits += text[0];
+  d.digits.append(text.substr(0, 1));
   d.digits.append(text.substr(2, e - 2));
   int exponent = 0;
   std::string_view exp = text.substr(e + 1);
@@ -64,7 +89,7 @@ Decimal ExactDecimal(std::uint64_t magnitude, bool negative) {
   if (magnitude == 0) return d;
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, magnitude);
-  d.digits.assign(buf, r.ptr);
+  d.digits.append(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
   d.scale = static_cast<int>(d.digits.size());
   d.negative = negative;
   DropTrailingZeros(d);
@@ -74,7 +99,7 @@ Decimal ExactDecimal(std::uint64_t magnitude, bool negative) {
 /// Keeps `pos` significant digits (.NET's RoundNumber, with a choice of tie rule).
 /// A result of zero loses its sign.
 void RoundDigits(Decimal& d, int pos, Tie tie) {
-  std::string& dig = d.digits;
+  Digits& dig = d.digits;
   const int n = static_cast<int>(dig.size());
   bool up = false;
   if (pos >= 0 && pos < n) {
@@ -100,7 +125,7 @@ void RoundDigits(Decimal& d, int pos, Tie tie) {
   } else {
     while (i > 0 && dig[static_cast<std::size_t>(i - 1)] == '0') --i;
   }
-  dig.resize(static_cast<std::size_t>(i));
+  dig.truncate(static_cast<std::size_t>(i));
   if (i == 0) {
     d.scale = 0;
     d.negative = false;
@@ -148,12 +173,12 @@ std::string SpecialText(const Decimal& d) {
 /// Digit source that yields '\0' once the digits run out, as .NET's digit buffer does.
 class DigitReader {
  public:
-  explicit DigitReader(const std::string& digits) : digits_(digits) {}
+  explicit DigitReader(const Digits& digits) : digits_(digits) {}
   bool More() const { return next_ < digits_.size(); }
   char Next() { return More() ? digits_[next_++] : '\0'; }
 
  private:
-  const std::string& digits_;
+  const Digits& digits_;
   std::size_t next_ = 0;
 };
 
@@ -307,15 +332,14 @@ std::string Custom(Prepared p, std::string_view format) {
   int digPos = std::max(d.scale, decimalPos);
   int adjust = d.scale - decimalPos;
 
-  // Group separators go after the digit whose place (counted from the point) is one
-  // more than an entry here; the last entry is the leftmost group.
-  std::vector<int> groupEnds;
+  // Group separators go after the digit whose place (counted from the point) is one more than
+  // a multiple of three, from the leftmost group that has digits on both sides.
+  int groupIndex = -1;
   if (thousandSeps) {
     const int totalDigits = digPos + std::min(adjust, 0);
     const int numDigits = std::max(firstDigit, totalDigits);
-    for (int g = 3; numDigits > g; g += 3) groupEnds.push_back(g);
+    groupIndex = (numDigits - 1) / 3 - 1;
   }
-  int groupIndex = static_cast<int>(groupEnds.size()) - 1;
 
   // Pass 2: write the text.
   std::string out;
@@ -323,7 +347,7 @@ std::string Custom(Prepared p, std::string_view format) {
   DigitReader dig(d.digits);
   auto put = [&](char c) {
     out += c;
-    if (digPos > 1 && groupIndex >= 0 && digPos == groupEnds[static_cast<std::size_t>(groupIndex)] + 1) {
+    if (digPos > 1 && groupIndex >= 0 && digPos == 3 * (groupIndex + 1) + 1) {
       out += ',';
       --groupIndex;
     }
@@ -455,7 +479,7 @@ std::string NumberText(NetNumber value) {
     // Integers print every digit; zeros the digits dropped come back.
     std::string out = p.number.negative ? "-" : "";
     if (p.number.digits.empty()) return "0";
-    out += p.number.digits;
+    out += p.number.digits.view();
     out.append(static_cast<std::size_t>(p.number.scale) - p.number.digits.size(), '0');
     return out;
   }

@@ -106,6 +106,53 @@ TEST_F(Audio, OneShotsOverlapEachOtherAndThePlayingClipAndAreLogged) {
   EXPECT_FLOAT_EQ(e.volume, 0.5f);
 }
 
+// A sound restarted every frame is one record counting up; anything else in between, or the
+// same clip from another source (even one whose path ends the same), starts a new record.
+TEST_F(Audio, ARepeatedEventCountsUpItsRecord) {
+  source->clip = Clip("hold", 1);
+  GameObject* other = GameObject::Create("LoopSoundManager", GameObject::Create("Speakers"));
+  auto* otherSource = other->AddComponent<AudioSource>();
+  otherSource->clip = source->clip;
+  Step();
+  for (int frame = 0; frame < 5; ++frame) {
+    source->Play();
+    Step();
+  }
+  const long long lastFrame = Time::frameCount() - 1;
+  otherSource->Play();
+  source->Play();
+  source->volume = 0.5f;
+  source->Play();
+  source->Stop();
+  source->Play();
+
+  const struct {
+    AudioEvent::Kind kind;
+    const char* source;
+    float volume;
+    int times;
+  } want[] = {
+      {AudioEvent::Kind::Play, "/LoopSoundManager", 1, 5},
+      {AudioEvent::Kind::Play, "/Speakers/LoopSoundManager", 1, 1},
+      {AudioEvent::Kind::Play, "/LoopSoundManager", 1, 1},
+      {AudioEvent::Kind::Play, "/LoopSoundManager", 0.5f, 1},
+      {AudioEvent::Kind::Stop, "/LoopSoundManager", 0.5f, 1},
+      {AudioEvent::Kind::Play, "/LoopSoundManager", 0.5f, 1},
+  };
+  const auto& events = AudioLog::Events();
+  ASSERT_EQ(events.size(), std::size(want));
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(events[i].kind, want[i].kind);
+    EXPECT_EQ(events[i].source, want[i].source);
+    EXPECT_EQ(events[i].clip, "hold");
+    EXPECT_FLOAT_EQ(events[i].volume, want[i].volume);
+    EXPECT_EQ(events[i].times, want[i].times);
+  }
+  EXPECT_EQ(events[0].frame, lastFrame);
+  EXPECT_EQ(AudioLog::Count(AudioEvent::Kind::Play, "hold"), 9);
+}
+
 TEST_F(Audio, HiddenSourceStopsAndCannotStart) {
   source->clip = Clip("bgm", 0);
   source->Play();

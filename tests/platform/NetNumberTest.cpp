@@ -122,6 +122,53 @@ TEST(NetFormat, HalfToEvenRoundsTheExactValue) {
       Tie::ToEven);
 }
 
+// Negative halves, the largest doubles (every integer digit grouped) and the longest exact
+// expansions, under both tie rules.
+TEST(NetFormat, HalvesNegativesAndTheEdgesOfADouble) {
+  std::string max = "179769313486232" + std::string(294, '0');
+  std::string maxGrouped = "179,769,313,486,232";
+  for (int g = 0; g < 98; ++g) maxGrouped += ",000";
+  const double largestSubnormal = DBL_MIN - std::numeric_limits<double>::denorm_min();
+  const struct {
+    NetNumber value;
+    const char* format;
+    Tie tie;
+    std::string want;
+  } cases[] = {
+      {-0.125, "0.00", Tie::AwayFromZero, "-0.13"},
+      {-0.125, "0.00", Tie::ToEven, "-0.12"},
+      {-2.675, "0.00", Tie::AwayFromZero, "-2.68"},
+      {-9.995, "0.00", Tie::AwayFromZero, "-10.00"},
+      {-0.005, "0.00", Tie::AwayFromZero, "-0.01"},
+      {-0.004, "0.00", Tie::AwayFromZero, "0.00"},
+      {-1234.5, "N0", Tie::AwayFromZero, "-1,235"},
+      {123456789.125, "#,0.00", Tie::AwayFromZero, "123,456,789.13"},
+      {123456789.125, "#,0.00", Tie::ToEven, "123,456,789.12"},
+      {2.5000000000000004, "0", Tie::AwayFromZero, "3"},  // 15 digits: 2.5
+      {2.5000000000000004, "0", Tie::ToEven, "3"},        // just above the tie
+      {0.5000000000000001, "0", Tie::ToEven, "1"},
+      {999999999999999.0, "#,0", Tie::AwayFromZero, "999,999,999,999,999"},
+      {9999999999999999.0, "#,0", Tie::AwayFromZero, "10,000,000,000,000,000"},
+      {DBL_MAX, "0", Tie::AwayFromZero, max},
+      {DBL_MAX, "0", Tie::ToEven, max},
+      {DBL_MAX, "#,0", Tie::AwayFromZero, maxGrouped},
+      {-DBL_MAX, "N0", Tie::AwayFromZero, "-" + maxGrouped},
+      {DBL_MAX, "F2", Tie::AwayFromZero, max + ".00"},
+      {std::numeric_limits<double>::denorm_min(), "0.00", Tie::AwayFromZero, "0.00"},
+      {-std::numeric_limits<double>::denorm_min(), "0", Tie::ToEven, "0"},
+      {largestSubnormal, "0.00", Tie::ToEven, "0.00"},
+      {-largestSubnormal, "F2", Tie::AwayFromZero, "0.00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatNumber(c.value, c.format, c.tie), c.want)
+        << "format \"" << c.format << "\" of " << NumberText(c.value)
+        << (c.tie == Tie::ToEven ? " to even" : "");
+  }
+  EXPECT_EQ(NumberText(DBL_MAX), "1.79769313486232E+308");
+  EXPECT_EQ(NumberText(largestSubnormal), "2.2250738585072E-308");
+  EXPECT_EQ(FormatComposite("{0:0.00} m", -12.345), "-12.35 m");
+}
+
 TEST(NetFormat, StandardFixedAndNumberFormats) {
   ExpectFormats(
       {

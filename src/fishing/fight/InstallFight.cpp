@@ -74,7 +74,6 @@ void RegisterFightComponents() {
       .Field("_Skill1_Panel", &SkillActBtn::_Skill1_Panel)
       .Field("_Skill2_Panel", &SkillActBtn::_Skill2_Panel)
       .Field("_Skill3_Panel", &SkillActBtn::_Skill3_Panel);
-  ComponentRegistry::Register<cReel2>("cReel2");
   ComponentRegistry::Register<ResultInvoke>("ResultInvoke").Field("trigger", &ResultInvoke::trigger);
   ComponentRegistry::Register<TreasureOK>("TreasureOK");
   ComponentRegistry::Register<ItemGetAfter>("ItemGetAfter");

@@ -23,9 +23,10 @@ void NetworkErrPopup::ShowNetworkErrPopup() {
   if (!camera) return;
   camera->SetActive(true);
   if (GameObject* panel = scenelookup::Required(*camera, "Anchor/popup_a-1")) {
-    scenelookup::SetLabel(*panel, "text", CConvertKorean::GetText("24"));
-    scenelookup::SetLabel(*panel, "bt1/Label", CConvertKorean::GetText("26"));
-    scenelookup::SetLabel(*panel, "bt2/Label", CConvertKorean::GetText("25"));
+    // Shown again on every timed-out frame: the texts are set without copies.
+    scenelookup::SetLabel(*panel, "text", CConvertKorean::Text("24"));
+    scenelookup::SetLabel(*panel, "bt1/Label", CConvertKorean::Text("26"));
+    scenelookup::SetLabel(*panel, "bt2/Label", CConvertKorean::Text("25"));
   }
   if (SharedObject2::GetInstance()->currentScene == "Scene_Ingame") NetErrorUIReset();
 }

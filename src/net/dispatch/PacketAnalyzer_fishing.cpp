@@ -105,10 +105,15 @@ void PacketAnalyzer_fishing::CheckTime() {
   so->m_PacketWaitTime += engine::Time::deltaTime();
   if (so->m_PacketWaitTime < kReplyTimeOut) {
     recheckedThisWait_ = false;
+    reportedThisWait_ = false;
     return;
   }
-  Log::Debug("============================================> PacketErrorPopup!!!!!");
-  RemoveDuplicatePending();
+  // The time-out runs again on every frame until the wait starts again; its report, the same
+  // on each of them, is written on the first.
+  const bool report = !reportedThisWait_;
+  reportedThisWait_ = true;
+  if (report) Log::Debug("============================================> PacketErrorPopup!!!!!");
+  RemoveDuplicatePending(report);
   // Once the server is known to be closed its own popup stays in front.
   if (GLOBAL::isCloseServer) return;
   ShowNetworkErrorPopup();
@@ -120,13 +125,13 @@ void PacketAnalyzer_fishing::CheckTime() {
   }
 }
 
-void PacketAnalyzer_fishing::RemoveDuplicatePending() {
+void PacketAnalyzer_fishing::RemoveDuplicatePending(bool report) {
   auto& list = SharedObject2::GetInstance()->m_SendPacketList;
   bool removed = true;
   while (removed) {
     removed = false;
     for (size_t i = 0; i < list.size() && !removed; ++i) {
-      Log::Warning("TRX m_SendPacketList[" + std::to_string(i) + "].m_ReqID:" + list[i].m_ReqID);
+      if (report) Log::Warning("TRX m_SendPacketList[" + std::to_string(i) + "].m_ReqID:" + list[i].m_ReqID);
       for (size_t j = 0; j < list.size(); ++j) {
         if (j != i && list[j].m_ReqID == list[i].m_ReqID) {
           Log::Debug("=== Delete Same Packet => (" + list[i].m_ReqID + ")");

@@ -60,8 +60,10 @@ class PacketAnalyzer_fishing : public engine::Component {
 
  private:
   void RunRow(const DispatchRow& row, const PacketReply& reply);
-  void RemoveDuplicatePending();
+  /// `report` lists the pending records as they are scanned; removals are always logged.
+  void RemoveDuplicatePending(bool report);
 
   engine::Coroutine recheck_;
   bool recheckedThisWait_ = false;  // one re-check per time-out, until the wait starts again
+  bool reportedThisWait_ = false;   // the time-out's report is written once per wait
 };

@@ -229,6 +229,37 @@ TEST_F(ReplyTimeOut, TimeOutKeepsTheLastRecordOfEachRequest) {
   EXPECT_TRUE(FinishRecheck());
 }
 
+// Every timed-out frame shows the popup and drops duplicates again, but the report, the same on
+// each of them, is written once per wait.
+TEST_F(ReplyTimeOut, TheTimeOutIsReportedOncePerWait) {
+  AnswerStatus("", 404);
+  Pending({"equip_info", "basic_info"});
+  SharedObject2* so = SharedObject2::GetInstance();
+  LogCapture log;
+  engine::Runtime::Get().StepFrames(50, 0.5f);  // 25 s
+  EXPECT_EQ(log.Count("PacketErrorPopup"), 1);
+  EXPECT_EQ(log.Count("TRX m_SendPacketList[0].m_ReqID:equip_info"), 1);
+  EXPECT_EQ(log.Count("TRX m_SendPacketList[1].m_ReqID:basic_info"), 1);
+
+  so->m_SendPacketList.push_back(PacketData{"equip_info", "again", true});
+  Obj(kNetError)->SetActive(false);
+  engine::Runtime::Get().Step(0.5f);
+  EXPECT_EQ(PendingIds(), (std::vector<std::string>{"basic_info", "equip_info"}));
+  EXPECT_EQ(so->m_SendPacketList[1].m_PackData, "again");
+  EXPECT_EQ(log.Count("=== Delete Same Packet => (equip_info)"), 1);
+  EXPECT_TRUE(Shown(kNetError));
+  EXPECT_EQ(log.Count("TRX m_SendPacketList"), 2);
+
+  ASSERT_TRUE(FinishRecheck());
+  so->m_PacketWaitTime = 0;
+  engine::Runtime::Get().Step(0.5f);  // a new wait
+  so->m_PacketWaitTime = 19.9f;
+  engine::Runtime::Get().StepFrames(3, 0.5f);
+  EXPECT_EQ(log.Count("PacketErrorPopup"), 2);
+  EXPECT_EQ(log.Count("TRX m_SendPacketList"), 4);
+  ASSERT_TRUE(FinishRecheck());
+}
+
 TEST_F(ReplyTimeOut, ResendSendsEveryPendingRequestAgainAndKeepsThem) {
   AnswerStatus("", 404);
   std::vector<std::string> texts;
