@@ -17,6 +17,7 @@
 #include "data/xml/XmlDatabase.h"
 #include "fishing/fight/fish/cFish.h"
 #include "fishing/fight/results/ResultCountdown.h"
+#include "fishing/session/auto/AutoChecker.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/tutorial/TutorialTip.h"
 #include "platform/AssetArchive.h"
@@ -124,15 +125,6 @@ std::string CostumeIcon(const std::string& itemId) {
     return {};
   }
   return engine::TextOrEmpty(so.costumeList[static_cast<std::size_t>(row)].ItemIcon);
-}
-
-// The auto-fishing checker's release face: until that checker is built (issue F11) only the flag
-// that lets the release scene run is set here.
-void ReleaseAutoBtn() {
-  SharedObject2& so = Shared();
-  so.AutoLandingSuccess = false;
-  so.AutoRelease = true;
-  Subsystems::LogUnboundCall("AutoChecker.ReleaseAutoBtn");
 }
 
 void StopRollSound() {
@@ -298,7 +290,7 @@ void ClickFishReleaseBtn::SetReleaseFishObj() {
       Show(count, false);
     }
   }
-  ReleaseAutoBtn();
+  AutoChecker::ReleaseAutoBtn();
 
   if (GameObject* dummy = scenelookup::Required(m_ReleaseFishDummy, "m_ReleaseFishDummy"))
     engine::DestroyChildren(dummy);
