@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "core/interfaces/IQuests.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
+#include "fishing/fight/results/LandingQuests.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/state/CheckFishingState.h"
 #include "net/dispatch/DispatchTable.h"
@@ -47,8 +49,11 @@ void RecvAddToAquariumFishOK(const PacketReply&) {
   } else {
     ReadyIngame();
   }
-  // Keeping a fish also meets the quests of keeping one; those checks live with the aquarium.
-  NotBuilt("add_to_aquarium_ok: the keeping quests");
+  if (so.CurLandingFish)
+    LandingQuests::Kept(LandingQuests::Of(*so.CurLandingFish, so.CurLandingFishGrade),
+                        Subsystems::Get<IQuests>());
+  else
+    Log::Warning("add_to_aquarium_ok: no landed fish; the keeping quests are not checked");
 }
 
 void RecvAddToAquariumFishFail(const PacketReply&) {

@@ -7,6 +7,7 @@
 
 #include "aquarium/InstallAquarium.h"
 #include "core/interfaces/IAquarium.h"
+#include "core/interfaces/IQuests.h"
 #include "core/interfaces/Subsystems.h"
 #include "fishing/fight/results/ResultFixture.h"
 #include "fishing/session/state/CheckFishingState.h"
@@ -197,6 +198,34 @@ TEST_F(CatchAnswersTest, AFullAquariumKeepsTheFishUntilItIsSold) {
   EXPECT_TRUE(so().AddToAquaFailFish.empty());
   EXPECT_FALSE(ResultShown());
   EXPECT_EQ(State(), FishingStateValue::FISHING_READY);
+}
+
+TEST_F(CatchAnswersTest, AKeptFishReportsTheKeepingQuestsItMeets) {
+  auto& quests = dynamic_cast<testenv::FakeProgress&>(Subsystems::Get<IQuests>());
+  quests.enableSubQuests = {SubQuestInfo{.quest_seq = "5", .comp_type = "14", .comp_cond = "NULL"},
+                            SubQuestInfo{.quest_seq = "6", .comp_type = "8", .comp_cond = "NULL"}};
+  const auto reports = [] {
+    std::vector<std::string> out;
+    for (const PacketData& p : so().m_SendPacketList)
+      if (p.m_ReqID == "quest_exec") out.push_back(p.m_PackData);
+    return out;
+  };
+  so().m_SendPacketList.clear();
+  so().CurLandingFish = XmlDatabase::GetInstance()->m_XmlFishInfoList[kFishIndex];
+  so().CurLandingFishGrade = 3;
+  Answer("add_to_aquarium_ok");
+  ASSERT_EQ(reports().size(), 1u);
+  EXPECT_EQ(reports()[0].rfind("daily 5", 0), 0u) << reports()[0];
+
+  // With no landed fish nothing is checked, and the round still ends.
+  OpenResult();
+  so().m_SendPacketList.clear();
+  so().CurLandingFish.reset();
+  engine::LogCapture log;
+  Answer("add_to_aquarium_ok");
+  EXPECT_TRUE(log.Contains("no landed fish"));
+  EXPECT_TRUE(reports().empty());
+  EXPECT_FALSE(ResultShown());
 }
 
 TEST_F(CatchAnswersTest, TheTutorialsSaleEndsTheTutorialWithoutTheGoldEffect) {
