@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/InstallApp.h"
+#include "aquarium/InstallAquarium.h"
 #include "character/InstallCharacter.h"
 #include "core/InstallCore.h"
 #include "core/interfaces/AskingScreens.h"
@@ -32,6 +33,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {6, InstallFishingSession, ResetFishingSessionState},
     {7, InstallFight, ResetFightState},
     {8, InstallInventory, ResetInventoryState},
+    {11, InstallAquarium, ResetAquariumState, true},
 };
 
 std::vector<int>& Installed() {
@@ -82,6 +84,7 @@ void InstallSubsystems(std::span<const SubsystemEntry> subsystems, int upTo) {
   for (const SubsystemEntry& s : subsystems) {
     if (s.number > upTo) break;
     s.install();
+    if (s.partial) continue;
     const std::string gaps = GapsOf(s.number);
     if (!gaps.empty())
       throw std::runtime_error("subsystem " + std::to_string(s.number) +

@@ -18,6 +18,9 @@ struct SubsystemEntry {
   int number;
   void (*install)();
   void (*reset)();
+  /// Built only in part: what it fills is checked by its tests, and the rest stays unfilled
+  /// (answered by the stand-ins and listed at start) instead of stopping the start.
+  bool partial = false;
 };
 
 /// InstallClient over the given subsystems instead of the client's own (tests of the root).

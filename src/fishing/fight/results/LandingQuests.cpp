@@ -19,6 +19,22 @@ bool OneOf(std::string_view type, std::initializer_list<std::string_view> types)
 /// Types whose main quests count only on their own stage.
 bool StageBound(std::string_view type) { return OneOf(type, {"8", "9", "10", "11", "12"}); }
 bool LandingType(std::string_view type) { return StageBound(type) || type == "13"; }
+bool KeptType(std::string_view type) { return OneOf(type, {"14", "15", "16", "17"}); }
+
+/// Which quests a report looks at.
+enum class Event { Landed, FriendAquarium, Kept };
+
+bool Counts(Event event, std::string_view type) {
+  switch (event) {
+    case Event::Landed:
+      return LandingType(type);
+    case Event::FriendAquarium:
+      return type == "18";
+    case Event::Kept:
+      return KeptType(type);
+  }
+  return false;
+}
 
 bool AtLeast(int have, std::string_view value) {
   const std::optional<int> need = engine::TryParseInt32(value);
@@ -43,12 +59,13 @@ class Reported {
   std::unordered_set<int> done_;
 };
 
-void ReportMain(const LandingQuests::Catch& c, IQuests& quests, bool friendAquarium) {
+void ReportMain(const LandingQuests::Catch& c, IQuests& quests, Event event) {
   Reported reported;
   for (const EnableQuestInfo& q : quests.EnableQuestlist()) {
     const std::string_view type = q.comp_type;
-    if (friendAquarium ? type != "18" : !LandingType(type)) continue;
-    if (!friendAquarium && StageBound(type) && (q.region_id != c.mapId || q.stage_id != c.stage)) continue;
+    if (!Counts(event, type)) continue;
+    if (event == Event::Landed && StageBound(type) && (q.region_id != c.mapId || q.stage_id != c.stage))
+      continue;
     const std::optional<QuestInfo> row = quests.GetMainQuestInfo(q.region_id, q.stage_id, q.quest_num);
     if (!row) continue;
     if (!LandingQuests::Met(type, engine::TextOrEmpty(row->comp_cond), c, LandingQuests::List::Main))
@@ -59,12 +76,12 @@ void ReportMain(const LandingQuests::Catch& c, IQuests& quests, bool friendAquar
   }
 }
 
-void ReportDaily(const LandingQuests::Catch& c, IQuests& quests, bool friendAquarium) {
+void ReportDaily(const LandingQuests::Catch& c, IQuests& quests, Event event) {
   Reported reported;
   for (const SubQuestInfo& q : quests.EnableSubQuestlist()) {
     if (q.success == "Y") continue;
     const std::string_view type = q.comp_type;
-    if (friendAquarium ? type != "18" : !LandingType(type)) continue;
+    if (!Counts(event, type)) continue;
     if (!LandingQuests::Met(type, q.comp_cond, c, LandingQuests::List::Daily)) continue;
     const std::optional<int> seq = QuestNumber(q.quest_seq, "daily quest seq");
     if (!seq || !reported.First(*seq)) continue;
@@ -86,8 +103,10 @@ LandingQuests::Catch LandingQuests::Of(const cFishInfo& fish, int grade) {
 }
 
 bool LandingQuests::Met(std::string_view type, std::string_view value, const Catch& c, List list) {
-  if (type == "8" || type == "18") return value == "NULL" || value == c.fishIndex;
-  if (type == "9") return value == c.category;
+  if (type == "8" || type == "14" || type == "18") return value == "NULL" || value == c.fishIndex;
+  if (type == "9" || type == "15") return value == c.category;
+  if (type == "16") return AtLeast(c.grade, value);
+  if (type == "17") return AtLeast(c.rarity, value);
   if (type == "10") return (list == List::Daily && value == "NULL") || AtLeast(c.grade, value);
   if (type == "11") return AtLeast(c.rarity, value);
   if (type == "12") return value == c.weather;
@@ -100,10 +119,15 @@ bool LandingQuests::Met(std::string_view type, std::string_view value, const Cat
   return false;
 }
 
-void LandingQuests::Main(const Catch& c, IQuests& quests) { ReportMain(c, quests, false); }
-void LandingQuests::Daily(const Catch& c, IQuests& quests) { ReportDaily(c, quests, false); }
+void LandingQuests::Main(const Catch& c, IQuests& quests) { ReportMain(c, quests, Event::Landed); }
+void LandingQuests::Daily(const Catch& c, IQuests& quests) { ReportDaily(c, quests, Event::Landed); }
 
 void LandingQuests::Friend(const Catch& c, IQuests& quests) {
-  ReportMain(c, quests, true);
-  ReportDaily(c, quests, true);
+  ReportMain(c, quests, Event::FriendAquarium);
+  ReportDaily(c, quests, Event::FriendAquarium);
+}
+
+void LandingQuests::Kept(const Catch& c, IQuests& quests) {
+  ReportMain(c, quests, Event::Kept);
+  ReportDaily(c, quests, Event::Kept);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The quest conditions a landed fish meets: each main or daily quest in progress whose
+// The quest conditions a landed or kept fish meets: each main or daily quest in progress whose
 // condition the catch meets is reported once ("quest_exec"); the server counts the progress.
 #include <string>
 #include <string_view>
@@ -31,6 +31,8 @@ class LandingQuests {
   static void Daily(const Catch& c, IQuests& quests);
   /// Main, then daily quests of type "18" (a fish landed in a friend's aquarium).
   static void Friend(const Catch& c, IQuests& quests);
+  /// Main, then daily quests of types "14" to "17" (a fish kept in the aquarium), on any stage.
+  static void Kept(const Catch& c, IQuests& quests);
 
   /// Whether condition `value` of completion type `type` is met by the catch. A value that is
   /// not a number where one is expected is not met.

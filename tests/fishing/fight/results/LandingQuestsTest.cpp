@@ -73,7 +73,10 @@ TEST(LandingQuestConditions, EachTypeTestsItsOwnPartOfTheCatch) {
       {"13", "2_5", false, false}, {"13", "3_4", false, false},  {"13", "24", false, false},
       {"13", "2_4_1", true, true}, {"13", "_", false, false},    {"18", "12", true, true},
       {"18", "NULL", true, true},  {"18", "7", false, false},    {"7", "12", false, false},
-      {"", "12", false, false},
+      {"", "12", false, false},    {"14", "12", true, true},     {"14", "NULL", true, true},
+      {"14", "13", false, false},  {"15", "3", true, true},      {"15", "4", false, false},
+      {"16", "3", true, true},     {"16", "4", false, false},    {"16", "NULL", false, false},
+      {"17", "3", true, true},     {"17", "4", false, false},
   };
   for (const auto& k : cases) {
     EXPECT_EQ(L::Met(k.type, k.value, c, L::List::Main), k.main) << k.type << " \"" << k.value << "\" main";
@@ -143,6 +146,17 @@ TEST_F(LandingQuestsTest, TheFriendAquariumChecksOnlyTypeEighteenMainFirst) {
   MainQuest("103", "18", "13");
   L::Friend(Landed(), quests);
   EXPECT_EQ(Reports(), (std::vector<std::string>{"101 1_1", "daily 5 9_9"}));
+}
+
+TEST_F(LandingQuestsTest, KeepingChecksTypesFourteenToSeventeenOnAnyStageMainFirst) {
+  DailyQuest("5", "16", "3");
+  DailyQuest("6", "17", "1", "Y");  // done: never reported
+  DailyQuest("7", "8", "12");       // a landing type
+  MainQuest("101", "14", "NULL", "1", "1");
+  MainQuest("102", "16", "4");  // grade 3 is below it
+  MainQuest("103", "15", "3");
+  L::Kept(Landed(), quests);
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"101 1_1", "103 2_4", "daily 5 9_9"}));
 }
 
 TEST_F(LandingQuestsTest, TheCatchReadsTheFishRecordAndWhereThePlayerFishes) {

@@ -26,6 +26,7 @@
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/GameObject.h"
 #include "platform/UIWidgets.h"
+#include "support/HandlerCall.h"
 #include "support/fakes/FakeApp.h"
 #include "support/fakes/FakeFight.h"
 #include "support/fakes/FakeFishingSession.h"
@@ -78,15 +79,7 @@ class FishingAnswersTest : public testenv::FishingTableTest {
   }
 
   void Answer(const std::string& resId, json body, std::optional<eScene> scene = std::nullopt) {
-    body["res_id"] = resId;
-    const std::string text = body.dump();
-    const DispatchRow* row = DispatchTable::Find(resId);
-    ASSERT_TRUE(row);
-    std::string error;
-    const auto answer = engine::AnswerDocument::Parse(text, error);
-    ASSERT_TRUE(answer) << error;
-    PacketReply reply{*analyzer, *answer, text, resId, *row, scene};
-    ASSERT_TRUE(DispatchTable::Call(row->handler, reply));
+    ASSERT_TRUE(testenv::CallRowHandler(*analyzer, resId, std::move(body), scene));
   }
   static json Fish(const std::string& factor = "1.0", const std::string& remainHp = "-1") {
     return json{{"fish_info",

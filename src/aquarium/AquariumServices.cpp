@@ -1,0 +1,22 @@
+#include "aquarium/AquariumServices.h"
+
+#include "aquarium/requests/AquariumPackets.h"
+#include "core/state/SharedObject2.h"
+#include "platform/OptString.h"
+
+void AquariumServices::SendFishToAquarium() {
+  AquariumPackets::SendFishToAquarium(engine::TextOrEmpty(SharedObject2::GetInstance()->curFishSeq));
+}
+
+void AquariumServices::SendFriendAquaCasting(int fishSeq) {
+  IAquarium::StandIn().SendFriendAquaCasting(fishSeq);
+}
+
+void AquariumServices::SetAquaFish(engine::GameObject& fish, int index, const std::string& seq,
+                                   const std::string& height, const std::string& fileName, int pattern) {
+  IAquarium::StandIn().SetAquaFish(fish, index, seq, height, fileName, pattern);
+}
+
+engine::GameObject* AquariumServices::FishInfoPanel(bool mission) {
+  return IAquarium::StandIn().FishInfoPanel(mission);
+}

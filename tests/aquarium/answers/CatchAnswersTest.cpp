@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "aquarium/InstallAquarium.h"
+#include "core/interfaces/IAquarium.h"
+#include "core/interfaces/IQuests.h"
+#include "core/interfaces/Subsystems.h"
+#include "fishing/fight/results/ResultFixture.h"
+#include "fishing/session/state/CheckFishingState.h"
+#include "net/dispatch/DispatchTable.h"
+#include "net/dispatch/PacketAnalyzer_fishing.h"
+#include "platform/Log.h"
+#include "support/HandlerCall.h"
+
+namespace resulttest {
+namespace {
+
+using nlohmann::json;
+
+const std::string kGold = "Gold_effect/Camera/Anchor/Gold_effect/Gold_Value/";
+const std::string kAquaButton = "UI Root (2D)/Camera_ui/Anchor/Panel_userdata/Aqua_Default_Btn";
+const std::string kEventButton = "UI Root (2D)/Camera_ui/Anchor/Panel_userdata/Aqua_Event_Btn";
+
+// The fishing scene at a landed fish's result, with the aquarium's answers bound as the client
+// binds them.
+class CatchAnswersTest : public ResultTest {
+ protected:
+  void SetUp() override {
+    ResultTest::SetUp();
+    InstallAquarium();
+    analyzer = GameObject::Create("PacketAnalyzer")->AddComponent<PacketAnalyzer_fishing>();
+    so().curFishSeq = "7001";
+    so().m_SellCost = "120";
+    so().status_SellFish = eSellFish::Ingame;
+    OpenResult();
+    ASSERT_TRUE(CheckFishingState::Set(FishingStateValue::FISHING_FIGHTING_SUCCESS));
+  }
+
+  void Answer(const std::string& resId, json body = json::object()) {
+    ASSERT_TRUE(testenv::CallRowHandler(*analyzer, resId, std::move(body)));
+  }
+  bool ResultShown() const { return result->gameObject()->activeSelf(); }
+  static FishingStateValue State() { return CheckFishingState::Current()->m_CurrFishingState; }
+  static long Skipped(std::string_view operation) {
+    for (const auto& call : Subsystems::StandInCalls())
+      if (call.operation == operation) return call.count;
+    return 0;
+  }
+
+  PacketAnalyzer_fishing* analyzer = nullptr;
+};
+
+TEST_F(CatchAnswersTest, TheClientBindsTheRoundEndingAnswersOnly) {
+  UninstallClient();
+  InstallClient();
+  for (const char* id :
+       {"sell_fish_ok", "add_to_aquarium_ok", "add_to_aquarium_fail", "add_to_event_aqua_ok"})
+    EXPECT_TRUE(DispatchTable::IsRowBound(*DispatchTable::Find(id))) << id;
+  // The aquarium scenes are not built: their answers stay unfilled.
+  for (const char* id : {"aquarium_list_ok", "aquarium_sell_ok", "friend_aquarium_list_ok"})
+    EXPECT_FALSE(DispatchTable::IsRowBound(*DispatchTable::Find(id))) << id;
+}
+
+TEST_F(CatchAnswersTest, TheScenesHoldTheObjectsTheAnswersShow) {
+  for (const std::string& path :
+       {kGold + "Gold_1", kGold + "Gold_10", kGold + "Gold_100", kGold + "Gold_1000", kGold + "Gold_10000",
+        std::string("Gold_effect/Camera"), kAquaButton, kEventButton})
+    EXPECT_NE(At(path), nullptr) << path;
+}
+
+TEST_F(CatchAnswersTest, EachEndOfTheCatchReturnsTheSceneToReady) {
+  struct Case {
+    const char* resId;
+    json body;
+  };
+  const std::vector<Case> cases = {
+      {"sell_fish_ok", json::object()},
+      {"add_to_aquarium_ok", json::object()},
+      {"add_to_event_aqua_ok", json{{"event_aqua_info", {{"sum_point", 340}, {"rank", "5"}}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.resId);
+    OpenResult();
+    ASSERT_TRUE(ResultShown());
+    ASSERT_TRUE(CheckFishingState::Set(FishingStateValue::FISHING_FIGHTING_SUCCESS));
+    Answer(c.resId, c.body);
+    EXPECT_FALSE(ResultShown());
+    EXPECT_EQ(State(), FishingStateValue::FISHING_READY);
+  }
+  // The keep shows the aquarium's notice once; the event keep its points and rank.
+  EXPECT_TRUE(ShownSelf(kAquaButton));
+  EXPECT_FALSE(so().g_AddAqua);
+  EXPECT_TRUE(ShownSelf(kEventButton));
+  EXPECT_EQ(Text(kEventButton + "/Label_PointNum"), "340");
+  EXPECT_EQ(Text(kEventButton + "/Label_RankNum"), "5");
+}
+
+TEST_F(CatchAnswersTest, TheSaleShowsItsGoldInDigits) {
+  struct Case {
+    const char* price;
+    std::vector<const char*> digits;  // from "Gold_1" up; the rest hidden
+  };
+  const std::vector<Case> cases = {
+      {"7", {"7"}}, {"90", {"0", "9"}}, {"1250", {"0", "5", "2", "1"}}, {"10000", {"0", "0", "0", "0", "1"}}};
+  const char* places[] = {"Gold_1", "Gold_10", "Gold_100", "Gold_1000", "Gold_10000"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.price);
+    so().m_SellCost = c.price;
+    so().m_SellCostEffect = false;
+    Answer("sell_fish_ok");
+    EXPECT_TRUE(ShownSelf("Gold_effect/Camera"));
+    EXPECT_TRUE(so().m_SellCostEffect);
+    for (size_t k = 0; k < std::size(places); ++k) {
+      GameObject* digit = At(kGold + places[k]);
+      ASSERT_NE(digit, nullptr);
+      EXPECT_EQ(digit->activeSelf(), k < c.digits.size()) << places[k];
+      if (k < c.digits.size()) {
+        EXPECT_EQ(SpriteOf(digit), std::string("font_level_") + c.digits[k]);
+      }
+    }
+  }
+}
+
+TEST_F(CatchAnswersTest, ABadAnswerIsLoggedAndTheRoundStillEnds) {
+  struct Case {
+    const char* name;
+    const char* resId;
+    json body;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"event answer without its info", "add_to_event_aqua_ok", json::object(), "no \"event_aqua_info\""},
+      {"event info not an object", "add_to_event_aqua_ok", json{{"event_aqua_info", "12"}},
+       "no \"event_aqua_info\""},
+      {"price no number", "sell_fish_ok", json::object(), "is no whole number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenResult();
+    so().g_SumSellCost = "earlier";
+    so().m_SellCost = "12a";
+    so().m_SellCostEffect = false;
+    engine::LogCapture log;
+    Answer(c.resId, c.body);
+    EXPECT_TRUE(log.Contains(c.logged));
+    EXPECT_FALSE(ResultShown());
+    EXPECT_EQ(State(), FishingStateValue::FISHING_READY);
+    EXPECT_EQ(so().g_SumSellCost, "earlier");
+    EXPECT_FALSE(so().m_SellCostEffect);
+  }
+}
+
+TEST_F(CatchAnswersTest, AnswersForTheUnbuiltAquariumsAreLoggedOnceAndLeaveTheResult) {
+  struct Case {
+    const char* name;
+    eSellFish origin;
+    bool friendAqua;
+    const char* resId;
+    const char* skipped;
+  };
+  const std::vector<Case> cases = {
+      {"sold for the friend's aquarium", eSellFish::Friend, false, "sell_fish_ok",
+       "sell_fish_ok: back to the friend's aquarium"},
+      {"sold from the aquarium", eSellFish::Aqua, false, "sell_fish_ok",
+       "sell_fish_ok: the aquarium's refresh"},
+      {"kept in the friend's aquarium", eSellFish::Ingame, true, "add_to_aquarium_ok",
+       "add_to_aquarium_ok in the friend's aquarium"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenResult();
+    so().status_SellFish = c.origin;
+    so().bFriendAqua = c.friendAqua;
+    ASSERT_TRUE(CheckFishingState::Set(FishingStateValue::FISHING_FIGHTING_SUCCESS));
+    engine::LogCapture log;
+    Answer(c.resId);
+    Answer(c.resId);
+    EXPECT_EQ(log.Count(std::string(c.skipped) + ": not available yet"), 1);
+    EXPECT_EQ(Skipped(c.skipped), 2);
+    // The scene is on its way to the aquarium: the fishing scene is not readied under it.
+    EXPECT_TRUE(ResultShown());
+    EXPECT_EQ(State(), FishingStateValue::FISHING_READY);
+  }
+}
+
+TEST_F(CatchAnswersTest, AFullAquariumKeepsTheFishUntilItIsSold) {
+  Answer("add_to_aquarium_fail");
+  EXPECT_TRUE(so().AddToAquaFail);
+  EXPECT_EQ(so().AddToAquaFailFish, "7001");
+  EXPECT_TRUE(ResultShown()) << "the popup asks first; the round ends with the sale";
+
+  Answer("sell_fish_ok");
+  EXPECT_FALSE(so().AddToAquaFail);
+  EXPECT_TRUE(so().AddToAquaFailFish.empty());
+  EXPECT_FALSE(ResultShown());
+  EXPECT_EQ(State(), FishingStateValue::FISHING_READY);
+}
+
+TEST_F(CatchAnswersTest, AKeptFishReportsTheKeepingQuestsItMeets) {
+  auto& quests = dynamic_cast<testenv::FakeProgress&>(Subsystems::Get<IQuests>());
+  quests.enableSubQuests = {SubQuestInfo{.quest_seq = "5", .comp_type = "14", .comp_cond = "NULL"},
+                            SubQuestInfo{.quest_seq = "6", .comp_type = "8", .comp_cond = "NULL"}};
+  const auto reports = [] {
+    std::vector<std::string> out;
+    for (const PacketData& p : so().m_SendPacketList)
+      if (p.m_ReqID == "quest_exec") out.push_back(p.m_PackData);
+    return out;
+  };
+  so().m_SendPacketList.clear();
+  so().CurLandingFish = XmlDatabase::GetInstance()->m_XmlFishInfoList[kFishIndex];
+  so().CurLandingFishGrade = 3;
+  Answer("add_to_aquarium_ok");
+  ASSERT_EQ(reports().size(), 1u);
+  EXPECT_EQ(reports()[0].rfind("daily 5", 0), 0u) << reports()[0];
+
+  // With no landed fish nothing is checked, and the round still ends.
+  OpenResult();
+  so().m_SendPacketList.clear();
+  so().CurLandingFish.reset();
+  engine::LogCapture log;
+  Answer("add_to_aquarium_ok");
+  EXPECT_TRUE(log.Contains("no landed fish"));
+  EXPECT_TRUE(reports().empty());
+  EXPECT_FALSE(ResultShown());
+}
+
+TEST_F(CatchAnswersTest, TheTutorialsSaleEndsTheTutorialWithoutTheGoldEffect) {
+  so().m_IsTutorial = true;
+  Answer("sell_fish_ok");
+  EXPECT_FALSE(so().m_IsTutorial);
+  EXPECT_FALSE(ResultShown());
+  EXPECT_FALSE(so().m_SellCostEffect);
+  EXPECT_EQ(State(), FishingStateValue::FISHING_READY);
+}
+
+TEST_F(CatchAnswersTest, TheKeepButtonAsksForTheCatchToBeKept) {
+  Subsystems::Get<IAquarium>().SendFishToAquarium();
+  ASSERT_FALSE(so().m_SendPacketList.empty());
+  const PacketData& sent = so().m_SendPacketList.back();
+  EXPECT_EQ(sent.m_ReqID, "add_to_aquarium");
+  const json body = json::parse(sent.m_PackData);
+  EXPECT_EQ(body.value("fishing_seq", ""), "7001");
+  EXPECT_EQ(body.value("category", ""), "Fnd");
+}
+
+}  // namespace
+}  // namespace resulttest
