@@ -15,6 +15,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "ReelBench.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
@@ -37,35 +38,13 @@ struct Fight {
   cFish* fish = nullptr;
 };
 
-constexpr const char* kUi = R"scene(
-object "UI Root (2D)"
-object "UI Root (2D)/Camera_ui"
-  component Camera
-    orthographic = true
-    nearClipPlane = -10
-object "UI Root (2D)/Camera_ui/Anchor_Right"
-object "UI Root (2D)/Camera_ui/Anchor_Right/Panel_1"
-object "UI Root (2D)/Camera_ui/Anchor_Right/Panel_1/Reel_BG"
-  component BoxCollider
-    size = (2, 2, 0)
-  component cReel2
-object "UI Root (2D)/Camera_ui/Anchor_Right/Panel_1/Progress Bar2_01"
-  component UIProgressBar
-object "UI Root (2D)/Camera_ui/Anchor_Center"
-object "UI Root (2D)/Camera_ui/Anchor_Center/Panel_fish_info_01"
-object "UI Root (2D)/Camera_ui/Anchor_Center/Panel_fish_info_01/Sprite (icon_warning)" active=false
-)scene";
-
 /// A fight that neither ends nor turns Grogy however long it runs: the fish far out with a far
 /// break line, a tension limit out of reach and a fish that cannot be worn down. The reel's
 /// widget, the distance warning and the fight HUD's component stand as in the fishing scene.
 Fight StartFight() {
   Fight fight;
-  engine::Runtime::Reset();
   engine::Log::SetConsoleEnabled(false);
-  RegisterFightComponents();
-  engine::Camera::SetScreenSize(800, 600);
-  engine::Instantiate(engine::TemplateFromText(kUi, "bench auto reel"), nullptr, std::string("UI Root (2D)"));
+  reelbench::OpenReelUi("bench auto reel");
   engine::GameObject* ingame = engine::GameObject::Create("Ingame");
   ingame->AddComponent<RageSystem>();
   ingame->AddComponent<IngameFightUI>();
@@ -101,15 +80,8 @@ Fight StartFight() {
   CCharacterStatusInfo::Total.m_TensionResist = "0";
   CCharacterStatusInfo::Total.m_HighTensionResist = "0";
 
-  auto fish = std::make_shared<cFish>();
-  fish->m_FightingFishInfo.m_fStrength = 1e8f;
-  fish->m_FightingFishInfo.m_fRemainStrength = 1e8f;
-  engine::GameObject* object = engine::GameObject::Create(cFishBase::kFightingName);
-  object->SetPosition({0, 0, 1000});
-  fight.behaviour = object->AddComponent<cFightingFish>();
-  fish->m_FightingObject = object;
-  data.m_Fish = fish;
-  fight.fish = fish.get();
+  fight.behaviour = reelbench::HookFish(1e8f, 1e8f, 1000);
+  fight.fish = data.m_Fish.get();
   engine::Runtime::Get().StepFrames(1);
 
   fight.reel = cReel2::Find();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "ReelBench.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
@@ -29,22 +30,6 @@
 #include "platform/Scenes.h"
 
 namespace {
-
-constexpr const char* kUi = R"scene(
-object "UI Root (2D)"
-object "UI Root (2D)/Camera_ui"
-  component Camera
-    orthographic = true
-    nearClipPlane = -10
-object "UI Root (2D)/Camera_ui/Anchor_Right"
-object "UI Root (2D)/Camera_ui/Anchor_Right/Panel_1"
-object "UI Root (2D)/Camera_ui/Anchor_Right/Panel_1/Reel_BG"
-  component BoxCollider
-    size = (2, 2, 0)
-  component cReel2
-object "UI Root (2D)/Camera_ui/Anchor_Right/Panel_1/Progress Bar2_01"
-  component UIProgressBar
-)scene";
 
 engine::Vector2 OnCircle(float degrees) {
   const float r = degrees * 3.14159265f / 180.0f;
@@ -63,10 +48,7 @@ engine::GameObject* ListOf(int list) {
 }
 
 cReel2* Setup(int colliders, bool inLists) {
-  engine::Runtime::Reset();
-  RegisterFightComponents();
-  engine::Camera::SetScreenSize(800, 600);
-  engine::Instantiate(engine::TemplateFromText(kUi, "bench reel"), nullptr, std::string("UI Root (2D)"));
+  reelbench::OpenReelUi("bench reel");
   // Other widgets beside the reel: the rays test each of them and pass.
   engine::GameObject* list = nullptr;
   for (int i = 0; i < colliders; ++i) {
@@ -97,14 +79,7 @@ cReel2* Setup(int colliders, bool inLists) {
   CCharacterStatusInfo::Total.m_TensionResist = "0";
   CCharacterStatusInfo::Total.m_HighTensionResist = "0";
 
-  auto fish = std::make_shared<cFish>();
-  fish->m_FightingFishInfo.m_fStrength = 1000;
-  fish->m_FightingFishInfo.m_fRemainStrength = 900;
-  engine::GameObject* object = engine::GameObject::Create(cFishBase::kFightingName);
-  object->SetPosition({0, 0, 48.8f});
-  object->AddComponent<cFightingFish>()->SetEnabled(false);
-  fish->m_FightingObject = object;
-  data.m_Fish = fish;
+  reelbench::HookFish(1000, 900, 48.8f)->SetEnabled(false);
 
   engine::Runtime::Get().StepFrames(1);
   cReel2* reel = cReel2::Find();
