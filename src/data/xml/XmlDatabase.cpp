@@ -36,7 +36,10 @@ std::optional<int> RecordIndex(const Attributes& a, std::string_view doc, pugi::
 
 template <class Record>
 bool AddUnder(std::map<int, Record>& store, int index, Record record, std::string_view doc) {
-  if (!store.emplace(index, std::move(record)).second) {
+  // Documents list their indices in rising order: the end is then the place, found at once.
+  const std::size_t before = store.size();
+  store.try_emplace(store.end(), index, std::move(record));
+  if (store.size() == before) {
     Log::Warning("XmlDatabase: " + std::string(doc) + " repeats index " + std::to_string(index) +
                  "; the first record stays");
     return false;
@@ -107,10 +110,10 @@ XmlDatabase* XmlDatabase::GetInstance() {
 
 void XmlDatabase::ResetForTests() { _instance.reset(); }
 
-std::unique_ptr<pugi::xml_document> XmlDatabase::ReadDocument(const std::string& name) {
-  const engine::TextAsset doc =
+std::unique_ptr<xmldoc::OwnedDocument> XmlDatabase::ReadDocument(const std::string& name) {
+  engine::TextAsset doc =
       GLOBAL::GetBundleDocumentsData(name, SharedObject2::GetInstance()->ResourceScheme());
-  return xmldoc::Parse(doc.text, name);
+  return xmldoc::ParseOwned(std::move(doc.text), name);
 }
 
 void XmlDatabase::InitXmlData() {
@@ -234,11 +237,22 @@ void XmlDatabase::ChildFishAnimationElement(pugi::xml_node root) {
 }
 
 void XmlDatabase::ChildFishInfoElement(pugi::xml_node root) {
+  // Fish are made in blocks: hundreds of them at start-up and after each language change. A block
+  // stays below the size the allocator maps pages for afresh; a fish kept elsewhere keeps its block.
+  constexpr std::size_t kBlock = 64;
+  std::size_t count = 0;
+  ForEachRecord(root, [&](pugi::xml_node) { ++count; });
+  m_FishByFileName.reserve(m_FishByFileName.size() + count);
+  std::shared_ptr<std::vector<cFishInfo>> block;
   ForEachRecord(root, [&](pugi::xml_node element) {
     const Attributes a(element, "Fish", 35);
     const auto index = RecordIndex(a, "Fish", element);
     if (!index) return;
-    auto f = std::make_shared<cFishInfo>();
+    if (!block || block->size() == kBlock) {
+      block = std::make_shared<std::vector<cFishInfo>>();
+      block->reserve(kBlock);  // never grown past: the fish in it must not move
+    }
+    cFishInfo* f = &block->emplace_back();
     f->m_iIndex = *index;
     a.Read(1, f->m_sFileName);
     int category = 0;
@@ -276,7 +290,7 @@ void XmlDatabase::ChildFishInfoElement(pugi::xml_node root) {
     a.Read(32, f->min_speed);
     a.Read(33, f->max_speed);
     a.Read(34, f->Tesion_Regi_Descend);
-    AddFishInfo(std::move(f));
+    AddFishInfo(std::shared_ptr<cFishInfo>(block, f));
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -11,26 +12,46 @@ using engine::Log;
 
 namespace xmldoc {
 
+namespace {
+
+// The one place that says why a parse gave nothing.
+bool Usable(const pugi::xml_document& doc, const pugi::xml_parse_result& result, std::string_view docName) {
+  if (!result) {
+    Log::Error("XmlDatabase: " + std::string(docName) + " is not well-formed (" + result.description() +
+               " at byte " + std::to_string(result.offset) + "); nothing is read from it");
+    return false;
+  }
+  if (!doc.document_element()) {
+    Log::Error("XmlDatabase: " + std::string(docName) + " has no root element; nothing is read from it");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::unique_ptr<pugi::xml_document> Parse(std::string_view text, std::string_view docName) {
   if (text.empty()) return nullptr;
   auto doc = std::make_unique<pugi::xml_document>();
   const pugi::xml_parse_result result =
       doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-  if (!result) {
-    Log::Error("XmlDatabase: " + std::string(docName) + " is not well-formed (" + result.description() +
-               " at byte " + std::to_string(result.offset) + "); nothing is read from it");
-    return nullptr;
-  }
-  if (!doc->document_element()) {
-    Log::Error("XmlDatabase: " + std::string(docName) + " has no root element; nothing is read from it");
-    return nullptr;
-  }
-  return doc;
+  return Usable(*doc, result, docName) ? std::move(doc) : nullptr;
+}
+
+std::unique_ptr<OwnedDocument> ParseOwned(std::string text, std::string_view docName) {
+  if (text.empty()) return nullptr;
+  auto doc = std::make_unique<OwnedDocument>();
+  doc->text = std::move(text);
+  // With the string's own terminator the parser sees what it sees in its copy (the text and one
+  // NUL), so the tree and the offsets of errors are the same.
+  const pugi::xml_parse_result result = doc->tree.load_buffer_inplace(
+      doc->text.data(), doc->text.size() + 1, pugi::parse_default, pugi::encoding_utf8);
+  return Usable(doc->tree, result, docName) ? std::move(doc) : nullptr;
 }
 
 Attributes::Attributes(pugi::xml_node element, std::string_view docName, int wanted)
     : element_(element), doc_(docName) {
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++count_) {
+  for (pugi::xml_attribute a = element.first_attribute(); !a.empty(); a = a.next_attribute(), ++count_) {
     if (count_ < kKept) {
       values_[count_] = a.value();
     } else if (count_ == kKept) {

@@ -17,6 +17,17 @@ namespace xmldoc {
 /// one error line naming `docName`.
 std::unique_ptr<pugi::xml_document> Parse(std::string_view text, std::string_view docName);
 
+/// A tree parsed in place over its own text, so the text is not copied: its names and values
+/// point into `text`, and the two live and die together.
+struct OwnedDocument {
+  std::string text;
+  pugi::xml_document tree;
+  pugi::xml_node document_element() const { return tree.document_element(); }
+};
+
+/// As Parse, over a text the caller gives up; the same options, so the same tree.
+std::unique_ptr<OwnedDocument> ParseOwned(std::string text, std::string_view docName);
+
 /// Calls `visit` for every element under `root` (root included), parent before children, children
 /// in document order. Iterative: a deeply nested document cannot exhaust the stack.
 template <class Visit>
