@@ -14,7 +14,6 @@
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/NetNumber.h"
 #include "platform/Scenes.h"
 
 using engine::Log;
@@ -26,7 +25,7 @@ namespace {
 
 // A record is keyed by its index; one without a usable index cannot be stored.
 std::optional<int> RecordIndex(const Attributes& a, std::string_view doc, pugi::xml_node element) {
-  const auto index = engine::TryParseInt32(a.View(0));
+  const auto index = a.IntAt(0);
   if (!index) {
     Log::Warning("XmlDatabase: " + std::string(doc) + " element " + element.name() + " has no index (\"" +
                  engine::PrintableForLog(a.View(0)) + "\"); the record is left out");

@@ -1,5 +1,6 @@
 #include "data/xml/XmlDocument.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -83,18 +84,55 @@ void Attributes::Read(int pos, engine::OptString& out) const {
   if (pos >= 0 && pos < size()) out.emplace(ValueAt(pos));
 }
 
+std::optional<int> Attributes::IntAt(int pos) const {
+  if (pos < 0 || pos >= size()) return std::nullopt;
+  // Nearly every integer of the documents is plain ("1024", "-3"): from_chars takes exactly those
+  // whole and reads them as int.Parse does. Any other form goes through int.Parse's full rules.
+  const std::string_view text = ValueAt(pos);
+  int v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec == std::errc() && end == text.data() + text.size()) return v;
+  return engine::TryParseInt32(text);
+}
+
 void Attributes::Read(int pos, int& out) const {
   if (pos < 0 || pos >= size()) return;
-  if (const auto v = engine::TryParseInt32(ValueAt(pos))) {
+  if (const auto v = IntAt(pos)) {
     out = *v;
   } else {
     NotANumber(pos);
   }
 }
 
+namespace {
+
+// float.Parse of a plain decimal ("0.25", "-3", "1e-5"), the documents' usual form: from_chars
+// reads it whole as the full rules do (both round the same decimal correctly), a zero is +0 as
+// there, and a value that would round to infinity as a float is left to the full rules to refuse.
+// Any other form (white space, '+', groups, "NaN", "Infinity") goes through them.
+std::optional<float> FloatOf(std::string_view text) {
+  const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() > digits && ((text[digits] >= '0' && text[digits] <= '9') || text[digits] == '.')) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec == std::errc() && end == text.data() + text.size()) {
+      const float f = static_cast<float>(v);
+      if (!std::isinf(f)) return v == 0 ? 0.0f : f;
+    }
+  }
+  return engine::TryParseFloat(text);
+}
+
+}  // namespace
+
+std::optional<float> Attributes::FloatAt(int pos) const {
+  if (pos < 0 || pos >= size()) return std::nullopt;
+  return FloatOf(ValueAt(pos));
+}
+
 void Attributes::Read(int pos, float& out) const {
   if (pos < 0 || pos >= size()) return;
-  if (const auto v = engine::TryParseFloat(ValueAt(pos))) {
+  if (const auto v = FloatAt(pos)) {
     out = *v;
   } else {
     NotANumber(pos);

@@ -60,6 +60,10 @@ class Attributes {
   /// The same as a view into the document ("" past the last attribute).
   std::string_view View(int pos) const;
   void Read(int pos, engine::OptString& out) const;
+  /// The integer text at `pos` (int.Parse's rules), or nothing: no line either way.
+  std::optional<int> IntAt(int pos) const;
+  /// The decimal text at `pos` as a 32-bit float (float.Parse's rules), or nothing: no line.
+  std::optional<float> FloatAt(int pos) const;
   /// An integer text.
   void Read(int pos, int& out) const;
   /// A decimal text as a 32-bit float.

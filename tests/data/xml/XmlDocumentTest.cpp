@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "data/xml/XmlDocument.h"
 #include "platform/Log.h"
+#include "platform/NetNumber.h"
 
 // Reads by position hold on an element of many attributes, in any order, far past the first ones.
 TEST(XmlAttributes, AnyPositionReadsItsOwnValueInAnyOrder) {
@@ -90,4 +98,149 @@ TEST(XmlParse, InPlaceOverItsOwnTextReadsAsACopy) {
     EXPECT_EQ(inPlace, fromCopy);
   }
   EXPECT_EQ(xmldoc::ParseOwned("", "Test"), nullptr);
+}
+
+namespace {
+
+// One element whose attributes hold `texts` as written: tabs and line breaks kept, not read as spaces.
+pugi::xml_node RowOf(pugi::xml_document& doc, const std::vector<std::string>& texts) {
+  std::string text = "<Row";
+  for (std::size_t i = 0; i < texts.size(); ++i) text += " a" + std::to_string(i) + "=\"" + texts[i] + "\"";
+  text += " />";
+  return doc.load_string(text.c_str(), pugi::parse_escapes) ? doc.document_element() : pugi::xml_node();
+}
+
+// The same float to the bit, or both nothing.
+bool SameFloat(std::optional<float> a, std::optional<float> b) {
+  if (!a || !b) return a.has_value() == b.has_value();
+  return std::memcmp(&*a, &*b, sizeof(float)) == 0;
+}
+
+}  // namespace
+
+// Integers read by int.Parse's rules whatever their form: the plain ones and the rest alike.
+TEST(XmlAttributes, IntegersReadByIntParseRulesInEveryForm) {
+  struct Case {
+    const char* text;
+    std::optional<int> value;  // nothing: not a number, the field keeps its value
+  };
+  const Case cases[] = {
+      {"12", 12},
+      {"-3", -3},
+      {"-0", 0},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"0000000000012", 12},
+      {" 12 ", 12},
+      {"+5", 5},
+      {"\t-4\n", -4},
+      {"2147483648", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"1.5", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1e3", std::nullopt},
+      {"12abc", std::nullopt},
+      {"- 1", std::nullopt},
+  };
+  std::vector<std::string> texts;
+  for (const Case& c : cases) texts.emplace_back(c.text);
+  pugi::xml_document doc;
+  const pugi::xml_node row = RowOf(doc, texts);
+  ASSERT_TRUE(row);
+  const xmldoc::Attributes a(row, "Test", static_cast<int>(std::size(cases)));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.text);
+    const int pos = static_cast<int>(i);
+    EXPECT_EQ(a.IntAt(pos), c.value);
+    EXPECT_EQ(a.IntAt(pos), engine::TryParseInt32(c.text));  // the one rule for every number text
+    engine::LogCapture log;
+    int field = 77;
+    a.Read(pos, field);
+    EXPECT_EQ(field, c.value.value_or(77));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not a number"), c.value ? 0 : 1);
+  }
+  EXPECT_EQ(a.IntAt(static_cast<int>(std::size(cases))), std::nullopt);
+}
+
+// Decimal texts read as float.Parse reads them, to the bit, in every form the documents could hold.
+TEST(XmlAttributes, DecimalsReadAsFloatParseReadsThemToTheBit) {
+  std::vector<std::string> texts = {
+      "0.25",
+      "-3",
+      "1.5",
+      "10",
+      "0",
+      "-0",
+      "-0.0",
+      "0.000",
+      ".5",
+      "-.5",
+      "5.",
+      "007.50",
+      "1e-5",
+      "2E+3",
+      "1e+38",
+      "3.4028235e38",
+      "3.4028236e38",
+      "3.5e38",
+      "-3.5e38",
+      "1e39",
+      "1e400",
+      "1e-400",
+      "-1e-50",
+      "1.4e-45",
+      "0.1000000000000000055511151231257827",
+      "16777217",
+      "123456789012345678901234567890",
+      " 1.5",
+      "1.5 ",
+      "+1.5",
+      "1,000.5",
+      "NaN",
+      "Infinity",
+      "-Infinity",
+      "inf",
+      "nan",
+      "infinity",
+      "0x10",
+      "1e",
+      "1e+",
+      ".",
+      "-",
+      "",
+      "1.5.5",
+      "--1",
+      "1d",
+      "12abc",
+  };
+  std::mt19937 random(20261229);
+  for (int i = 0; i < 2000; ++i) {
+    const double magnitude = std::pow(10.0, std::uniform_int_distribution<int>(-45, 38)(random));
+    const double v = std::uniform_real_distribution<double>(-1, 1)(random) * magnitude;
+    char buffer[64];
+    const char* formats[] = {"%.9g", "%.17g", "%.3f", "%e", "%.1f"};
+    std::snprintf(buffer, sizeof buffer, formats[i % 5], v);
+    texts.push_back(buffer);
+  }
+  pugi::xml_document doc;
+  const pugi::xml_node row = RowOf(doc, texts);
+  ASSERT_TRUE(row);
+  const xmldoc::Attributes a(row, "Test", static_cast<int>(texts.size()));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(texts[i]);
+    const std::optional<float> expected = engine::TryParseFloat(texts[i]);
+    EXPECT_TRUE(SameFloat(a.FloatAt(static_cast<int>(i)), expected));
+    engine::LogCapture log;
+    float field = 77;
+    a.Read(static_cast<int>(i), field);
+    EXPECT_TRUE(SameFloat(field, expected.value_or(77)));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not a number"), expected ? 0 : 1);
+  }
+  EXPECT_FALSE(SameFloat(a.FloatAt(0), std::nullopt));  // the helper tells the two apart
+  EXPECT_TRUE(SameFloat(a.FloatAt(5), 0.0f));           // "-0" reads as +0
+  EXPECT_EQ(a.FloatAt(static_cast<int>(texts.size())), std::nullopt);
 }
