@@ -33,17 +33,18 @@ std::optional<int> RecordIndex(const Attributes& a, std::string_view doc, pugi::
   return index;
 }
 
+// The stored record, or null when the index was taken.
 template <class Record>
-bool AddUnder(std::map<int, Record>& store, int index, Record record, std::string_view doc) {
+Record* AddUnder(std::map<int, Record>& store, int index, Record record, std::string_view doc) {
   // Documents list their indices in rising order: the end is then the place, found at once.
   const std::size_t before = store.size();
-  store.try_emplace(store.end(), index, std::move(record));
+  const auto it = store.try_emplace(store.end(), index, std::move(record));
   if (store.size() == before) {
     Log::Warning("XmlDatabase: " + std::string(doc) + " repeats index " + std::to_string(index) +
                  "; the first record stays");
-    return false;
+    return nullptr;
   }
-  return true;
+  return &it->second;
 }
 
 // Every element with at least one attribute of the document is a record.
@@ -428,10 +429,10 @@ void XmlDatabase::AddFloatAnimationInfo(std::shared_ptr<stAnimation> record) {
 
 void XmlDatabase::AddFishInfo(std::shared_ptr<cFishInfo> record) {
   const int index = record->m_iIndex;
-  const std::shared_ptr<cFishInfo> kept = record;
-  if (!AddUnder(m_XmlFishInfoList, index, std::move(record), "Fish") || !kept->m_sFileName) return;
-  auto [it, added] = m_FishByFileName.emplace(*kept->m_sFileName, kept);
-  if (!added && kept->m_iIndex < it->second->m_iIndex) it->second = kept;
+  const std::shared_ptr<cFishInfo>* kept = AddUnder(m_XmlFishInfoList, index, std::move(record), "Fish");
+  if (!kept || !(*kept)->m_sFileName) return;
+  auto [it, added] = m_FishByFileName.try_emplace(*(*kept)->m_sFileName, *kept);
+  if (!added && index < it->second->m_iIndex) it->second = *kept;
 }
 
 void XmlDatabase::AddFishAnimationInfo(std::shared_ptr<stAnimation> record) {

@@ -66,8 +66,7 @@ Attributes::Attributes(pugi::xml_node element, std::string_view docName, int wan
   }
 }
 
-const char* Attributes::ValueAt(int pos) const {
-  if (pos < kKept) return values_[pos];
+const char* Attributes::ValueAfterKept(int pos) const {
   pugi::xml_attribute a = rest_;
   for (int at = kKept; at < pos; ++at) a = a.next_attribute();
   return a.value();
@@ -79,10 +78,6 @@ engine::OptString Attributes::Text(int pos) const {
 }
 
 std::string_view Attributes::View(int pos) const { return pos < 0 || pos >= size() ? "" : ValueAt(pos); }
-
-void Attributes::Read(int pos, engine::OptString& out) const {
-  if (pos >= 0 && pos < size()) out.emplace(ValueAt(pos));
-}
 
 std::optional<int> Attributes::IntAt(int pos) const {
   if (pos < 0 || pos >= size()) return std::nullopt;

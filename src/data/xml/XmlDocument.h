@@ -59,7 +59,9 @@ class Attributes {
   engine::OptString Text(int pos) const;
   /// The same as a view into the document ("" past the last attribute).
   std::string_view View(int pos) const;
-  void Read(int pos, engine::OptString& out) const;
+  void Read(int pos, engine::OptString& out) const {
+    if (pos >= 0 && pos < size()) out.emplace(ValueAt(pos));
+  }
   /// The integer text at `pos` (int.Parse's rules), or nothing: no line either way.
   std::optional<int> IntAt(int pos) const;
   /// The decimal text at `pos` as a 32-bit float (float.Parse's rules), or nothing: no line.
@@ -78,7 +80,8 @@ class Attributes {
   std::optional<int> WholeAt(int pos) const;
   void NotANumber(int pos) const;
   /// The value at `pos` (0 <= pos < size()).
-  const char* ValueAt(int pos) const;
+  const char* ValueAt(int pos) const { return pos < kKept ? values_[pos] : ValueAfterKept(pos); }
+  const char* ValueAfterKept(int pos) const;
   // The values are taken in the one walk that counts them; past the kept ones, a read walks on.
   static constexpr int kKept = 48;
   pugi::xml_node element_;
