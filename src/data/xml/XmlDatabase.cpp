@@ -14,7 +14,6 @@
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/NetNumber.h"
 #include "platform/Scenes.h"
 
 using engine::Log;
@@ -26,7 +25,7 @@ namespace {
 
 // A record is keyed by its index; one without a usable index cannot be stored.
 std::optional<int> RecordIndex(const Attributes& a, std::string_view doc, pugi::xml_node element) {
-  const auto index = engine::TryParseInt32(a.View(0));
+  const auto index = a.IntAt(0);
   if (!index) {
     Log::Warning("XmlDatabase: " + std::string(doc) + " element " + element.name() + " has no index (\"" +
                  engine::PrintableForLog(a.View(0)) + "\"); the record is left out");
@@ -34,14 +33,18 @@ std::optional<int> RecordIndex(const Attributes& a, std::string_view doc, pugi::
   return index;
 }
 
+// The stored record, or null when the index was taken.
 template <class Record>
-bool AddUnder(std::map<int, Record>& store, int index, Record record, std::string_view doc) {
-  if (!store.emplace(index, std::move(record)).second) {
+Record* AddUnder(std::map<int, Record>& store, int index, Record record, std::string_view doc) {
+  // Documents list their indices in rising order: the end is then the place, found at once.
+  const std::size_t before = store.size();
+  const auto it = store.try_emplace(store.end(), index, std::move(record));
+  if (store.size() == before) {
     Log::Warning("XmlDatabase: " + std::string(doc) + " repeats index " + std::to_string(index) +
                  "; the first record stays");
-    return false;
+    return nullptr;
   }
-  return true;
+  return &it->second;
 }
 
 // Every element with at least one attribute of the document is a record.
@@ -107,10 +110,10 @@ XmlDatabase* XmlDatabase::GetInstance() {
 
 void XmlDatabase::ResetForTests() { _instance.reset(); }
 
-std::unique_ptr<pugi::xml_document> XmlDatabase::ReadDocument(const std::string& name) {
-  const engine::TextAsset doc =
+std::unique_ptr<xmldoc::OwnedDocument> XmlDatabase::ReadDocument(const std::string& name) {
+  engine::TextAsset doc =
       GLOBAL::GetBundleDocumentsData(name, SharedObject2::GetInstance()->ResourceScheme());
-  return xmldoc::Parse(doc.text, name);
+  return xmldoc::ParseOwned(std::move(doc.text), name);
 }
 
 void XmlDatabase::InitXmlData() {
@@ -234,11 +237,22 @@ void XmlDatabase::ChildFishAnimationElement(pugi::xml_node root) {
 }
 
 void XmlDatabase::ChildFishInfoElement(pugi::xml_node root) {
+  // Fish are made in blocks: hundreds of them at start-up and after each language change. A block
+  // stays below the size the allocator maps pages for afresh; a fish kept elsewhere keeps its block.
+  constexpr std::size_t kBlock = 64;
+  std::size_t count = 0;
+  ForEachRecord(root, [&](pugi::xml_node) { ++count; });
+  m_FishByFileName.reserve(m_FishByFileName.size() + count);
+  std::shared_ptr<std::vector<cFishInfo>> block;
   ForEachRecord(root, [&](pugi::xml_node element) {
     const Attributes a(element, "Fish", 35);
     const auto index = RecordIndex(a, "Fish", element);
     if (!index) return;
-    auto f = std::make_shared<cFishInfo>();
+    if (!block || block->size() == kBlock) {
+      block = std::make_shared<std::vector<cFishInfo>>();
+      block->reserve(kBlock);  // never grown past: the fish in it must not move
+    }
+    cFishInfo* f = &block->emplace_back();
     f->m_iIndex = *index;
     a.Read(1, f->m_sFileName);
     int category = 0;
@@ -276,7 +290,7 @@ void XmlDatabase::ChildFishInfoElement(pugi::xml_node root) {
     a.Read(32, f->min_speed);
     a.Read(33, f->max_speed);
     a.Read(34, f->Tesion_Regi_Descend);
-    AddFishInfo(std::move(f));
+    AddFishInfo(std::shared_ptr<cFishInfo>(block, f));
   });
 }
 
@@ -415,10 +429,10 @@ void XmlDatabase::AddFloatAnimationInfo(std::shared_ptr<stAnimation> record) {
 
 void XmlDatabase::AddFishInfo(std::shared_ptr<cFishInfo> record) {
   const int index = record->m_iIndex;
-  const std::shared_ptr<cFishInfo> kept = record;
-  if (!AddUnder(m_XmlFishInfoList, index, std::move(record), "Fish") || !kept->m_sFileName) return;
-  auto [it, added] = m_FishByFileName.emplace(*kept->m_sFileName, kept);
-  if (!added && kept->m_iIndex < it->second->m_iIndex) it->second = kept;
+  const std::shared_ptr<cFishInfo>* kept = AddUnder(m_XmlFishInfoList, index, std::move(record), "Fish");
+  if (!kept || !(*kept)->m_sFileName) return;
+  auto [it, added] = m_FishByFileName.try_emplace(*(*kept)->m_sFileName, *kept);
+  if (!added && index < it->second->m_iIndex) it->second = *kept;
 }
 
 void XmlDatabase::AddFishAnimationInfo(std::shared_ptr<stAnimation> record) {

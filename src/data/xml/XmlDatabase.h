@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/xml/XmlDocument.h"
 #include "data/xml/XmlRecords.h"
 
 class XmlDatabase {
@@ -118,7 +119,7 @@ class XmlDatabase {
 
  private:
   /// Parses the named document of the current language; null when missing or damaged.
-  static std::unique_ptr<pugi::xml_document> ReadDocument(const std::string& name);
+  static std::unique_ptr<xmldoc::OwnedDocument> ReadDocument(const std::string& name);
   void StageTimeElement(pugi::xml_node element, cMapInfo* map);
   void StageLightElement(pugi::xml_node element);
 

@@ -1,7 +1,9 @@
 #include "data/xml/XmlDocument.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -11,26 +13,46 @@ using engine::Log;
 
 namespace xmldoc {
 
+namespace {
+
+// The one place that says why a parse gave nothing.
+bool Usable(const pugi::xml_document& doc, const pugi::xml_parse_result& result, std::string_view docName) {
+  if (!result) {
+    Log::Error("XmlDatabase: " + std::string(docName) + " is not well-formed (" + result.description() +
+               " at byte " + std::to_string(result.offset) + "); nothing is read from it");
+    return false;
+  }
+  if (!doc.document_element()) {
+    Log::Error("XmlDatabase: " + std::string(docName) + " has no root element; nothing is read from it");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::unique_ptr<pugi::xml_document> Parse(std::string_view text, std::string_view docName) {
   if (text.empty()) return nullptr;
   auto doc = std::make_unique<pugi::xml_document>();
   const pugi::xml_parse_result result =
       doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-  if (!result) {
-    Log::Error("XmlDatabase: " + std::string(docName) + " is not well-formed (" + result.description() +
-               " at byte " + std::to_string(result.offset) + "); nothing is read from it");
-    return nullptr;
-  }
-  if (!doc->document_element()) {
-    Log::Error("XmlDatabase: " + std::string(docName) + " has no root element; nothing is read from it");
-    return nullptr;
-  }
-  return doc;
+  return Usable(*doc, result, docName) ? std::move(doc) : nullptr;
+}
+
+std::unique_ptr<OwnedDocument> ParseOwned(std::string text, std::string_view docName) {
+  if (text.empty()) return nullptr;
+  auto doc = std::make_unique<OwnedDocument>();
+  doc->text = std::move(text);
+  // With the string's own terminator the parser sees what it sees in its copy (the text and one
+  // NUL), so the tree and the offsets of errors are the same.
+  const pugi::xml_parse_result result = doc->tree.load_buffer_inplace(
+      doc->text.data(), doc->text.size() + 1, pugi::parse_default, pugi::encoding_utf8);
+  return Usable(doc->tree, result, docName) ? std::move(doc) : nullptr;
 }
 
 Attributes::Attributes(pugi::xml_node element, std::string_view docName, int wanted)
     : element_(element), doc_(docName) {
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++count_) {
+  for (pugi::xml_attribute a = element.first_attribute(); !a.empty(); a = a.next_attribute(), ++count_) {
     if (count_ < kKept) {
       values_[count_] = a.value();
     } else if (count_ == kKept) {
@@ -44,8 +66,7 @@ Attributes::Attributes(pugi::xml_node element, std::string_view docName, int wan
   }
 }
 
-const char* Attributes::ValueAt(int pos) const {
-  if (pos < kKept) return values_[pos];
+const char* Attributes::ValueAfterKept(int pos) const {
   pugi::xml_attribute a = rest_;
   for (int at = kKept; at < pos; ++at) a = a.next_attribute();
   return a.value();
@@ -58,22 +79,55 @@ engine::OptString Attributes::Text(int pos) const {
 
 std::string_view Attributes::View(int pos) const { return pos < 0 || pos >= size() ? "" : ValueAt(pos); }
 
-void Attributes::Read(int pos, engine::OptString& out) const {
-  if (pos >= 0 && pos < size()) out.emplace(ValueAt(pos));
+std::optional<int> Attributes::IntAt(int pos) const {
+  if (pos < 0 || pos >= size()) return std::nullopt;
+  // Nearly every integer of the documents is plain ("1024", "-3"): from_chars takes exactly those
+  // whole and reads them as int.Parse does. Any other form goes through int.Parse's full rules.
+  const std::string_view text = ValueAt(pos);
+  int v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec == std::errc() && end == text.data() + text.size()) return v;
+  return engine::TryParseInt32(text);
 }
 
 void Attributes::Read(int pos, int& out) const {
   if (pos < 0 || pos >= size()) return;
-  if (const auto v = engine::TryParseInt32(ValueAt(pos))) {
+  if (const auto v = IntAt(pos)) {
     out = *v;
   } else {
     NotANumber(pos);
   }
 }
 
+namespace {
+
+// float.Parse of a plain decimal ("0.25", "-3", "1e-5"), the documents' usual form: from_chars
+// reads it whole as the full rules do (both round the same decimal correctly), a zero is +0 as
+// there, and a value that would round to infinity as a float is left to the full rules to refuse.
+// Any other form (white space, '+', groups, "NaN", "Infinity") goes through them.
+std::optional<float> FloatOf(std::string_view text) {
+  const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() > digits && ((text[digits] >= '0' && text[digits] <= '9') || text[digits] == '.')) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec == std::errc() && end == text.data() + text.size()) {
+      const float f = static_cast<float>(v);
+      if (!std::isinf(f)) return v == 0 ? 0.0f : f;
+    }
+  }
+  return engine::TryParseFloat(text);
+}
+
+}  // namespace
+
+std::optional<float> Attributes::FloatAt(int pos) const {
+  if (pos < 0 || pos >= size()) return std::nullopt;
+  return FloatOf(ValueAt(pos));
+}
+
 void Attributes::Read(int pos, float& out) const {
   if (pos < 0 || pos >= size()) return;
-  if (const auto v = engine::TryParseFloat(ValueAt(pos))) {
+  if (const auto v = FloatAt(pos)) {
     out = *v;
   } else {
     NotANumber(pos);

@@ -17,6 +17,17 @@ namespace xmldoc {
 /// one error line naming `docName`.
 std::unique_ptr<pugi::xml_document> Parse(std::string_view text, std::string_view docName);
 
+/// A tree parsed in place over its own text, so the text is not copied: its names and values
+/// point into `text`, and the two live and die together.
+struct OwnedDocument {
+  std::string text;
+  pugi::xml_document tree;
+  pugi::xml_node document_element() const { return tree.document_element(); }
+};
+
+/// As Parse, over a text the caller gives up; the same options, so the same tree.
+std::unique_ptr<OwnedDocument> ParseOwned(std::string text, std::string_view docName);
+
 /// Calls `visit` for every element under `root` (root included), parent before children, children
 /// in document order. Iterative: a deeply nested document cannot exhaust the stack.
 template <class Visit>
@@ -48,7 +59,13 @@ class Attributes {
   engine::OptString Text(int pos) const;
   /// The same as a view into the document ("" past the last attribute).
   std::string_view View(int pos) const;
-  void Read(int pos, engine::OptString& out) const;
+  void Read(int pos, engine::OptString& out) const {
+    if (pos >= 0 && pos < size()) out.emplace(ValueAt(pos));
+  }
+  /// The integer text at `pos` (int.Parse's rules), or nothing: no line either way.
+  std::optional<int> IntAt(int pos) const;
+  /// The decimal text at `pos` as a 32-bit float (float.Parse's rules), or nothing: no line.
+  std::optional<float> FloatAt(int pos) const;
   /// An integer text.
   void Read(int pos, int& out) const;
   /// A decimal text as a 32-bit float.
@@ -63,7 +80,8 @@ class Attributes {
   std::optional<int> WholeAt(int pos) const;
   void NotANumber(int pos) const;
   /// The value at `pos` (0 <= pos < size()).
-  const char* ValueAt(int pos) const;
+  const char* ValueAt(int pos) const { return pos < kKept ? values_[pos] : ValueAfterKept(pos); }
+  const char* ValueAfterKept(int pos) const;
   // The values are taken in the one walk that counts them; past the kept ones, a read walks on.
   static constexpr int kKept = 48;
   pugi::xml_node element_;

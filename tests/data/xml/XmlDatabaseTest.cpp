@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -141,6 +144,100 @@ TEST_F(XmlDatabaseTest, AFileNameFindsItsLowestIndexWhateverTheDocumentOrder) {
   Db().LoadFishInfoXml();
   EXPECT_EQ(Db().GetFishInfoByFishID("f225_11_04")->m_iIndex, 1007);
   EXPECT_EQ(Db().GetFishInfoByFishID("f101_01_01"), nullptr);
+}
+
+// The fish document as the assets may hold it: CRLF line ends, entities, empty values, attribute
+// names repeated (positions count, names do not) and fish cut short.
+TEST_F(XmlDatabaseTest, FishTextsReadTheSameWhateverTheLineEndsEntitiesAndNames) {
+  const std::string repeatedNames =
+      std::regex_replace(FishElement(1004, "f104_01_01", "same names"), std::regex(" p[0-9]+="), " a=");
+  std::string cutShort = FishElement(1005, "f105_01_01", "cut short");
+  cutShort = cutShort.substr(0, cutShort.find(" p20=")) + " />";  // attributes 0 to 13 only
+  const std::string body = FishElement(1001, "f101_01_01", "Tom &amp; Jerry\\n&lt;rare&gt;") + "\r\n" +
+                           FishElement(1002, "f102_01_01", "") + "\r\n" +
+                           FishElement(1003, "f103_01_01", "two\r\nlines\tand a tab") + "\r\n" +
+                           repeatedNames + "\r\n" + cutShort;
+  WriteDoc("en", "Fish.xml", "<?xml version=\"1.0\"?>\r\n<Root>\r\n" + body + "\r\n</Root>\r\n");
+  LogCapture log;
+  Db().LoadFishInfoXml();
+  ASSERT_EQ(Db().GetFishInfoCount(), 5);
+
+  struct Case {
+    int index;
+    const char* desc;
+  };
+  const Case cases[] = {
+      {1001, "Tom & Jerry\n<rare>"},  // entities first, then the escaped line break
+      {1002, ""},                     // present and empty
+      {1003, "two lines and a tab"},  // white space in a value reads as spaces, CRLF as one
+      {1004, "same names"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    const auto f = Db().GetFishInfo(c.index);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->m_sDesc, c.desc);
+    EXPECT_EQ(f->favoritebait, "bait_001\nbait_002");
+    EXPECT_EQ(f->m_eCategoty, eFishCategory::eFishCategory_Flounder);
+    EXPECT_FLOAT_EQ(f->m_fMaxLength, 8.5f);
+    EXPECT_EQ(f->max_speed, "133");
+    EXPECT_FLOAT_EQ(f->Tesion_Regi_Descend, 0.25f);
+  }
+  EXPECT_EQ(Db().GetFishInfoByFishID("f104_01_01")->m_iIndex, 1004);
+
+  const auto shortFish = Db().GetFishInfo(1005);
+  ASSERT_NE(shortFish, nullptr);
+  EXPECT_EQ(shortFish->m_iAquaPattern, 0);  // attribute 14 is the first one missing
+  EXPECT_EQ(shortFish->m_iEarthRegist, 113);
+  EXPECT_FALSE(shortFish->m_sDesc.has_value());
+  EXPECT_FALSE(shortFish->favoritebait.has_value());
+  EXPECT_FALSE(shortFish->max_speed.has_value());
+  EXPECT_FLOAT_EQ(shortFish->Tesion_Regi_Descend, 0);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "has 14 of its 35 attributes"), 1);
+}
+
+// Fish are made many to a block: every one keeps its own record whatever the order of the
+// document, and one held across a reload stays whole while the store moves on.
+TEST_F(XmlDatabaseTest, ManyFishInAnyOrderKeepTheirOwnRecordsAcrossAReload) {
+  const int n = 150;
+  struct Order {
+    const char* what;
+    std::function<int(int)> indexAt;  // the index of the i-th fish of the document
+  };
+  const Order orders[] = {
+      {"rising", [](int i) { return i; }},
+      {"falling", [](int i) { return n - 1 - i; }},
+      {"interleaved", [](int i) { return i % 2 ? i / 2 : n - 1 - i / 2; }},
+  };
+  std::shared_ptr<const cFishInfo> held;
+  for (const Order& order : orders) {
+    SCOPED_TRACE(order.what);
+    std::string body;
+    for (int i = 0; i < n; ++i) {
+      const int index = order.indexAt(i);
+      body +=
+          FishElement(index, "f" + std::to_string(index), std::string(order.what) + std::to_string(index));
+    }
+    Doc("Fish", body);
+    Db().LoadFishInfoXml();
+    ASSERT_EQ(Db().GetFishInfoCount(), n);
+    for (int index = 0; index < n; ++index) {
+      const auto f = Db().GetFishInfo(index);
+      ASSERT_NE(f, nullptr) << index;
+      EXPECT_EQ(f->m_iIndex, index);
+      EXPECT_EQ(f->m_sDesc, std::string(order.what) + std::to_string(index));
+      EXPECT_EQ(Db().GetFishInfoByFishID("f" + std::to_string(index)), f);
+    }
+    if (held) {
+      EXPECT_EQ(held->m_sDesc, "rising77");  // a fish of the first load, still whole
+      EXPECT_NE(Db().GetFishInfo(77), held);
+    } else {
+      held = Db().GetFishInfo(77);
+    }
+  }
+  XmlDatabase::ResetForTests();
+  EXPECT_EQ(held->m_sFileName, "f77");
 }
 
 TEST_F(XmlDatabaseTest, DamagedRecordsAreLoggedAndTheRestLoads) {
