@@ -13,7 +13,13 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return Runtime::Get().NewObject(std::move(name), parent);
 }
 
-GameObject::~GameObject() { token_->alive = false; }
+GameObject::~GameObject() {
+  token_->alive = false;
+  // Out of the list first: a component's destructor must not find its neighbours half gone.
+  const std::vector<Component*> owned = std::move(componentView_);
+  componentView_.clear();
+  for (Component* c : owned) delete c;
+}
 
 namespace {
 // Fixed-size blocks in chunks, handed out and taken back through a free list. Never destroyed:
@@ -253,16 +259,15 @@ void GameObject::Translate(Vector3 delta) { SetPosition(position() + rotation() 
 
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
   TW_MAIN_THREAD_ONLY("adding a component");
-  Component* raw = c.get();
-  if (raw->type_ == typeid(void)) raw->type_ = typeid(*raw);
-  owned_.push_back(std::move(c));
+  if (c->type_ == typeid(void)) c->type_ = typeid(*c);
+  componentView_.push_back(c.get());  // may throw while `c` still owns it
+  Component* raw = c.release();
   AttachComponent(raw);
   return raw;
 }
 
 void GameObject::AttachComponent(Component* c) {
   c->gameObject_ = this;
-  componentView_.push_back(c);
   Runtime::Get().RegisterComponent(this, c);
 }
 

@@ -581,13 +581,12 @@ void Runtime::DestroyComponent(Component* c) {
   Unqueue(c);
   GameObject* o = c->gameObject_;
   if (!o) return;
-  std::erase(o->componentView_, c);
-  auto it = std::find_if(o->owned_.begin(), o->owned_.end(), [c](auto& p) { return p.get() == c; });
-  if (it == o->owned_.end()) return;
+  auto it = std::find(o->componentView_.begin(), o->componentView_.end(), c);
+  if (it == o->componentView_.end()) return;
   // The queue owns it now; its object keeps a note so that freeing the object first
   // still runs its calls while the object exists.
-  componentDestroyQueue_.push_back(std::move(*it));
-  o->owned_.erase(it);
+  o->componentView_.erase(it);
+  componentDestroyQueue_.push_back(std::unique_ptr<Component>(c));
   o->pendingComponents_.push_back(c);
 }
 
