@@ -27,6 +27,7 @@ class GameObject;
 class Component;
 class Runtime;
 struct SceneDesc;
+struct NameEntry;
 
 /// A handle that reads as null once its object or component is destroyed.
 template <class T>
@@ -175,10 +176,11 @@ class GameObject {
   bool immediate_ = false;  // destroyed at once: its calls have run, only its memory is left
   int sceneId_ = 0;         // meaningful on roots only; a child belongs to its root's scene
   long long creationIndex_ = 0;
-  int nameSlot_ = -1;      // place in the name index
-  int rootNameSlot_ = -1;  // place among the roots of that name
-  int siblingSlot_ = -1;   // place in its parent's child list, or among the roots
-  int liveSlot_ = -1;      // place among the runtime's live objects
+  NameEntry* nameEntry_ = nullptr;  // its entry in the name index: no look-up by text to leave it
+  int nameSlot_ = -1;               // place in the name index
+  int rootNameSlot_ = -1;           // place among the roots of that name
+  int siblingSlot_ = -1;            // place in its parent's child list, or among the roots
+  int liveSlot_ = -1;               // place among the runtime's live objects
   GameObject* parent_ = nullptr;
   SiblingList children_;                   // keeps the children's name hashes: a path walk reads only those
   std::vector<Component*> componentView_;  // live components, in add order; owned

@@ -106,6 +106,13 @@ class Runtime {
   bool Ready(const RoutineState& s, bool endOfFrame) const;
   void FreeDestroyed();
   void Free(GameObject* o);
+  // Lists lent to tree walks and taken back: a rebuilt list walks thousands of small trees, and
+  // walks nest (a call may show, hide or destroy objects), so each walk takes its own.
+  class LentList;
+  std::vector<std::vector<GameObject*>> spareLists_;
+  /// `top` and its subtree depth first, parent before children, as GameObject::VisitDepthFirst.
+  template <class F>
+  void EachInTree(GameObject* top, F&& fn);
   void RunDestroyCallbacks(GameObject* o);
   void Release(GameObject* o);
 
