@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/BlockPool.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -22,68 +23,25 @@ GameObject::~GameObject() {
 }
 
 namespace {
-// Fixed-size blocks in chunks, handed out and taken back through a free list. Never destroyed:
-// the runtime frees its last objects during static destruction.
-class ObjectBlocks {
- public:
-  void* Take() {
-    if (!free_) Grow();
-    Block* b = free_;
-    free_ = b->next;
-    return b;
-  }
-  void Give(void* p) {
-    Block* b = static_cast<Block*>(p);
-    b->next = free_;
-    free_ = b;
-  }
-
- private:
-  union Block {
-    Block* next;
-    alignas(GameObject) unsigned char bytes[sizeof(GameObject)];
-  };
-  static constexpr std::size_t kPerChunk = 256;
-  void Grow() {
-    chunks_.push_back(std::make_unique<Block[]>(kPerChunk));
-    Block* chunk = chunks_.back().get();
-    for (std::size_t i = kPerChunk; i-- > 0;) Give(&chunk[i]);
-  }
-  Block* free_ = nullptr;
-  std::vector<std::unique_ptr<Block[]>> chunks_;
-};
-
-ObjectBlocks& Blocks() {
-  static auto* blocks = new ObjectBlocks();
-  return *blocks;
+// Never destroyed: the runtime frees its last objects during static destruction.
+BlockPool& ObjectBlocks() {
+  static auto* pool = new BlockPool(sizeof(GameObject), 256);
+  return *pool;
 }
 }  // namespace
 
-// The address sanitizer must see each object's memory come and go.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
-
 void* GameObject::operator new(std::size_t size) {
-  if (!kPooled || size != sizeof(GameObject)) return ::operator new(size);
-  return Blocks().Take();
+  if (size != sizeof(GameObject)) return ::operator new(size);
+  return ObjectBlocks().Take();
 }
 
 void GameObject::operator delete(void* p, std::size_t size) noexcept {
   if (!p) return;
-  if (!kPooled || size != sizeof(GameObject)) {
+  if (size != sizeof(GameObject)) {
     ::operator delete(p);
     return;
   }
-  Blocks().Give(p);
+  ObjectBlocks().Give(p);
 }
 
 void GameObject::SetName(std::string name) {
@@ -116,6 +74,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RecomputeActive() {
+  if (inScene_ && !activeInHierarchy_) return;  // held by the loader: nothing can show yet
   GameObject* self = this;
   Runtime::Get().UpdateShown(&self, 1);
 }

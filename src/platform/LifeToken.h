@@ -1,8 +1,7 @@
 #pragma once
 // Liveness shared between an object or component and its weak handles. Every object and every
-// component has one, and lists are rebuilt by the thousand: tokens come from a pool instead of
-// the heap. A handle may be dropped on any thread, so the count is atomic and a token freed off
-// the main thread goes back through a lock-free list.
+// component has one, and lists are rebuilt by the thousand: tokens come from a block pool
+// instead of the heap. A handle may be dropped on any thread, so the count is atomic.
 #include <atomic>
 #include <utility>
 
@@ -13,9 +12,7 @@ struct LifeToken {
 
  private:
   friend class LifeRef;
-  friend class LifeTokenPool;
   std::atomic<int> refs_{0};
-  LifeToken* next_ = nullptr;  // in the pool's free lists
 };
 
 /// A counted reference to a token; the last one gives the token back to the pool.

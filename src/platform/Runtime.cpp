@@ -219,7 +219,8 @@ void Runtime::SetFrameRate(float fps) {
   if (fps > 0) defaultStep_ = 1.0f / fps;
 }
 
-GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLifecycle) {
+GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLifecycle,
+                               std::size_t children) {
   TW_MAIN_THREAD_ONLY("creating an object");
   auto obj = std::unique_ptr<GameObject>(new GameObject());
   GameObject* o = obj.get();
@@ -227,6 +228,7 @@ GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLi
   o->nameHash_ = TextHash{}(o->name_);
   o->creationIndex_ = nextCreation_++;
   o->inScene_ = holdLifecycle;
+  if (children) o->children_.Reserve(children);
   names_->Own(obj.release());
   if (parent) {
     o->parent_ = parent;

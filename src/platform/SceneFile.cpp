@@ -302,6 +302,7 @@ struct SceneLayout {
   std::vector<size_t> order;                            // depth first
   std::vector<long> parentOf;                           // index of each object's parent, -1 for a root
   std::unordered_map<std::string_view, size_t> byPath;  // the object listed last under each path
+  std::vector<size_t> childCount;                       // of each object
   // Each component's registered type, in creation order (null: not registered when first built).
   std::vector<const ComponentType*> types;
 };
@@ -335,6 +336,8 @@ std::shared_ptr<const SceneLayout> LayoutOf(const SceneDesc& desc) {
     t->order.push_back(i);
     stack.insert(stack.end(), kids[i].rbegin(), kids[i].rend());
   }
+  t->childCount.reserve(n);
+  for (const auto& k : kids) t->childCount.push_back(k.size());
   for (size_t i : t->order) {
     for (const auto& c : desc.objects[i].components) t->types.push_back(ComponentRegistry::Find(c.type));
   }
@@ -359,7 +362,8 @@ std::optional<std::vector<GameObject*>> PrepareObjects(
     GameObject* p = up < 0 ? parent : byIndex[static_cast<size_t>(up)];
     // The first root takes its given name at once rather than by a rename.
     const bool renamed = up < 0 && rootName && roots.empty();
-    GameObject* obj = rt.NewObject(renamed ? *rootName : o.name, p, /*holdLifecycle=*/true);
+    GameObject* obj =
+        rt.NewObject(renamed ? *rootName : o.name, p, /*holdLifecycle=*/true, tree.childCount[index]);
     obj->SetActive(o.active);
     obj->tag = o.tag;
     obj->layer = o.layer;
