@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/BlockPool.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -13,71 +14,34 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return Runtime::Get().NewObject(std::move(name), parent);
 }
 
-GameObject::~GameObject() { token_->alive = false; }
+GameObject::~GameObject() {
+  token_->alive = false;
+  // Out of the list first: a component's destructor must not find its neighbours half gone.
+  const std::vector<Component*> owned = std::move(componentView_);
+  componentView_.clear();
+  for (Component* c : owned) delete c;
+}
 
 namespace {
-// Fixed-size blocks in chunks, handed out and taken back through a free list. Never destroyed:
-// the runtime frees its last objects during static destruction.
-class ObjectBlocks {
- public:
-  void* Take() {
-    if (!free_) Grow();
-    Block* b = free_;
-    free_ = b->next;
-    return b;
-  }
-  void Give(void* p) {
-    Block* b = static_cast<Block*>(p);
-    b->next = free_;
-    free_ = b;
-  }
-
- private:
-  union Block {
-    Block* next;
-    alignas(GameObject) unsigned char bytes[sizeof(GameObject)];
-  };
-  static constexpr std::size_t kPerChunk = 256;
-  void Grow() {
-    chunks_.push_back(std::make_unique<Block[]>(kPerChunk));
-    Block* chunk = chunks_.back().get();
-    for (std::size_t i = kPerChunk; i-- > 0;) Give(&chunk[i]);
-  }
-  Block* free_ = nullptr;
-  std::vector<std::unique_ptr<Block[]>> chunks_;
-};
-
-ObjectBlocks& Blocks() {
-  static auto* blocks = new ObjectBlocks();
-  return *blocks;
+// Never destroyed: the runtime frees its last objects during static destruction.
+BlockPool& ObjectBlocks() {
+  static auto* pool = new BlockPool(sizeof(GameObject), 256);
+  return *pool;
 }
 }  // namespace
 
-// The address sanitizer must see each object's memory come and go.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
-
 void* GameObject::operator new(std::size_t size) {
-  if (!kPooled || size != sizeof(GameObject)) return ::operator new(size);
-  return Blocks().Take();
+  if (size != sizeof(GameObject)) return ::operator new(size);
+  return ObjectBlocks().Take();
 }
 
 void GameObject::operator delete(void* p, std::size_t size) noexcept {
   if (!p) return;
-  if (!kPooled || size != sizeof(GameObject)) {
+  if (size != sizeof(GameObject)) {
     ::operator delete(p);
     return;
   }
-  Blocks().Give(p);
+  ObjectBlocks().Give(p);
 }
 
 void GameObject::SetName(std::string name) {
@@ -110,6 +74,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RecomputeActive() {
+  if (inScene_ && !activeInHierarchy_) return;  // held by the loader: nothing can show yet
   GameObject* self = this;
   Runtime::Get().UpdateShown(&self, 1);
 }
@@ -253,16 +218,15 @@ void GameObject::Translate(Vector3 delta) { SetPosition(position() + rotation() 
 
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
   TW_MAIN_THREAD_ONLY("adding a component");
-  Component* raw = c.get();
-  if (raw->type_ == typeid(void)) raw->type_ = typeid(*raw);
-  owned_.push_back(std::move(c));
+  if (c->type_ == typeid(void)) c->type_ = typeid(*c);
+  componentView_.push_back(c.get());  // may throw while `c` still owns it
+  Component* raw = c.release();
   AttachComponent(raw);
   return raw;
 }
 
 void GameObject::AttachComponent(Component* c) {
   c->gameObject_ = this;
-  componentView_.push_back(c);
   Runtime::Get().RegisterComponent(this, c);
 }
 

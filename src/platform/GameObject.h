@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/LifeToken.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/SiblingList.h"
@@ -26,11 +27,7 @@ class GameObject;
 class Component;
 class Runtime;
 struct SceneDesc;
-
-/// Liveness shared between an object and its weak handles.
-struct LifeToken {
-  bool alive = true;
-};
+struct NameEntry;
 
 /// A handle that reads as null once its object or component is destroyed.
 template <class T>
@@ -47,7 +44,7 @@ class Weak {
   bool operator==(const T* p) const { return get() == p; }
 
  private:
-  std::shared_ptr<LifeToken> token_;
+  LifeRef token_;
   T* ptr_ = nullptr;
 };
 
@@ -145,7 +142,7 @@ class GameObject {
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-  std::shared_ptr<LifeToken> lifeToken() const { return token_; }
+  const LifeRef& lifeToken() const { return token_; }
   long long creationIndex() const { return creationIndex_; }
   /// The file description this object was made from, if any.
   const std::shared_ptr<const SceneDesc>& sourceDesc() const { return sourceDesc_; }
@@ -179,16 +176,16 @@ class GameObject {
   bool immediate_ = false;  // destroyed at once: its calls have run, only its memory is left
   int sceneId_ = 0;         // meaningful on roots only; a child belongs to its root's scene
   long long creationIndex_ = 0;
-  int nameSlot_ = -1;      // place in the name index
-  int rootNameSlot_ = -1;  // place among the roots of that name
-  int siblingSlot_ = -1;   // place in its parent's child list, or among the roots
-  int liveSlot_ = -1;      // place among the runtime's live objects
+  NameEntry* nameEntry_ = nullptr;  // its entry in the name index: no look-up by text to leave it
+  int nameSlot_ = -1;               // place in the name index
+  int rootNameSlot_ = -1;           // place among the roots of that name
+  int siblingSlot_ = -1;            // place in its parent's child list, or among the roots
+  int liveSlot_ = -1;               // place among the runtime's live objects
   GameObject* parent_ = nullptr;
-  SiblingList children_;  // keeps the children's name hashes: a path walk reads only those
-  std::vector<std::unique_ptr<Component>> owned_;
-  std::vector<Component*> componentView_;      // live components, in add order
+  SiblingList children_;                   // keeps the children's name hashes: a path walk reads only those
+  std::vector<Component*> componentView_;  // live components, in add order; owned
   std::vector<Component*> pendingComponents_;  // destroyed, their calls still to run
-  std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+  LifeRef token_ = LifeRef::Make();
   std::shared_ptr<const SceneDesc> sourceDesc_;
   int sourceIndex_ = -1;
 };
@@ -282,10 +279,10 @@ class Component {
   std::vector<std::shared_ptr<RoutineState>> running_;   // its routines (done ones pruned)
   std::vector<std::pair<std::string, std::function<Routine()>>> routines_;
   std::vector<std::pair<std::string, std::function<void(const Value&)>>> messages_;
-  std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+  LifeRef token_ = LifeRef::Make();
 
  public:
-  std::shared_ptr<LifeToken> lifeToken() const { return token_; }
+  const LifeRef& lifeToken() const { return token_; }
 };
 
 /// Destroys at the end of the frame; lookups stop seeing it at once.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Input.h"
@@ -35,11 +36,13 @@ struct SlotList {
 };
 }  // namespace
 
+struct NameEntry {
+  SlotList all;    // every live object of the name
+  SlotList roots;  // those among them that are roots
+};
+
 struct Runtime::NameIndex {
-  struct Entry {
-    SlotList all;    // every live object of the name
-    SlotList roots;  // those among them that are roots
-  };
+  using Entry = NameEntry;
   std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> byName;
   std::vector<GameObject*> live;  // every object not yet freed; each knows its place
 
@@ -92,23 +95,23 @@ struct Runtime::NameIndex {
 
   void Add(GameObject* o) {
     Entry& e = byName[o->name()];
+    o->nameEntry_ = &e;  // entries stay put while the map grows
     Insert(e.all, o, &GameObject::nameSlot_);
     if (!o->parent()) Insert(e.roots, o, &GameObject::rootNameSlot_);
   }
   void Remove(GameObject* o, std::string_view name) {
-    auto it = byName.find(name);
-    if (it == byName.end()) return;
-    Erase(it->second.all, o, &GameObject::nameSlot_);
-    Erase(it->second.roots, o, &GameObject::rootNameSlot_);
-    if (it->second.all.live() == 0) byName.erase(it);
+    Entry* e = std::exchange(o->nameEntry_, nullptr);
+    if (!e) return;
+    Erase(e->all, o, &GameObject::nameSlot_);
+    Erase(e->roots, o, &GameObject::rootNameSlot_);
+    if (e->all.live() != 0) return;
+    if (auto it = byName.find(name); it != byName.end() && &it->second == e) byName.erase(it);
   }
   void RootAdded(GameObject* o) {
-    auto it = byName.find(o->name());
-    if (it != byName.end() && o->rootNameSlot_ < 0) Insert(it->second.roots, o, &GameObject::rootNameSlot_);
+    if (o->nameEntry_ && o->rootNameSlot_ < 0) Insert(o->nameEntry_->roots, o, &GameObject::rootNameSlot_);
   }
   void RootRemoved(GameObject* o) {
-    auto it = byName.find(o->name());
-    if (it != byName.end()) Erase(it->second.roots, o, &GameObject::rootNameSlot_);
+    if (o->nameEntry_) Erase(o->nameEntry_->roots, o, &GameObject::rootNameSlot_);
   }
 };
 
@@ -141,6 +144,42 @@ void Guarded(const char* what, Component* c, F&& fn) {
 constexpr int kPending = -2;  // pass slots at or below this are places in the list's adds
 int P(Pass p) { return static_cast<int>(p); }
 }  // namespace
+
+class Runtime::LentList {
+ public:
+  explicit LentList(Runtime& rt) : rt_(rt) {
+    if (!rt.spareLists_.empty()) {
+      items = std::move(rt.spareLists_.back());
+      rt.spareLists_.pop_back();
+    }
+  }
+  ~LentList() {
+    items.clear();
+    if (rt_.spareLists_.size() < kKept) rt_.spareLists_.push_back(std::move(items));
+  }
+  LentList(const LentList&) = delete;
+  LentList& operator=(const LentList&) = delete;
+
+  std::vector<GameObject*> items;
+
+ private:
+  static constexpr std::size_t kKept = 16;
+  Runtime& rt_;
+};
+
+template <class F>
+void Runtime::EachInTree(GameObject* top, F&& fn) {
+  // Each object's children are taken after its own call, so a call may change them.
+  LentList stack(*this);
+  stack.items.push_back(top);
+  while (!stack.items.empty()) {
+    GameObject* o = stack.items.back();
+    stack.items.pop_back();
+    fn(o);
+    const auto& kids = o->children_.items();
+    stack.items.insert(stack.items.end(), kids.rbegin(), kids.rend());
+  }
+}
 
 Runtime& Runtime::Get() {
   auto& rt = Instance();
@@ -180,7 +219,8 @@ void Runtime::SetFrameRate(float fps) {
   if (fps > 0) defaultStep_ = 1.0f / fps;
 }
 
-GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLifecycle) {
+GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLifecycle,
+                               std::size_t children) {
   TW_MAIN_THREAD_ONLY("creating an object");
   auto obj = std::unique_ptr<GameObject>(new GameObject());
   GameObject* o = obj.get();
@@ -188,6 +228,7 @@ GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLi
   o->nameHash_ = TextHash{}(o->name_);
   o->creationIndex_ = nextCreation_++;
   o->inScene_ = holdLifecycle;
+  if (children) o->children_.Reserve(children);
   names_->Own(obj.release());
   if (parent) {
     o->parent_ = parent;
@@ -201,10 +242,13 @@ GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLi
   return o;
 }
 
-void Runtime::ReleaseLifecycle(GameObject* root) { ReleaseLifecycle(std::vector<GameObject*>{root}); }
+void Runtime::ReleaseLifecycle(GameObject* root) {
+  EachInTree(root, [](GameObject* o) { o->inScene_ = false; });
+  UpdateShown(&root, 1);
+}
 
 void Runtime::ReleaseLifecycle(const std::vector<GameObject*>& roots) {
-  for (GameObject* r : roots) r->VisitDepthFirst([](GameObject* o) { o->inScene_ = false; });
+  for (GameObject* r : roots) EachInTree(r, [](GameObject* o) { o->inScene_ = false; });
   UpdateShown(roots.data(), roots.size());
 }
 
@@ -218,16 +262,16 @@ void Runtime::MarkShown(GameObject* o, bool parentShown, std::vector<GameObject*
 }
 
 void Runtime::UpdateShown(GameObject* const* tops, std::size_t count) {
-  std::vector<GameObject*> shown, hidden;
+  LentList shown(*this), hidden(*this);
   for (std::size_t i = 0; i < count; ++i) {
     GameObject* t = tops[i];
-    MarkShown(t, t->parent_ ? t->parent_->activeInHierarchy_ : true, shown, hidden);
+    MarkShown(t, t->parent_ ? t->parent_->activeInHierarchy_ : true, shown.items, hidden.items);
   }
   // Each call only while its object still reads so: an earlier call may have changed it.
-  for (GameObject* o : hidden) {
+  for (GameObject* o : hidden.items) {
     if (!o->activeInHierarchy_) OnDeactivated(o);
   }
-  for (GameObject* o : shown) {
+  for (GameObject* o : shown.items) {
     if (o->activeInHierarchy_ && !o->destroyed_) OnActivated(o);
   }
 }
@@ -561,7 +605,7 @@ void Runtime::DestroyNow(GameObject* obj) {
              it != destroyQueue_.end()) {
     destroyQueue_.erase(it);
   }
-  obj->VisitDepthFirst([](GameObject* o) { o->immediate_ = true; });
+  EachInTree(obj, [](GameObject* o) { o->immediate_ = true; });
   // Inside a frame, code up the stack (a callback, a click delivery, a message, a
   // routine) may still hold the object: only its memory waits for the frame's end.
   if (gCallbackDepth > 0 || inFrame) {
@@ -581,26 +625,26 @@ void Runtime::DestroyComponent(Component* c) {
   Unqueue(c);
   GameObject* o = c->gameObject_;
   if (!o) return;
-  std::erase(o->componentView_, c);
-  auto it = std::find_if(o->owned_.begin(), o->owned_.end(), [c](auto& p) { return p.get() == c; });
-  if (it == o->owned_.end()) return;
+  auto it = std::find(o->componentView_.begin(), o->componentView_.end(), c);
+  if (it == o->componentView_.end()) return;
   // The queue owns it now; its object keeps a note so that freeing the object first
   // still runs its calls while the object exists.
-  componentDestroyQueue_.push_back(std::move(*it));
-  o->owned_.erase(it);
+  o->componentView_.erase(it);
+  componentDestroyQueue_.push_back(std::unique_ptr<Component>(c));
   o->pendingComponents_.push_back(c);
 }
 
 void Runtime::RunDestroyCallbacks(GameObject* obj) {
-  obj->VisitDepthFirst([this](GameObject* o) {
+  EachInTree(obj, [this](GameObject* o) {
     for (size_t i = 0; i < o->componentView_.size(); ++i) Retire(o->componentView_[i]);
   });
 }
 
 void Runtime::Release(GameObject* obj) {
   // Free children before parents; collect first since the tree goes away.
-  std::vector<GameObject*> all;
-  obj->VisitDepthFirst([&](GameObject* o) { all.push_back(o); });
+  LentList lent(*this);
+  std::vector<GameObject*>& all = lent.items;
+  EachInTree(obj, [&](GameObject* o) { all.push_back(o); });
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     GameObject* o = *it;
     for (Component* c : o->pendingComponents_) {

@@ -40,7 +40,9 @@ class Runtime {
   void AddFixedStepHook(std::function<void(float)> fn) { fixedHooks_.push_back(std::move(fn)); }
 
   // Used by GameObject, Component and the scene loader.
-  GameObject* NewObject(std::string name, GameObject* parent, bool holdLifecycle = false);
+  /// `children`: how many it will have, when known (a file's objects).
+  GameObject* NewObject(std::string name, GameObject* parent, bool holdLifecycle = false,
+                        std::size_t children = 0);
   void ReleaseLifecycle(GameObject* root);  ///< Runs awake/enable for a finished tree.
   /// The same for several trees made together (a scene's roots): all are shown before any call.
   void ReleaseLifecycle(const std::vector<GameObject*>& roots);
@@ -106,6 +108,13 @@ class Runtime {
   bool Ready(const RoutineState& s, bool endOfFrame) const;
   void FreeDestroyed();
   void Free(GameObject* o);
+  // Lists lent to tree walks and taken back: a rebuilt list walks thousands of small trees, and
+  // walks nest (a call may show, hide or destroy objects), so each walk takes its own.
+  class LentList;
+  std::vector<std::vector<GameObject*>> spareLists_;
+  /// `top` and its subtree depth first, parent before children, as GameObject::VisitDepthFirst.
+  template <class F>
+  void EachInTree(GameObject* top, F&& fn);
   void RunDestroyCallbacks(GameObject* o);
   void Release(GameObject* o);
 

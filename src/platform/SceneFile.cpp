@@ -302,6 +302,9 @@ struct SceneLayout {
   std::vector<size_t> order;                            // depth first
   std::vector<long> parentOf;                           // index of each object's parent, -1 for a root
   std::unordered_map<std::string_view, size_t> byPath;  // the object listed last under each path
+  std::vector<size_t> childCount;                       // of each object
+  // Each component's registered type, in creation order (null: not registered when first built).
+  std::vector<const ComponentType*> types;
 };
 
 namespace {
@@ -333,6 +336,11 @@ std::shared_ptr<const SceneLayout> LayoutOf(const SceneDesc& desc) {
     t->order.push_back(i);
     stack.insert(stack.end(), kids[i].rbegin(), kids[i].rend());
   }
+  t->childCount.reserve(n);
+  for (const auto& k : kids) t->childCount.push_back(k.size());
+  for (size_t i : t->order) {
+    for (const auto& c : desc.objects[i].components) t->types.push_back(ComponentRegistry::Find(c.type));
+  }
   desc.layout.set(t);
   return t;
 }
@@ -352,7 +360,10 @@ std::optional<std::vector<GameObject*>> PrepareObjects(
     const auto& o = desc.objects[index];
     const long up = tree.parentOf[index];
     GameObject* p = up < 0 ? parent : byIndex[static_cast<size_t>(up)];
-    GameObject* obj = rt.NewObject(o.name, p, /*holdLifecycle=*/true);
+    // The first root takes its given name at once rather than by a rename.
+    const bool renamed = up < 0 && rootName && roots.empty();
+    GameObject* obj =
+        rt.NewObject(renamed ? *rootName : o.name, p, /*holdLifecycle=*/true, tree.childCount[index]);
     obj->SetActive(o.active);
     obj->tag = o.tag;
     obj->layer = o.layer;
@@ -366,10 +377,16 @@ std::optional<std::vector<GameObject*>> PrepareObjects(
       if (o.persistent && !parent) DontDestroyOnLoad(obj);
     }
   }
-  PathResolver resolve = [&](const ObjectPath& ref) -> GameObject* {
-    if (ref.outside) return outside ? outside(ref) : nullptr;
-    auto it = tree.byPath.find(ref.path);  // later ones shadow
-    return it == tree.byPath.end() ? nullptr : byIndex[it->second];
+  struct Scope {
+    const SceneLayout& tree;
+    const std::vector<GameObject*>& byIndex;
+    const std::function<GameObject*(const ObjectPath&)>& outside;
+  } scope{tree, byIndex, outside};
+  // One pointer captured: the resolver stays within the function's own storage.
+  PathResolver resolve = [s = &scope](const ObjectPath& ref) -> GameObject* {
+    if (ref.outside) return s->outside ? s->outside(ref) : nullptr;
+    auto it = s->tree.byPath.find(ref.path);  // later ones shadow
+    return it == s->tree.byPath.end() ? nullptr : s->byIndex[it->second];
   };
   std::string error;
   // Every component exists before any field is set, so a reference may name a component of an
@@ -380,11 +397,14 @@ std::optional<std::vector<GameObject*>> PrepareObjects(
     Component* comp;
   };
   std::vector<Made> components;
+  components.reserve(tree.types.size());
   for (size_t i = 0; i < order.size() && error.empty(); ++i) {
     const auto& o = desc.objects[order[i]];
     GameObject* obj = byIndex[order[i]];
     for (const auto& c : o.components) {
-      const ComponentType* t = ComponentRegistry::Find(c.type);
+      const size_t k = components.size();
+      const ComponentType* known = k < tree.types.size() ? tree.types[k] : nullptr;
+      const ComponentType* t = known ? known : ComponentRegistry::Find(c.type);
       if (!t) {
         error = desc.file + ":" + std::to_string(c.line) + ": unknown component type " + c.type;
         break;
@@ -410,7 +430,6 @@ std::optional<std::vector<GameObject*>> PrepareObjects(
     for (GameObject* r : roots) DestroyImmediate(r);
     return std::nullopt;
   }
-  if (rootName && !roots.empty()) roots.front()->SetName(*rootName);
   return roots;
 }
 

@@ -29,6 +29,11 @@ class SiblingList {
   int IndexOf(const GameObject* o) const;
   bool Contains(const GameObject* o) const;
 
+  /// Room for `n` members without growing.
+  void Reserve(std::size_t n) {
+    items_.reserve(n);
+    hashes_.reserve(n);
+  }
   void PushBack(GameObject* o);
   /// Inserts at `at` (clamped to the end); shifts the later members.
   void Insert(GameObject* o, std::size_t at);

@@ -60,7 +60,7 @@ class EventDelegate {
   enum class Kind { None, Free, Call, Message };
   Kind kind_ = Kind::None;
   const void* key_ = nullptr;  // target identity
-  std::shared_ptr<LifeToken> token_;
+  LifeRef token_;
   Weak<GameObject> object_;  // Message target
   std::string name_;
   std::function<void()> fn_;

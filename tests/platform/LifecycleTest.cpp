@@ -477,6 +477,37 @@ TEST_F(Lifecycle, TheNameIndexKeepsCreationOrderThroughRemovalsAndRenames) {
   EXPECT_EQ(GameObject::Find("/Row//Leaf"), kid);
 }
 
+TEST_F(Lifecycle, TheNameIndexFollowsNamesThatLeaveAndComeBackAndRootsThatMove) {
+  // The last object of a name leaves, then the name comes back.
+  GameObject* solo = GameObject::Create("Solo");
+  DestroyImmediate(solo);
+  EXPECT_EQ(GameObject::Find("Solo"), nullptr);
+  EXPECT_TRUE(Runtime::Get().ObjectsNamed("Solo").empty());
+  GameObject* again = GameObject::Create("Solo");
+  EXPECT_EQ(GameObject::Find("/Solo"), again);
+
+  // A root moved under another and back is found among the roots in creation order again.
+  GameObject* first = GameObject::Create("Top");
+  GameObject* second = GameObject::Create("Top");
+  first->SetParent(second);
+  EXPECT_EQ(GameObject::Find("/Top"), second);
+  EXPECT_EQ(GameObject::Find("/Top/Top"), first);
+  first->SetParent(nullptr);
+  EXPECT_EQ(GameObject::Find("/Top"), first);
+
+  // Renamed away and destroyed before the frame ends: gone from both names.
+  GameObject* kid = GameObject::Create("Kid", second);
+  GameObject::Create("Kid", second);
+  kid->SetName("Renamed");
+  Destroy(kid);
+  kid->SetName("Late");
+  EXPECT_EQ(Runtime::Get().ObjectsNamed("Kid").size(), 1u);
+  EXPECT_TRUE(Runtime::Get().ObjectsNamed("Renamed").empty());
+  Step();
+  EXPECT_TRUE(Runtime::Get().ObjectsNamed("Late").empty());
+  EXPECT_EQ(Runtime::Get().liveObjectCount(), 4u);
+}
+
 #ifndef NDEBUG
 TEST(MainThreadOnly, ObjectsMadeOffTheMainThreadAbortInDebugBuilds) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

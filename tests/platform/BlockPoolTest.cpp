@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "platform/BlockPool.h"
+
+using engine::BlockPool;
+
+namespace {
+
+constexpr std::size_t kSize = 40;
+
+// Every held block carries its own stamp across its whole size: a block handed out twice, or
+// handed out while held, shows as a broken stamp or a repeated address.
+struct Held {
+  std::vector<void*> blocks;
+  void Take(BlockPool& pool, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      void* p = pool.Take();
+      std::memset(p, static_cast<int>(reinterpret_cast<std::uintptr_t>(p) >> 4 & 0xff), pool.blockSize());
+      blocks.push_back(p);
+    }
+  }
+  void Check(const BlockPool& pool) const {
+    std::set<void*> seen;
+    for (void* p : blocks) {
+      EXPECT_TRUE(seen.insert(p).second) << "handed out twice";
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(std::max_align_t), 0u);
+      const auto stamp = static_cast<unsigned char>(reinterpret_cast<std::uintptr_t>(p) >> 4 & 0xff);
+      const auto* bytes = static_cast<const unsigned char*>(p);
+      for (std::size_t i = 0; i < pool.blockSize(); ++i) {
+        if (bytes[i] != stamp) {
+          ADD_FAILURE() << "a held block was written by another holder";
+          return;
+        }
+      }
+    }
+  }
+};
+
+TEST(BlockPool, BlocksAreRoundedAlignedAndNeverHandedOutTwice) {
+  BlockPool pool(kSize, 16);
+  EXPECT_GE(pool.blockSize(), kSize);
+  EXPECT_EQ(pool.blockSize() % alignof(std::max_align_t), 0u);
+  Held held;
+  held.Take(pool, 100);  // several chunks
+  for (std::size_t i = 0; i < held.blocks.size(); i += 3) pool.Give(held.blocks[i]);
+  std::erase_if(held.blocks, [&, i = std::size_t{0}](void*) mutable { return i++ % 3 == 0; });
+  held.Take(pool, 100);
+  held.Check(pool);
+  for (void* p : held.blocks) pool.Give(p);
+}
+
+TEST(BlockPool, BlocksFreedOrTakenOnOtherThreadsComeBackOnce) {
+  BlockPool pool(kSize, 64);
+  Held kept;
+  for (int round = 0; round < 3; ++round) {
+    Held batches[4];
+    for (auto& b : batches) b.Take(pool, 300);
+    std::vector<std::thread> workers;
+    std::vector<void*> takenThere[4];
+    for (int w = 0; w < 4; ++w) {
+      workers.emplace_back([&pool, &batches, &takenThere, w] {
+        for (void* p : batches[w].blocks) pool.Give(p);
+        for (int i = 0; i < 50; ++i) takenThere[w].push_back(pool.Take());
+      });
+    }
+    kept.Take(pool, 200);  // while the workers give back
+    for (auto& t : workers) t.join();
+    for (auto& list : takenThere) {
+      for (void* p : list) pool.Give(p);
+    }
+    kept.Take(pool, 1500);  // reaches the blocks given back on the workers
+    kept.Check(pool);
+  }
+  for (void* p : kept.blocks) pool.Give(p);
+}
+
+}  // namespace
