@@ -184,25 +184,6 @@ std::optional<float> EnterBox(const Ray& ray, Vector3 lo, Vector3 hi) {
   return tNear;
 }
 
-struct Pose {
-  Vector3 position;
-  Quaternion rotation;
-  Vector3 scale;
-};
-
-/// The world pose by the very steps of position(), rotation() and lossyScale(), so that the
-/// numbers are the same to the bit, in one walk up instead of one per step and level.
-[[gnu::always_inline]] inline Pose Below(const Pose& p, const Transform& t) {
-  return {p.rotation * Vector3::Scale(p.scale, t.localPosition) + p.position, p.rotation * t.localRotation,
-          Vector3::Scale(p.scale, t.localScale)};
-}
-
-Pose WorldPose(const GameObject* o) {
-  const Transform& t = o->transform;
-  if (!o->parent()) return {t.localPosition, t.localRotation, t.localScale};
-  return Below(WorldPose(o->parent()), t);
-}
-
 int Depth(const GameObject* o) {
   int d = 0;
   for (; o->parent(); o = o->parent()) ++d;
@@ -240,48 +221,23 @@ bool ComesFirst(const Collider* a, const Collider* b) {
 }  // namespace
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) {
+  ColliderRegistry& registry = ColliderRegistry::Get();
+  registry.Refresh();
   Collider* best = nullptr;
   float bestDistance = 0;
-  const std::vector<Collider*>& all = ColliderRegistry::Get().all();
+  const std::vector<Collider*>& all = registry.all();
   const std::size_t n = all.size();
-  const GameObject* parentOfLast = nullptr;
-  Pose parentPose;
   for (std::size_t i = 0; i < n; ++i) {
-    // The colliders and their objects lie apart in memory: ask for the next ones' early.
-    if (i + 8 < n) {
-      __builtin_prefetch(all[i + 8]);
-      __builtin_prefetch(&all[i + 8]->center);
-    }
-    if (i + 4 < n) {
-      if (const GameObject* next = all[i + 4]->gameObject()) {
-        __builtin_prefetch(next);
-        __builtin_prefetch(&next->transform);
-      }
-    }
+    const WorldBox* box = registry.box(i);
+    if (!box) continue;
+    auto t = EnterBox(ray, box->lo, box->hi);
+    if (!t || *t > maxDistance || (best && *t > bestDistance)) continue;
     Collider* c = all[i];
     if (c->destroyed() || !c->enabled()) continue;
-    GameObject* o = c->gameObject();
-    if (!o || !o->activeInHierarchy()) continue;
-    Vector3 center, s;
-    if (!o->parent()) {
-      const Transform& t = o->transform;
-      center = t.localRotation * Vector3::Scale(t.localScale, c->center) + t.localPosition;
-      s = Vector3::Scale(t.localScale, c->size);
-    } else {
-      // Rows of a list share their parent, and the registry mostly keeps them together.
-      if (o->parent() != parentOfLast) {
-        parentOfLast = o->parent();
-        parentPose = WorldPose(parentOfLast);
-      }
-      const Pose pose = Below(parentPose, o->transform);
-      center = pose.rotation * Vector3::Scale(pose.scale, c->center) + pose.position;
-      s = Vector3::Scale(pose.scale, c->size);
-    }
-    Vector3 half{std::fabs(s.x) / 2, std::fabs(s.y) / 2, std::fabs(s.z) / 2};
-    auto t = EnterBox(ray, center - half, center + half);
-    if (!t || *t > maxDistance) continue;
+    const GameObject* o = c->gameObject();
+    if (!o->activeInHierarchy()) continue;
     // Of equally near ones, the first in hierarchy order wins.
-    if (best && (*t > bestDistance || (*t == bestDistance && !ComesFirst(c, best)))) continue;
+    if (best && *t == bestDistance && !ComesFirst(c, best)) continue;
     best = c;
     bestDistance = *t;
   }

@@ -197,7 +197,7 @@ TEST_F(Models, PerspectiveProjectionOfKnownPoints) {
   ExpectNear(cam->WorldToScreenPoint({0, 5, 10}), {640, 540, 10}, 1e-2f);
 
   // Moved and turned: 90° about y looks along world +x.
-  o->transform.localPosition = {1, 2, 3};
+  o->transform.SetLocalPosition({1, 2, 3});
   o->transform.SetLocalEulerAngles({0, 90, 0});
   ExpectNear(cam->WorldToViewportPoint({11, 2, 3}), {0.5f, 0.5f, 10});
   ExpectNear(cam->WorldToViewportPoint({11, 7, 3}), {0.5f, 0.75f, 10});
@@ -241,14 +241,14 @@ class Rays : public Models {
   void SetUp() override {
     Models::SetUp();
     GameObject* camObj = GameObject::Create("Camera_ui");
-    camObj->transform.localPosition = {0, 0, -10};
+    camObj->transform.SetLocalPosition({0, 0, -10});
     cam = camObj->AddComponent<Camera>();
     cam->nearClipPlane = 0.5f;
   }
   GameObject* Box(const char* name, Vector3 pos, Vector3 size, GameObject* parent = nullptr) {
     GameObject* o = GameObject::Create(name, parent);
-    o->transform.localPosition = pos;
-    o->AddComponent<Collider>()->size = size;
+    o->transform.SetLocalPosition(pos);
+    o->AddComponent<Collider>()->SetSize(size);
     return o;
   }
   Vector3 Centre() const { return {640, 360, 0}; }
@@ -297,9 +297,9 @@ TEST_F(Rays, MissesBesideBehindAndFromInside) {
 TEST_F(Rays, CollidersScaleAndMoveWithTheirObjects) {
   // A UI root scaled down to world units, with a 200 x 100 pixel button at (300, 0).
   GameObject* root = GameObject::Create("UI Root (2D)");
-  root->transform.localScale = {0.01f, 0.01f, 0.01f};
+  root->transform.SetLocalScale({0.01f, 0.01f, 0.01f});
   GameObject* button = Box("Button_Catch", {300, 0, 0}, {200, 100, 0}, root);
-  button->GetComponent<Collider>()->center = {50, 0, 0};
+  button->GetComponent<Collider>()->SetCenter({50, 0, 0});
   auto at = [&](float x, float y) { return Raycast({{x, y, -5}, {0, 0, 1}}); };
   ASSERT_TRUE(at(3.5f, 0.4f));  // the box spans x 2.5..4.5, y -0.5..0.5
   EXPECT_EQ(at(3.5f, 0.4f)->gameObject, button);
@@ -316,8 +316,8 @@ std::optional<RaycastHit> WalkEveryHierarchy(const Ray& ray, float maxDistance) 
     for (Collider* c : root->GetComponentsInChildren<Collider>()) {
       if (!c->enabled()) continue;
       GameObject* o = c->gameObject();
-      Vector3 center = o->TransformPoint(c->center);
-      Vector3 s = Vector3::Scale(o->lossyScale(), c->size);
+      Vector3 center = o->TransformPoint(c->center());
+      Vector3 s = Vector3::Scale(o->lossyScale(), c->size());
       Vector3 half{std::fabs(s.x) / 2, std::fabs(s.y) / 2, std::fabs(s.z) / 2};
       Vector3 lo = center - half, hi = center + half;
       float tNear = -kUnlimited, tFar = kUnlimited;
@@ -368,15 +368,15 @@ class RaySceneModel : public Rays {
     for (int i = 0; i < count; ++i) {
       GameObject* parent = Chance(30) ? nullptr : Any();
       GameObject* o = GameObject::Create("w" + std::to_string(objects.size()), parent);
-      o->transform.localPosition = {static_cast<float>(Draw(-3, 3)), static_cast<float>(Draw(-3, 3)),
-                                    static_cast<float>(Draw(0, 2))};
-      if (Chance(20)) o->transform.localScale = Vector3::One() * (Chance(50) ? 2.0f : 0.5f);
+      o->transform.SetLocalPosition(
+          {static_cast<float>(Draw(-3, 3)), static_cast<float>(Draw(-3, 3)), static_cast<float>(Draw(0, 2))});
+      if (Chance(20)) o->transform.SetLocalScale(Vector3::One() * (Chance(50) ? 2.0f : 0.5f));
       if (Chance(10)) o->transform.SetLocalEulerAngles({0, 0, 90});
       for (int n = Draw(0, 2); n > 0; --n) {
         auto* c = o->AddComponent<Collider>();
-        c->size = {static_cast<float>(Draw(1, 4)), static_cast<float>(Draw(1, 4)),
-                   static_cast<float>(Draw(0, 1) * 2)};
-        if (Chance(30)) c->center = {static_cast<float>(Draw(-1, 1)), 0, 0};
+        c->SetSize({static_cast<float>(Draw(1, 4)), static_cast<float>(Draw(1, 4)),
+                    static_cast<float>(Draw(0, 1) * 2)});
+        if (Chance(30)) c->SetCenter({static_cast<float>(Draw(-1, 1)), 0, 0});
         if (Chance(15)) c->SetEnabled(false);
       }
       if (Chance(15)) o->SetActive(false);
@@ -407,13 +407,13 @@ class RaySceneModel : public Rays {
           Destroy(o);
           break;
         case 6:
-          o->transform.localPosition = {static_cast<float>(Draw(-3, 3)), o->transform.localPosition.y, 1};
+          o->transform.SetLocalPosition({static_cast<float>(Draw(-3, 3)), o->transform.localPosition().y, 1});
           break;
         case 7:
-          o->AddComponent<Collider>()->size = {2, 2, 0};
+          o->AddComponent<Collider>()->SetSize({2, 2, 0});
           break;
         default:
-          o->transform.localScale = Vector3::One() * (Chance(50) ? 2.0f : 1.0f);
+          o->transform.SetLocalScale(Vector3::One() * (Chance(50) ? 2.0f : 1.0f));
           break;
       }
       Prune();
@@ -507,7 +507,7 @@ TEST_F(Rays, OfEquallyNearCollidersTheFirstInHierarchyOrderWins) {
   // Two colliders on one object: the first added, then the other once it is gone.
   GameObject* twice = Box("twice", {}, {2, 2, 0});
   Collider* second = twice->AddComponent<Collider>();
-  second->size = {2, 2, 0};
+  second->SetSize({2, 2, 0});
   EXPECT_EQ(Raycast({{0, 0, -5}, {0, 0, 1}})->collider, twice->GetComponents<Collider>()[0]);
   Destroy(twice->GetComponents<Collider>()[0]);
   EXPECT_EQ(Raycast({{0, 0, -5}, {0, 0, 1}})->collider, second);

@@ -39,10 +39,10 @@ engine::Vector2 OnCircle(float degrees) {
 // Lists of 100 rows, each list four levels below a root, as a screen's scroll lists are.
 engine::GameObject* ListOf(int list) {
   engine::GameObject* at = engine::GameObject::Create("Panel_List");
-  at->transform.localScale = {0.5f, 0.5f, 1};
+  at->transform.SetLocalScale({0.5f, 0.5f, 1});
   for (const char* name : {"Scroll View", "UIPanel (Clipped View)", "Grid"}) {
     at = engine::GameObject::Create(name, at);
-    at->transform.localPosition = {40, static_cast<float>(2 * list), 0};
+    at->transform.SetLocalPosition({40, static_cast<float>(2 * list), 0});
   }
   return at;
 }
@@ -54,7 +54,7 @@ cReel2* Setup(int colliders, bool inLists) {
   for (int i = 0; i < colliders; ++i) {
     if (inLists && i % 100 == 0) list = ListOf(i / 100);
     engine::GameObject* other = engine::GameObject::Create("Widget", list);
-    other->transform.localPosition = {20.0f + static_cast<float>(i % 100), static_cast<float>(i / 100), 0};
+    other->transform.SetLocalPosition({20.0f + static_cast<float>(i % 100), static_cast<float>(i / 100), 0});
     other->AddComponent<engine::Collider>();
   }
   SharedObject2& so = *SharedObject2::GetInstance();
