@@ -1,6 +1,8 @@
 #include "platform/ColliderRegistry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -8,6 +10,8 @@
 namespace engine {
 
 namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 struct Pose {
   Vector3 position;
@@ -54,6 +58,7 @@ void ColliderRegistry::Remove(Collider* c) {
     return;
   const auto at = static_cast<std::size_t>(slot);
   RemoveDirty(entries_[at]);
+  grid_.Erase(c, entries_[at].place);
   Collider* last = items_.back();
   items_[at] = last;
   entries_[at] = entries_.back();
@@ -119,9 +124,55 @@ void ColliderRegistry::Refresh() {
     }
     e.placed = true;
     e.dirtyAt = -1;
+    if (grid_.laidOut()) grid_.Move(c, e.box, e.place);
   }
   dirty_.resize(kept);
   ++pass_;
+  if (GridIsStale()) Regrid();
+}
+
+const WorldBox& ColliderRegistry::boxOf(const Collider* c) const {
+  return entries_[static_cast<std::size_t>(c->registrySlot_)].box;
+}
+
+bool ColliderRegistry::GridIsStale() const {
+  const std::size_t n = items_.size();
+  if (!grid_.laidOut()) return n > 0;
+  // Grown or shrunk well past the layout, or too many boxes beyond its area or too wide for it.
+  return n > 2 * griddedCount_ + 16 || 4 * n + 16 < griddedCount_ ||
+         grid_.misfits() > 2 * griddedMisfits_ + 16 + n / 8;
+}
+
+void ColliderRegistry::Regrid() {
+  // Cells about as many as the boxes, and no smaller than a typical box, so most lie in a few.
+  Vector2 lo{kInfinity, kInfinity}, hi{-kInfinity, -kInfinity};
+  extents_.clear();
+  for (const Entry& e : entries_) {
+    const WorldBox& b = e.box;
+    if (!e.placed || !std::isfinite(b.lo.x) || !std::isfinite(b.lo.y) || !std::isfinite(b.hi.x) ||
+        !std::isfinite(b.hi.y))
+      continue;
+    lo = {std::min(lo.x, b.lo.x), std::min(lo.y, b.lo.y)};
+    hi = {std::max(hi.x, b.hi.x), std::max(hi.y, b.hi.y)};
+    extents_.push_back(std::max(b.hi.x - b.lo.x, b.hi.y - b.lo.y));
+  }
+  float cell = 1;
+  if (extents_.empty()) {
+    lo = hi = {};
+  } else {
+    const auto count = static_cast<float>(extents_.size());
+    auto middle = extents_.begin() + static_cast<std::ptrdiff_t>(extents_.size() / 2);
+    std::nth_element(extents_.begin(), middle, extents_.end());
+    const float width = hi.x - lo.x, height = hi.y - lo.y;
+    cell = std::max(std::sqrt(width * height / count), *middle);
+    if (!(cell > 0) || !std::isfinite(cell)) cell = std::max(width, height) / count;
+  }
+  grid_.Layout(lo, hi, cell, 4 * items_.size() + 64);
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (entries_[i].placed) grid_.Insert(items_[i], entries_[i].box, entries_[i].place);
+  }
+  griddedCount_ = items_.size();
+  griddedMisfits_ = grid_.misfits();
 }
 
 }  // namespace engine

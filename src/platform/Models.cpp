@@ -162,6 +162,9 @@ void RenderSettings::SetSkybox(std::shared_ptr<Material> m) { Skybox() = std::mo
 
 namespace {
 
+// A ray's step along an axis below this counts as none.
+constexpr float kFlat = 1e-12f;
+
 /// Distance along the ray at which it enters the box, or nothing.
 std::optional<float> EnterBox(const Ray& ray, Vector3 lo, Vector3 hi) {
   float tNear = -kUnlimited, tFar = kUnlimited;
@@ -170,7 +173,7 @@ std::optional<float> EnterBox(const Ray& ray, Vector3 lo, Vector3 hi) {
   const float l[3] = {lo.x, lo.y, lo.z};
   const float h[3] = {hi.x, hi.y, hi.z};
   for (int i = 0; i < 3; ++i) {
-    if (std::fabs(d[i]) < 1e-12f) {
+    if (std::fabs(d[i]) < kFlat) {
       if (o[i] < l[i] || o[i] > h[i]) return std::nullopt;
       continue;
     }
@@ -225,21 +228,26 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) {
   registry.Refresh();
   Collider* best = nullptr;
   float bestDistance = 0;
-  const std::vector<Collider*>& all = registry.all();
-  const std::size_t n = all.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const WorldBox* box = registry.box(i);
-    if (!box) continue;
-    auto t = EnterBox(ray, box->lo, box->hi);
-    if (!t || *t > maxDistance || (best && *t > bestDistance)) continue;
-    Collider* c = all[i];
-    if (c->destroyed() || !c->enabled()) continue;
-    const GameObject* o = c->gameObject();
-    if (!o->activeInHierarchy()) continue;
+  auto consider = [&](Collider* c, const WorldBox& box) {
+    auto t = EnterBox(ray, box.lo, box.hi);
+    if (!t || *t > maxDistance || (best && *t > bestDistance)) return;
+    if (c->destroyed() || !c->enabled() || !c->gameObject()->activeInHierarchy()) return;
     // Of equally near ones, the first in hierarchy order wins.
-    if (best && *t == bestDistance && !ComesFirst(c, best)) continue;
+    if (best && *t == bestDistance && !ComesFirst(c, best)) return;
     best = c;
     bestDistance = *t;
+  };
+  // A ray along z (as EnterBox sees it) can enter only the boxes over its own (x, y) point.
+  const bool alongZ = std::fabs(ray.direction.x) < kFlat && std::fabs(ray.direction.y) < kFlat &&
+                      std::isfinite(ray.origin.x) && std::isfinite(ray.origin.y);
+  if (alongZ && registry.grid().laidOut()) {
+    for (Collider* c : registry.grid().At(ray.origin.x, ray.origin.y)) consider(c, registry.boxOf(c));
+    for (Collider* c : registry.grid().wide()) consider(c, registry.boxOf(c));
+  } else {
+    const std::vector<Collider*>& all = registry.all();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (const WorldBox* box = registry.box(i)) consider(all[i], *box);
+    }
   }
   if (!best) return std::nullopt;
   return RaycastHit{best->gameObject(), best, bestDistance, ray.GetPoint(bestDistance)};

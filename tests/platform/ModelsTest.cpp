@@ -364,12 +364,13 @@ class RaySceneModel : public Rays {
     std::erase_if(objects, [](GameObject* o) { return o->destroyed(); });
   }
 
-  void Grow(int count) {
+  void Grow(int count, int spread = 3) {
     for (int i = 0; i < count; ++i) {
       GameObject* parent = Chance(30) ? nullptr : Any();
       GameObject* o = GameObject::Create("w" + std::to_string(objects.size()), parent);
-      o->transform.SetLocalPosition(
-          {static_cast<float>(Draw(-3, 3)), static_cast<float>(Draw(-3, 3)), static_cast<float>(Draw(0, 2))});
+      o->transform.SetLocalPosition({static_cast<float>(Draw(-spread, spread)),
+                                     static_cast<float>(Draw(-spread, spread)),
+                                     static_cast<float>(Draw(0, 2))});
       if (Chance(20)) o->transform.SetLocalScale(Vector3::One() * (Chance(50) ? 2.0f : 0.5f));
       if (Chance(10)) o->transform.SetLocalEulerAngles({0, 0, 90});
       for (int n = Draw(0, 2); n > 0; --n) {
@@ -384,10 +385,17 @@ class RaySceneModel : public Rays {
     }
   }
 
-  void Mutate(int count) {
+  // The first nine kinds of change, or all of them.
+  void Mutate(int count, bool everyKind = false, int spread = 3) {
     for (int i = 0; i < count && !objects.empty(); ++i) {
       GameObject* o = Any();
-      switch (Draw(0, 8)) {
+      const int kind = Draw(0, everyKind ? 15 : 8);
+      if (kind > 8) {
+        MutateMore(kind, o, spread);
+        Prune();
+        continue;
+      }
+      switch (kind) {
         case 0:
           o->SetActive(!o->activeSelf());
           break;
@@ -417,6 +425,69 @@ class RaySceneModel : public Rays {
           break;
       }
       Prune();
+    }
+  }
+
+  void MutateMore(int kind, GameObject* o, int spread) {
+    auto* c = o->GetComponent<Collider>();
+    auto coordinate = [&](int range) { return static_cast<float>(Draw(-range, range)); };
+    switch (kind) {
+      case 9:
+        if (c) c->SetSize({static_cast<float>(Draw(0, 6)), static_cast<float>(Draw(1, 3)), 2});
+        break;
+      case 10:
+        if (c) c->SetCenter({coordinate(2), coordinate(2), 0});
+        break;
+      case 11:  // the local pose kept, so the world one changes
+        if (GameObject* p = Any(); p != o && !Below(p, o)) o->SetParent(p, false);
+        break;
+      case 12:  // far out of where everything was
+        o->transform.SetLocalPosition({coordinate(spread * 4), coordinate(spread * 4), 1});
+        break;
+      case 13:
+        o->transform.SetLocalRotation(Quaternion::Euler({0, 0, Chance(50) ? 90.0f : 180.0f}));
+        break;
+      case 14:  // a screen-wide blocker
+        o->AddComponent<Collider>()->SetSize(Vector3{6, 6, 0} * static_cast<float>(spread));
+        break;
+      default:
+        DestroyImmediate(o);
+        break;
+    }
+  }
+
+  // Rays along +z and -z over the scene, and a few slanted ones, against the walk.
+  void ExpectRaysAsTheWalk(const std::string& when, int spread) {
+    const float reach = static_cast<float>(spread) * 1.5f + 4;
+    const float step = reach / 10;
+    std::vector<Ray> rays;
+    for (float x = -reach; x <= reach; x += step) {
+      for (float y = -reach; y <= reach; y += step) {
+        rays.push_back({{x, y, -10}, {0, 0, 1}});
+        rays.push_back({{std::round(x) + 0.5f, std::round(y), 30}, {0, 0, -1}});  // on box edges
+      }
+    }
+    for (int i = 0; i < 40; ++i) {
+      const Vector3 slant =
+          Vector3{static_cast<float>(Draw(-3, 3)), static_cast<float>(Draw(-3, 3)), 40}.Normalized();
+      rays.push_back(
+          {{static_cast<float>(Draw(-spread, spread)), static_cast<float>(Draw(-spread, spread)), -10},
+           slant});
+    }
+    for (float maxDistance : {kUnlimited, 11.0f}) {
+      for (const Ray& ray : rays) {
+        const auto want = WalkEveryHierarchy(ray, maxDistance);
+        const auto got = Raycast(ray, maxDistance);
+        const std::string at = when + " from " + std::to_string(ray.origin.x) + ", " +
+                               std::to_string(ray.origin.y) + ", " + std::to_string(ray.origin.z) +
+                               " along " + std::to_string(ray.direction.z);
+        ASSERT_EQ(got.has_value(), want.has_value()) << at;
+        if (!want) continue;
+        ASSERT_EQ(got->collider, want->collider)
+            << at << ": " << got->gameObject->Path() << " for " << want->gameObject->Path();
+        ASSERT_EQ(got->distance, want->distance) << at;
+        ASSERT_EQ(got->point, want->point) << at;
+      }
     }
   }
 
@@ -451,6 +522,37 @@ TEST_F(RaySceneModel, EveryRayHitsWhatAWalkOverEveryHierarchyHits) {
       Runtime::Get().StepFrames(1);  // the destroyed go for good
       Grow(8);
       ExpectEveryRayAsTheWalk("after a frame, round " + std::to_string(round));
+    }
+  }
+}
+
+// Scenes from small and crowded to wide and sparse, changed in every way a box can change between
+// rays: the rays that look only near their path hit what the walk over everything hits.
+TEST_F(RaySceneModel, RaysThatLookOnlyNearTheirPathHitWhatTheWalkHits) {
+  struct Case {
+    unsigned seed;
+    int objects;
+    int spread;  // positions drawn within this of the origin
+  };
+  const Case cases[] = {{7, 40, 1}, {20261229, 120, 3}, {99, 400, 12}, {4242, 800, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed));
+    rng.seed(c.seed);
+    objects.clear();
+    const std::vector<GameObject*> roots = Runtime::Get().roots();
+    for (GameObject* root : roots) {
+      if (root != cam->gameObject()) DestroyImmediate(root);
+    }
+    Grow(c.objects, c.spread);
+    ExpectRaysAsTheWalk("as made", c.spread);
+    for (int round = 0; round < 6; ++round) {
+      Mutate(c.objects / 8, true, c.spread);
+      ExpectRaysAsTheWalk("after round " + std::to_string(round), c.spread);
+      if (round % 3 == 1) {
+        Runtime::Get().StepFrames(1);  // the destroyed go for good
+        Grow(c.objects / 4, c.spread);
+        ExpectRaysAsTheWalk("after a frame and more objects, round " + std::to_string(round), c.spread);
+      }
     }
   }
 }
