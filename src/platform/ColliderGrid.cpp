@@ -100,7 +100,17 @@ void ColliderGrid::Insert(Collider* c, const WorldBox& box, Place& place) {
   if (place.outside) ++outside_;
 }
 
+void ColliderGrid::Clear() {
+  cells_.clear();
+  wide_.clear();
+  outside_ = 0;
+}
+
 void ColliderGrid::Erase(Collider* c, Place& place) {
+  if (!laidOut()) {
+    place = Place{};
+    return;
+  }
   if (place.wide) {
     Drop(wide_, c);
   } else {
@@ -113,6 +123,7 @@ void ColliderGrid::Erase(Collider* c, Place& place) {
 }
 
 void ColliderGrid::Move(Collider* c, const WorldBox& box, Place& place) {
+  if (!laidOut()) return;
   const Place now = PlaceOf(box);
   if (!now.wide && !place.wide && now.x0 == place.x0 && now.x1 == place.x1 && now.y0 == place.y0 &&
       now.y1 == place.y1 && place.x0 <= place.x1) {

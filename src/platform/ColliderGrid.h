@@ -24,6 +24,8 @@ class ColliderGrid {
   /// Empties the grid and lays it out over `lo`..`hi` (x and y) in square cells of `cell`.
   void Layout(Vector2 lo, Vector2 hi, float cell, std::size_t maxCells);
   bool laidOut() const { return !cells_.empty(); }
+  /// Empties the grid and leaves it not laid out; the places handed out so far are void.
+  void Clear();
 
   void Insert(Collider* c, const WorldBox& box, Place& place);
   void Erase(Collider* c, Place& place);

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr std::size_t kFewest = 64;  // fewer moved boxes than this are always refiled
 
 struct Pose {
   Vector3 position;
@@ -97,6 +98,10 @@ void ColliderRegistry::MarkMoved(GameObject* o) {
 }
 
 void ColliderRegistry::Refresh() {
+  // When most boxes moved, refiling each costs more than one pass over them all: rays go without
+  // the grid until the boxes settle.
+  const bool mostMoved = dirty_.size() > kFewest && dirty_.size() > items_.size() / 2;
+  if (mostMoved) grid_.Clear();
   std::size_t kept = 0;
   const GameObject* parentOfLast = nullptr;
   Pose parentPose;
@@ -128,7 +133,7 @@ void ColliderRegistry::Refresh() {
   }
   dirty_.resize(kept);
   ++pass_;
-  if (GridIsStale()) Regrid();
+  if (!mostMoved && GridIsStale()) Regrid();
 }
 
 const WorldBox& ColliderRegistry::boxOf(const Collider* c) const {

@@ -546,6 +546,13 @@ TEST_F(RaySceneModel, RaysThatLookOnlyNearTheirPathHitWhatTheWalkHits) {
     Grow(c.objects, c.spread);
     ExpectRaysAsTheWalk("as made", c.spread);
     for (int round = 0; round < 6; ++round) {
+      if (round == 3) {  // everything moves at once
+        for (GameObject* root : Runtime::Get().roots()) {
+          if (root != cam->gameObject())
+            root->transform.SetLocalPosition(root->transform.localPosition() + Vector3{1, -1, 0});
+        }
+        ExpectRaysAsTheWalk("after everything moved", c.spread);
+      }
       Mutate(c.objects / 8, true, c.spread);
       ExpectRaysAsTheWalk("after round " + std::to_string(round), c.spread);
       if (round % 3 == 1) {
