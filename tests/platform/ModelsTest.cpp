@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Models.h"
 #include "platform/Runtime.h"
+#include "platform/Scenes.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -310,8 +311,13 @@ TEST_F(Rays, CollidersScaleAndMoveWithTheirObjects) {
 
 // The order every ray keeps: the shown roots in order, each hierarchy depth first with parents
 // before children and each object's components in order; of the nearest, the first.
-std::optional<RaycastHit> WalkEveryHierarchy(const Ray& ray, float maxDistance) {
-  std::optional<RaycastHit> best;
+struct Listed {
+  GameObject* object;
+  Collider* collider;
+  Vector3 lo, hi;
+};
+std::vector<Listed> EveryShownCollider() {
+  std::vector<Listed> out;
   for (GameObject* root : detail::AllShownRoots()) {
     for (Collider* c : root->GetComponentsInChildren<Collider>()) {
       if (!c->enabled()) continue;
@@ -319,28 +325,39 @@ std::optional<RaycastHit> WalkEveryHierarchy(const Ray& ray, float maxDistance) 
       Vector3 center = o->TransformPoint(c->center());
       Vector3 s = Vector3::Scale(o->lossyScale(), c->size());
       Vector3 half{std::fabs(s.x) / 2, std::fabs(s.y) / 2, std::fabs(s.z) / 2};
-      Vector3 lo = center - half, hi = center + half;
-      float tNear = -kUnlimited, tFar = kUnlimited;
-      const float org[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
-      const float dir[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
-      const float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
-      bool miss = false;
-      for (int i = 0; i < 3 && !miss; ++i) {
-        if (std::fabs(dir[i]) < 1e-12f) {
-          miss = org[i] < l[i] || org[i] > h[i];
-          continue;
-        }
-        float t1 = (l[i] - org[i]) / dir[i], t2 = (h[i] - org[i]) / dir[i];
-        if (t1 > t2) std::swap(t1, t2);
-        tNear = std::max(tNear, t1);
-        tFar = std::min(tFar, t2);
-        miss = tNear > tFar;
-      }
-      if (miss || tNear < 0 || tNear > maxDistance || (best && tNear >= best->distance)) continue;
-      best = RaycastHit{o, c, tNear, ray.GetPoint(tNear)};
+      out.push_back({o, c, center - half, center + half});
     }
   }
+  return out;
+}
+
+std::optional<RaycastHit> NearestOf(const std::vector<Listed>& listed, const Ray& ray, float maxDistance) {
+  std::optional<RaycastHit> best;
+  for (const Listed& each : listed) {
+    float tNear = -kUnlimited, tFar = kUnlimited;
+    const float org[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float dir[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float l[3] = {each.lo.x, each.lo.y, each.lo.z}, h[3] = {each.hi.x, each.hi.y, each.hi.z};
+    bool miss = false;
+    for (int i = 0; i < 3 && !miss; ++i) {
+      if (std::fabs(dir[i]) < 1e-12f) {
+        miss = org[i] < l[i] || org[i] > h[i];
+        continue;
+      }
+      float t1 = (l[i] - org[i]) / dir[i], t2 = (h[i] - org[i]) / dir[i];
+      if (t1 > t2) std::swap(t1, t2);
+      tNear = std::max(tNear, t1);
+      tFar = std::min(tFar, t2);
+      miss = tNear > tFar;
+    }
+    if (miss || tNear < 0 || tNear > maxDistance || (best && tNear >= best->distance)) continue;
+    best = RaycastHit{each.object, each.collider, tNear, ray.GetPoint(tNear)};
+  }
   return best;
+}
+
+std::optional<RaycastHit> WalkEveryHierarchy(const Ray& ray, float maxDistance) {
+  return NearestOf(EveryShownCollider(), ray, maxDistance);
 }
 
 // Widgets on a few shared planes, so that equally near hits are common; scales of powers of two
@@ -450,7 +467,8 @@ class RaySceneModel : public Rays {
       case 14:  // a screen-wide blocker
         o->AddComponent<Collider>()->SetSize(Vector3{6, 6, 0} * static_cast<float>(spread));
         break;
-      default:
+      default:  // gone at once, with everything below it
+        std::erase_if(objects, [o](GameObject* x) { return Below(x, o); });
         DestroyImmediate(o);
         break;
     }
@@ -474,9 +492,10 @@ class RaySceneModel : public Rays {
           {{static_cast<float>(Draw(-spread, spread)), static_cast<float>(Draw(-spread, spread)), -10},
            slant});
     }
+    const std::vector<Listed> listed = EveryShownCollider();
     for (float maxDistance : {kUnlimited, 11.0f}) {
       for (const Ray& ray : rays) {
-        const auto want = WalkEveryHierarchy(ray, maxDistance);
+        const auto want = NearestOf(listed, ray, maxDistance);
         const auto got = Raycast(ray, maxDistance);
         const std::string at = when + " from " + std::to_string(ray.origin.x) + ", " +
                                std::to_string(ray.origin.y) + ", " + std::to_string(ray.origin.z) +
@@ -534,7 +553,7 @@ TEST_F(RaySceneModel, RaysThatLookOnlyNearTheirPathHitWhatTheWalkHits) {
     int objects;
     int spread;  // positions drawn within this of the origin
   };
-  const Case cases[] = {{7, 40, 1}, {20261229, 120, 3}, {99, 400, 12}, {4242, 800, 40}};
+  const Case cases[] = {{7, 40, 1}, {20261229, 120, 3}, {99, 400, 12}, {4242, 1000, 40}};
   for (const Case& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
     rng.seed(c.seed);
@@ -560,6 +579,95 @@ TEST_F(RaySceneModel, RaysThatLookOnlyNearTheirPathHitWhatTheWalkHits) {
         Grow(c.objects / 4, c.spread);
         ExpectRaysAsTheWalk("after a frame and more objects, round " + std::to_string(round), c.spread);
       }
+    }
+  }
+}
+
+// Each way a world box changes after a ray has seen it, and what a ray near (0, 0) then hits.
+TEST_F(Rays, ABoxFollowsEveryChangeMadeAfterARaySawIt) {
+  constexpr const char* kPanel = R"scene(
+object "Panel"
+  position (4, 0, 0)
+object "Panel/Button"
+  component BoxCollider
+    center = (-4, 0, 0)
+    size = (2, 2, 0)
+)scene";
+  static constexpr Ray kRay{{0.75f, 0.75f, -5}, {0, 0, 1}};
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* holder, GameObject* box)> change;
+    const char* hit;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {"the holder moves away",
+       [](GameObject* h, GameObject*) {
+         h->transform.SetLocalPosition({9, 0, 0});
+       },
+       nullptr},
+      {"the holder is scaled down",
+       [](GameObject* h, GameObject*) {
+         h->transform.SetLocalScale({0.1f, 0.1f, 1});
+       },
+       nullptr},
+      {"the box is turned about its holder",
+       [](GameObject* h, GameObject*) {
+         h->transform.SetLocalEulerAngles({0, 0, 180});
+       },
+       nullptr},
+      {"the world position is set",
+       [](GameObject*, GameObject* b) {
+         b->SetPosition({3, 3, 0});
+       },
+       nullptr},
+      {"re-parented keeping its local pose",
+       [](GameObject*, GameObject* b) { b->SetParent(GameObject::Create("away", nullptr), false); }, nullptr},
+      {"the collider shrinks off the ray",
+       [](GameObject*, GameObject* b) {
+         b->GetComponent<Collider>()->SetSize({0.5f, 0.5f, 0});
+       },
+       nullptr},
+      {"the collider's center moves off the ray",
+       [](GameObject*, GameObject* b) {
+         b->GetComponent<Collider>()->SetCenter({3, 0, 0});
+       },
+       nullptr},
+      {"a collider comes below a holder moved twice in one frame",
+       [this](GameObject* h, GameObject*) {
+         h->transform.SetLocalPosition({0, 0, 0});
+         Box("late", {-5, 0, 0}, {2, 2, 0}, h);
+         h->transform.SetLocalPosition({5, 0, 0});
+       },
+       "late"},
+      {"a copy of a file's object lands on the ray",
+       [](GameObject*, GameObject*) { Instantiate(TemplateFromText(kPanel, "panel")); }, "Button"},
+      {"a copy of that copy, moved over",
+       [](GameObject*, GameObject*) {
+         GameObject* first = Instantiate(TemplateFromText(kPanel, "panel"));
+         first->transform.SetLocalPosition({30, 0, 0});
+         ASSERT_FALSE(Raycast(kRay));
+         Instantiate(first)->transform.SetLocalPosition({4, 0, 0});
+       },
+       "Button"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The box sits off the ray, below a holder that moves it onto it.
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* box = Box("box", {5, 0, 0}, {2, 2, 0}, holder);
+    holder->transform.SetLocalPosition({-5, 0, 0});
+    ASSERT_TRUE(Raycast(kRay));
+    box->SetActive(c.hit == nullptr || std::string(c.hit) == "box");
+    c.change(holder, box);
+    const auto hit = Raycast(kRay);
+    if (c.hit) {
+      ASSERT_TRUE(hit);
+      EXPECT_EQ(hit->gameObject->name(), c.hit);
+    } else {
+      EXPECT_FALSE(hit);
+    }
+    for (GameObject* root : std::vector<GameObject*>(Runtime::Get().roots())) {
+      if (root != cam->gameObject()) DestroyImmediate(root);
     }
   }
 }
