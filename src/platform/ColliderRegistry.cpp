@@ -91,8 +91,11 @@ void ColliderRegistry::MarkMoved(GameObject* o) {
   // their colliders already marked, and re-parenting marks what it moves.
   if (o->transform.movedMark_ == pass_) return;
   o->transform.movedMark_ = pass_;
-  for (Component* c : o->components()) {
-    if (auto* collider = dynamic_cast<Collider*>(c)) MarkChanged(collider);
+  // A collider without a box yet is marked already.
+  if (o->transform.hadCollider_) {
+    for (Component* c : o->components()) {
+      if (auto* collider = dynamic_cast<Collider*>(c)) MarkChanged(collider);
+    }
   }
   for (GameObject* child : o->children()) MarkMoved(child);
 }
@@ -107,7 +110,7 @@ void ColliderRegistry::Refresh() {
   Pose parentPose;
   for (Collider* c : dirty_) {
     Entry& e = entries_[static_cast<std::size_t>(c->registrySlot_)];
-    const GameObject* o = c->gameObject();
+    GameObject* o = c->gameObject();
     if (!o) {  // made but not yet added to an object
       e.dirtyAt = static_cast<int>(kept);
       dirty_[kept++] = c;
@@ -129,6 +132,7 @@ void ColliderRegistry::Refresh() {
     }
     e.placed = true;
     e.dirtyAt = -1;
+    o->transform.hadCollider_ = true;
     if (grid_.laidOut()) grid_.Move(c, e.box, e.place);
   }
   dirty_.resize(kept);

@@ -90,6 +90,7 @@ class Transform {
 
   GameObject* owner_;
   unsigned long long movedMark_ = 0;  // the collider registry's pass that last saw this subtree move
+  bool hadCollider_ = false;          // a collider of this object has had a box: look at its components
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
