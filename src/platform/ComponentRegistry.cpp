@@ -281,8 +281,8 @@ void RegisterBuiltinComponents() {
   done = true;
   ComponentRegistry::Register<SceneLink>("SceneLink").Field("scene", &SceneLink::scene);
   ComponentRegistry::Register<Collider>("BoxCollider")
-      .Field("center", &Collider::center)
-      .Field("size", &Collider::size);
+      .Property("center", &Collider::center, &Collider::SetCenter)
+      .Property("size", &Collider::size, &Collider::SetSize);
   RegisterMediaComponents();
   RegisterWidgetComponents();
 }

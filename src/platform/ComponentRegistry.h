@@ -130,6 +130,22 @@ class ComponentTypeBuilder {
                              }});
     return *this;
   }
+  /// A field read and written through the component's accessors, copies included.
+  template <class M>
+  ComponentTypeBuilder& Property(std::string name, M (T::*get)() const, void (T::*set)(M)) {
+    type_->fields.push_back({std::move(name),
+                             [get, set](Component* c, const Value& v, const PathResolver& r) {
+                               T& t = *static_cast<T*>(c);
+                               M value = (t.*get)();
+                               std::string error = fields::Convert(v, r, value);
+                               (t.*set)(value);
+                               return error;
+                             },
+                             [get, set](Component* to, const Component* from, const CopyMap&) {
+                               (static_cast<T*>(to)->*set)((static_cast<const T*>(from)->*get)());
+                             }});
+    return *this;
+  }
   /// A field whose value goes through a setter of the component.
   ComponentTypeBuilder& Setter(std::string name, std::function<std::string(T&, const Value&)> fn) {
     type_->fields.push_back({std::move(name), [fn](Component* c, const Value& v, const PathResolver&) {

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "platform/BlockPool.h"
+#include "platform/ColliderRegistry.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Threads.h"
 
 namespace engine {
+
+void Transform::Moved() { ColliderRegistry::Get().MarkMoved(owner_); }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return Runtime::Get().NewObject(std::move(name), parent);
@@ -129,8 +132,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     SetRotation(wr);
     Vector3 ps = parent ? parent->lossyScale() : Vector3::One();
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-    transform.localScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+    transform.SetLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
   }
+  ColliderRegistry::Get().MarkMoved(this);  // under a new parent, even an unchanged local pose moves
   RecomputeActive();
 }
 
@@ -184,11 +188,11 @@ void GameObject::VisitDepthFirst(const std::function<void(GameObject*)>& fn) {
 }
 
 Quaternion GameObject::rotation() const {
-  return parent_ ? parent_->rotation() * transform.localRotation : transform.localRotation;
+  return parent_ ? parent_->rotation() * transform.localRotation() : transform.localRotation();
 }
 
 Vector3 GameObject::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), transform.localScale) : transform.localScale;
+  return parent_ ? Vector3::Scale(parent_->lossyScale(), transform.localScale()) : transform.localScale();
 }
 
 Vector3 GameObject::TransformPoint(Vector3 local) const {
@@ -203,15 +207,15 @@ Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 GameObject::position() const {
-  return parent_ ? parent_->TransformPoint(transform.localPosition) : transform.localPosition;
+  return parent_ ? parent_->TransformPoint(transform.localPosition()) : transform.localPosition();
 }
 
 void GameObject::SetPosition(Vector3 world) {
-  transform.localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+  transform.SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void GameObject::SetRotation(Quaternion world) {
-  transform.localRotation = parent_ ? parent_->rotation().Inverse() * world : world;
+  transform.SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world);
 }
 
 void GameObject::Translate(Vector3 delta) { SetPosition(position() + rotation() * delta); }

@@ -48,14 +48,49 @@ class Weak {
   T* ptr_ = nullptr;
 };
 
-/// Local pose; world values are derived from the parent chain.
-struct Transform {
-  Vector3 localPosition;
-  Quaternion localRotation;
-  Vector3 localScale = Vector3::One();
+/// Local pose; world values are derived from the parent chain. Every write marks the object
+/// and its subtree moved, so that what caches world boxes knows to look again.
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
 
-  Vector3 localEulerAngles() const { return localRotation.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
+  Vector3 localPosition() const { return localPosition_; }
+  Quaternion localRotation() const { return localRotation_; }
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Moved();
+  }
+  void SetLocalRotation(Quaternion r) {
+    localRotation_ = r;
+    Moved();
+  }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Moved();
+  }
+  /// Takes the local pose of `like`.
+  void SetLocalPose(const Transform& like) {
+    localPosition_ = like.localPosition_;
+    localRotation_ = like.localRotation_;
+    localScale_ = like.localScale_;
+    Moved();
+  }
+  Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+
+ private:
+  friend class ColliderRegistry;
+  void Moved();
+
+  GameObject* owner_;
+  unsigned long long movedMark_ = 0;  // the collider registry's pass that last saw this subtree move
+  bool hadCollider_ = false;          // a collider of this object has had a box: look at its components
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::One();
 };
 
 class GameObject {
@@ -67,7 +102,7 @@ class GameObject {
   void SetName(std::string name);
   std::string tag = "Untagged";
   int layer = 0;
-  Transform transform;
+  Transform transform{this};
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -49,6 +49,16 @@ void ToComponents(GameObject* obj, bool disabledToo, F&& fn) {
 Collider::Collider() { ColliderRegistry::Get().Add(this); }
 Collider::~Collider() { ColliderRegistry::Get().Remove(this); }
 
+void Collider::SetCenter(Vector3 c) {
+  center_ = c;
+  ColliderRegistry::Get().MarkChanged(this);
+}
+
+void Collider::SetSize(Vector3 s) {
+  size_ = s;
+  ColliderRegistry::Get().MarkChanged(this);
+}
+
 bool Input::GetKeyDown(KeyCode key) { return S().down[K(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return S().up[K(key)]; }
 bool Input::GetKey(KeyCode key) { return S().held[K(key)]; }

@@ -13,11 +13,16 @@ class Collider : public Component {
  public:
   Collider();
   ~Collider() override;
-  Vector3 center;
-  Vector3 size{1, 1, 0};
+  /// The box, in its object's units.
+  Vector3 center() const { return center_; }
+  Vector3 size() const { return size_; }
+  void SetCenter(Vector3 c);
+  void SetSize(Vector3 s);
 
  private:
   friend class ColliderRegistry;
+  Vector3 center_;
+  Vector3 size_{1, 1, 0};
   int registrySlot_ = -1;
 };
 

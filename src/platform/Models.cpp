@@ -162,6 +162,9 @@ void RenderSettings::SetSkybox(std::shared_ptr<Material> m) { Skybox() = std::mo
 
 namespace {
 
+// A ray's step along an axis below this counts as none.
+constexpr float kFlat = 1e-12f;
+
 /// Distance along the ray at which it enters the box, or nothing.
 std::optional<float> EnterBox(const Ray& ray, Vector3 lo, Vector3 hi) {
   float tNear = -kUnlimited, tFar = kUnlimited;
@@ -170,7 +173,7 @@ std::optional<float> EnterBox(const Ray& ray, Vector3 lo, Vector3 hi) {
   const float l[3] = {lo.x, lo.y, lo.z};
   const float h[3] = {hi.x, hi.y, hi.z};
   for (int i = 0; i < 3; ++i) {
-    if (std::fabs(d[i]) < 1e-12f) {
+    if (std::fabs(d[i]) < kFlat) {
       if (o[i] < l[i] || o[i] > h[i]) return std::nullopt;
       continue;
     }
@@ -182,25 +185,6 @@ std::optional<float> EnterBox(const Ray& ray, Vector3 lo, Vector3 hi) {
   }
   if (tNear < 0) return std::nullopt;  // behind the origin, or the origin is inside
   return tNear;
-}
-
-struct Pose {
-  Vector3 position;
-  Quaternion rotation;
-  Vector3 scale;
-};
-
-/// The world pose by the very steps of position(), rotation() and lossyScale(), so that the
-/// numbers are the same to the bit, in one walk up instead of one per step and level.
-[[gnu::always_inline]] inline Pose Below(const Pose& p, const Transform& t) {
-  return {p.rotation * Vector3::Scale(p.scale, t.localPosition) + p.position, p.rotation * t.localRotation,
-          Vector3::Scale(p.scale, t.localScale)};
-}
-
-Pose WorldPose(const GameObject* o) {
-  const Transform& t = o->transform;
-  if (!o->parent()) return {t.localPosition, t.localRotation, t.localScale};
-  return Below(WorldPose(o->parent()), t);
 }
 
 int Depth(const GameObject* o) {
@@ -240,50 +224,30 @@ bool ComesFirst(const Collider* a, const Collider* b) {
 }  // namespace
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) {
+  ColliderRegistry& registry = ColliderRegistry::Get();
+  registry.Refresh();
   Collider* best = nullptr;
   float bestDistance = 0;
-  const std::vector<Collider*>& all = ColliderRegistry::Get().all();
-  const std::size_t n = all.size();
-  const GameObject* parentOfLast = nullptr;
-  Pose parentPose;
-  for (std::size_t i = 0; i < n; ++i) {
-    // The colliders and their objects lie apart in memory: ask for the next ones' early.
-    if (i + 8 < n) {
-      __builtin_prefetch(all[i + 8]);
-      __builtin_prefetch(&all[i + 8]->center);
-    }
-    if (i + 4 < n) {
-      if (const GameObject* next = all[i + 4]->gameObject()) {
-        __builtin_prefetch(next);
-        __builtin_prefetch(&next->transform);
-      }
-    }
-    Collider* c = all[i];
-    if (c->destroyed() || !c->enabled()) continue;
-    GameObject* o = c->gameObject();
-    if (!o || !o->activeInHierarchy()) continue;
-    Vector3 center, s;
-    if (!o->parent()) {
-      const Transform& t = o->transform;
-      center = t.localRotation * Vector3::Scale(t.localScale, c->center) + t.localPosition;
-      s = Vector3::Scale(t.localScale, c->size);
-    } else {
-      // Rows of a list share their parent, and the registry mostly keeps them together.
-      if (o->parent() != parentOfLast) {
-        parentOfLast = o->parent();
-        parentPose = WorldPose(parentOfLast);
-      }
-      const Pose pose = Below(parentPose, o->transform);
-      center = pose.rotation * Vector3::Scale(pose.scale, c->center) + pose.position;
-      s = Vector3::Scale(pose.scale, c->size);
-    }
-    Vector3 half{std::fabs(s.x) / 2, std::fabs(s.y) / 2, std::fabs(s.z) / 2};
-    auto t = EnterBox(ray, center - half, center + half);
-    if (!t || *t > maxDistance) continue;
+  auto consider = [&](Collider* c, const WorldBox& box) {
+    auto t = EnterBox(ray, box.lo, box.hi);
+    if (!t || *t > maxDistance || (best && *t > bestDistance)) return;
+    if (c->destroyed() || !c->enabled() || !c->gameObject()->activeInHierarchy()) return;
     // Of equally near ones, the first in hierarchy order wins.
-    if (best && (*t > bestDistance || (*t == bestDistance && !ComesFirst(c, best)))) continue;
+    if (best && *t == bestDistance && !ComesFirst(c, best)) return;
     best = c;
     bestDistance = *t;
+  };
+  // A ray along z (as EnterBox sees it) can enter only the boxes over its own (x, y) point.
+  const bool alongZ = std::fabs(ray.direction.x) < kFlat && std::fabs(ray.direction.y) < kFlat &&
+                      std::isfinite(ray.origin.x) && std::isfinite(ray.origin.y);
+  if (alongZ && registry.grid().laidOut()) {
+    for (Collider* c : registry.grid().At(ray.origin.x, ray.origin.y)) consider(c, registry.boxOf(c));
+    for (Collider* c : registry.grid().wide()) consider(c, registry.boxOf(c));
+  } else {
+    const std::vector<Collider*>& all = registry.all();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (const WorldBox* box = registry.box(i)) consider(all[i], *box);
+    }
   }
   if (!best) return std::nullopt;
   return RaycastHit{best->gameObject(), best, bestDistance, ray.GetPoint(bestDistance)};

@@ -149,7 +149,9 @@ inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 /// both scaled and placed by its object (rotation ignored); a ray starting inside a box
 /// does not hit it. Of equally near colliders, the first in hierarchy order: roots in order,
 /// each depth first with parents before children, each object's components in order.
-/// Walks the collider registry and allocates nothing.
+/// Works out again only the boxes of colliders that moved since the last ray, and allocates
+/// nothing when none did. A ray along z tests only the colliders filed near its path, except
+/// while most colliders move from ray to ray: then every ray tests every box.
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kUnlimited);
 
 }  // namespace engine

@@ -922,7 +922,7 @@ GameObject* Runtime::CopyTree(const GameObject* original, GameObject* parent) {
     o->activeSelf_ = from->activeSelf_;
     o->tag = from->tag;
     o->layer = from->layer;
-    o->transform = from->transform;
+    o->transform.SetLocalPose(from->transform);
     o->SetSource(from->sourceDesc_, from->sourceIndex_);
     for (Component* c : from->componentView_) {
       std::unique_ptr<Component> made = c->copier_ ? c->copier_(*c) : nullptr;

@@ -367,9 +367,9 @@ std::optional<std::vector<GameObject*>> PrepareObjects(
     obj->SetActive(o.active);
     obj->tag = o.tag;
     obj->layer = o.layer;
-    obj->transform.localPosition = o.position;
+    obj->transform.SetLocalPosition(o.position);
     obj->transform.SetLocalEulerAngles(o.rotation);
-    obj->transform.localScale = o.scale;
+    obj->transform.SetLocalScale(o.scale);
     obj->SetSource(descPtr, static_cast<int>(index));
     byIndex[index] = obj;
     if (up < 0) {

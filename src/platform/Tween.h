@@ -111,16 +111,16 @@ class TweenOf : public UITweener {
 /// Moves the object's local position.
 class TweenPosition : public TweenOf<TweenPosition, Vector3> {
  public:
-  Vector3 value() const { return transform().localPosition; }
-  void SetValue(Vector3 v) { transform().localPosition = v; }
+  Vector3 value() const { return transform().localPosition(); }
+  void SetValue(Vector3 v) { transform().SetLocalPosition(v); }
 };
 
 /// Scales the object's local scale.
 class TweenScale : public TweenOf<TweenScale, Vector3> {
  public:
   TweenScale() { from = to = Vector3::One(); }
-  Vector3 value() const { return transform().localScale; }
-  void SetValue(Vector3 v) { transform().localScale = v; }
+  Vector3 value() const { return transform().localScale(); }
+  void SetValue(Vector3 v) { transform().SetLocalScale(v); }
 };
 
 /// Fades the widget, or the panel, on the object.

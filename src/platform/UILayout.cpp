@@ -48,11 +48,13 @@ void UIWidgetContainer::Update() {
 void UIGrid::Layout(const std::vector<GameObject*>& children) {
   int x = 0, y = 0;
   for (GameObject* c : children) {
-    Vector3& pos = c->transform.localPosition;
+    const float z = c->transform.localPosition().z;
     if (arrangement == Arrangement::Horizontal) {
-      pos = {cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), pos.z};
+      c->transform.SetLocalPosition(
+          {cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), z});
     } else {
-      pos = {cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), pos.z};
+      c->transform.SetLocalPosition(
+          {cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), z});
     }
     if (++x >= maxPerLine && maxPerLine > 0) {
       x = 0;
@@ -77,10 +79,11 @@ void UITable::Layout(const std::vector<GameObject*>& children) {
   float xOffset = 0, yOffset = 0;
   for (size_t i = 0; i < n; ++i) {
     const WidgetBounds& b = bounds[i];
-    Vector3& pos = children[i]->transform.localPosition;
+    Vector3 pos = children[i]->transform.localPosition();
     // The cell's top-left (bottom-left going up) corner meets the child's bounds.
     pos.x = xOffset - b.min.x + padding.x;
     pos.y = direction == Direction::Down ? -yOffset - b.max.y - padding.y : yOffset - b.min.y + padding.y;
+    children[i]->transform.SetLocalPosition(pos);
     xOffset += colWidth[i % cols] + padding.x * 2;
     if ((i + 1) % cols == 0) {
       xOffset = 0;

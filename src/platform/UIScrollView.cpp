@@ -122,7 +122,7 @@ void UIScrollView::SetDragAmount(float x, float y) {
     top += p->clipSoftness.y;
   }
   const float ox = Lerp(left, right, x), oy = Lerp(top, bottom, y);
-  Vector3& pos = transform().localPosition;
+  Vector3 pos = transform().localPosition();
   if (canMoveHorizontally()) {
     pos.x += clip.center.x - ox;
     clip.center.x = ox;
@@ -131,11 +131,12 @@ void UIScrollView::SetDragAmount(float x, float y) {
     pos.y += clip.center.y - oy;
     clip.center.y = oy;
   }
+  transform().SetLocalPosition(pos);
   p->clipOffset = clip.center - p->baseClipRegion.center;
 }
 
 void UIScrollView::MoveRelative(Vector3 delta) {
-  transform().localPosition += delta;
+  transform().SetLocalPosition(transform().localPosition() + delta);
   if (UIPanel* p = panel()) p->clipOffset = p->clipOffset - Vector2{delta.x, delta.y};
 }
 
@@ -148,7 +149,7 @@ bool UIScrollView::RestrictWithinBounds(bool instant) {
   if (!canMoveVertically()) c.y = 0;
   if (SqrMagnitude(c) <= 0.1f) return false;
   if (!instant && dragEffect == DragEffect::MomentumAndSpring) {
-    Vector3 pos = transform().localPosition + c;
+    Vector3 pos = transform().localPosition() + c;
     pos.x = std::round(pos.x);
     pos.y = std::round(pos.y);
     SpringPanel::Begin(gameObject(), pos, 8);
@@ -247,15 +248,14 @@ SpringPanel* SpringPanel::Begin(GameObject* obj, Vector3 localPosition, float st
 }
 
 void SpringPanel::Update() {
-  Vector3& pos = transform().localPosition;
-  const Vector3 before = pos;
+  const Vector3 before = transform().localPosition();
   Vector3 after = Lerp(before, target, SpringLerp(strength, Time::unscaledDeltaTime()));
   const bool arrived = SqrMagnitude(after - target) < 0.01f;
   if (arrived) {
     after = target;
     SetEnabled(false);
   }
-  pos = after;
+  transform().SetLocalPosition(after);
   if (auto* p = GetComponent<UIPanel>()) {
     p->clipOffset = p->clipOffset - Vector2{after.x - before.x, after.y - before.y};
   }
@@ -321,7 +321,7 @@ void UICenterOnChild::CenterOn(GameObject* child, Vector3 panelCenter) {
     if (!scrollView_->canMoveVertically()) offset.y = 0;
     offset.z = 0;
     scrollView_->currentMomentum = {};
-    SpringPanel::Begin(panelObj, panelObj->transform.localPosition - offset, springStrength);
+    SpringPanel::Begin(panelObj, panelObj->transform.localPosition() - offset, springStrength);
   } else {
     centered_ = nullptr;
   }

@@ -138,7 +138,7 @@ class FishingSceneTest : public testenv::ResourceTest {
     engine::GameObject* o = panel->Child(path);
     return o && o->activeSelf();
   }
-  engine::Vector3 Pos(const std::string& path) const { return panel->Child(path)->transform.localPosition; }
+  engine::Vector3 Pos(const std::string& path) const { return panel->Child(path)->transform.localPosition(); }
   std::string Sprite(const std::string& path) const {
     return panel->Child(path)->GetComponent<engine::UISprite>()->spriteName;
   }

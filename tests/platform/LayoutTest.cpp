@@ -27,12 +27,12 @@ class GridTest : public WidgetTest {
   std::vector<std::string> Order() const {
     auto kids = holder->children();
     std::stable_sort(kids.begin(), kids.end(), [](GameObject* a, GameObject* b) {
-      Vector3 pa = a->transform.localPosition, pb = b->transform.localPosition;
+      Vector3 pa = a->transform.localPosition(), pb = b->transform.localPosition();
       return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
     });
     return Names(kids);
   }
-  Vector3 Pos(const std::string& name) const { return holder->FindChild(name)->transform.localPosition; }
+  Vector3 Pos(const std::string& name) const { return holder->FindChild(name)->transform.localPosition(); }
   GameObject* holder = nullptr;
   UIGrid* grid = nullptr;
 };
@@ -76,7 +76,7 @@ TEST_F(GridTest, ADestroyedRowTakesNoPartInTheSameFrameLayout) {
 
 TEST_F(GridTest, RepositionNowWaitsForTheNextUpdate) {
   Build({"a", "b"});
-  GameObject::Create("c", holder)->transform.localPosition = {7, 7, 0};
+  GameObject::Create("c", holder)->transform.SetLocalPosition({7, 7, 0});
   grid->repositionNow = true;
   EXPECT_EQ(Pos("c"), (Vector3{7, 7, 0}));
   Step();
@@ -87,7 +87,7 @@ TEST_F(GridTest, RepositionNowWaitsForTheNextUpdate) {
 TEST_F(GridTest, HidingAndShowingTheGridLaysItOutAgain) {
   Build({"a", "b"});
   Destroy(holder->FindChild("a"));
-  GameObject::Create("c", holder)->transform.localPosition = {5, 5, -500};
+  GameObject::Create("c", holder)->transform.SetLocalPosition({5, 5, -500});
   holder->SetActive(false);
   holder->SetActive(true);
   EXPECT_EQ(Pos("b"), (Vector3{0, 0, 0}));
@@ -113,8 +113,8 @@ TEST_F(WidgetTest, VerticalGridFillsColumnsFirst) {
   grid->maxPerLine = 2;
   for (const char* n : {"a", "b", "c"}) GameObject::Create(n, holder);
   grid->Reposition();
-  EXPECT_EQ(holder->FindChild("b")->transform.localPosition, (Vector3{0, -20, 0}));
-  EXPECT_EQ(holder->FindChild("c")->transform.localPosition, (Vector3{50, 0, 0}));
+  EXPECT_EQ(holder->FindChild("b")->transform.localPosition(), (Vector3{0, -20, 0}));
+  EXPECT_EQ(holder->FindChild("c")->transform.localPosition(), (Vector3{50, 0, 0}));
 }
 
 TEST_F(WidgetTest, TableSizesCellsByTheirWidgetsWithPadding) {
@@ -132,7 +132,7 @@ TEST_F(WidgetTest, TableSizesCellsByTheirWidgetsWithPadding) {
   add("c", 50, 10);
   add("d", 10, 10);
   table->Reposition();
-  auto pos = [&](const char* n) { return holder->FindChild(n)->transform.localPosition; };
+  auto pos = [&](const char* n) { return holder->FindChild(n)->transform.localPosition(); };
   // Column widths 50 and 60, row heights 30 and 10.
   EXPECT_EQ(pos("a"), (Vector3{25, -12, 0}));
   EXPECT_EQ(pos("b"), (Vector3{60 + 5 + 30, -17, 0}));

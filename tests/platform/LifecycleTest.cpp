@@ -155,11 +155,11 @@ TEST_F(Lifecycle, AGridThatSkipsHiddenChildrenLaysOutAgainWhenShownAgain) {
   GameObject* a = GameObject::Create("a", holder);
   GameObject* b = GameObject::Create("b", holder);
   Step();
-  EXPECT_FLOAT_EQ(b->transform.localPosition.x, 10);
+  EXPECT_FLOAT_EQ(b->transform.localPosition().x, 10);
   panel->SetActive(false);
   a->SetActive(false);
   panel->SetActive(true);  // the grid's on-enable sees b shown, a hidden
-  EXPECT_FLOAT_EQ(b->transform.localPosition.x, 0);
+  EXPECT_FLOAT_EQ(b->transform.localPosition().x, 0);
 }
 
 // Showing or hiding walks a copy of each object's components: what a call adds or destroys on

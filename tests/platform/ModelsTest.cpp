@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Models.h"
 #include "platform/Runtime.h"
+#include "platform/Scenes.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -197,7 +198,7 @@ TEST_F(Models, PerspectiveProjectionOfKnownPoints) {
   ExpectNear(cam->WorldToScreenPoint({0, 5, 10}), {640, 540, 10}, 1e-2f);
 
   // Moved and turned: 90° about y looks along world +x.
-  o->transform.localPosition = {1, 2, 3};
+  o->transform.SetLocalPosition({1, 2, 3});
   o->transform.SetLocalEulerAngles({0, 90, 0});
   ExpectNear(cam->WorldToViewportPoint({11, 2, 3}), {0.5f, 0.5f, 10});
   ExpectNear(cam->WorldToViewportPoint({11, 7, 3}), {0.5f, 0.75f, 10});
@@ -241,14 +242,14 @@ class Rays : public Models {
   void SetUp() override {
     Models::SetUp();
     GameObject* camObj = GameObject::Create("Camera_ui");
-    camObj->transform.localPosition = {0, 0, -10};
+    camObj->transform.SetLocalPosition({0, 0, -10});
     cam = camObj->AddComponent<Camera>();
     cam->nearClipPlane = 0.5f;
   }
   GameObject* Box(const char* name, Vector3 pos, Vector3 size, GameObject* parent = nullptr) {
     GameObject* o = GameObject::Create(name, parent);
-    o->transform.localPosition = pos;
-    o->AddComponent<Collider>()->size = size;
+    o->transform.SetLocalPosition(pos);
+    o->AddComponent<Collider>()->SetSize(size);
     return o;
   }
   Vector3 Centre() const { return {640, 360, 0}; }
@@ -297,9 +298,9 @@ TEST_F(Rays, MissesBesideBehindAndFromInside) {
 TEST_F(Rays, CollidersScaleAndMoveWithTheirObjects) {
   // A UI root scaled down to world units, with a 200 x 100 pixel button at (300, 0).
   GameObject* root = GameObject::Create("UI Root (2D)");
-  root->transform.localScale = {0.01f, 0.01f, 0.01f};
+  root->transform.SetLocalScale({0.01f, 0.01f, 0.01f});
   GameObject* button = Box("Button_Catch", {300, 0, 0}, {200, 100, 0}, root);
-  button->GetComponent<Collider>()->center = {50, 0, 0};
+  button->GetComponent<Collider>()->SetCenter({50, 0, 0});
   auto at = [&](float x, float y) { return Raycast({{x, y, -5}, {0, 0, 1}}); };
   ASSERT_TRUE(at(3.5f, 0.4f));  // the box spans x 2.5..4.5, y -0.5..0.5
   EXPECT_EQ(at(3.5f, 0.4f)->gameObject, button);
@@ -310,37 +311,53 @@ TEST_F(Rays, CollidersScaleAndMoveWithTheirObjects) {
 
 // The order every ray keeps: the shown roots in order, each hierarchy depth first with parents
 // before children and each object's components in order; of the nearest, the first.
-std::optional<RaycastHit> WalkEveryHierarchy(const Ray& ray, float maxDistance) {
-  std::optional<RaycastHit> best;
+struct Listed {
+  GameObject* object;
+  Collider* collider;
+  Vector3 lo, hi;
+};
+std::vector<Listed> EveryShownCollider() {
+  std::vector<Listed> out;
   for (GameObject* root : detail::AllShownRoots()) {
     for (Collider* c : root->GetComponentsInChildren<Collider>()) {
       if (!c->enabled()) continue;
       GameObject* o = c->gameObject();
-      Vector3 center = o->TransformPoint(c->center);
-      Vector3 s = Vector3::Scale(o->lossyScale(), c->size);
+      Vector3 center = o->TransformPoint(c->center());
+      Vector3 s = Vector3::Scale(o->lossyScale(), c->size());
       Vector3 half{std::fabs(s.x) / 2, std::fabs(s.y) / 2, std::fabs(s.z) / 2};
-      Vector3 lo = center - half, hi = center + half;
-      float tNear = -kUnlimited, tFar = kUnlimited;
-      const float org[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
-      const float dir[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
-      const float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
-      bool miss = false;
-      for (int i = 0; i < 3 && !miss; ++i) {
-        if (std::fabs(dir[i]) < 1e-12f) {
-          miss = org[i] < l[i] || org[i] > h[i];
-          continue;
-        }
-        float t1 = (l[i] - org[i]) / dir[i], t2 = (h[i] - org[i]) / dir[i];
-        if (t1 > t2) std::swap(t1, t2);
-        tNear = std::max(tNear, t1);
-        tFar = std::min(tFar, t2);
-        miss = tNear > tFar;
-      }
-      if (miss || tNear < 0 || tNear > maxDistance || (best && tNear >= best->distance)) continue;
-      best = RaycastHit{o, c, tNear, ray.GetPoint(tNear)};
+      out.push_back({o, c, center - half, center + half});
     }
   }
+  return out;
+}
+
+std::optional<RaycastHit> NearestOf(const std::vector<Listed>& listed, const Ray& ray, float maxDistance) {
+  std::optional<RaycastHit> best;
+  for (const Listed& each : listed) {
+    float tNear = -kUnlimited, tFar = kUnlimited;
+    const float org[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float dir[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float l[3] = {each.lo.x, each.lo.y, each.lo.z}, h[3] = {each.hi.x, each.hi.y, each.hi.z};
+    bool miss = false;
+    for (int i = 0; i < 3 && !miss; ++i) {
+      if (std::fabs(dir[i]) < 1e-12f) {
+        miss = org[i] < l[i] || org[i] > h[i];
+        continue;
+      }
+      float t1 = (l[i] - org[i]) / dir[i], t2 = (h[i] - org[i]) / dir[i];
+      if (t1 > t2) std::swap(t1, t2);
+      tNear = std::max(tNear, t1);
+      tFar = std::min(tFar, t2);
+      miss = tNear > tFar;
+    }
+    if (miss || tNear < 0 || tNear > maxDistance || (best && tNear >= best->distance)) continue;
+    best = RaycastHit{each.object, each.collider, tNear, ray.GetPoint(tNear)};
+  }
   return best;
+}
+
+std::optional<RaycastHit> WalkEveryHierarchy(const Ray& ray, float maxDistance) {
+  return NearestOf(EveryShownCollider(), ray, maxDistance);
 }
 
 // Widgets on a few shared planes, so that equally near hits are common; scales of powers of two
@@ -364,19 +381,20 @@ class RaySceneModel : public Rays {
     std::erase_if(objects, [](GameObject* o) { return o->destroyed(); });
   }
 
-  void Grow(int count) {
+  void Grow(int count, int spread = 3) {
     for (int i = 0; i < count; ++i) {
       GameObject* parent = Chance(30) ? nullptr : Any();
       GameObject* o = GameObject::Create("w" + std::to_string(objects.size()), parent);
-      o->transform.localPosition = {static_cast<float>(Draw(-3, 3)), static_cast<float>(Draw(-3, 3)),
-                                    static_cast<float>(Draw(0, 2))};
-      if (Chance(20)) o->transform.localScale = Vector3::One() * (Chance(50) ? 2.0f : 0.5f);
+      o->transform.SetLocalPosition({static_cast<float>(Draw(-spread, spread)),
+                                     static_cast<float>(Draw(-spread, spread)),
+                                     static_cast<float>(Draw(0, 2))});
+      if (Chance(20)) o->transform.SetLocalScale(Vector3::One() * (Chance(50) ? 2.0f : 0.5f));
       if (Chance(10)) o->transform.SetLocalEulerAngles({0, 0, 90});
       for (int n = Draw(0, 2); n > 0; --n) {
         auto* c = o->AddComponent<Collider>();
-        c->size = {static_cast<float>(Draw(1, 4)), static_cast<float>(Draw(1, 4)),
-                   static_cast<float>(Draw(0, 1) * 2)};
-        if (Chance(30)) c->center = {static_cast<float>(Draw(-1, 1)), 0, 0};
+        c->SetSize({static_cast<float>(Draw(1, 4)), static_cast<float>(Draw(1, 4)),
+                    static_cast<float>(Draw(0, 1) * 2)});
+        if (Chance(30)) c->SetCenter({static_cast<float>(Draw(-1, 1)), 0, 0});
         if (Chance(15)) c->SetEnabled(false);
       }
       if (Chance(15)) o->SetActive(false);
@@ -384,10 +402,17 @@ class RaySceneModel : public Rays {
     }
   }
 
-  void Mutate(int count) {
+  // The first nine kinds of change, or all of them.
+  void Mutate(int count, bool everyKind = false, int spread = 3) {
     for (int i = 0; i < count && !objects.empty(); ++i) {
       GameObject* o = Any();
-      switch (Draw(0, 8)) {
+      const int kind = Draw(0, everyKind ? 15 : 8);
+      if (kind > 8) {
+        MutateMore(kind, o, spread);
+        Prune();
+        continue;
+      }
+      switch (kind) {
         case 0:
           o->SetActive(!o->activeSelf());
           break;
@@ -407,16 +432,81 @@ class RaySceneModel : public Rays {
           Destroy(o);
           break;
         case 6:
-          o->transform.localPosition = {static_cast<float>(Draw(-3, 3)), o->transform.localPosition.y, 1};
+          o->transform.SetLocalPosition({static_cast<float>(Draw(-3, 3)), o->transform.localPosition().y, 1});
           break;
         case 7:
-          o->AddComponent<Collider>()->size = {2, 2, 0};
+          o->AddComponent<Collider>()->SetSize({2, 2, 0});
           break;
         default:
-          o->transform.localScale = Vector3::One() * (Chance(50) ? 2.0f : 1.0f);
+          o->transform.SetLocalScale(Vector3::One() * (Chance(50) ? 2.0f : 1.0f));
           break;
       }
       Prune();
+    }
+  }
+
+  void MutateMore(int kind, GameObject* o, int spread) {
+    auto* c = o->GetComponent<Collider>();
+    auto coordinate = [&](int range) { return static_cast<float>(Draw(-range, range)); };
+    switch (kind) {
+      case 9:
+        if (c) c->SetSize({static_cast<float>(Draw(0, 6)), static_cast<float>(Draw(1, 3)), 2});
+        break;
+      case 10:
+        if (c) c->SetCenter({coordinate(2), coordinate(2), 0});
+        break;
+      case 11:  // the local pose kept, so the world one changes
+        if (GameObject* p = Any(); p != o && !Below(p, o)) o->SetParent(p, false);
+        break;
+      case 12:  // far out of where everything was
+        o->transform.SetLocalPosition({coordinate(spread * 4), coordinate(spread * 4), 1});
+        break;
+      case 13:
+        o->transform.SetLocalRotation(Quaternion::Euler({0, 0, Chance(50) ? 90.0f : 180.0f}));
+        break;
+      case 14:  // a screen-wide blocker
+        o->AddComponent<Collider>()->SetSize(Vector3{6, 6, 0} * static_cast<float>(spread));
+        break;
+      default:  // gone at once, with everything below it
+        std::erase_if(objects, [o](GameObject* x) { return Below(x, o); });
+        DestroyImmediate(o);
+        break;
+    }
+  }
+
+  // Rays along +z and -z over the scene, and a few slanted ones, against the walk.
+  void ExpectRaysAsTheWalk(const std::string& when, int spread) {
+    const float reach = static_cast<float>(spread) * 1.5f + 4;
+    const float step = reach / 10;
+    std::vector<Ray> rays;
+    for (float x = -reach; x <= reach; x += step) {
+      for (float y = -reach; y <= reach; y += step) {
+        rays.push_back({{x, y, -10}, {0, 0, 1}});
+        rays.push_back({{std::round(x) + 0.5f, std::round(y), 30}, {0, 0, -1}});  // on box edges
+      }
+    }
+    for (int i = 0; i < 40; ++i) {
+      const Vector3 slant =
+          Vector3{static_cast<float>(Draw(-3, 3)), static_cast<float>(Draw(-3, 3)), 40}.Normalized();
+      rays.push_back(
+          {{static_cast<float>(Draw(-spread, spread)), static_cast<float>(Draw(-spread, spread)), -10},
+           slant});
+    }
+    const std::vector<Listed> listed = EveryShownCollider();
+    for (float maxDistance : {kUnlimited, 11.0f}) {
+      for (const Ray& ray : rays) {
+        const auto want = NearestOf(listed, ray, maxDistance);
+        const auto got = Raycast(ray, maxDistance);
+        const std::string at = when + " from " + std::to_string(ray.origin.x) + ", " +
+                               std::to_string(ray.origin.y) + ", " + std::to_string(ray.origin.z) +
+                               " along " + std::to_string(ray.direction.z);
+        ASSERT_EQ(got.has_value(), want.has_value()) << at;
+        if (!want) continue;
+        ASSERT_EQ(got->collider, want->collider)
+            << at << ": " << got->gameObject->Path() << " for " << want->gameObject->Path();
+        ASSERT_EQ(got->distance, want->distance) << at;
+        ASSERT_EQ(got->point, want->point) << at;
+      }
     }
   }
 
@@ -451,6 +541,133 @@ TEST_F(RaySceneModel, EveryRayHitsWhatAWalkOverEveryHierarchyHits) {
       Runtime::Get().StepFrames(1);  // the destroyed go for good
       Grow(8);
       ExpectEveryRayAsTheWalk("after a frame, round " + std::to_string(round));
+    }
+  }
+}
+
+// Scenes from small and crowded to wide and sparse, changed in every way a box can change between
+// rays: the rays that look only near their path hit what the walk over everything hits.
+TEST_F(RaySceneModel, RaysThatLookOnlyNearTheirPathHitWhatTheWalkHits) {
+  struct Case {
+    unsigned seed;
+    int objects;
+    int spread;  // positions drawn within this of the origin
+  };
+  const Case cases[] = {{7, 40, 1}, {20261229, 120, 3}, {99, 400, 12}, {4242, 1000, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed));
+    rng.seed(c.seed);
+    objects.clear();
+    const std::vector<GameObject*> roots = Runtime::Get().roots();
+    for (GameObject* root : roots) {
+      if (root != cam->gameObject()) DestroyImmediate(root);
+    }
+    Grow(c.objects, c.spread);
+    ExpectRaysAsTheWalk("as made", c.spread);
+    for (int round = 0; round < 6; ++round) {
+      if (round == 3) {  // everything moves at once
+        for (GameObject* root : Runtime::Get().roots()) {
+          if (root != cam->gameObject())
+            root->transform.SetLocalPosition(root->transform.localPosition() + Vector3{1, -1, 0});
+        }
+        ExpectRaysAsTheWalk("after everything moved", c.spread);
+      }
+      Mutate(c.objects / 8, true, c.spread);
+      ExpectRaysAsTheWalk("after round " + std::to_string(round), c.spread);
+      if (round % 3 == 1) {
+        Runtime::Get().StepFrames(1);  // the destroyed go for good
+        Grow(c.objects / 4, c.spread);
+        ExpectRaysAsTheWalk("after a frame and more objects, round " + std::to_string(round), c.spread);
+      }
+    }
+  }
+}
+
+// Each way a world box changes after a ray has seen it, and what a ray near (0, 0) then hits.
+TEST_F(Rays, ABoxFollowsEveryChangeMadeAfterARaySawIt) {
+  constexpr const char* kPanel = R"scene(
+object "Panel"
+  position (4, 0, 0)
+object "Panel/Button"
+  component BoxCollider
+    center = (-4, 0, 0)
+    size = (2, 2, 0)
+)scene";
+  static constexpr Ray kRay{{0.75f, 0.75f, -5}, {0, 0, 1}};
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* holder, GameObject* box)> change;
+    const char* hit;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {"the holder moves away",
+       [](GameObject* h, GameObject*) {
+         h->transform.SetLocalPosition({9, 0, 0});
+       },
+       nullptr},
+      {"the holder is scaled down",
+       [](GameObject* h, GameObject*) {
+         h->transform.SetLocalScale({0.1f, 0.1f, 1});
+       },
+       nullptr},
+      {"the box is turned about its holder",
+       [](GameObject* h, GameObject*) {
+         h->transform.SetLocalEulerAngles({0, 0, 180});
+       },
+       nullptr},
+      {"the world position is set",
+       [](GameObject*, GameObject* b) {
+         b->SetPosition({3, 3, 0});
+       },
+       nullptr},
+      {"re-parented keeping its local pose",
+       [](GameObject*, GameObject* b) { b->SetParent(GameObject::Create("away", nullptr), false); }, nullptr},
+      {"the collider shrinks off the ray",
+       [](GameObject*, GameObject* b) {
+         b->GetComponent<Collider>()->SetSize({0.5f, 0.5f, 0});
+       },
+       nullptr},
+      {"the collider's center moves off the ray",
+       [](GameObject*, GameObject* b) {
+         b->GetComponent<Collider>()->SetCenter({3, 0, 0});
+       },
+       nullptr},
+      {"a collider comes below a holder moved twice in one frame",
+       [this](GameObject* h, GameObject*) {
+         h->transform.SetLocalPosition({0, 0, 0});
+         Box("late", {-5, 0, 0}, {2, 2, 0}, h);
+         h->transform.SetLocalPosition({5, 0, 0});
+       },
+       "late"},
+      {"a copy of a file's object lands on the ray",
+       [](GameObject*, GameObject*) { Instantiate(TemplateFromText(kPanel, "panel")); }, "Button"},
+      {"a copy of that copy, moved over",
+       [](GameObject*, GameObject*) {
+         GameObject* first = Instantiate(TemplateFromText(kPanel, "panel"));
+         first->transform.SetLocalPosition({30, 0, 0});
+         ASSERT_FALSE(Raycast(kRay));
+         Instantiate(first)->transform.SetLocalPosition({4, 0, 0});
+       },
+       "Button"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The box sits off the ray, below a holder that moves it onto it.
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* box = Box("box", {5, 0, 0}, {2, 2, 0}, holder);
+    holder->transform.SetLocalPosition({-5, 0, 0});
+    ASSERT_TRUE(Raycast(kRay));
+    box->SetActive(c.hit == nullptr || std::string(c.hit) == "box");
+    c.change(holder, box);
+    const auto hit = Raycast(kRay);
+    if (c.hit) {
+      ASSERT_TRUE(hit);
+      EXPECT_EQ(hit->gameObject->name(), c.hit);
+    } else {
+      EXPECT_FALSE(hit);
+    }
+    for (GameObject* root : std::vector<GameObject*>(Runtime::Get().roots())) {
+      if (root != cam->gameObject()) DestroyImmediate(root);
     }
   }
 }
@@ -507,7 +724,7 @@ TEST_F(Rays, OfEquallyNearCollidersTheFirstInHierarchyOrderWins) {
   // Two colliders on one object: the first added, then the other once it is gone.
   GameObject* twice = Box("twice", {}, {2, 2, 0});
   Collider* second = twice->AddComponent<Collider>();
-  second->size = {2, 2, 0};
+  second->SetSize({2, 2, 0});
   EXPECT_EQ(Raycast({{0, 0, -5}, {0, 0, 1}})->collider, twice->GetComponents<Collider>()[0]);
   Destroy(twice->GetComponents<Collider>()[0]);
   EXPECT_EQ(Raycast({{0, 0, -5}, {0, 0, 1}})->collider, second);

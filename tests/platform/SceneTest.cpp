@@ -68,7 +68,7 @@ object "UI Root (2D)/Camera/Label_Title" active=false
   GameObject* cam = GameObject::Find("UI Root (2D)/Camera");
   ASSERT_NE(cam, nullptr);
   EXPECT_EQ(cam->tag, "UI");
-  EXPECT_EQ(cam->transform.localPosition, (Vector3{1, 2, 3}));
+  EXPECT_EQ(cam->transform.localPosition(), (Vector3{1, 2, 3}));
   auto* p = cam->GetComponent<Probe>();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->count, 3);

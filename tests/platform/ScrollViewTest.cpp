@@ -68,7 +68,7 @@ class ScrollViewTest : public WidgetTest {
     Step();  // the grid lays out: rows span y = 25 .. -275
     scroll->ResetPosition();
   }
-  Vector3 Pos() const { return view->transform.localPosition; }
+  Vector3 Pos() const { return view->transform.localPosition(); }
   /// Where the clip region sits on screen; a scroll never moves it.
   float ClipOnScreen() const { return Pos().y + panel->clipOffset.y; }
   void DragRow(float dy) {
@@ -152,18 +152,18 @@ TEST_F(ScrollViewTest, HiddenOrEmptyViewsDoNotReset) {
 TEST_F(WidgetTest, SpringPanelArrivesKeepsTheClipRegionAndReportsOnce) {
   GameObject* view = GameObject::Create("UIPanel (Clipped View)");
   auto* panel = view->AddComponent<UIPanel>();
-  view->transform.localPosition = {621, 40, 0};
+  view->transform.SetLocalPosition({621, 40, 0});
   SpringPanel* sp = SpringPanel::Begin(view, {621, 149.9982f, -0.02493286f}, 8);
   int finished = 0;
   sp->onFinished = [&] { ++finished; };
-  const float screenY = view->transform.localPosition.y + panel->clipOffset.y;
+  const float screenY = view->transform.localPosition().y + panel->clipOffset.y;
   Runtime::Get().StepSeconds(0.1);
-  EXPECT_GT(view->transform.localPosition.y, 40);
-  EXPECT_LT(view->transform.localPosition.y, 149);
+  EXPECT_GT(view->transform.localPosition().y, 40);
+  EXPECT_LT(view->transform.localPosition().y, 149);
   EXPECT_EQ(finished, 0);
   Runtime::Get().StepSeconds(3);
-  EXPECT_EQ(view->transform.localPosition, (Vector3{621, 149.9982f, -0.02493286f}));
-  EXPECT_NEAR(view->transform.localPosition.y + panel->clipOffset.y, screenY, 1e-3);
+  EXPECT_EQ(view->transform.localPosition(), (Vector3{621, 149.9982f, -0.02493286f}));
+  EXPECT_NEAR(view->transform.localPosition().y + panel->clipOffset.y, screenY, 1e-3);
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(sp->enabled());
 }
@@ -179,7 +179,7 @@ class CenterOnChildTest : public WidgetTest {
     items = GameObject::Create("Items", view);
     for (int i = 0; i < 4; ++i) {
       GameObject* item = GameObject::Create("Stage_Item" + std::to_string(i + 1), items);
-      item->transform.localPosition = {120.0f * static_cast<float>(i), 30, 0};
+      item->transform.SetLocalPosition({120.0f * static_cast<float>(i), 30, 0});
       item->AddComponent<UISprite>()->SetDimensions(100, 100);
       item->AddComponent<Collider>();
       item->AddComponent<UIDragScrollView>();
@@ -202,7 +202,7 @@ TEST_F(CenterOnChildTest, SpringsTheNearestItemToTheCentreAlongXOnly) {
   EXPECT_EQ(centred, (std::vector<std::string>{"Stage_Item2"}));
   Runtime::Get().StepSeconds(2);
   EXPECT_NEAR(items->FindChild("Stage_Item2")->position().x, 0, 0.01);
-  EXPECT_EQ(view->transform.localPosition.y, 0);
+  EXPECT_EQ(view->transform.localPosition().y, 0);
 }
 
 TEST_F(CenterOnChildTest, ShowingTheListAgainRecentresOnTheItemsAsShown) {

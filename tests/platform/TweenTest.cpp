@@ -18,9 +18,9 @@ class TweenTest : public WidgetTest {
   void SetUp() override {
     WidgetTest::SetUp();
     obj = GameObject::Create("Panel_Questbtn");
-    obj->transform.localPosition = {100, 40, 0};
+    obj->transform.SetLocalPosition({100, 40, 0});
   }
-  Vector3 Pos() const { return obj->transform.localPosition; }
+  Vector3 Pos() const { return obj->transform.localPosition(); }
   GameObject* obj = nullptr;
 };
 
@@ -44,7 +44,7 @@ TEST_F(TweenTest, ZeroDurationTweensFinishOnTheNextFrameNeverInTheStartingCall) 
          return TweenScale::Begin(obj, 0, {2, 2, 2});
        },
        [&] {
-         return obj->transform.localScale == Vector3{2, 2, 2};
+         return obj->transform.localScale() == Vector3{2, 2, 2};
        }},
       {"alpha", [&] { return TweenAlpha::Begin(obj, 0, 0.3f); }, [&] { return label->alpha() == 0.3f; }},
       {"colour",
@@ -136,7 +136,7 @@ TEST_F(TweenTest, EasingKeepsTheEndsAndCurvesTheMiddle) {
       {UITweener::Method::EaseInOut, 0.25f - std::sin(0.25f * 2 * 3.14159265f) / (2 * 3.14159265f)},
   };
   for (const Case& c : cases) {
-    obj->transform.localPosition = {0, 0, 0};
+    obj->transform.SetLocalPosition({0, 0, 0});
     TweenPosition* t = TweenPosition::Begin(obj, 1, {100, 0, 0});
     t->method = c.method;
     t->Sample(0.25f, false);

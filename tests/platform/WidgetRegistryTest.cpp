@@ -186,9 +186,9 @@ object "UI/List/UIGrid/yy1"
   ASSERT_TRUE(op->succeeded);
   auto* grid = GameObject::Find("UI/List/UIGrid");
   ASSERT_NE(grid, nullptr);
-  EXPECT_EQ(grid->FindChild("100_A")->transform.localPosition.y, 0);
-  EXPECT_EQ(grid->FindChild("yy1")->transform.localPosition.y, -50);
-  EXPECT_EQ(grid->FindChild("zzz9")->transform.localPosition.y, -100);
+  EXPECT_EQ(grid->FindChild("100_A")->transform.localPosition().y, 0);
+  EXPECT_EQ(grid->FindChild("yy1")->transform.localPosition().y, -50);
+  EXPECT_EQ(grid->FindChild("zzz9")->transform.localPosition().y, -100);
   EXPECT_EQ(GameObject::Find("UI/Panel_option/Label_id")->GetComponent<UILabel>()->DisplayedText(), "guest");
 
   GameObject* btn = GameObject::Find("UI/Panel_option/Btn_login");

@@ -36,7 +36,8 @@ List Setup(int n) {
   clip->SetClipRegion({0, 0}, {600, 480});
   engine::GameObject* grid = engine::GameObject::Create("UIGrid", list);
   for (int i = 0; i < n; ++i)
-    engine::GameObject::Create("row" + std::to_string(i), grid)->transform.localPosition.y = -80.0f * i;
+    engine::GameObject::Create("row" + std::to_string(i), grid)
+        ->transform.SetLocalPosition({0, -80.0f * i, 0});
   panel->EquipPanel = list;
   panel->OEquip = engine::GameObject::Create("EquipSelect");
   auto* culling = engine::GameObject::Create("Panel_List")->AddComponent<cMyChildOptimize>();

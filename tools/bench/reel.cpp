@@ -1,7 +1,8 @@
 // One drag frame of the reel with a fish on the line (the two ray tests, the hold test, the reel
 // angle and turn, the tension step, the pose step, the distance step and a hit every few
 // frames), with n other colliders in the scene that the rays must pass over: roots, or rows of
-// lists. Target: under 20 us. "allocs" counts allocations per frame.
+// lists. Target: under 20 us. "allocs" counts allocations per frame. The rays look again only at
+// boxes that moved: two more tables move one list, or every list, in each frame.
 #include <benchmark/benchmark.h>
 
 // Counting replacements of the global allocation functions; g++ cannot see that malloc and free
@@ -13,6 +14,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "ReelBench.h"
@@ -36,25 +38,29 @@ engine::Vector2 OnCircle(float degrees) {
   return {400 + 40 * std::cos(r), 300 + 40 * std::sin(r)};
 }
 
+std::vector<engine::GameObject*> gScrollViews;
+
 // Lists of 100 rows, each list four levels below a root, as a screen's scroll lists are.
 engine::GameObject* ListOf(int list) {
   engine::GameObject* at = engine::GameObject::Create("Panel_List");
-  at->transform.localScale = {0.5f, 0.5f, 1};
+  at->transform.SetLocalScale({0.5f, 0.5f, 1});
   for (const char* name : {"Scroll View", "UIPanel (Clipped View)", "Grid"}) {
     at = engine::GameObject::Create(name, at);
-    at->transform.localPosition = {40, static_cast<float>(2 * list), 0};
+    at->transform.SetLocalPosition({40, static_cast<float>(2 * list), 0});
+    if (at->parent()->parent() == nullptr) gScrollViews.push_back(at);
   }
   return at;
 }
 
 cReel2* Setup(int colliders, bool inLists) {
   reelbench::OpenReelUi("bench reel");
+  gScrollViews.clear();
   // Other widgets beside the reel: the rays test each of them and pass.
   engine::GameObject* list = nullptr;
   for (int i = 0; i < colliders; ++i) {
     if (inLists && i % 100 == 0) list = ListOf(i / 100);
     engine::GameObject* other = engine::GameObject::Create("Widget", list);
-    other->transform.localPosition = {20.0f + static_cast<float>(i % 100), static_cast<float>(i / 100), 0};
+    other->transform.SetLocalPosition({20.0f + static_cast<float>(i % 100), static_cast<float>(i / 100), 0});
     other->AddComponent<engine::Collider>();
   }
   SharedObject2& so = *SharedObject2::GetInstance();
@@ -91,7 +97,9 @@ cReel2* Setup(int colliders, bool inLists) {
   return reel;
 }
 
-void DragFrames(benchmark::State& state, bool inLists) {
+enum class Scrolling { None, OneList, EveryList };
+
+void DragFrames(benchmark::State& state, bool inLists, Scrolling scrolling = Scrolling::None) {
   engine::Log::SetConsoleEnabled(false);
   cReel2* reel = Setup(static_cast<int>(state.range(0)), inLists);
   engine::GameObject* fish = GameDataObject::GetInstance()->m_Fish->m_FightingObject.get();
@@ -104,12 +112,20 @@ void DragFrames(benchmark::State& state, bool inLists) {
   };
   moveOn();
   long long allocs = 0;
+  const std::size_t scrolled = scrolling == Scrolling::EveryList ? gScrollViews.size() : 1;
+  float offset = 0;
   for (auto _ : state) {
     state.PauseTiming();
     moveOn();
     reel->m_fAccumTension = 50;
     const long long before = bench::gAllocations;
     state.ResumeTiming();
+    if (scrolling != Scrolling::None) {
+      offset = offset > 10 ? 0 : offset + 0.25f;
+      for (std::size_t i = 0; i < scrolled; ++i) {
+        gScrollViews[i]->transform.SetLocalPosition({40, static_cast<float>(2 * i) + offset, 0});
+      }
+    }
     reel->InputRotate(fish);
     allocs += bench::gAllocations - before;
   }
@@ -123,6 +139,16 @@ BENCHMARK(BM_ReelDragFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kM
 // The same with the other colliders as rows of lists, four levels down.
 void BM_ReelDragFrameOverLists(benchmark::State& state) { DragFrames(state, true); }
 BENCHMARK(BM_ReelDragFrameOverLists)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Over lists while one list of 100 rows scrolls, or every list does, a step each frame.
+void BM_ReelDragFrameOneListScrolling(benchmark::State& state) {
+  DragFrames(state, true, Scrolling::OneList);
+}
+BENCHMARK(BM_ReelDragFrameOneListScrolling)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+void BM_ReelDragFrameEveryListScrolling(benchmark::State& state) {
+  DragFrames(state, true, Scrolling::EveryList);
+}
+BENCHMARK(BM_ReelDragFrameEveryListScrolling)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -46,8 +46,8 @@ const CategoryRow* FindCategory(std::string_view name) {
 void Place(engine::GameObject* fish, engine::Vector3 euler, float scale, bool atOrigin) {
   if (!fish) return;
   fish->transform.SetLocalEulerAngles(euler);
-  fish->transform.localScale = {scale, scale, scale};
-  if (atOrigin) fish->transform.localPosition = {0, 0, 0};
+  fish->transform.SetLocalScale({scale, scale, scale});
+  if (atOrigin) fish->transform.SetLocalPosition({0, 0, 0});
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void AssetLoad::Update() {
   }
   if (s.IsIndexBookDetailLoadingFish2) {
     if (engine::GameObject* fish = s.IndexBookDetailLoadingFish2.get()) {
-      fish->transform.localScale = {1, 1, 1};
+      fish->transform.SetLocalScale({1, 1, 1});
       fish->SetActive(true);
     }
     s.IsIndexBookDetailLoadingFish2 = false;

@@ -216,9 +216,9 @@ engine::Routine LoadFish2Param(AssetLoad&, Param2 param) {
       co_return;
     }
     fish->SetParent(holder);
-    fish->transform.localPosition = {0, 0, 0};
-    fish->transform.localRotation = engine::Quaternion();
-    fish->transform.localScale = {1, 1, 1};
+    fish->transform.SetLocalPosition({0, 0, 0});
+    fish->transform.SetLocalRotation(engine::Quaternion());
+    fish->transform.SetLocalScale({1, 1, 1});
   }
   so.m_CurLoadFishObject = fish;
   if (so.MissionAquaGoalFish) Log::Debug("Ani = " + param.filename + "_fishswim");

@@ -21,7 +21,7 @@ engine::GameObject* cFileClass::LoadPrefabData(const std::string& path) {
 engine::GameObject* cFileClass::LoadPrefabData(const std::string& path, const engine::Vector3& scale) {
   engine::GameObject* made = LoadPrefabData(path);
   // Templates are shared and read-only here, so the scale goes onto the new instance.
-  if (made && (scale.x != 0 || scale.y != 0 || scale.z != 0)) made->transform.localScale = scale;
+  if (made && (scale.x != 0 || scale.y != 0 || scale.z != 0)) made->transform.SetLocalScale(scale);
   return made;
 }
 

@@ -17,7 +17,7 @@ void Login::Start() {
   m_oPanel = gameObject()->Child("Panel2");
   LoginCancel();
   if (GameObject* panel = m_oPanel.get()) {
-    const engine::Vector3& p = panel->transform.localPosition;
+    const engine::Vector3& p = panel->transform.localPosition();
     engine::Log::Debug("LoginBtn Position = (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
                        std::to_string(p.z) + ")");
   } else {

@@ -131,10 +131,10 @@ void MainMenu::Update() {
     GameObject* label = Obj_Hottime[static_cast<std::size_t>(i)].get();
     if (!label) continue;
     // The speed is in world units along the label's own x axis, whatever the UI's scale.
-    if (label->transform.localPosition.x > kHottimeWrapX) {
+    if (label->transform.localPosition().x > kHottimeWrapX) {
       label->Translate({SPEED_MOVE_HOTTIME * dt, 0.0f, 0.0f});
     } else {
-      label->transform.localPosition = {static_cast<float>(hottimeCount) * 800.0f + 600.0f, -10.5f, -39.0f};
+      label->transform.SetLocalPosition({static_cast<float>(hottimeCount) * 800.0f + 600.0f, -10.5f, -39.0f});
     }
   }
 }
@@ -153,7 +153,7 @@ void MainMenu::SetHottime(const std::vector<std::string>& hottimeList) {
     GameObject* label = Obj_Hottime[static_cast<std::size_t>(i)].get();
     if (!label) continue;
     label->SetActive(true);
-    label->transform.localPosition = {static_cast<float>(i) * 1200.0f + 600.0f, -10.5f, -39.0f};
+    label->transform.SetLocalPosition({static_cast<float>(i) * 1200.0f + 600.0f, -10.5f, -39.0f});
     if (auto* text = label->GetComponent<engine::UILabel>()) {
       text->text = LocalHelper::GetLangServer(hottimeList[static_cast<std::size_t>(i)]).txt;
     }

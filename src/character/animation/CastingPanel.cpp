@@ -44,7 +44,7 @@ void Fill(GameObject& panel, const std::array<engine::Vector3, 3>& rowPositions)
   GameObject* bait = Part(panel, "3_Bait");
   const std::array<GameObject*, 3> rows = {casting, gbait, bait};
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i]) rows[i]->transform.localPosition = rowPositions[i];
+    if (rows[i]) rows[i]->transform.SetLocalPosition(rowPositions[i]);
   }
   for (const char* path : {"1_Casting/NiceCasting", "1_Casting/BigFishCasting", "2_Gbait/Gbait",
                            "3_Bait/Conform_Stage", "3_Bait/Noconform_Stage"}) {
@@ -57,7 +57,7 @@ void Fill(GameObject& panel, const std::array<engine::Vector3, 3>& rowPositions)
   }
   if (so->g_UseGBait) {
     Show(Part(panel, "2_Gbait/Gbait"), true);
-    if (gbait) gbait->transform.localPosition = rowPositions[next];
+    if (gbait) gbait->transform.SetLocalPosition(rowPositions[next]);
     SetSprite(Part(panel, "2_Gbait/Gbait/ItemGbait"),
               IconOf(so->useList, so->HashTableUse, so->g_UseGBaitID));
     SetSprite(Part(panel, "2_Gbait/Gbait/Icon_grade"), GlobalFunc::GetGradeIconByGrade(so->g_UseGBaitGrade));
@@ -66,7 +66,7 @@ void Fill(GameObject& panel, const std::array<engine::Vector3, 3>& rowPositions)
   if (so->g_UseBait) {
     const std::string row = so->g_StageBait ? "3_Bait/Conform_Stage" : "3_Bait/Noconform_Stage";
     Show(Part(panel, row), true);
-    if (bait) bait->transform.localPosition = rowPositions[next];
+    if (bait) bait->transform.SetLocalPosition(rowPositions[next]);
     SetSprite(Part(panel, row + "/ItemBait"), IconOf(so->baitList, so->HashTableBait, so->g_UseBaitID));
     SetSprite(Part(panel, row + "/Icon_grade"), GlobalFunc::GetGradeIconByGrade(so->g_UseBaitGrade));
   }

@@ -39,7 +39,7 @@ std::string ZoomIn::FolderOf(const Preview& preview, const std::string& gender) 
 }
 
 void ZoomIn::Start() {
-  if (GameObject* anchor = ItemParent.get()) startRot = anchor->transform.localRotation;
+  if (GameObject* anchor = ItemParent.get()) startRot = anchor->transform.localRotation();
 }
 
 std::optional<std::string> ZoomIn::ModelPath(const Preview& preview) {
@@ -72,7 +72,7 @@ void ZoomIn::OnClick() {
     Log::Warning("ZoomIn: no preview anchor");
     return;
   }
-  anchor->transform.localRotation = startRot;
+  anchor->transform.SetLocalRotation(startRot);
   if (anchor->childCount() > 0) engine::Destroy(anchor->GetChild(0));
   const SharedObject2& so = *SharedObject2::GetInstance();
   Log::Debug(" itemgender : " + so.currentItemGender);
@@ -85,6 +85,6 @@ void ZoomIn::OnClick() {
   const engine::Template model = engine::LoadTemplate(*path);
   GameObject* shown = model ? engine::Instantiate(model, anchor) : nullptr;
   if (!shown) return;
-  shown->transform.localPosition = preview->position;
-  shown->transform.localRotation = engine::Quaternion();
+  shown->transform.SetLocalPosition(preview->position);
+  shown->transform.SetLocalRotation(engine::Quaternion());
 }

@@ -15,9 +15,9 @@ void StatHelpShow::OnClick() {
   engine::GameObject* panel = engine::Instantiate(popup, _StatHelp_Position.get());
   _StatHelp_Panel = panel;
   if (_stathelp == eStatHelp::e_StatHelp_SHOP) {
-    panel->transform.localPosition = {0, 0, -800};
+    panel->transform.SetLocalPosition({0, 0, -800});
   } else if (_stathelp == eStatHelp::e_StatHelp_BAG || _stathelp == eStatHelp::e_StatHelp_FRIEND) {
-    panel->transform.localPosition = {0, 0, -420};
+    panel->transform.SetLocalPosition({0, 0, -420});
   }
-  panel->transform.localScale = {1, 1, 1};
+  panel->transform.SetLocalScale({1, 1, 1});
 }

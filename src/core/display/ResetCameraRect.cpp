@@ -7,5 +7,5 @@ void ResetCameraRect::Awake() {
   const int height = engine::Screen::Height();
   if (height <= 0) return;
   const float ratio = static_cast<float>(engine::Screen::Width()) / static_cast<float>(height);
-  transform().localScale = {ratio * XSTANDARD, 1, 1};
+  transform().SetLocalScale({ratio * XSTANDARD, 1, 1});
 }

@@ -283,8 +283,7 @@ void GlobalFunc::SetResolutionByRatio(bool fullScreen) {
 
 void GlobalFunc::ResetUIPosition(GameObject* obj, float x, float y) {
   if (!obj) return;
-  engine::Vector3& p = obj->transform.localPosition;
-  p = {x, y, p.z};
+  obj->transform.SetLocalPosition({x, y, obj->transform.localPosition().z});
 }
 
 void GlobalFunc::BundleFishRotate(const std::string& fileName, GameObject* obj) {

@@ -16,7 +16,7 @@ Vector3 UICenterOnChildEx::PanelCenter() const {
   engine::UIPanel* panel = mDrag->panel();
   GameObject* panelObj = panel->gameObject();
   const engine::ClipRegion clip = panel->finalClipRegion();
-  Vector3 center = panelObj->transform.localPosition;
+  Vector3 center = panelObj->transform.localPosition();
   center.x += clip.center.x;
   center.y += clip.center.y;
   GameObject* parent = panelObj->parent();
@@ -81,5 +81,5 @@ void UICenterOnChildEx::CenterOn(GameObject* child, Vector3 panelCenter) {
   if (!mDrag->canMoveHorizontally()) offset.x = 0;
   if (!mDrag->canMoveVertically()) offset.y = 0;
   offset.z = 0;
-  engine::SpringPanel::Begin(panelObj, panelObj->transform.localPosition - offset, 8);
+  engine::SpringPanel::Begin(panelObj, panelObj->transform.localPosition() - offset, 8);
 }

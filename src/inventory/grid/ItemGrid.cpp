@@ -154,8 +154,8 @@ GameObject* AddBlock(GameObject& grid, const char* path, const std::optional<std
   engine::Template tmpl = engine::LoadTemplate(path);
   GameObject* block = tmpl ? engine::Instantiate(tmpl, &grid, name) : nullptr;
   if (!block) return nullptr;
-  block->transform.localPosition = {0, 0, 0};
-  block->transform.localScale = {1, 1, 1};
+  block->transform.SetLocalPosition({0, 0, 0});
+  block->transform.SetLocalScale({1, 1, 1});
   return block;
 }
 

@@ -101,7 +101,7 @@ void PlaceClippedView() {
   GameObject* eq = Eq();
   GameObject* view = eq ? eq->Child("Window Root1/UIPanel (Clipped View)") : nullptr;
   if (!view) return;
-  view->transform.localPosition = {558, 100, 202.589f};
+  view->transform.SetLocalPosition({558, 100, 202.589f});
   if (auto* panel = view->GetComponent<engine::UIPanel>()) panel->SetClipRegion({11.30548f, 19}, {300, 175});
 }
 

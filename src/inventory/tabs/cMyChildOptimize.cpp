@@ -73,7 +73,7 @@ void cMyChildOptimize::Optimize(GameObject& grid) {
   const float y = clip->finalClipRegion().center.y;
   const std::int64_t last = kRowSpacing - std::int64_t{kRowSpacing} * n;
   for (GameObject* row : grid.children()) {
-    const float p = row->transform.localPosition.y;
+    const float p = row->transform.localPosition().y;
     const std::int64_t whole = Whole(p);
     row->SetActive(whole == 0 || whole == last || (y - kBelowCentre < p && p < y + kAboveCentre));
   }

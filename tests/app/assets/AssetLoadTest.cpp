@@ -203,8 +203,8 @@ TEST_F(AssetLoadTest, EachFrameFinishesThePlacementOfTheFishInTheDisplaySlots) {
   SharedObject2& s = *SharedObject2::GetInstance();
   auto make = [](const char* name) {
     GameObject* fish = GameObject::Create(name);
-    fish->transform.localPosition = {3, 4, 5};
-    fish->transform.localScale = {7, 7, 7};
+    fish->transform.SetLocalPosition({3, 4, 5});
+    fish->transform.SetLocalScale({7, 7, 7});
     fish->transform.SetLocalEulerAngles({10, 0, 0});
     return fish;
   };
@@ -225,15 +225,15 @@ TEST_F(AssetLoadTest, EachFrameFinishesThePlacementOfTheFishInTheDisplaySlots) {
     return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f && std::abs(a.z - b.z) < 1e-3f;
   };
   EXPECT_TRUE(book1->activeSelf());
-  EXPECT_TRUE(near(book1->transform.localRotation.EulerAngles(), {0, 0, 270}));
-  EXPECT_TRUE(near(book1->transform.localScale, {1, 1, 1}));
-  EXPECT_TRUE(near(book1->transform.localPosition, {3, 4, 5}));
+  EXPECT_TRUE(near(book1->transform.localRotation().EulerAngles(), {0, 0, 270}));
+  EXPECT_TRUE(near(book1->transform.localScale(), {1, 1, 1}));
+  EXPECT_TRUE(near(book1->transform.localPosition(), {3, 4, 5}));
   EXPECT_TRUE(book2->activeSelf());
-  EXPECT_TRUE(near(book2->transform.localRotation.EulerAngles(), {10, 0, 0}));  // untouched
-  EXPECT_TRUE(near(game1->transform.localRotation.EulerAngles(), {0, 0, 90}));
-  EXPECT_TRUE(near(game1->transform.localPosition, {0, 0, 0}));
-  EXPECT_TRUE(near(game2->transform.localRotation.EulerAngles(), {0, 0, 0}));
-  EXPECT_TRUE(near(game2->transform.localPosition, {0, 0, 0}));
+  EXPECT_TRUE(near(book2->transform.localRotation().EulerAngles(), {10, 0, 0}));  // untouched
+  EXPECT_TRUE(near(game1->transform.localRotation().EulerAngles(), {0, 0, 90}));
+  EXPECT_TRUE(near(game1->transform.localPosition(), {0, 0, 0}));
+  EXPECT_TRUE(near(game2->transform.localRotation().EulerAngles(), {0, 0, 0}));
+  EXPECT_TRUE(near(game2->transform.localPosition(), {0, 0, 0}));
   EXPECT_FALSE(s.IsIndexBookDetailLoadingFish1 || s.IsIndexBookDetailLoadingFish2 || s.IsInGameLoadingFish1 ||
                s.IsInGameLoadingFish2);
 }

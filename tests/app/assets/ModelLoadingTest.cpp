@@ -37,9 +37,9 @@ TEST_F(ModelLoads, TheResourceLoaderMakesAFreshInstanceScaledOnlyWhenAskedTo) {
   GameObject* scaled = files.LoadPrefabData(AssetLoad::kLandingRig, {2, 0, 0});
   ASSERT_NE(scaled, nullptr);
   EXPECT_NE(scaled, first);
-  EXPECT_EQ(scaled->transform.localScale, (engine::Vector3{2, 0, 0}));
+  EXPECT_EQ(scaled->transform.localScale(), (engine::Vector3{2, 0, 0}));
   // A zero vector keeps the template's own scale, and the scaled copy did not change the template.
-  EXPECT_EQ(files.LoadPrefabData(AssetLoad::kLandingRig, {0, 0, 0})->transform.localScale,
+  EXPECT_EQ(files.LoadPrefabData(AssetLoad::kLandingRig, {0, 0, 0})->transform.localScale(),
             engine::Vector3::One());
   {
     LogCapture log;
@@ -335,7 +335,7 @@ TEST_F(ModelLoads, ALandedFishIsScaledByItsWholeHeightOnTheNextFrame) {
   EXPECT_TRUE(so.IsInGameLoadingFish2);
   Step();
   EXPECT_FALSE(so.IsInGameLoadingFish2);
-  EXPECT_NEAR(fish->transform.localScale.x, 0.8f, 1e-5);  // looked up as 3
+  EXPECT_NEAR(fish->transform.localScale().x, 0.8f, 1e-5);  // looked up as 3
   FishSizeTable::ResetForTests();
 }
 

@@ -409,19 +409,20 @@ TEST_F(MainMenuTest, HotTimeShowsAtMostThreeTitlesAndWrapsThem) {
   EXPECT_TRUE(Shown("UI/Camera/Anchor/Panel_HotTimeEvent/Panel_HotTimeBg"));
   const std::string first = "UI/Camera/Anchor/Panel_HotTimeEvent/HotTime_1st/Label_HotTimeTitle";
   EXPECT_TRUE(Shown(first + "3"));
-  EXPECT_EQ(Obj(first + "2")->transform.localPosition.x, 1800.0f);
-  Obj(first)->transform.localPosition.x = -1030.0f;
+  EXPECT_EQ(Obj(first + "2")->transform.localPosition().x, 1800.0f);
+  Obj(first)->transform.SetLocalPosition(
+      {-1030.0f, Obj(first)->transform.localPosition().y, Obj(first)->transform.localPosition().z});
   Step();
-  EXPECT_EQ(Obj(first)->transform.localPosition.x, 3 * 800.0f + 600.0f);
+  EXPECT_EQ(Obj(first)->transform.localPosition().x, 3 * 800.0f + 600.0f);
 
   // The speed is in world units: under a row drawn at half size a title covers twice the
   // local distance.
-  Obj("UI/Camera/Anchor/Panel_HotTimeEvent/HotTime_1st")->transform.localScale = {0.5f, 0.5f, 0.5f};
-  const float start = Obj(first + "2")->transform.localPosition.x;
+  Obj("UI/Camera/Anchor/Panel_HotTimeEvent/HotTime_1st")->transform.SetLocalScale({0.5f, 0.5f, 0.5f});
+  const float start = Obj(first + "2")->transform.localPosition().x;
   const double t0 = engine::Time::time();
   Step(60);
   const double seconds = engine::Time::time() - t0;
-  EXPECT_NEAR(Obj(first + "2")->transform.localPosition.x, start - 0.3 * seconds / 0.5, 0.01);
+  EXPECT_NEAR(Obj(first + "2")->transform.localPosition().x, start - 0.3 * seconds / 0.5, 0.01);
 }
 
 TEST(MainMenuEventPage, TheCharacterIdIsEscaped) {

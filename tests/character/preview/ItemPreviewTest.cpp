@@ -104,8 +104,8 @@ TEST_F(ItemPreview, EachCategoryShowsItsModelFromItsFolderAtItsOffset) {
     EXPECT_EQ(Shown(), c.shown);
     EXPECT_LE(anchor->childCount(), 1);
     if (anchor->childCount()) {
-      EXPECT_TRUE(Near(anchor->GetChild(0)->transform.localPosition, c.position));
-      EXPECT_TRUE(Near(anchor->GetChild(0)->transform.localRotation, Quaternion()));
+      EXPECT_TRUE(Near(anchor->GetChild(0)->transform.localPosition(), c.position));
+      EXPECT_TRUE(Near(anchor->GetChild(0)->transform.localRotation(), Quaternion()));
     }
   }
 }
@@ -153,18 +153,18 @@ TEST_F(ItemPreview, DragsTurnTheAnchorAndTheZoomResetsOnlyItsRotation) {
   EXPECT_EQ(zoom->ItemParent.get(), anchor);
   EXPECT_EQ(rotate->Parent.get(), anchor);
   const Quaternion start = Quaternion::Euler({0, 0, 10});
-  anchor->transform.localRotation = start;
+  anchor->transform.SetLocalRotation(start);
   Step();  // the zoom button takes the anchor's rotation when it starts
 
   rotate->OnDrag({30, -20});
   EXPECT_EQ(rotate->rotatex, -30);
   EXPECT_EQ(rotate->rotatey, 20);
-  EXPECT_TRUE(Near(anchor->transform.localRotation, Quaternion::Euler({0, -30, 20})));
+  EXPECT_TRUE(Near(anchor->transform.localRotation(), Quaternion::Euler({0, -30, 20})));
 
   Show("0", "", "A1000_0_rod_1");
-  EXPECT_TRUE(Near(anchor->transform.localRotation, start));
+  EXPECT_TRUE(Near(anchor->transform.localRotation(), start));
   rotate->OnDrag({10, 0});  // goes on from the angles reached before
-  EXPECT_TRUE(Near(anchor->transform.localRotation, Quaternion::Euler({0, -40, 20})));
+  EXPECT_TRUE(Near(anchor->transform.localRotation(), Quaternion::Euler({0, -40, 20})));
 
   LogCapture log;
   rotate->OnPress(true);

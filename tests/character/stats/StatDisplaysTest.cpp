@@ -115,13 +115,13 @@ TEST_F(CharacterTest, StatHelpOpensACopyPerClickAndItsButtonClosesIt) {
   GameObject* popup = GameObject::Find("UI/Camera/Anchor/Panel_Stat_Ex(Clone)");
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(show->_StatHelp_Panel.get(), popup);
-  EXPECT_EQ(popup->transform.localPosition.z, -420.0f);
+  EXPECT_EQ(popup->transform.localPosition().z, -420.0f);
 
   engine::Runtime::Get().Step(1.0f);  // past the debounce
   show->_stathelp = eStatHelp::e_StatHelp_SHOP;
   show->OnClick();
   EXPECT_EQ(anchor->childCount(), 2);
-  EXPECT_EQ(show->_StatHelp_Panel->transform.localPosition.z, -800.0f);
+  EXPECT_EQ(show->_StatHelp_Panel->transform.localPosition().z, -800.0f);
 
   engine::Input::Click(popup->Child("Button_Close"));
   Step();

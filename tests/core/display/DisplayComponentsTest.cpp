@@ -158,14 +158,14 @@ TEST_F(DisplayComponents, ScrollResetOnTheFirstFrameTheListIsShown) {
   Step(3);
   EXPECT_TRUE(reset->isRun);
   list->SetActive(true);
-  list->transform.localPosition = {40, 0, 0};
+  list->transform.SetLocalPosition({40, 0, 0});
   Step();
   EXPECT_FALSE(reset->isRun);
-  const engine::Vector3 afterReset = list->transform.localPosition;
+  const engine::Vector3 afterReset = list->transform.localPosition();
   EXPECT_NE(afterReset, (engine::Vector3{40, 0, 0}));
-  list->transform.localPosition = {40, 0, 0};
+  list->transform.SetLocalPosition({40, 0, 0});
   Step(2);
-  EXPECT_EQ(list->transform.localPosition, (engine::Vector3{40, 0, 0}));  // never again
+  EXPECT_EQ(list->transform.localPosition(), (engine::Vector3{40, 0, 0}));  // never again
 }
 
 TEST_F(DisplayComponents, CameraRectFollowsTheScreensAspect) {
@@ -173,8 +173,8 @@ TEST_F(DisplayComponents, CameraRectFollowsTheScreensAspect) {
   GameObject* camera = GameObject::Create("Camera");
   camera->AddComponent<ResetCameraRect>();
   Step();
-  EXPECT_NEAR(camera->transform.localScale.x, 1.0666667f, 1e-6);
-  EXPECT_EQ(camera->transform.localScale.y, 1);
+  EXPECT_NEAR(camera->transform.localScale().x, 1.0666667f, 1e-6);
+  EXPECT_EQ(camera->transform.localScale().y, 1);
 }
 
 TEST_F(DisplayComponents, ClickHandlers) {

@@ -334,9 +334,9 @@ TEST_F(GlobalFuncTest, SceneShortcuts) {
   GlobalFunc::BundleFishRotate("f100_01_01", fish);  // any other fish stays as it is
   EXPECT_NEAR(fish->transform.localEulerAngles().z, 90, 0.01);
 
-  fish->transform.localPosition = {1, 2, 3};
+  fish->transform.SetLocalPosition({1, 2, 3});
   GlobalFunc::ResetUIPosition(fish, 10, 20);
-  EXPECT_EQ(fish->transform.localPosition, (engine::Vector3{10, 20, 3}));
+  EXPECT_EQ(fish->transform.localPosition(), (engine::Vector3{10, 20, 3}));
 
   GlobalFunc::SetResolutionByRatio(true);
   EXPECT_TRUE(SharedObject2::GetInstance()->m_FullScreen);

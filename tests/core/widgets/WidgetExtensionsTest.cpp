@@ -163,7 +163,7 @@ ScrollList MakeList(engine::UIScrollView::Movement movement, const std::vector<e
   view->movement = movement;
   GameObject* grid = GameObject::Create("Grid", panelObj);
   for (size_t i = 0; i < items.size(); ++i) {
-    GameObject::Create("Item" + std::to_string(i), grid)->transform.localPosition = items[i];
+    GameObject::Create("Item" + std::to_string(i), grid)->transform.SetLocalPosition(items[i]);
   }
   return {panelObj, view, grid};
 }
@@ -182,7 +182,7 @@ TEST_F(WidgetExtensions, CenterOnChildSpringsTheNearestChildAlongTheListOnly) {
   EXPECT_EQ(spring->strength, 8);
 
   // The drag's momentum moves the picking point; the momentum is spent.
-  list.panelObj->transform.localPosition = {};
+  list.panelObj->transform.SetLocalPosition({});
   list.view->currentMomentum = {-100, 0, 0};  // x 3.5: the point moves right by 350
   center->Recenter();
   EXPECT_EQ(center->centeredObject(), list.grid->GetChild(2));

@@ -236,7 +236,7 @@ TEST_F(ItemGrid, ItemBlocksShowTheRecord) {
   EXPECT_EQ(SpriteOf(block, "Sprite (itembox_normal)"), "itembox_rare");
   EXPECT_TRUE(ShownChild(block, "ItemRod"));
   EXPECT_EQ(SpriteOf(block, "ItemRod"), "blue_icon");
-  EXPECT_EQ(block->transform.localScale.x, 1);
+  EXPECT_EQ(block->transform.localScale().x, 1);
 }
 
 TEST_F(ItemGrid, SupplyBlocksAndTheOffer) {

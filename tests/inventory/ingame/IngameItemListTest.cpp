@@ -255,8 +255,8 @@ TEST_F(IngameItemListTest, AnItemRowShowsItsRecord) {
     ItemAnswer();
     ASSERT_EQ(RowNames(), V{"rod2"});
     GameObject* row = Grid()->children()[0];
-    EXPECT_EQ(row->transform.localScale, engine::Vector3::One());
-    EXPECT_EQ(row->transform.localPosition, engine::Vector3{});
+    EXPECT_EQ(row->transform.localScale(), engine::Vector3::One());
+    EXPECT_EQ(row->transform.localPosition(), engine::Vector3{});
     EXPECT_EQ(On(Part(row, "Icon_repair")), c.repairMark);
     EXPECT_EQ(On(Part(row, "Enchant")), c.enchantText != nullptr);
     if (c.enchantText) {
@@ -330,12 +330,12 @@ TEST_F(IngameItemListTest, ARowTemplateWithoutAGradeMarkIsFilledWithoutIt) {
 TEST_F(IngameItemListTest, TheClippedListIsPlacedEvenForAnEmptyAnswer) {
   Click(kItems + std::string("PanelRod"));
   GameObject* view = AnyAt(kView);
-  view->transform.localPosition = {1, 2, 3};
+  view->transform.SetLocalPosition({1, 2, 3});
   setting->m_MyItemList.clear();
   ItemAnswer();
   EXPECT_TRUE(RowNames().empty());
   EXPECT_TRUE(On(Grid()));
-  EXPECT_EQ(view->transform.localPosition, (engine::Vector3{558, 100, 202.589f}));
+  EXPECT_EQ(view->transform.localPosition(), (engine::Vector3{558, 100, 202.589f}));
   const engine::ClipRegion clip = view->GetComponent<engine::UIPanel>()->baseClipRegion;
   EXPECT_EQ(clip, (engine::ClipRegion{{11.30548f, 19}, {300, 175}}));
 }
@@ -348,7 +348,7 @@ TEST_F(IngameItemListTest, TheSupplyListScrollsBackToItsStartAfterTheFramesDestr
   automatic->SetActive(true);
   // A row of the old list far above the new ones: the reset must not see it.
   GameObject* old = itemgrid::AddBlock(*Grid(), ingamelist::kRowTemplate, std::string("old"));
-  old->transform.localPosition = {0, 900, 0};
+  old->transform.SetLocalPosition({0, 900, 0});
   Grid()->SetActive(true);
   setting->m_MyItemSupplyList = {Supply("gb1", "3", "N", "2"), Supply("gb2", "3", "N", "5")};
   SupplyAnswer();

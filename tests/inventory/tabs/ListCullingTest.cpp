@@ -27,7 +27,7 @@ class ListCulling : public invtest::MyInfoTest {
   static GameObject* Rows(const char* grid, int n) {
     GameObject* g = At(grid);
     for (int i = 0; i < n; ++i)
-      GameObject::Create("row" + std::to_string(i), g)->transform.localPosition.y = -80.0f * i;
+      GameObject::Create("row" + std::to_string(i), g)->transform.SetLocalPosition({0, -80.0f * i, 0});
     return g;
   }
   static void Centre(const char* list, float y) {
@@ -38,7 +38,7 @@ class ListCulling : public invtest::MyInfoTest {
   static std::vector<int> ShownRows(GameObject& grid) {
     std::vector<int> shown;
     for (GameObject* row : grid.children())
-      if (row->activeSelf()) shown.push_back(static_cast<int>(row->transform.localPosition.y));
+      if (row->activeSelf()) shown.push_back(static_cast<int>(row->transform.localPosition().y));
     return shown;
   }
   static void ShowAll(GameObject& grid) {

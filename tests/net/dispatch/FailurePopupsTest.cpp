@@ -339,12 +339,12 @@ TEST_F(FailurePopups, RoutinesTheHandlersStartOnTheDispatcher) {
   GameObject::Create("Row0", grid)->AddComponent<engine::UISprite>()->SetDimensions(200, 50);
   Step();
   scroll->ResetPosition();
-  const engine::Vector3 top = view->transform.localPosition;
+  const engine::Vector3 top = view->transform.localPosition();
   scroll->MoveRelative({0, 80, 0});
   analyzer->StartCoroutine(analyzer->ResetScrollViewPosition(grid));
-  EXPECT_NE(view->transform.localPosition, top);
+  EXPECT_NE(view->transform.localPosition(), top);
   Step();
-  EXPECT_EQ(view->transform.localPosition, top);
+  EXPECT_EQ(view->transform.localPosition(), top);
   // A grid gone by then is skipped.
   analyzer->StartCoroutine(analyzer->ResetScrollViewPosition(grid));
   engine::DestroyImmediate(view);

@@ -221,8 +221,8 @@ void IngameFightUI::ShowNumber(const char* templatePath, bool labelChild, const 
   GameObject* number = engine::Instantiate(tmpl, parent);
   if (!number) return;
   if (labelChild) {
-    number->transform.localPosition = {0, 0, 0};
-    number->transform.localScale = {1, 1, 1};
+    number->transform.SetLocalPosition({0, 0, 0});
+    number->transform.SetLocalScale({1, 1, 1});
     SetLabel(number->Child("Label_critical"), text);
     number->SetActive(true);
   } else {
@@ -324,8 +324,8 @@ void IngameFightUI::SetFishDistance(const std::string& sDist) {
     }
     if (GameObject* reel = InnerReel.get()) {
       const float degrees = prevFishDistance * 0.02f * 5.0f;
-      reel->transform.localRotation =
-          reel->transform.localRotation * engine::Quaternion::AngleAxis(degrees, {0, 0, 1});
+      reel->transform.SetLocalRotation(reel->transform.localRotation() *
+                                       engine::Quaternion::AngleAxis(degrees, {0, 0, 1}));
     }
   } else if (fishMove) {
     StopSpoolLoops();
@@ -348,9 +348,9 @@ void IngameFightUI::UpdateFishUI(const engine::Vector3& pos) {
   const engine::Vector3 screen = ui->ViewportToScreenPoint(fighting->WorldToViewportPoint(pos));
   const float width = static_cast<float>(engine::Camera::screenWidth());
   const float height = static_cast<float>(engine::Camera::screenHeight());
-  scene->m_UIFish.m_MainFishInfoUI->transform.localPosition = {
-      SafeDivide(800.0f, width) * (screen.x - width * 0.5f),
-      SafeDivide(480.0f, height) * (screen.y - height * 0.5f), 0};
+  scene->m_UIFish.m_MainFishInfoUI->transform.SetLocalPosition(
+      {SafeDivide(800.0f, width) * (screen.x - width * 0.5f),
+       SafeDivide(480.0f, height) * (screen.y - height * 0.5f), 0});
 }
 
 // ---- the skills' banners and touch hints ----

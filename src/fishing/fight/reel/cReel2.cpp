@@ -1033,7 +1033,7 @@ GameObject* cReel2::MakeEffect(const char* resource) {
   engine::Template effect = engine::LoadTemplate(resource);
   GameObject* made = effect ? engine::Instantiate(effect, m_EffectParent.get()) : nullptr;
   if (!made) return nullptr;
-  made->transform.localScale = Vector3::One();
+  made->transform.SetLocalScale(Vector3::One());
   made->SetActive(true);
   m_HoldingEffectList.push_back({made, Now()});
   return made;

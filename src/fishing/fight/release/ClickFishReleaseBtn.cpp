@@ -310,7 +310,7 @@ void ClickFishReleaseBtn::SetReleaseFishObj() {
 
 void ClickFishReleaseBtn::SetReleaseFish(GameObject& fish) {
   const float scale = FishSizeTable::GetFishScale(Shared().curFishHeight);
-  fish.transform.localScale = {scale, scale, scale};
+  fish.transform.SetLocalScale({scale, scale, scale});
   if (GameObject* dummy = scenelookup::Required(m_ReleaseFishDummy, "m_ReleaseFishDummy"))
     fish.SetParent(dummy);
   if (const auto& fought = GameDataObject::GetInstance()->m_Fish) fought->SetLandingFish(fish);

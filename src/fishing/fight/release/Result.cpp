@@ -94,8 +94,8 @@ void Result::CreateResultFish() {
     fish->SetLandingFish(*model);
   }
   if (GameObject* pos = scenelookup::Required("ResultPos")) model->SetParent(pos);
-  model->transform.localRotation = engine::Quaternion::Identity();
-  model->transform.localPosition = engine::Vector3{};
+  model->transform.SetLocalRotation(engine::Quaternion::Identity());
+  model->transform.SetLocalPosition(engine::Vector3{});
   fish->PlayAnimation(1);
 }
 

@@ -59,7 +59,10 @@ void SetSprite(GameObject* obj, std::string_view name) {
 }
 
 void MoveX(GameObject* obj, float x) {
-  if (obj) obj->transform.localPosition.x = x;
+  if (!obj) return;
+  engine::Vector3 at = obj->transform.localPosition();
+  at.x = x;
+  obj->transform.SetLocalPosition(at);
 }
 
 /// A number the server sent as text; anything that is not a finite number reads 0.

@@ -294,9 +294,9 @@ void RecvRetryOK(const PacketReply&) {
     CheckFishingState::Set(FishingStateValue::FISHING_FIGHTING_RETRY);
     so.g_SkillAniPlaying = false;
     IFishingSceneObjects& objects = Subsystems::Get<IFishingSceneObjects>();
-    if (GameObject* reel = objects.ReelBackground()) reel->transform.localPosition = {270, -110, 0};
+    if (GameObject* reel = objects.ReelBackground()) reel->transform.SetLocalPosition({270, -110, 0});
     if (GameObject* camera = objects.FightingCamera()) {
-      camera->transform.localPosition = {0, 3.2f, 0};
+      camera->transform.SetLocalPosition({0, 3.2f, 0});
       if (auto* c = camera->GetComponent<engine::Camera>()) c->fieldOfView = 20;
     }
   }

@@ -77,7 +77,7 @@ void AutoChecker::ResetCastingEffect() {
   };
   for (const Placed& p : {Placed{"1_Casting", 40}, Placed{"2_Gbait", -50}, Placed{"3_Bait", -140}})
     if (GameObject* obj = effects->Child(p.path))
-      obj->transform.localPosition = engine::Vector3{0, p.y, -680};
+      obj->transform.SetLocalPosition(engine::Vector3{0, p.y, -680});
   for (const char* path : {"1_Casting/NiceCasting", "1_Casting/BigFishCasting", "2_Gbait/Gbait",
                            "3_Bait/Conform_Stage", "3_Bait/Noconform_Stage"})
     P::ShowChild(effects, path, false);

@@ -30,13 +30,13 @@ void PlaceGroundAndCharacter(GameObject* ground, const GameObject* cubeDummy, Ga
   if (ground && cubeDummy) {
     const Vector3 at{cubeDummy->position().x, kGroundY, cubeDummy->position().z};
     if (groundLocal) {
-      ground->transform.localPosition = at;
+      ground->transform.SetLocalPosition(at);
     } else {
       ground->SetPosition(at);
     }
   }
   if (character && charPos) {
-    character->transform.localPosition = {charPos->position().x, kCharacterY, charPos->position().z};
+    character->transform.SetLocalPosition({charPos->position().x, kCharacterY, charPos->position().z});
   }
 }
 

@@ -97,8 +97,8 @@ bool CameraRotate::PointerOverUI() {
 void CameraRotate::OnDrag(Vector3 delta) {
   if (!m_CastingTarget) return;
   const camerarig::DragLimits limits{0.1f, verticalFactor01, verticalFactor02};
-  if (const auto turned = camerarig::DragTurn(delta, newpos, transform().localRotation, speed, &limits)) {
-    transform().localRotation = *turned;
+  if (const auto turned = camerarig::DragTurn(delta, newpos, transform().localRotation(), speed, &limits)) {
+    transform().SetLocalRotation(*turned);
     PlaceFollowers();
   }
   pickpos = newpos;

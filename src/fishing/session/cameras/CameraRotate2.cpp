@@ -9,7 +9,7 @@ void CameraRotate2::Update() {
 }
 
 void CameraRotate2::OnDrag(engine::Vector3 delta) {
-  if (const auto turned = camerarig::DragTurn(delta, newpos, transform().localRotation, speed, nullptr))
-    transform().localRotation = *turned;
+  if (const auto turned = camerarig::DragTurn(delta, newpos, transform().localRotation(), speed, nullptr))
+    transform().SetLocalRotation(*turned);
   pickpos = newpos;
 }

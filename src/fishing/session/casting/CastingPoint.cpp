@@ -98,7 +98,7 @@ void CastingPoint::Sweep(float dt) {
       m_bDir = true;
     }
   }
-  transform().localPosition = engine::Vector3{m_fMoveValue, 0, 0};
+  transform().SetLocalPosition(engine::Vector3{m_fMoveValue, 0, 0});
 }
 
 void CastingPoint::CheckIdleTimeOut() {

@@ -276,5 +276,5 @@ void IngameInvoke::CatchBtnClick() {
   so.m_CastingFlage = false;
   if (GameObject* effect = ingame->m_LuckyCastingEffect.get()) effect->SetActive(false);
   if (GameObject* reel = ingame->m_Reel_BG.get())
-    reel->transform.localPosition = engine::Vector3{270, -110, 0};
+    reel->transform.SetLocalPosition(engine::Vector3{270, -110, 0});
 }

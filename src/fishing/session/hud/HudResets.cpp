@@ -112,7 +112,11 @@ void HudResets::Casting(Ingame& ingame, int area) {
   Show(lucky ? ingame.m_Catch_Bar : ingame.m_LuckCatch_Bar, false);
   const ObjectRef& bar = lucky ? ingame.m_LuckCatch_Bar : ingame.m_Catch_Bar;
   Show(bar, true);
-  if (GameObject* shown = bar.get()) shown->transform.localPosition.y = so.currentAuto ? kAutoBarY : kBarY;
+  if (GameObject* shown = bar.get()) {
+    engine::Vector3 at = shown->transform.localPosition();
+    at.y = so.currentAuto ? kAutoBarY : kBarY;
+    shown->transform.SetLocalPosition(at);
+  }
 
   if (area < 1 || area > 6) {
     engine::Log::Warning("fishing HUD: casting area " + std::to_string(area) +

@@ -887,7 +887,7 @@ void Ingame::StartFighting(int iPer) {
   const char* model = so.CharacterGender == "M" ? "base_m" : so.CharacterGender == "F" ? "base_w" : nullptr;
   if (model) {
     m_MyChar = GameObject::Find(model);
-    if (m_MyChar) so.m_CurCharPos = m_MyChar->transform.localPosition;
+    if (m_MyChar) so.m_CurCharPos = m_MyChar->transform.localPosition();
   }
 
   Subsystems::Get<IFightSkills>().ResetSkillCoolTime();
@@ -997,7 +997,7 @@ void Ingame::EndOfFight() {
   so.g_IsSuperRaid = false;
   so.g_SkillAniPlaying = false;
   if (GameObject* camera = m_FightingCamera.get()) {
-    camera->transform.localPosition = engine::Vector3{0, 3.2f, 0};
+    camera->transform.SetLocalPosition(engine::Vector3{0, 3.2f, 0});
     if (auto* lens = camera->GetComponent<engine::Camera>()) lens->fieldOfView = 20;
   }
   so.g_ChangeFishPatten = false;
@@ -1175,7 +1175,9 @@ void Ingame::CatchFail() {
 void Ingame::RestCatchBars() {
   for (ObjectRef* each : {&m_Catch_Bar, &m_LuckCatch_Bar}) {
     if (GameObject* obj = each->get()) {
-      obj->transform.localPosition.y = HudResets::kBarY;
+      engine::Vector3 at = obj->transform.localPosition();
+      at.y = HudResets::kBarY;
+      obj->transform.SetLocalPosition(at);
       obj->SetActive(false);
     }
   }

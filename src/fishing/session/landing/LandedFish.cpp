@@ -100,9 +100,9 @@ void LandedFish::PlaceBuiltIn(Ingame& ingame) {
 
 void LandedFish::Pose(GameObject& fish, const std::string& name, float length) {
   fish.transform.SetLocalEulerAngles({0, 0, ModelLoading::IsTurnedFish(name) ? 90.0f : 0.0f});
-  fish.transform.localPosition = {};
+  fish.transform.SetLocalPosition({});
   const float scale = ModelLoading::FishScale(std::trunc(length));
-  fish.transform.localScale = {scale, scale, scale};
+  fish.transform.SetLocalScale({scale, scale, scale});
 }
 
 void LandedFish::SetLayerRecursively(GameObject* obj, int layer) {

@@ -230,8 +230,8 @@ void Stage::SetStageIndexBook(int indexNum, const std::string& fishID, const std
     m_Prev = row;
     row->SetName("_" + std::to_string(indexNum + 1));
     row->SetParent(grid, false);
-    row->transform.localScale = {1, 1, 1};
-    row->transform.localPosition = {0, 0, 0};
+    row->transform.SetLocalScale({1, 1, 1});
+    row->transform.SetLocalPosition({0, 0, 0});
   } else {
     row = m_Prev.get();
     if (!row) {

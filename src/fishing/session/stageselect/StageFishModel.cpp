@@ -18,9 +18,9 @@ GameObject* CreateModel(const cFishInfo& fish) {
 
 void Attach(GameObject& holder, GameObject& model) {
   model.SetParent(&holder, false);
-  model.transform.localRotation = engine::Quaternion();
-  model.transform.localPosition = {0, 0, 0};
-  model.transform.localScale = {1, 1, 1};
+  model.transform.SetLocalRotation(engine::Quaternion());
+  model.transform.SetLocalPosition({0, 0, 0});
+  model.transform.SetLocalScale({1, 1, 1});
 }
 
 void Place(GameObject& holder, GameObject& model, const cFishInfo& fish, const std::string& silhouetteFlag,

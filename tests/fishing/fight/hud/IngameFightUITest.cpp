@@ -273,7 +273,7 @@ TEST_F(FightHudTest, TheFishPanelIsPlacedOnAnEightHundredByFourEightyScreen) {
   const engine::Vector3 screen =
       uiCamera->GetComponent<engine::Camera>()->ViewportToScreenPoint(fighting->WorldToViewportPoint(pos));
   hud->UpdateFishUI(pos);
-  const engine::Vector3 at = scene->m_UIFish.m_MainFishInfoUI->transform.localPosition;
+  const engine::Vector3 at = scene->m_UIFish.m_MainFishInfoUI->transform.localPosition();
   EXPECT_NEAR(at.x, 0.5f * (screen.x - 800), 1e-3f);
   EXPECT_NEAR(at.y, 0.5f * (screen.y - 480), 1e-3f);
   EXPECT_EQ(at.z, 0);

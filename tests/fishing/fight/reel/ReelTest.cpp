@@ -74,8 +74,8 @@ TEST_F(ReelTest, PointerPathsTurnTheCountersLockBackwardsAndDropHitExcess) {
     if (c.blocker) {
       blocker = GameObject::Create("Blocker");
       blocker->tag = "UI";
-      blocker->transform.localPosition = {0, 0, -5};
-      blocker->AddComponent<engine::Collider>()->size = {4, 4, 0};
+      blocker->transform.SetLocalPosition({0, 0, -5});
+      blocker->AddComponent<engine::Collider>()->SetSize({4, 4, 0});
     }
     reel->Initialize();
     reel->m_DamageDegree = 0;

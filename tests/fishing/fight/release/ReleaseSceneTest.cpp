@@ -422,7 +422,7 @@ TEST_F(ReleaseScene, TheLoadedModelIsScaledPlacedAndBecomesTheLandedFish) {
   GameObject* model = GameObject::Create("bass");
   Subsystems::Get<IAfterFight>().SetReleaseFish(*model);
   EXPECT_EQ(model->parent(), dummy);
-  EXPECT_NEAR(model->transform.localScale.x, 1.0f + 0.4537f * 2.0f, 1e-4f);
+  EXPECT_NEAR(model->transform.localScale().x, 1.0f + 0.4537f * 2.0f, 1e-4f);
   EXPECT_EQ(fish->GetLandingFish(), model);
   FishSizeTable::ResetForTests();
 }

@@ -38,7 +38,7 @@ class RollingDigits : public testenv::ClientTest {
     GameDataObject::GetInstance()->m_Fish = fish;
     model = GameObject::Create("pike");
     fish->SetLandingFish(*model);
-    model->transform.localPosition = {4, 5, 6};
+    model->transform.SetLocalPosition({4, 5, 6});
   }
 
   /// The panel, shown; its start runs on the first frame.
@@ -113,10 +113,10 @@ TEST_F(RollingDigits, StarsNameAndModelShowTheLandedFish) {
     EXPECT_EQ(holder->Child("Label_fishname")->GetComponent<engine::UILabel>()->text, "Pike");
     ASSERT_NE(model->parent(), nullptr);
     EXPECT_EQ(model->parent()->name(), "ResultPos");
-    EXPECT_EQ(model->transform.localPosition, (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(model->transform.localPosition(), (engine::Vector3{0, 0, 0}));
     EXPECT_EQ(model->GetComponent<cFishAnimation>()->m_iPlayIndex, 1);
     model->SetParent(nullptr);
-    model->transform.localPosition = {4, 5, 6};
+    model->transform.SetLocalPosition({4, 5, 6});
     engine::DestroyImmediate(holder);
   }
 }

@@ -107,7 +107,7 @@ TEST_F(ResultOpening, FillsTheScreenFromTheCatch) {
   EXPECT_EQ(Text("UI Root (2D)/Camera_ui/Anchor/Panel_right_bg/Label_fishpt"), "77");
   EXPECT_FALSE(result->Grade->activeSelf());
   EXPECT_FALSE(result->NewRecord->activeSelf());
-  EXPECT_FLOAT_EQ(result->NewRecord->transform.localPosition.x, IngameResult::kNewRecordStampX);
+  EXPECT_FLOAT_EQ(result->NewRecord->transform.localPosition().x, IngameResult::kNewRecordStampX);
   EXPECT_FALSE(ShownSelf("UI Root (2D)/Camera_ui/Anchor/Panel_2/Panel_TimeLimit"));
   EXPECT_TRUE(Ingame::Current()->fishtabbox->activeSelf());
   EXPECT_FALSE(ShownSelf("FriendAquaObj/friend"));
@@ -275,7 +275,7 @@ TEST_F(ResultReveal, RollsTheSizeOnFrameTimeAndShowsTheGradeOnRealTime) {
   EXPECT_TRUE(result->Grade->activeSelf());
   EXPECT_EQ(SpriteOf(result->Grade.get()), "grade_a");
   EXPECT_TRUE(result->NewRecord->activeSelf());
-  EXPECT_FLOAT_EQ(result->NewRecord->transform.localPosition.x, IngameResult::kNewRecordX);
+  EXPECT_FLOAT_EQ(result->NewRecord->transform.localPosition().x, IngameResult::kNewRecordX);
   EXPECT_EQ(SpriteOf(result->NewRecord->Child("newrecord")), "icon_newrecord");
   EXPECT_TRUE(result->m_ShowFishSizeFlage) << "the grade shows before the digits settle";
   Frames(2, dt);
@@ -327,7 +327,7 @@ TEST_F(ResultReveal, StampsAndNewRecordMarksByRarityAndKind) {
                                   result->m_PanelSuperRaid.get(), At(kPanel + "Sprite (blank)")};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(stamps[i]->activeSelf(), c.stamps[i] == '1') << "stamp " << i;
     EXPECT_TRUE(result->NewRecord->activeSelf());
-    EXPECT_FLOAT_EQ(result->NewRecord->transform.localPosition.x, c.recordX);
+    EXPECT_FLOAT_EQ(result->NewRecord->transform.localPosition().x, c.recordX);
     EXPECT_EQ(SpriteOf(result->NewRecord->Child("newrecord")), c.mark);
     EXPECT_FALSE(so().m_FishDone);
   }

@@ -150,13 +150,13 @@ TEST_F(AutoDriver, AMissingCastingBarIsLoggedOnceAndTheRoundWaits) {
 TEST_F(AutoDriver, ReadyPutsTheCastingBannersBack) {
   Ready();
   const std::string effects = "UI Root (2D)/Camera_ui/Anchor/Casting_After_Effect/";
-  AnyAt(effects + "1_Casting")->transform.localPosition = {5, 5, 5};
+  AnyAt(effects + "1_Casting")->transform.SetLocalPosition({5, 5, 5});
   AnyAt(effects + "3_Bait/Conform_Stage")->SetActive(true);
   Driver().m_ePrevGameState = S::eIngameState_Waiting;
   Driver().Update();
-  EXPECT_EQ(AnyAt(effects + "1_Casting")->transform.localPosition.y, 40);
-  EXPECT_EQ(AnyAt(effects + "2_Gbait")->transform.localPosition.y, -50);
-  EXPECT_EQ(AnyAt(effects + "3_Bait")->transform.localPosition.z, -680);
+  EXPECT_EQ(AnyAt(effects + "1_Casting")->transform.localPosition().y, 40);
+  EXPECT_EQ(AnyAt(effects + "2_Gbait")->transform.localPosition().y, -50);
+  EXPECT_EQ(AnyAt(effects + "3_Bait")->transform.localPosition().z, -680);
   EXPECT_FALSE(ShownSelf(effects + "3_Bait/Conform_Stage"));
   // Only on the change: a banner shown later in Ready stays.
   AnyAt(effects + "3_Bait/Conform_Stage")->SetActive(true);

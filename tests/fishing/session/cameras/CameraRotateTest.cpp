@@ -30,7 +30,7 @@ class AimingCamera : public SessionTest {
     GameObject::Create("Camera_ui")->AddComponent<engine::Camera>();
     GameObject* button = GameObject::Create("ButtonCast");
     button->SetPosition({0, 0, 5});
-    button->AddComponent<engine::Collider>()->size = {1, 1, 1};
+    button->AddComponent<engine::Collider>()->SetSize({1, 1, 1});
     button->tag = "UI";
     rotate = mainCamera->AddComponent<CameraRotate>();
     Step();
@@ -67,18 +67,18 @@ class AimingCamera : public SessionTest {
 
 TEST_F(AimingCamera, ResetPutsCameraMarkersGroundAndCharacterInTheirPlaces) {
   mainCamera->SetPosition({4, 5, 6});
-  mainCamera->transform.localRotation = Pose(20, 30);
+  mainCamera->transform.SetLocalRotation(Pose(20, 30));
   settings->Load();
   rotate->ResetCharPos();
   ExpectNear(mainCamera->position(), {0, 3.2f, 0});
-  ExpectNear(mainCamera->transform.localRotation, Pose(kStartPitch, 0));
+  ExpectNear(mainCamera->transform.localRotation(), Pose(kStartPitch, 0));
   EXPECT_EQ(rotate->speed, 120);  // the sample setting
   ExpectNear(Marker("CastpointDummy")->position(), {0, 0.3000001f, 47});
   ExpectNear(Marker("CubeDummy")->position(), {0, -2.490675f, 9.171241f});
   ExpectNear(Marker("CharPos")->position(), {0, -1.746006f, 9.171241f});
   ExpectNear(castingPoint->position(), {0, -0.18f, 47});
   ExpectNear(ground->position(), {0, 0.337466f, 9.171241f});
-  ExpectNear(character->transform.localPosition, {0, 0.372061f, 9.171241f});
+  ExpectNear(character->transform.localPosition(), {0, 0.372061f, 9.171241f});
   // The character faced the casting target, straight ahead, before it was put at its place.
   const Vector3 facing = character->rotation() * Vector3::Forward();
   EXPECT_NEAR(facing.x, 0, 1e-5f);
@@ -112,9 +112,9 @@ TEST_F(AimingCamera, AMissingSpeedSettingIsLoggedOnceAndTheViewDoesNotTurn) {
   rotate->ResetCharPos();
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"speedvalue\""), 1);
   EXPECT_EQ(rotate->speed, 0);
-  const Quaternion before = mainCamera->transform.localRotation;
+  const Quaternion before = mainCamera->transform.localRotation();
   Drag({20, 10}, {60, 12});
-  ExpectNear(mainCamera->transform.localRotation, before);
+  ExpectNear(mainCamera->transform.localRotation(), before);
 }
 
 TEST_F(AimingCamera, EachDragFrameTurnsOneStepInTheDominantDirectionWithinTheLimits) {
@@ -149,10 +149,10 @@ TEST_F(AimingCamera, EachDragFrameTurnsOneStepInTheDominantDirectionWithinTheLim
   rotate->speed = 3;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    mainCamera->transform.localRotation = c.start;
+    mainCamera->transform.SetLocalRotation(c.start);
     Drag(c.from, c.to);
     const Quaternion expected = c.degrees == 0 ? c.start : Quaternion::AngleAxis(c.degrees, c.axis) * c.start;
-    ExpectNear(mainCamera->transform.localRotation, expected);
+    ExpectNear(mainCamera->transform.localRotation(), expected);
     EXPECT_EQ(rotate->pickpos, (Vector3{c.to.x, c.to.y, 50}));
     Release(c.to);
     EXPECT_FALSE(rotate->m_bPicked);
@@ -163,42 +163,42 @@ TEST_F(AimingCamera, EachDragFrameTurnsOneStepInTheDominantDirectionWithinTheLim
     const Vector3 cube = Marker("CubeDummy")->position();
     ExpectNear(ground->position(), {cube.x, 0.337466f, cube.z});
     const Vector3 charPos = Marker("CharPos")->position();
-    ExpectNear(character->transform.localPosition, {charPos.x, 0.372061f, charPos.z});
+    ExpectNear(character->transform.localPosition(), {charPos.x, 0.372061f, charPos.z});
   }
 }
 
 TEST_F(AimingCamera, OverAUIColliderTheDragWaitsAndThenTurnsFromTheOldPosition) {
   rotate->ResetCharPos();
   rotate->speed = 3;
-  const Quaternion home = mainCamera->transform.localRotation;
+  const Quaternion home = mainCamera->transform.localRotation();
   Drag({20, 10}, {100, 50});
-  ExpectNear(mainCamera->transform.localRotation, home);
+  ExpectNear(mainCamera->transform.localRotation(), home);
   EXPECT_EQ(rotate->pickpos, (Vector3{20, 10, 50}));
   EXPECT_EQ(rotate->m_Hit.gameObject, GameObject::Find("ButtonCast"));
   // Off the button again: one step rightwards, measured from where the drag was held.
   engine::Input::PointerMove({30, 10});
   Step();
-  ExpectNear(mainCamera->transform.localRotation, Quaternion::AngleAxis(-0.6f, {0, 1, 0}) * home);
+  ExpectNear(mainCamera->transform.localRotation(), Quaternion::AngleAxis(-0.6f, {0, 1, 0}) * home);
 }
 
 TEST_F(AimingCamera, WithoutACastingTargetDragsDoNotTurn) {
   engine::DestroyImmediate(castingPoint);
   rotate->ResetCharPos();
   rotate->speed = 3;
-  const Quaternion home = mainCamera->transform.localRotation;
+  const Quaternion home = mainCamera->transform.localRotation();
   Drag({20, 10}, {60, 12});
-  ExpectNear(mainCamera->transform.localRotation, home);
+  ExpectNear(mainCamera->transform.localRotation(), home);
   EXPECT_EQ(rotate->pickpos, (Vector3{20, 10, 50})) << "not updated";
 }
 
 TEST_F(AimingCamera, OnlyTheReadyPhaseTurnsAndPicksUp) {
   rotate->ResetCharPos();
   rotate->speed = 3;
-  const Quaternion home = mainCamera->transform.localRotation;
+  const Quaternion home = mainCamera->transform.localRotation();
   cStage::GetInstance().m_eGameState = eIngameState::eIngameState_Casting;
   mainCamera->SetPosition({0, 9, 0});
   Drag({20, 10}, {60, 12});
-  ExpectNear(mainCamera->transform.localRotation, home);
+  ExpectNear(mainCamera->transform.localRotation(), home);
   EXPECT_FALSE(rotate->m_bPicked);
   ExpectNear(mainCamera->position(), {0, 9, 0});
   // Back in Ready, a new pick puts the camera back at its place.
@@ -213,9 +213,9 @@ TEST_F(AimingCamera, ThePlainDragCameraTurnsInEveryPhaseWithoutLimits) {
   auto* rotate2 = plain->AddComponent<CameraRotate2>();
   cStage::GetInstance().m_eGameState = eIngameState::eIngameState_Fighting;
   const Quaternion start = Pose(0, -30);  // far past the aiming camera's yaw limit
-  plain->transform.localRotation = start;
+  plain->transform.SetLocalRotation(start);
   Drag({20, 10}, {60, 12});
-  ExpectNear(plain->transform.localRotation, Quaternion::AngleAxis(-0.6f, {0, 1, 0}) * start);
+  ExpectNear(plain->transform.localRotation(), Quaternion::AngleAxis(-0.6f, {0, 1, 0}) * start);
   EXPECT_EQ(rotate2->pickpos, (Vector3{60, 12, 0}));
 }
 

@@ -58,9 +58,9 @@ TEST_F(FightCamera, LooksAtTheTargetThenMovesItSoTheViewFollowsOneFrameLate) {
   ExpectNear(Facing(), Towards(5));
   // Ground and character keep to the markers.
   const Vector3 cube = GameObject::Find("CubeDummy")->position();
-  ExpectNear(ground->transform.localPosition, {cube.x, 0.337466f, cube.z});
+  ExpectNear(ground->transform.localPosition(), {cube.x, 0.337466f, cube.z});
   const Vector3 charPos = GameObject::Find("CharPos")->position();
-  ExpectNear(character->transform.localPosition, {charPos.x, 0.372061f, charPos.z});
+  ExpectNear(character->transform.localPosition(), {charPos.x, 0.372061f, charPos.z});
 }
 
 TEST_F(FightCamera, PicksUpANewFishAfterThePreviousOneIsGone) {

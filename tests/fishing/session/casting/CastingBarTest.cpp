@@ -72,7 +72,7 @@ TEST_F(CastingBar, SweepClampsOnEachBoundAndKeepsItsPlace) {
   Frame(0.1f);  // 65 units a frame at 650 per second
   EXPECT_FLOAT_EQ(marker.m_fMoveValue, 245);
   EXPECT_FALSE(marker.m_bDir);
-  EXPECT_FLOAT_EQ(marker.transform().localPosition.x, 245);
+  EXPECT_FLOAT_EQ(marker.transform().localPosition().x, 245);
   Frame(0.1f);
   EXPECT_FLOAT_EQ(marker.m_fMoveValue, 180);
   marker.m_fMoveValue = -200;
@@ -138,7 +138,7 @@ TEST_F(CastingBar, MarkersSpanTheirSettings) {
       ASSERT_NE(marker, nullptr);
       const auto* sprite = marker->GetComponent<engine::UISprite>();
       ASSERT_NE(sprite, nullptr);
-      const float x = marker->transform.localPosition.x;
+      const float x = marker->transform.localPosition().x;
       EXPECT_FLOAT_EQ(x - sprite->width / 2.0f, static_cast<float>(Settings().GetCastingRange(area)));
       EXPECT_FLOAT_EQ(x + sprite->width / 2.0f, static_cast<float>(Settings().GetCastingRange(area + 1)));
     }
@@ -219,7 +219,7 @@ TEST_F(CastDisplay, ShowsTheJudgedCast) {
     EXPECT_EQ(so().bNiceCasting, hit);
     EXPECT_FALSE(Shown(kBar));
     EXPECT_FALSE(Shown(kLuckyBar));
-    EXPECT_FLOAT_EQ(AnyAt(kBar)->transform.localPosition.y, 91.4f);
+    EXPECT_FLOAT_EQ(AnyAt(kBar)->transform.localPosition().y, 91.4f);
     EXPECT_FALSE(Shown("UI Root (2D)/Camera_ui/Anchor_Right/Button_casting"));
     EXPECT_FALSE(Shown("fx_castingpoint_sign"));
     EXPECT_TRUE(Shown("PanelEffect/PanelCastign"));

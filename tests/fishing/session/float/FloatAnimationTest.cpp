@@ -191,7 +191,7 @@ TEST_F(FloatBite, TheTapHandsItsGradeToTheRound) {
     EXPECT_FALSE(so().m_CastingFlage);
     EXPECT_TRUE(CheckFishingState::Current()->CheckFishingStageByStateValue(
         c.missed ? FishingStateValue::FISHING_READY : FishingStateValue::FISHING_FIGHTING));
-    EXPECT_FLOAT_EQ(ingame.m_Reel_BG->transform.localPosition.x, 270);
+    EXPECT_FLOAT_EQ(ingame.m_Reel_BG->transform.localPosition().x, 270);
     // One grade per cast: a second tap does nothing.
     ingame.Per = 99;
     Tap();

@@ -163,7 +163,7 @@ TEST_F(HudResetsTest, CastShowsOneBarAtItsHeightAndOneArea) {
       }
     GameObject* shownBar = (c.lucky ? ingame.m_LuckCatch_Bar : ingame.m_Catch_Bar).get();
     GameObject* otherBar = (c.lucky ? ingame.m_Catch_Bar : ingame.m_LuckCatch_Bar).get();
-    shownBar->transform.localPosition = {7, 0, 9};
+    shownBar->transform.SetLocalPosition({7, 0, 9});
     GameObject* pointObj = shownBar->Child(c.point);
     ASSERT_NE(pointObj, nullptr);
     auto* point = pointObj->GetOrAddComponent<RecordingCastingPoint>();
@@ -173,9 +173,9 @@ TEST_F(HudResetsTest, CastShowsOneBarAtItsHeightAndOneArea) {
 
     EXPECT_TRUE(shownBar->activeSelf());
     EXPECT_FALSE(otherBar->activeSelf());
-    EXPECT_FLOAT_EQ(shownBar->transform.localPosition.y, c.y);
-    EXPECT_FLOAT_EQ(shownBar->transform.localPosition.x, 7);
-    EXPECT_FLOAT_EQ(shownBar->transform.localPosition.z, 9);
+    EXPECT_FLOAT_EQ(shownBar->transform.localPosition().y, c.y);
+    EXPECT_FLOAT_EQ(shownBar->transform.localPosition().x, 7);
+    EXPECT_FLOAT_EQ(shownBar->transform.localPosition().z, 9);
     V shown;
     for (auto* areas : {&ingame.m_UICatch.m_CatchPointArea, &ingame.m_UICatch.m_LuckyCatchPointArea})
       for (ObjectRef& a : *areas)

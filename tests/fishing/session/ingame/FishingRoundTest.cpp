@@ -254,7 +254,7 @@ TEST_F(FishingRound, TheEndsOfAFightRunTheirStepsInOrder) {
   EXPECT_NE(LastRequestText("fishing_done").find("\"success_yn\":\"Y\""), std::string::npos);
   EXPECT_TRUE(AnyAt("LandingCamera")->activeSelf());
   EXPECT_FALSE(AnyAt("FightingCamera")->activeSelf());
-  EXPECT_EQ(AnyAt("FightingCamera")->transform.localPosition, (engine::Vector3{0, 3.2f, 0}));
+  EXPECT_EQ(AnyAt("FightingCamera")->transform.localPosition(), (engine::Vector3{0, 3.2f, 0}));
 }
 
 TEST_F(FishingRound, ALostFightWaitsForItsAnimationThenOpensTheFailedLanding) {

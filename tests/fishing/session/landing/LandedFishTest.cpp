@@ -88,12 +88,12 @@ TEST_F(LandedFishTest, TheGroundBaitOfferDependsOnTheChumAndTheGrade) {
 TEST_F(LandedFishTest, TheModelIsScaledByTheWholeLengthAndThreeModelsAreTurned) {
   FishSizeTable::FishSizelist = {{"50", "70", "1", "3"}};
   GameObject* fish = GameObject::Create("fish");
-  fish->transform.localPosition = {1, 2, 3};
+  fish->transform.SetLocalPosition({1, 2, 3});
   LandedFish::Pose(*fish, "f101", 59.9f);
-  EXPECT_FLOAT_EQ(fish->transform.localScale.x, 1.9f);  // 59, not 59.9
-  EXPECT_FLOAT_EQ(fish->transform.localScale.y, 1.9f);
-  EXPECT_FLOAT_EQ(fish->transform.localScale.z, 1.9f);
-  EXPECT_FLOAT_EQ(fish->transform.localPosition.x, 0);
+  EXPECT_FLOAT_EQ(fish->transform.localScale().x, 1.9f);  // 59, not 59.9
+  EXPECT_FLOAT_EQ(fish->transform.localScale().y, 1.9f);
+  EXPECT_FLOAT_EQ(fish->transform.localScale().z, 1.9f);
+  EXPECT_FLOAT_EQ(fish->transform.localPosition().x, 0);
   EXPECT_NEAR(fish->transform.localEulerAngles().z, 0, 1e-3);
   for (const char* turned : {"f226_11_05", "f225_11_04", "f167_11_04"}) {
     LandedFish::Pose(*fish, turned, 60);

@@ -72,7 +72,7 @@ TEST_F(StageItems, EachItemShowsItsRaidFishWithTheEnterButtonOrTheLockByLevel) {
   EXPECT_EQ(raid1->name(), "f101_01_01");
   EXPECT_FALSE(Black(raid1));  // raid_clear_yn "Y"
   EXPECT_TRUE(Black(raid2));   // raid_clear_yn "N"
-  EXPECT_EQ(raid1->transform.localPosition, (engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(raid1->transform.localPosition(), (engine::Vector3{0, 0, 0}));
   const MapStageInfo* raidPart = Obj(ItemPath(1, 2) + "/Raid_Item")->GetComponent<MapStageInfo>();
   ASSERT_NE(raidPart, nullptr);
   EXPECT_EQ(raidPart->Map, "1");

@@ -182,7 +182,7 @@ void LandingX::ShowClassPanels() {
 
 void LandingX::SetLandingFishX(GameObject& fishObj) {
   const float scale = FishSizeTable::GetFishScale(Shared().curFishHeight);
-  fishObj.transform.localScale = {scale, scale, scale};
+  fishObj.transform.SetLocalScale({scale, scale, scale});
   fishObj.SetParent(gameObject());
   Subsystems::Get<IFightingFish>().SetLandingFish(fishObj);
 }

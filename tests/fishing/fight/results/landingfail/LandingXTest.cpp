@@ -101,8 +101,8 @@ TEST_F(LandingOpening, FillsTheScreenAndAsksForTheModel) {
   GameObject* model = GameObject::Create("f101_01_01");
   Subsystems::Get<IAfterFight>().SetLandingFishX(*model);
   EXPECT_EQ(model->parent(), screen->gameObject());
-  EXPECT_FLOAT_EQ(model->transform.localScale.x, 2.0f);
-  EXPECT_FLOAT_EQ(model->transform.localScale.z, 2.0f);
+  EXPECT_FLOAT_EQ(model->transform.localScale().x, 2.0f);
+  EXPECT_FLOAT_EQ(model->transform.localScale().z, 2.0f);
   EXPECT_EQ(GameDataObject::GetInstance()->m_Fish->GetLandingFish(), model);
   FishSizeTable::ResetForTests();
 }
