@@ -222,7 +222,10 @@ void GameObject::Translate(Vector3 delta) { SetPosition(position() + rotation() 
 
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
   TW_MAIN_THREAD_ONLY("adding a component");
-  if (c->type_ == typeid(void)) c->type_ = typeid(*c);
+  if (c->type_ == typeid(void)) {
+    const Component& made = *c;  // the dynamic type, read through a plain reference
+    c->type_ = typeid(made);
+  }
   componentView_.push_back(c.get());  // may throw while `c` still owns it
   Component* raw = c.release();
   AttachComponent(raw);
