@@ -20,9 +20,15 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 GameObject::~GameObject() {
   token_->alive = false;
   // Out of the list first: a component's destructor must not find its neighbours half gone.
-  const std::vector<Component*> owned = std::move(componentView_);
-  componentView_.clear();
-  for (Component* c : owned) delete c;
+  Component* few[8];
+  std::vector<Component*> many;
+  Component** owned = few;
+  if (componentView_.size() > std::size(few)) {
+    many.resize(componentView_.size());
+    owned = many.data();
+  }
+  const std::size_t n = componentView_.TakeAll(owned);
+  for (std::size_t i = 0; i < n; ++i) delete owned[i];
 }
 
 namespace {
@@ -226,7 +232,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
     const Component& made = *c;  // the dynamic type, read through a plain reference
     c->type_ = typeid(made);
   }
-  componentView_.push_back(c.get());  // may throw while `c` still owns it
+  componentView_.PushBack(c.get());  // may throw while `c` still owns it
   Component* raw = c.release();
   AttachComponent(raw);
   return raw;
@@ -246,7 +252,7 @@ Component* GameObject::GetComponentByName(std::string_view typeName) const {
 
 bool GameObject::SendMessage(std::string_view name, const Value& arg) {
   bool taken = false;
-  auto comps = componentView_;
+  const std::vector<Component*> comps(componentView_.begin(), componentView_.end());
   for (Component* c : comps) {
     if (!c->destroyed() && c->InvokeMessage(name, arg)) taken = true;
   }

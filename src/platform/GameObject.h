@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ComponentList.h"
 #include "platform/LifeToken.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
@@ -164,7 +166,8 @@ class GameObject {
   T* GetComponentInParent() const;
   /// Component by its registered type name (scene-file name); null if absent.
   Component* GetComponentByName(std::string_view typeName) const;
-  const std::vector<Component*>& components() const { return componentView_; }
+  /// The live list: copy it before adding or destroying components while walking it.
+  std::span<Component* const> components() const { return componentView_.view(); }
   /// Adds a component made elsewhere (scene loader, registry factories).
   Component* AddComponentInstance(std::unique_ptr<Component> c);
 
@@ -218,7 +221,7 @@ class GameObject {
   int liveSlot_ = -1;               // place among the runtime's live objects
   GameObject* parent_ = nullptr;
   SiblingList children_;                   // keeps the children's name hashes: a path walk reads only those
-  std::vector<Component*> componentView_;  // live components, in add order; owned
+  ComponentList componentView_;                // live components, in add order; owned
   std::vector<Component*> pendingComponents_;  // destroyed, their calls still to run
   LifeRef token_ = LifeRef::Make();
   std::shared_ptr<const SceneDesc> sourceDesc_;

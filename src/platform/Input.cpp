@@ -32,7 +32,7 @@ void Queue(InputEvent e) { Runtime::Get().QueueInput(std::make_shared<InputEvent
 template <class F>
 void ToComponents(GameObject* obj, bool disabledToo, F&& fn) {
   // Copy: a handler may add or remove components.
-  auto comps = obj->components();
+  const std::vector<Component*> comps(obj->components().begin(), obj->components().end());
   for (Component* c : comps) {
     if (c->destroyed() || (!disabledToo && !c->enabled()) || !obj->activeInHierarchy()) continue;
     // A failing handler must not end the frame for everyone else.

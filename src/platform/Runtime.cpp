@@ -362,7 +362,7 @@ namespace {
 // the stack for the few an object has, so showing and hiding a tree allocates nothing per object.
 class ComponentSnapshot {
  public:
-  explicit ComponentSnapshot(const std::vector<Component*>& list) : size_(list.size()) {
+  explicit ComponentSnapshot(const ComponentList& list) : size_(list.size()) {
     if (size_ <= kInline) {
       std::copy(list.begin(), list.end(), inline_);
     } else {
@@ -625,11 +625,9 @@ void Runtime::DestroyComponent(Component* c) {
   Unqueue(c);
   GameObject* o = c->gameObject_;
   if (!o) return;
-  auto it = std::find(o->componentView_.begin(), o->componentView_.end(), c);
-  if (it == o->componentView_.end()) return;
   // The queue owns it now; its object keeps a note so that freeing the object first
   // still runs its calls while the object exists.
-  o->componentView_.erase(it);
+  if (!o->componentView_.Remove(c)) return;
   componentDestroyQueue_.push_back(std::unique_ptr<Component>(c));
   o->pendingComponents_.push_back(c);
 }

@@ -23,7 +23,8 @@ void SetChildActive(std::string_view name, std::string_view path, bool active) {
 
 void RunClickHandlers(GameObject& obj) {
   // A handler may change the object's components; walk a copy.
-  const std::vector<engine::Component*> handlers = obj.components();
+  const auto live = obj.components();
+  const std::vector<engine::Component*> handlers(live.begin(), live.end());
   for (engine::Component* c : handlers) {
     if (!c->destroyed()) c->OnClick();
   }
