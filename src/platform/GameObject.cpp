@@ -286,6 +286,11 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 Component::~Component() { token_->alive = false; }
 
+Component::Extras& Component::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
 std::string_view Component::typeName() const { return ComponentRegistry::NameOf(type_); }
 
 void Component::SetEnabled(bool on) {
@@ -302,7 +307,7 @@ Coroutine Component::StartCoroutine(Routine routine, std::string name) {
 }
 
 Coroutine Component::StartCoroutine(std::string_view name) {
-  for (auto& [n, make] : routines_) {
+  for (auto& [n, make] : extras().routines) {
     if (n == name) return StartCoroutine(make(), n);
   }
   Log::Error("StartCoroutine: no routine named " + std::string(name) + " on " +
@@ -322,13 +327,14 @@ void Component::StopCoroutine(const Coroutine& c) {
 void Component::StopAllCoroutines() { Runtime::Get().StopRoutines(this, nullptr); }
 
 bool Component::InvokeMessage(std::string_view name, const Value& arg) {
-  for (auto& [n, fn] : messages_) {
+  if (!extras_) return false;
+  for (auto& [n, fn] : extras_->messages) {
     if (n == name) {
       fn(arg);
       return true;
     }
   }
-  for (auto& [n, make] : routines_) {
+  for (auto& [n, make] : extras_->routines) {
     if (n == name) {
       StartCoroutine(make(), n);
       return true;
@@ -338,11 +344,11 @@ bool Component::InvokeMessage(std::string_view name, const Value& arg) {
 }
 
 void Component::RegisterRoutine(std::string name, std::function<Routine()> make) {
-  routines_.emplace_back(std::move(name), std::move(make));
+  extras().routines.emplace_back(std::move(name), std::move(make));
 }
 
 void Component::RegisterMessage(std::string name, std::function<void(const Value&)> fn) {
-  messages_.emplace_back(std::move(name), std::move(fn));
+  extras().messages.emplace_back(std::move(name), std::move(fn));
 }
 
 // ---- free functions ----

@@ -231,7 +231,12 @@ class GameObject {
 /// The frame passes and broadcasts a component may implement; each keeps its own list.
 enum class Pass { FixedUpdate, Update, LateUpdate, OnGUI, LevelLoaded, Quit, Count };
 inline constexpr int kPassCount = static_cast<int>(Pass::Count);
-inline constexpr unsigned kAllPasses = (1u << kPassCount) - 1;
+inline constexpr unsigned kPassBits = (1u << kPassCount) - 1;
+/// The lifecycle calls a type may leave empty, after the passes in the same mask: showing, hiding
+/// and destroying a rebuilt list's thousands of widgets skip the calls none of them makes.
+enum class Hook { Awake = kPassCount, OnEnable, Start, OnDisable, OnDestroy, End };
+/// Every pass and every call: what a component of an undescribed type takes part in.
+inline constexpr unsigned kAllPasses = (1u << static_cast<int>(Hook::End)) - 1;
 
 class Component {
  public:
@@ -284,13 +289,14 @@ class Component {
   /// Runs a named operation registered with RegisterMessage. False if unknown.
   bool InvokeMessage(std::string_view name, const Value& arg = {});
 
-  /// Set by AddComponent and the registry for the concrete type: the passes it
+  /// Set by AddComponent and the registry for the concrete type: the passes and calls it
   /// implements and how to copy it. Components made elsewhere take part in every pass.
   void DescribeType(unsigned passMask, CopyFn copy) {
     passMask_ = passMask;
     copier_ = copy;
   }
   CopyFn copier() const { return copier_; }
+  bool implements(Hook h) const { return (passMask_ >> static_cast<int>(h)) & 1u; }
 
  protected:
   Component() = default;
@@ -314,9 +320,15 @@ class Component {
   CopyFn copier_ = nullptr;
   int passSlot_[kPassCount] = {-1, -1, -1, -1, -1, -1};  // place in each pass list
   int startSlot_ = -1;                                   // place in the start queue
-  std::vector<std::shared_ptr<RoutineState>> running_;   // its routines (done ones pruned)
-  std::vector<std::pair<std::string, std::function<Routine()>>> routines_;
-  std::vector<std::pair<std::string, std::function<void(const Value&)>>> messages_;
+  // Routines and named operations: most components have none, and a walk over thousands of
+  // components should not fetch three empty lists for each.
+  struct Extras {
+    std::vector<std::shared_ptr<RoutineState>> running;  // its routines (done ones pruned)
+    std::vector<std::pair<std::string, std::function<Routine()>>> routines;
+    std::vector<std::pair<std::string, std::function<void(const Value&)>>> messages;
+  };
+  Extras& extras();
+  std::unique_ptr<Extras> extras_;
   LifeRef token_ = LifeRef::Make();
 
  public:
@@ -346,7 +358,7 @@ Weak<T>::Weak(T* p) : ptr_(p) {
 namespace detail {
 std::vector<GameObject*> AllShownRoots();
 
-// Whether T overrides a pass. An override T keeps private cannot be named here: it counts.
+// Whether T overrides a pass or call. An override T keeps private cannot be named here: it counts.
 #define TW_PASS_BIT(fn, sig, pass)                                                 \
   if constexpr (requires { &T::fn; }) {                                            \
     if (!std::is_same_v<decltype(&T::fn), sig>) m |= 1u << static_cast<int>(pass); \
@@ -362,6 +374,11 @@ constexpr unsigned PassMaskOf() {
   TW_PASS_BIT(OnGUI, void(Component::*)(), Pass::OnGUI)
   TW_PASS_BIT(OnLevelWasLoaded, void(Component::*)(int), Pass::LevelLoaded)
   TW_PASS_BIT(OnApplicationQuit, void(Component::*)(), Pass::Quit)
+  TW_PASS_BIT(Awake, void(Component::*)(), Hook::Awake)
+  TW_PASS_BIT(OnEnable, void(Component::*)(), Hook::OnEnable)
+  TW_PASS_BIT(Start, void(Component::*)(), Hook::Start)
+  TW_PASS_BIT(OnDisable, void(Component::*)(), Hook::OnDisable)
+  TW_PASS_BIT(OnDestroy, void(Component::*)(), Hook::OnDestroy)
   return m;
 }
 #undef TW_PASS_BIT

@@ -222,7 +222,7 @@ void Runtime::SetFrameRate(float fps) {
 GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLifecycle,
                                std::size_t children) {
   TW_MAIN_THREAD_ONLY("creating an object");
-  auto obj = std::unique_ptr<GameObject>(new GameObject());
+  auto obj = std::unique_ptr<GameObject>(new GameObject);  // every member has its own initialiser
   GameObject* o = obj.get();
   o->name_ = std::move(name);
   o->nameHash_ = TextHash{}(o->name_);
@@ -393,11 +393,11 @@ void Runtime::OnActivated(GameObject* obj) {
 void Runtime::Wake(Component* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
-    Guarded("Awake", c, [&] { c->Awake(); });
+    if (c->implements(Hook::Awake)) Guarded("Awake", c, [&] { c->Awake(); });
   }
   if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) {
     c->enabledCalled_ = true;
-    Guarded("OnEnable", c, [&] { c->OnEnable(); });
+    if (c->implements(Hook::OnEnable)) Guarded("OnEnable", c, [&] { c->OnEnable(); });
   }
   if (c->destroyed_) return;
   QueueStart(c);
@@ -418,7 +418,10 @@ void Runtime::Unqueue(Component* c) {
     startQueue_[static_cast<size_t>(c->startSlot_)] = nullptr;
   c->startSlot_ = -1;
   c->startQueued_ = false;
-  for (int p = 0; p < kPassCount; ++p) Delist(p, c);
+  if (!(c->passMask_ & kPassBits)) return;
+  for (int p = 0; p < kPassCount; ++p) {
+    if (c->passSlot_[p] != -1) Delist(p, c);
+  }
 }
 
 // The end of a component's life, once: disable if it was enabled, then destroy if it woke.
@@ -427,9 +430,9 @@ void Runtime::Retire(Component* c) {
   c->retired_ = true;
   if (c->enabledCalled_) {
     c->enabledCalled_ = false;
-    Guarded("OnDisable", c, [&] { c->OnDisable(); });
+    if (c->implements(Hook::OnDisable)) Guarded("OnDisable", c, [&] { c->OnDisable(); });
   }
-  if (c->awoken_) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+  if (c->awoken_ && c->implements(Hook::OnDestroy)) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
 }
 
 void Runtime::OnDeactivated(GameObject* obj) {
@@ -439,7 +442,7 @@ void Runtime::OnDeactivated(GameObject* obj) {
     StopRoutines(c, nullptr);
     if (c->enabledCalled_ && !c->destroyed_) {
       c->enabledCalled_ = false;
-      Guarded("OnDisable", c, [&] { c->OnDisable(); });
+      if (c->implements(Hook::OnDisable)) Guarded("OnDisable", c, [&] { c->OnDisable(); });
     }
     if (!c->destroyed_) Relist(c);
   }
@@ -453,11 +456,11 @@ void Runtime::OnComponentEnabled(Component* c, bool on) {
   }
   if (on && !c->enabledCalled_) {
     c->enabledCalled_ = true;
-    Guarded("OnEnable", c, [&] { c->OnEnable(); });
+    if (c->implements(Hook::OnEnable)) Guarded("OnEnable", c, [&] { c->OnEnable(); });
     if (!c->destroyed_) QueueStart(c);
   } else if (!on && c->enabledCalled_) {
     c->enabledCalled_ = false;
-    Guarded("OnDisable", c, [&] { c->OnDisable(); });
+    if (c->implements(Hook::OnDisable)) Guarded("OnDisable", c, [&] { c->OnDisable(); });
   }
   if (!c->destroyed_) Relist(c);
 }
@@ -477,6 +480,7 @@ bool Runtime::Wants(const Component* c, int pass) const {
 }
 
 void Runtime::Relist(Component* c) {
+  if (!(c->passMask_ & kPassBits)) return;  // in no pass list, ever
   for (int p = 0; p < kPassCount; ++p) {
     bool want = Wants(c, p);
     if (want && c->passSlot_[p] == -1)
@@ -700,7 +704,7 @@ Coroutine Runtime::Start(Component* owner, Routine r, std::string name) {
   s->owner = owner;
   s->name = std::move(name);
   routines_.push_back(s);
-  auto& mine = owner->running_;
+  auto& mine = owner->extras().running;
   if (mine.size() == mine.capacity()) std::erase_if(mine, [](auto& x) { return x->done; });
   mine.push_back(s);
   Resume(s);
@@ -737,7 +741,8 @@ void Runtime::StopRoutine(const std::shared_ptr<RoutineState>& s) {
 }
 
 void Runtime::StopRoutines(Component* owner, const std::string* name) {
-  auto& mine = owner->running_;
+  if (!owner->extras_) return;
+  auto& mine = owner->extras_->running;
   for (auto& s : mine) {
     if (!s->done && (!name || s->name == *name)) s->Finish();
   }
@@ -796,7 +801,7 @@ void Runtime::RunStarts() {
     if (c->destroyed_ || c->started_) continue;
     if (!c->isActiveAndEnabled()) continue;  // queued again when it next shows
     c->started_ = true;
-    Guarded("Start", c, [&] { c->Start(); });
+    if (c->implements(Hook::Start)) Guarded("Start", c, [&] { c->Start(); });
     if (!c->destroyed_) Relist(c);
   }
   startQueue_.clear();
