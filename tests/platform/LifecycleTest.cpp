@@ -296,6 +296,106 @@ TEST_F(Lifecycle, AnObjectMovedToTheRootStaysInItsScene) {
   EXPECT_NE(GameObject::Find("KeptChild"), nullptr);
 }
 
+namespace {
+// Each lifecycle call, overridden in the ways a type may do it.
+struct Logs : Component {
+  void Say(const char* call) { gCalls.push_back(std::string(typeName()) + "." + call); }
+};
+struct PublicCalls : Logs {
+  void Awake() override { Say("Awake"); }
+  void OnEnable() override { Say("OnEnable"); }
+  void Start() override { Say("Start"); }
+  void OnDisable() override { Say("OnDisable"); }
+  void OnDestroy() override { Say("OnDestroy"); }
+};
+class PrivateCalls : public Logs {
+  void Awake() override { Say("Awake"); }
+  void OnEnable() override { Say("OnEnable"); }
+  void Start() override { Say("Start"); }
+  void OnDisable() override { Say("OnDisable"); }
+  void OnDestroy() override { Say("OnDestroy"); }
+};
+struct InheritedCalls : PublicCalls {};
+struct SomeCalls : Logs {
+  void OnDisable() override { Say("OnDisable"); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, EveryCallATypeMakesReachesItHoweverTheComponentWasMade) {
+  ComponentRegistry::Register<PublicCalls>("PublicCalls");
+  ComponentRegistry::Register<PrivateCalls>("PrivateCalls");
+  ComponentRegistry::Register<InheritedCalls>("InheritedCalls");
+  ComponentRegistry::Register<SomeCalls>("SomeCalls");
+  WriteAsset("2D/Prefebs/Calls.prefab", R"(object "Calls"
+  component PublicCalls
+  component PrivateCalls
+  component InheritedCalls
+  component SomeCalls
+)");
+  const auto inCode = [] {
+    GameObject* o = GameObject::Create("Calls");
+    o->AddComponent<PublicCalls>();
+    o->AddComponent<PrivateCalls>();
+    o->AddComponent<InheritedCalls>();
+    o->AddComponent<SomeCalls>();
+    return o;
+  };
+  struct Case {
+    const char* how;
+    std::function<GameObject*()> make;
+  };
+  const Case cases[] = {
+      {"added in code", inCode},
+      {"made from a file", [] { return Instantiate(LoadTemplate("2D/Prefebs/Calls")); }},
+      {"made elsewhere",
+       [] {
+         GameObject* o = GameObject::Create("Calls");
+         for (const char* type : {"PublicCalls", "PrivateCalls", "InheritedCalls", "SomeCalls"})
+           o->AddComponentInstance(ComponentRegistry::Make(*ComponentRegistry::Find(type)));
+         return o;
+       }},
+      {"copied from a live object",
+       [&] {
+         GameObject* original = inCode();
+         gCalls.clear();
+         GameObject* copy = Instantiate(original);
+         const std::size_t made = gCalls.size();
+         DestroyImmediate(original);
+         gCalls.resize(made);  // the original's end
+         return copy;
+       }},
+  };
+  // Each line: the calls of one step, in component order; SomeCalls makes only OnDisable.
+  const std::vector<std::pair<std::vector<std::string>, bool>> steps = {
+      {{"Awake", "OnEnable"}, false},     // made and shown
+      {{"Start"}, false},                 // the next frame
+      {{"OnDisable"}, true},              // hidden
+      {{"OnEnable"}, false},              // shown again
+      {{"OnDisable", "OnDestroy"}, true}  // destroyed
+  };
+  std::vector<std::string> expected;
+  for (const auto& [calls, some] : steps) {
+    for (const char* type : {"PublicCalls", "PrivateCalls", "InheritedCalls", "SomeCalls"}) {
+      const bool makesThem = std::string(type) != "SomeCalls";
+      for (const std::string& call : calls) {
+        if (makesThem || (some && call == "OnDisable")) expected.push_back(std::string(type) + "." + call);
+      }
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    gCalls.clear();
+    GameObject* made = c.make();
+    ASSERT_NE(made, nullptr);
+    Step();
+    made->SetActive(false);
+    made->SetActive(true);
+    Destroy(made);
+    Step();
+    EXPECT_EQ(gCalls, expected);
+  }
+}
+
 TEST_F(Lifecycle, ACopyTakesTheCurrentState) {
   WriteAsset("2D/Prefebs/Row.prefab", R"(object "Row"
   component UILabel
