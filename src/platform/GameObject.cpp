@@ -129,6 +129,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent) {
     parent->children_.PushBack(this);
+    rt.Reparented(parent);
   } else {
     sceneId_ = scene;
     rt.AddRoot(this);

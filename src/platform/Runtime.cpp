@@ -233,6 +233,7 @@ GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLi
   if (parent) {
     o->parent_ = parent;
     parent->children_.PushBack(o);
+    if (parent->destroyed_) doomedTreesChanged_ = true;
   } else {
     o->sceneId_ = currentSceneId_;
     roots_.PushBack(o);
@@ -353,6 +354,7 @@ void Runtime::Rename(GameObject* o, const std::string& oldName) {
 
 void Runtime::RegisterComponent(GameObject* obj, Component* c) {
   c->creationIndex_ = nextCreation_++;
+  if (obj->destroyed_) doomedTreesChanged_ = true;
   if (obj->activeInHierarchy_) Wake(c);
 }
 
@@ -554,34 +556,42 @@ void Runtime::Walk(Pass pass, F&& fn) {
 // ---- destruction ----
 
 // Detaches `top` and marks its tree destroyed: lookups, lists and passes stop seeing it.
-void Runtime::MarkDestroyed(GameObject* top) {
+bool Runtime::MarkDestroyed(GameObject* top) {
   if (top->parent_) {
     top->parent_->children_.Remove(top);
     top->parent_ = nullptr;
   } else {
     RemoveRoot(top);
   }
-  MarkTreeDestroyed(top);
+  return MarkTreeDestroyed(top);
 }
 
-void Runtime::MarkTreeDestroyed(GameObject* o) {
+bool Runtime::CallsDue(const Component* c) {
+  return !c->retired_ && ((c->enabledCalled_ && c->implements(Hook::OnDisable)) ||
+                          (c->awoken_ && c->implements(Hook::OnDestroy)));
+}
+
+bool Runtime::MarkTreeDestroyed(GameObject* o) {
   o->destroyed_ = true;
   o->token_->alive = false;
   names_->Remove(o, o->name_);
+  bool calls = false;
   for (Component* c : o->componentView_) {
     StopRoutines(c, nullptr);
     c->destroyed_ = true;
     c->token_->alive = false;
     Unqueue(c);
+    calls = calls || CallsDue(c);
   }
-  for (GameObject* c : o->children_.items()) MarkTreeDestroyed(c);
+  for (GameObject* c : o->children_.items()) calls = MarkTreeDestroyed(c) || calls;
+  return calls;
 }
 
 void Runtime::DestroyDeferred(GameObject* obj) {
   TW_MAIN_THREAD_ONLY("destroying an object");
   if (obj->destroyed_) return;
-  MarkDestroyed(obj);
-  destroyQueue_.push_back(obj);
+  const bool calls = MarkDestroyed(obj);
+  destroyQueue_.push_back({obj, calls});
 }
 
 void Runtime::DestroyChildrenOf(GameObject* holder) {
@@ -591,8 +601,8 @@ void Runtime::DestroyChildrenOf(GameObject* holder) {
   for (GameObject* c : kids) {
     c->parent_ = nullptr;
     if (c->destroyed_) continue;
-    MarkTreeDestroyed(c);
-    destroyQueue_.push_back(c);
+    const bool calls = MarkTreeDestroyed(c);
+    destroyQueue_.push_back({c, calls});
   }
 }
 
@@ -605,7 +615,8 @@ void Runtime::DestroyNow(GameObject* obj) {
     // Inside a tree destroyed earlier this frame: cut it out so it is freed once, now.
     obj->parent_->children_.Remove(obj);
     obj->parent_ = nullptr;
-  } else if (auto it = std::find(destroyQueue_.begin(), destroyQueue_.end(), obj);
+  } else if (auto it = std::find_if(destroyQueue_.begin(), destroyQueue_.end(),
+                                    [obj](const Doomed& d) { return d.top == obj; });
              it != destroyQueue_.end()) {
     destroyQueue_.erase(it);
   }
@@ -654,7 +665,9 @@ void Runtime::Release(GameObject* obj) {
       c->gameObject_ = nullptr;
     }
     o->pendingComponents_.clear();
-    for (Component* c : o->componentView_) Unqueue(c);
+    for (Component* c : o->componentView_) {
+      if (!c->destroyed_) Unqueue(c);  // joined after its object was marked; the rest left the queues then
+    }
     names_->Free(o);
   }
 }
@@ -675,12 +688,15 @@ void Runtime::FreeDestroyed() {
     comps.clear();
     auto objs = std::move(destroyQueue_);
     destroyQueue_.clear();
-    for (GameObject* o : objs) RunDestroyCallbacks(o);
+    for (const Doomed& d : objs) {
+      if (d.calls || doomedTreesChanged_) RunDestroyCallbacks(d.top);
+    }
     // A destroy call may have destroyed part of this batch at once: that part left the tree.
-    for (GameObject* o : objs) {
-      if (!o->immediate_) Release(o);
+    for (const Doomed& d : objs) {
+      if (!d.top->immediate_) Release(d.top);
     }
   }
+  doomedTreesChanged_ = false;
   // Destroyed at once inside a callback: their calls have run, only the memory is left.
   if (releaseQueue_.empty()) return;
   auto released = std::move(releaseQueue_);

@@ -52,6 +52,10 @@ class Runtime {
   /// A copy of `original` as it is now, under `parent`, its lifecycle held (see ReleaseLifecycle).
   GameObject* CopyTree(const GameObject* original, GameObject* parent);
   void RegisterComponent(GameObject* obj, Component* c);
+  /// An object moved under `parent`: under a destroyed one, it goes with that tree.
+  void Reparented(const GameObject* parent) {
+    if (parent && parent->destroyed()) doomedTreesChanged_ = true;
+  }
   void OnActivated(GameObject* obj);
   void OnDeactivated(GameObject* obj);
   void OnComponentEnabled(Component* c, bool on);
@@ -99,8 +103,10 @@ class Runtime {
   void Retire(Component* c);
   void MarkShown(GameObject* o, bool parentShown, std::vector<GameObject*>& shown,
                  std::vector<GameObject*>& hidden);
-  void MarkDestroyed(GameObject* top);
-  void MarkTreeDestroyed(GameObject* top);
+  /// Each returns whether a component of the tree has an OnDisable or OnDestroy call due.
+  bool MarkDestroyed(GameObject* top);
+  bool MarkTreeDestroyed(GameObject* top);
+  static bool CallsDue(const Component* c);
   void RunFixedSteps();
   void RunStarts();
   void ResumeRoutines(bool endOfFrame);
@@ -140,7 +146,14 @@ class Runtime {
   PassList passes_[kPassCount];
   std::vector<Component*> startQueue_;  // null where one left
   std::vector<std::shared_ptr<RoutineState>> routines_;
-  std::vector<GameObject*> destroyQueue_;
+  // A tree whose components have no calls due skips the walk that would make them, unless a
+  // component joined a doomed tree after it was marked.
+  struct Doomed {
+    GameObject* top;
+    bool calls;
+  };
+  std::vector<Doomed> destroyQueue_;
+  bool doomedTreesChanged_ = false;
   std::vector<GameObject*> releaseQueue_;  // destroyed at once inside a callback; freed at frame end
   std::vector<std::unique_ptr<Component>> componentDestroyQueue_;
   std::vector<int> sceneLoadedQueue_;

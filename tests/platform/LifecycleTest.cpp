@@ -276,6 +276,39 @@ TEST_F(Lifecycle, DestroyChildrenDetachesThemAtOnceAndEndsEachOnce) {
   EXPECT_EQ(gDestroyed, (std::map<std::string, int>{{"lone", 1}, {"r0", 1}, {"r1", 1}, {"r2", 1}}));
 }
 
+TEST_F(Lifecycle, WhatJoinsATreeWithNothingToEndAfterItsDestroyIsStillEnded) {
+  struct Case {
+    const char* how;
+    std::function<void(GameObject* doomed)> join;
+  };
+  const Case cases[] = {
+      {"a component added to it", [](GameObject* doomed) { Traced(doomed, "late"); }},
+      {"a child made under it", [](GameObject* doomed) { Traced(GameObject::Create("Late", doomed), "late"); }},
+      {"a live object moved under it",
+       [](GameObject* doomed) {
+         GameObject* moved = GameObject::Create("Late");
+         Traced(moved, "late");
+         moved->SetParent(doomed);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    gDestroyed.clear();
+    const std::size_t before = Runtime::Get().liveObjectCount();
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* quiet = GameObject::Create("Quiet", holder);  // nothing on it makes a destroy call
+    quiet->AddComponent<Marker>();
+    GameObject::Create("Leaf", quiet)->AddComponent<Marker>();
+    Step();
+    DestroyChildren(holder);
+    c.join(quiet);
+    Destroy(holder);
+    Step();
+    EXPECT_EQ(gDestroyed, (std::map<std::string, int>{{"late", 1}}));
+    EXPECT_EQ(Runtime::Get().liveObjectCount(), before);
+  }
+}
+
 TEST_F(Lifecycle, AnObjectMovedToTheRootStaysInItsScene) {
   WriteAsset("scenes/Scene_Title.scene", "object \"Holder\"\n");
   WriteAsset("scenes/Scene_main.scene", "object \"Main\"\n");
