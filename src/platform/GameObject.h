@@ -220,8 +220,8 @@ class GameObject {
   int siblingSlot_ = -1;            // place in its parent's child list, or among the roots
   int liveSlot_ = -1;               // place among the runtime's live objects
   GameObject* parent_ = nullptr;
-  SiblingList children_;                   // keeps the children's name hashes: a path walk reads only those
-  ComponentList componentView_;                // live components, in add order; owned
+  SiblingList children_;         // keeps the children's name hashes: a path walk reads only those
+  ComponentList componentView_;  // live components, in add order; owned
   std::vector<Component*> pendingComponents_;  // destroyed, their calls still to run
   LifeRef token_ = LifeRef::Make();
   std::shared_ptr<const SceneDesc> sourceDesc_;

@@ -283,7 +283,8 @@ TEST_F(Lifecycle, WhatJoinsATreeWithNothingToEndAfterItsDestroyIsStillEnded) {
   };
   const Case cases[] = {
       {"a component added to it", [](GameObject* doomed) { Traced(doomed, "late"); }},
-      {"a child made under it", [](GameObject* doomed) { Traced(GameObject::Create("Late", doomed), "late"); }},
+      {"a child made under it",
+       [](GameObject* doomed) { Traced(GameObject::Create("Late", doomed), "late"); }},
       {"a live object moved under it",
        [](GameObject* doomed) {
          GameObject* moved = GameObject::Create("Late");
