@@ -665,6 +665,11 @@ void Runtime::Release(GameObject* obj) {
       c->gameObject_ = nullptr;
     }
     o->pendingComponents_.clear();
+    if (!o->destroyed_) {
+      // Made or moved under the tree after it was destroyed: out of the lookups before it goes.
+      o->destroyed_ = true;
+      names_->Remove(o, o->name_);
+    }
     for (Component* c : o->componentView_) {
       if (!c->destroyed_) Unqueue(c);  // joined after its object was marked; the rest left the queues then
     }

@@ -276,7 +276,7 @@ TEST_F(Lifecycle, DestroyChildrenDetachesThemAtOnceAndEndsEachOnce) {
   EXPECT_EQ(gDestroyed, (std::map<std::string, int>{{"lone", 1}, {"r0", 1}, {"r1", 1}, {"r2", 1}}));
 }
 
-TEST_F(Lifecycle, WhatJoinsATreeWithNothingToEndAfterItsDestroyIsStillEnded) {
+TEST_F(Lifecycle, WhatJoinsATreeAfterItsDestroyIsStillEndedAndForgotten) {
   struct Case {
     const char* how;
     std::function<void(GameObject* doomed)> join;
@@ -307,6 +307,7 @@ TEST_F(Lifecycle, WhatJoinsATreeWithNothingToEndAfterItsDestroyIsStillEnded) {
     Step();
     EXPECT_EQ(gDestroyed, (std::map<std::string, int>{{"late", 1}}));
     EXPECT_EQ(Runtime::Get().liveObjectCount(), before);
+    EXPECT_TRUE(Runtime::Get().ObjectsNamed("Late").empty());  // freed: no name finds it
   }
 }
 
