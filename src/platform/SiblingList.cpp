@@ -4,6 +4,9 @@
 
 namespace engine {
 
+const std::vector<GameObject*> SiblingList::kNoItems;
+const std::vector<std::size_t> SiblingList::kNoHashes;
+
 int SiblingList::IndexOf(const GameObject* o) const {
   if (!Contains(o)) return -1;
   Squeeze();
@@ -12,70 +15,77 @@ int SiblingList::IndexOf(const GameObject* o) const {
 
 bool SiblingList::Contains(const GameObject* o) const {
   const int s = o->siblingSlot_;
-  return s >= 0 && static_cast<std::size_t>(s) < items_.size() && items_[static_cast<std::size_t>(s)] == o;
+  return lists_ && s >= 0 && static_cast<std::size_t>(s) < lists_->items.size() &&
+         lists_->items[static_cast<std::size_t>(s)] == o;
 }
 
 void SiblingList::PushBack(GameObject* o) {
-  o->siblingSlot_ = static_cast<int>(items_.size());
-  items_.push_back(o);
-  hashes_.push_back(o->nameHash_);
+  Lists& l = Made();
+  o->siblingSlot_ = static_cast<int>(l.items.size());
+  l.items.push_back(o);
+  l.hashes.push_back(o->nameHash_);
 }
 
 void SiblingList::Insert(GameObject* o, std::size_t at) {
   Squeeze();
-  if (at >= items_.size()) {
+  Lists& l = Made();
+  if (at >= l.items.size()) {
     PushBack(o);
     return;
   }
   const auto pos = static_cast<std::ptrdiff_t>(at);
-  items_.insert(items_.begin() + pos, o);
-  hashes_.insert(hashes_.begin() + pos, o->nameHash_);
-  for (std::size_t i = at; i < items_.size(); ++i) items_[i]->siblingSlot_ = static_cast<int>(i);
+  l.items.insert(l.items.begin() + pos, o);
+  l.hashes.insert(l.hashes.begin() + pos, o->nameHash_);
+  for (std::size_t i = at; i < l.items.size(); ++i) l.items[i]->siblingSlot_ = static_cast<int>(i);
 }
 
 bool SiblingList::Remove(GameObject* o) {
   if (!Contains(o)) return false;
-  items_[static_cast<std::size_t>(o->siblingSlot_)] = nullptr;
+  Lists& l = *lists_;
+  l.items[static_cast<std::size_t>(o->siblingSlot_)] = nullptr;
   o->siblingSlot_ = -1;
-  ++holes_;
+  ++l.holes;
   // Holes at the end cost nothing to drop; many elsewhere are squeezed out before
   // they outnumber the members.
-  while (!items_.empty() && !items_.back()) {
-    items_.pop_back();
-    hashes_.pop_back();
-    --holes_;
+  while (!l.items.empty() && !l.items.back()) {
+    l.items.pop_back();
+    l.hashes.pop_back();
+    --l.holes;
   }
-  if (holes_ * 2 > items_.size()) Squeeze();
+  if (l.holes * 2 > l.items.size()) Squeeze();
   return true;
 }
 
 void SiblingList::SetHash(const GameObject* o, std::size_t hash) {
-  if (Contains(o)) hashes_[static_cast<std::size_t>(o->siblingSlot_)] = hash;
+  if (Contains(o)) lists_->hashes[static_cast<std::size_t>(o->siblingSlot_)] = hash;
 }
 
 std::vector<GameObject*> SiblingList::TakeAll() {
+  if (!lists_) return {};
   Squeeze();
-  for (GameObject* o : items_) o->siblingSlot_ = -1;
-  hashes_.clear();
-  std::vector<GameObject*> out = std::move(items_);
-  items_.clear();
+  Lists& l = *lists_;
+  for (GameObject* o : l.items) o->siblingSlot_ = -1;
+  l.hashes.clear();
+  std::vector<GameObject*> out = std::move(l.items);
+  l.items.clear();
   return out;
 }
 
 void SiblingList::Squeeze() const {
-  if (holes_ == 0) return;
+  if (!lists_ || lists_->holes == 0) return;
+  Lists& l = *lists_;
   std::size_t w = 0;
-  for (std::size_t r = 0; r < items_.size(); ++r) {
-    GameObject* o = items_[r];
+  for (std::size_t r = 0; r < l.items.size(); ++r) {
+    GameObject* o = l.items[r];
     if (!o) continue;
     o->siblingSlot_ = static_cast<int>(w);
-    items_[w] = o;
-    hashes_[w] = hashes_[r];
+    l.items[w] = o;
+    l.hashes[w] = l.hashes[r];
     ++w;
   }
-  items_.resize(w);
-  hashes_.resize(w);
-  holes_ = 0;
+  l.items.resize(w);
+  l.hashes.resize(w);
+  l.holes = 0;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // squeezes the holes out first. Appending, removing and asking a member's index cost
 // O(1) amortised; the order is the order of appends and inserts, as a plain vector's.
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -12,17 +13,19 @@ class GameObject;
 
 class SiblingList {
  public:
-  std::size_t size() const { return items_.size() - holes_; }
+  std::size_t size() const { return lists_ ? lists_->items.size() - lists_->holes : 0; }
   bool empty() const { return size() == 0; }
   /// The members in order, without holes.
   const std::vector<GameObject*>& items() const {
+    if (!lists_) return kNoItems;
     Squeeze();
-    return items_;
+    return lists_->items;
   }
   /// The members' name hashes, beside items().
   const std::vector<std::size_t>& hashes() const {
+    if (!lists_) return kNoHashes;
     Squeeze();
-    return hashes_;
+    return lists_->hashes;
   }
   GameObject* at(std::size_t i) const { return items()[i]; }
   /// Place among the members, or -1 for an object that is not one.
@@ -31,8 +34,10 @@ class SiblingList {
 
   /// Room for `n` members without growing.
   void Reserve(std::size_t n) {
-    items_.reserve(n);
-    hashes_.reserve(n);
+    if (n == 0) return;
+    Lists& l = Made();
+    l.items.reserve(n);
+    l.hashes.reserve(n);
   }
   void PushBack(GameObject* o);
   /// Inserts at `at` (clamped to the end); shifts the later members.
@@ -44,12 +49,22 @@ class SiblingList {
   std::vector<GameObject*> TakeAll();
 
  private:
+  // Most objects are leaves: their list is one null pointer, not two empty vectors.
+  struct Lists {
+    std::vector<GameObject*> items;  // null where one left
+    std::vector<std::size_t> hashes;
+    std::size_t holes = 0;
+  };
+  static const std::vector<GameObject*> kNoItems;
+  static const std::vector<std::size_t> kNoHashes;
+  Lists& Made() {
+    if (!lists_) lists_ = std::make_unique<Lists>();
+    return *lists_;
+  }
   void Squeeze() const;
 
   // Squeezing renumbers the members without changing the list as a reader sees it.
-  mutable std::vector<GameObject*> items_;  // null where one left
-  mutable std::vector<std::size_t> hashes_;
-  mutable std::size_t holes_ = 0;
+  std::unique_ptr<Lists> lists_;
 };
 
 }  // namespace engine
