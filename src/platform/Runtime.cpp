@@ -17,14 +17,11 @@
 namespace engine {
 
 namespace {
-// FNV-1a: object names are short, and a path walk hashes each of its segments.
+// Every object's name is hashed when it is made and again by the name index, and a path walk
+// hashes each of its segments: the library's hash takes eight bytes a step.
 struct TextHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view s) const {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-    return static_cast<std::size_t>(h);
-  }
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
 // A list in creation order whose members know their place: removal leaves a hole,
