@@ -116,20 +116,14 @@ void ColliderRegistry::Refresh() {
       dirty_[kept++] = c;
       continue;
     }
-    if (!o->parent()) {
-      const Transform& t = o->transform;
-      e.box = Around(t.localRotation() * Vector3::Scale(t.localScale(), c->center()) + t.localPosition(),
-                     Vector3::Scale(t.localScale(), c->size()));
-    } else {
-      // Rows of a list share their parent, and a subtree's colliders are marked together.
-      if (o->parent() != parentOfLast) {
-        parentOfLast = o->parent();
-        parentPose = WorldPose(parentOfLast);
-      }
-      const Pose pose = Below(parentPose, o->transform);
-      e.box = Around(pose.rotation * Vector3::Scale(pose.scale, c->center()) + pose.position,
-                     Vector3::Scale(pose.scale, c->size()));
+    // Rows of a list share their parent, and a subtree's colliders are marked together.
+    if (o->parent() && o->parent() != parentOfLast) {
+      parentOfLast = o->parent();
+      parentPose = WorldPose(parentOfLast);
     }
+    const Pose pose = o->parent() ? Below(parentPose, o->transform) : WorldPose(o);
+    e.box = Around(pose.rotation * Vector3::Scale(pose.scale, c->center()) + pose.position,
+                   Vector3::Scale(pose.scale, c->size()));
     e.placed = true;
     e.dirtyAt = -1;
     o->transform.hadCollider_ = true;

@@ -17,6 +17,16 @@ class ComponentList {
   ComponentList() = default;
   ComponentList(const ComponentList&) = delete;
   ComponentList& operator=(const ComponentList&) = delete;
+  /// Takes the members; `from` is left empty.
+  ComponentList(ComponentList&& from) noexcept : size_(from.size_), capacity_(from.capacity_) {
+    if (from.onHeap()) {
+      heap_ = from.heap_;
+    } else {
+      std::memcpy(inline_, from.inline_, sizeof inline_);
+    }
+    from.size_ = 0;
+    from.capacity_ = kInline;
+  }
   ~ComponentList() {
     if (onHeap()) delete[] heap_;
   }
@@ -43,13 +53,6 @@ class ComponentList {
       return true;
     }
     return false;
-  }
-  /// Hands the members to `out` (room for size() of them) and empties the list.
-  std::size_t TakeAll(Component** out) {
-    const std::size_t n = size_;
-    std::memcpy(out, data(), n * sizeof(Component*));
-    size_ = 0;
-    return n;
   }
   void Reserve(std::size_t n) {
     if (n > capacity_) Grow(static_cast<std::uint32_t>(n));

@@ -1,6 +1,7 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/BlockPool.h"
 #include "platform/ColliderRegistry.h"
@@ -20,15 +21,8 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 GameObject::~GameObject() {
   token_->alive = false;
   // Out of the list first: a component's destructor must not find its neighbours half gone.
-  Component* few[8];
-  std::vector<Component*> many;
-  Component** owned = few;
-  if (componentView_.size() > std::size(few)) {
-    many.resize(componentView_.size());
-    owned = many.data();
-  }
-  const std::size_t n = componentView_.TakeAll(owned);
-  for (std::size_t i = 0; i < n; ++i) delete owned[i];
+  const ComponentList owned(std::move(componentView_));
+  for (Component* c : owned) delete c;
 }
 
 namespace {

@@ -230,7 +230,7 @@ GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLi
   if (parent) {
     o->parent_ = parent;
     parent->children_.PushBack(o);
-    if (parent->destroyed_) doomedTreesChanged_ = true;
+    Reparented(parent);
   } else {
     o->sceneId_ = currentSceneId_;
     roots_.PushBack(o);
@@ -240,14 +240,15 @@ GameObject* Runtime::NewObject(std::string name, GameObject* parent, bool holdLi
   return o;
 }
 
-void Runtime::ReleaseLifecycle(GameObject* root) {
-  EachInTree(root, [](GameObject* o) { o->inScene_ = false; });
-  UpdateShown(&root, 1);
-}
+void Runtime::ReleaseLifecycle(GameObject* root) { ReleaseTrees(&root, 1); }
 
 void Runtime::ReleaseLifecycle(const std::vector<GameObject*>& roots) {
-  for (GameObject* r : roots) EachInTree(r, [](GameObject* o) { o->inScene_ = false; });
-  UpdateShown(roots.data(), roots.size());
+  ReleaseTrees(roots.data(), roots.size());
+}
+
+void Runtime::ReleaseTrees(GameObject* const* roots, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) EachInTree(roots[i], [](GameObject* o) { o->inScene_ = false; });
+  UpdateShown(roots, count);
 }
 
 void Runtime::MarkShown(GameObject* o, bool parentShown, std::vector<GameObject*>& shown,

@@ -101,6 +101,7 @@ class Runtime {
   void QueueStart(Component* c);
   void Unqueue(Component* c);
   void Retire(Component* c);
+  void ReleaseTrees(GameObject* const* roots, std::size_t count);
   void MarkShown(GameObject* o, bool parentShown, std::vector<GameObject*>& shown,
                  std::vector<GameObject*>& hidden);
   /// Each returns whether a component of the tree has an OnDisable or OnDestroy call due.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ComponentList.h"
@@ -38,10 +39,9 @@ TEST(ComponentList, KeepsOrderThroughRemovalsOnEitherSideOfItsInlineRoom) {
       list.PushBack(P(100));
       expected.push_back(P(100));
       EXPECT_EQ(Items(list), expected);
-      std::vector<Component*> taken(list.size());
-      EXPECT_EQ(list.TakeAll(taken.data()), expected.size());
-      EXPECT_EQ(taken, expected);
-      EXPECT_TRUE(list.empty());
+      const ComponentList taken(std::move(list));
+      EXPECT_EQ(Items(taken), expected);
+      EXPECT_TRUE(list.empty());  // a list moved from is left empty
     }
   }
 }
