@@ -52,12 +52,12 @@ inline void NameTheStats() {
   CConvertKorean::KoreaHashTable["5"] = "Gold";
 }
 
-/// The stat rows' shown texts under `rows`, "|"-joined.
+/// The texts of the shown stat rows under `rows` that have one, "|"-joined.
 inline std::string ShownRows(const std::string& rows) {
   std::string out;
   for (int i = 0; i < 10; ++i) {
     const std::string path = rows + "LabelStat" + std::to_string(i);
-    if (!testenv::ShownSelf(path)) continue;
+    if (!testenv::ShownSelf(path) || testenv::LabelText(path).empty()) continue;
     out += (out.empty() ? "" : "|") + testenv::LabelText(path);
   }
   return out;

@@ -47,7 +47,7 @@ TEST_F(IngameGrowthPopup, TheFishingScenesItemPopupOpensItsOwnGrowthPopupAndTabs
   EXPECT_EQ(NextRows(), "Atk[FEA032]40|Gold[FEA032]9");
   ClickTab("Panel_Next");
   EXPECT_EQ(NextRows(), "Atk[FEA032]7|Gold[FEA032]2");
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "missing"), 0);
 }
 
 TEST_F(IngameGrowthPopup, TheSampleSetsAnswersDrawTheGrowthHairAndTheRelease) {

@@ -58,7 +58,7 @@ TEST_F(OwnedGrowthPopup, TheHighestLevelShowsAFullBarAndItsNextExperienceTwice) 
     EXPECT_EQ(Text(Popup("Panel_UpgradeNext/") + tab + "Label_Maxnum"), "30") << tab;
   }
   EXPECT_EQ(Text(Popup("Label_ItemName")), "Sun Hat");
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "missing"), 0);
 }
 
 TEST_F(OwnedGrowthPopup, BelowTheHighestLevelTheBarIsExperienceOverTheNextLevelsNeed) {

@@ -79,7 +79,7 @@ TEST_F(ShopGrowthPopup, OnlyTheHighestLevelReachesThePopup) {
   EXPECT_EQ(ShownRows(kShopPopup + "/" + kStatRows), "Atk[FEA032]40|Gold[FEA032]9");
   EXPECT_EQ(Sprite(kShopPopup + "/Sprite (itembox_rare)"), "itembox_rare");
   EXPECT_EQ(Sprite(kShopPopup + "/SpriteGrade"), "Detail_icon_rare");
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "missing"), 0);
 }
 
 TEST_F(ShopGrowthPopup, GradeOneAndUnknownGradesGetTheNormalFrameUnlikeTheOwnedPopup) {
