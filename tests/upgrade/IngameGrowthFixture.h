@@ -1,6 +1,6 @@
 #pragma once
 // The shipped fishing scene at a landed fish's result (the fight's result fixture) with the item
-// upgrades installed as the client installs them and the catch's fish record for the release.
+// upgrades installed as the client installs them and the catch on show for the release.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "fishing/fight/release/ClickFishReleaseBtn.h"
+#include "fishing/fight/release/ReleaseFixture.h"
 #include "fishing/fight/results/ResultFixture.h"
 #include "fishing/session/state/CheckFishingState.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
@@ -26,16 +27,7 @@ class IngameGrowth : public resulttest::ResultTest {
     analyzer = engine::GameObject::Create("PacketAnalyzer")->AddComponent<PacketAnalyzer_fishing>();
     release = ClickFishReleaseBtn::InScene();
     ASSERT_NE(release, nullptr);
-    auto record = std::make_shared<cFishInfo>();
-    record->m_iIndex = resulttest::kFishIndex;
-    record->m_sKName = "Bass";
-    record->m_iRarity = 3;
-    record->m_sFileName = "bass";
-    XmlDatabase::GetInstance()->m_XmlFishInfoList[resulttest::kFishIndex] = record;
-    so().m_FishInfo = record;
-    so().curFishHeight = 45.37f;
-    so().curFishSeq = "9001";
-    so().currentAuto = false;
+    releasetest::PutReleasedCatch();
     OpenResult();
     ASSERT_TRUE(CheckFishingState::Set(FishingStateValue::FISHING_FIGHTING_SUCCESS));
   }

@@ -55,6 +55,21 @@ inline GrowCostumeData Entry(const char* part, const char* prev, const char* cur
   return e;
 }
 
+/// The catch on show as the release scene draws it: a three-star bass of 45.37 with its record.
+inline void PutReleasedCatch() {
+  SharedObject2& so = *SharedObject2::GetInstance();
+  auto record = std::make_shared<cFishInfo>();
+  record->m_iIndex = resulttest::kFishIndex;
+  record->m_sKName = "Bass";
+  record->m_iRarity = 3;
+  record->m_sFileName = "bass";
+  XmlDatabase::GetInstance()->m_XmlFishInfoList[resulttest::kFishIndex] = record;
+  so.m_FishInfo = record;
+  so.curFishHeight = 45.37f;
+  so.curFishSeq = "9001";
+  so.currentAuto = false;
+}
+
 class ReleaseTest : public resulttest::ResultTest {
  protected:
   void SetUp() override {
@@ -65,16 +80,7 @@ class ReleaseTest : public resulttest::ResultTest {
     ASSERT_NE(progress, nullptr);
     release = ClickFishReleaseBtn::InScene();
     ASSERT_NE(release, nullptr);
-    auto record = std::make_shared<cFishInfo>();
-    record->m_iIndex = resulttest::kFishIndex;
-    record->m_sKName = "Bass";
-    record->m_iRarity = 3;
-    record->m_sFileName = "bass";
-    XmlDatabase::GetInstance()->m_XmlFishInfoList[resulttest::kFishIndex] = record;
-    so().m_FishInfo = record;
-    so().curFishHeight = 45.37f;
-    so().curFishSeq = "9001";
-    so().currentAuto = false;
+    PutReleasedCatch();
     cosSelectInfo::m_HairGrade = "3";
     cosSelectInfo::m_UpperGrade = "0";
     cosSelectInfo::m_PantsGrade = "2";
