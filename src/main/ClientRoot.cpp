@@ -20,6 +20,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "progress/InstallProgress.h"
+#include "shop/InstallShop.h"
 #include "upgrade/InstallUpgrade.h"
 
 namespace {
@@ -35,6 +36,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {7, InstallFight, ResetFightState},
     {8, InstallInventory, ResetInventoryState},
     {9, InstallUpgrade, ResetUpgradeState, true},
+    {10, InstallShop, ResetShopState, true},
     {11, InstallAquarium, ResetAquariumState, true},
 };
 
@@ -102,6 +104,7 @@ void InstallSubsystems(std::span<const SubsystemEntry> subsystems, int upTo) {
   RegisterFightComponents();
   RegisterInventoryComponents();
   RegisterUpgradeComponents();
+  RegisterShopComponents();
   RegisterProgressComponents();
   LogUnbound();
 }

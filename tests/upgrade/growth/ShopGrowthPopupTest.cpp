@@ -16,7 +16,7 @@ namespace growthtest {
 namespace {
 
 const std::string kShopPopup = "UI/PanelItemList/Panel_UpgradeDetail";
-const std::string kDetailButton = "UI/PanelItemList/Panel_Package_popup/Button_maxupgrade";
+const std::string kDetailButton = "UI/PanelItemList/Panel_Package_popup2/Button_maxupgrade";
 const std::string kPackageButton = "UI/PanelItemList/Panel_Package_popup3/Button_maxupgrade";
 
 // The shipped shop scene with a stand-in shop that hands over its two growth buttons and popup.
