@@ -151,7 +151,8 @@ TEST_F(ClientRoot, StartUpWarnsOnceOfWhatStaysUnfilledAndTheStandInsCountTheirCa
         log.Count(engine::LogLevel::Warning, "Unfilled until subsystem " + std::to_string(installed) + " "),
         0)
         << installed;
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Unfilled until subsystem 10 is installed: interface "), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Unfilled until subsystem 9 is installed: dispatch row "),
+            1);
   for (const DispatchRow& row : DispatchTable::Rows()) {
     if (!DispatchTable::IsRowBound(row)) {
       EXPECT_EQ(log.Count(engine::LogLevel::Warning, "dispatch row " + std::string(row.id) + " ("), 1)
