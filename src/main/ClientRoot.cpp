@@ -34,6 +34,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {7, InstallFight, ResetFightState},
     {8, InstallInventory, ResetInventoryState},
     {11, InstallAquarium, ResetAquariumState, true},
+    {13, InstallProgress, ResetProgressState, true},
 };
 
 std::vector<int>& Installed() {
