@@ -38,6 +38,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {9, InstallUpgrade, ResetUpgradeState, true},
     {10, InstallShop, ResetShopState, true},
     {11, InstallAquarium, ResetAquariumState, true},
+    {13, InstallProgress, ResetProgressState, true},
 };
 
 std::vector<int>& Installed() {
