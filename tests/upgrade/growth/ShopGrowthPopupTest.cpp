@@ -15,7 +15,7 @@
 namespace growthtest {
 namespace {
 
-const std::string kShopPopup = "UI/PanelItemList/Panel_UpgradeDetail";
+const std::string kShopPopup = "UI/Panel_UpgradeDetail";
 const std::string kDetailButton = "UI/PanelItemList/Panel_Package_popup2/Button_maxupgrade";
 const std::string kPackageButton = "UI/PanelItemList/Panel_Package_popup3/Button_maxupgrade";
 
