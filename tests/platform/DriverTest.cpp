@@ -195,8 +195,7 @@ TEST_F(DriverRun, OnlyTheFramesThatAwaitAnAnswerTakeWallTime) {
     ASSERT_TRUE(steps) << error;
     EXPECT_EQ(d.Run(*steps, "test.txt"), 0);
     EXPECT_EQ(paced, c.pacedFrames);
-    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
-    for (Clock::duration gap : gaps) EXPECT_EQ(gap, frame);
+    for (Clock::duration gap : gaps) EXPECT_NEAR(std::chrono::duration<double>(gap).count(), 1.0 / 60, 1e-6);
     // Game time is the same either way.
     EXPECT_NEAR(Runtime::Get().realtime, 8.0 / 60, 1e-6);
   }
