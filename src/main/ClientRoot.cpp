@@ -20,6 +20,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "progress/InstallProgress.h"
+#include "shop/InstallShop.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {6, InstallFishingSession, ResetFishingSessionState},
     {7, InstallFight, ResetFightState},
     {8, InstallInventory, ResetInventoryState},
+    {10, InstallShop, ResetShopState, true},
     {11, InstallAquarium, ResetAquariumState, true},
 };
 
@@ -99,6 +101,7 @@ void InstallSubsystems(std::span<const SubsystemEntry> subsystems, int upTo) {
   RegisterFishingSessionComponents();
   RegisterFightComponents();
   RegisterInventoryComponents();
+  RegisterShopComponents();
   RegisterProgressComponents();
   LogUnbound();
 }

@@ -1,0 +1,51 @@
+#include "shop/ShopServices.h"
+
+#include "shop/scene/CMyShopManager.h"
+
+namespace {
+
+IShop& NotBuilt() { return IShop::StandIn(); }
+
+}  // namespace
+
+void ShopServices::SendTreasureOpen(const std::string& fishingSeq) {
+  NotBuilt().SendTreasureOpen(fishingSeq);
+}
+void ShopServices::SendLevShop() { NotBuilt().SendLevShop(); }
+void ShopServices::SendDirectBuyInfo(const std::string& store) { NotBuilt().SendDirectBuyInfo(store); }
+void ShopServices::SetUserInfoData() { NotBuilt().SetUserInfoData(); }
+void ShopServices::SetEquipPenal() { NotBuilt().SetEquipPenal(); }
+void ShopServices::SetSupplyItemPenal() { NotBuilt().SetSupplyItemPenal(); }
+void ShopServices::MyEquipItemDetailInfo() { NotBuilt().MyEquipItemDetailInfo(); }
+
+std::string ShopServices::SelectCtg() {
+  const CMyShopManager* shop = CMyShopManager::Find();
+  return shop ? shop->m_SelectCtg : std::string();
+}
+
+void ShopServices::SetSelectCtg(const std::string& category) {
+  if (CMyShopManager* shop = CMyShopManager::Find()) shop->m_SelectCtg = category;
+}
+
+bool ShopServices::TabMarkerShown(const std::string& marker) {
+  const CMyShopManager* shop = CMyShopManager::Find();
+  if (!shop) return false;
+  const CMyShopManager::Ref* ref = marker == "OEquip"   ? &shop->OEquip
+                                   : marker == "OUse"   ? &shop->OUse
+                                   : marker == "OCos"   ? &shop->OCos
+                                   : marker == "OSkill" ? &shop->OSkill
+                                                        : nullptr;
+  const engine::GameObject* obj = ref ? ref->get() : nullptr;
+  return obj && obj->activeSelf();
+}
+
+void ShopServices::SingleTonInit(const std::vector<std::string>& iap_ids) {
+  NotBuilt().SingleTonInit(iap_ids);
+}
+
+void ShopServices::SendFastSupplyItemInfo(const std::string& itemID, const std::string& category) {
+  NotBuilt().SendFastSupplyItemInfo(itemID, category);
+}
+
+void ShopServices::RedrawWornKit() { SetEquipPenal(); }
+void ShopServices::ShowSupplyDetail() { MyEquipItemDetailInfo(); }

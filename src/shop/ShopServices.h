@@ -1,0 +1,26 @@
+#pragma once
+// Fills IShop and the shop scene's screen for the lower layers. What the shop has not built yet
+// answers as the stand-in does (logged once, nothing done).
+#include "core/interfaces/AskingScreens.h"
+#include "core/interfaces/IShop.h"
+
+class ShopServices final : public IShop, public IAskingScreen {
+ public:
+  // IShop
+  void SendTreasureOpen(const std::string& fishingSeq) override;
+  void SendLevShop() override;
+  void SendDirectBuyInfo(const std::string& store) override;
+  void SetUserInfoData() override;
+  void SetEquipPenal() override;
+  void SetSupplyItemPenal() override;
+  void MyEquipItemDetailInfo() override;
+  std::string SelectCtg() override;
+  void SetSelectCtg(const std::string& category) override;
+  bool TabMarkerShown(const std::string& marker) override;
+  void SingleTonInit(const std::vector<std::string>& iap_ids) override;
+  void SendFastSupplyItemInfo(const std::string& itemID, const std::string& category) override;
+
+  // The shop scene, for the answers to its requests.
+  void RedrawWornKit() override;
+  void ShowSupplyDetail() override;
+};

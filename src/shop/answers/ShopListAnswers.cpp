@@ -1,0 +1,55 @@
+#include "shop/answers/ShopListAnswers.h"
+
+#include "core/interfaces/Subsystems.h"
+#include "core/state/SharedObject2.h"
+#include "net/dispatch/DispatchTable.h"
+#include "net/dispatch/PacketReply.h"
+#include "platform/Log.h"
+#include "shop/answers/ShopAnswerFields.h"
+#include "shop/scene/CMyShopManager.h"
+
+namespace shoplistanswers {
+
+void FillShopList(CMyShopManager& shop, const nlohmann::json& list) {
+  shop.AllClear();
+  if (list.is_array()) {
+    for (const nlohmann::json& item : list) {
+      MyShopListInfo row;
+      row.ProdId = shopanswer::Text(item, "prod_id");
+      row.ProdName = shopanswer::Translated(item, "prod_nm");
+      row.Currency = shopanswer::Text(item, "currency");
+      row.Price = shopanswer::Text(item, "price");
+      row.Desc = shopanswer::Translated(item, "desc");
+      row.m_ReqLev = shopanswer::Text(item, "req_lvl");
+      row.m_ItemGrade = shopanswer::Text(item, "item_grade");
+      row.m_Parts = shopanswer::Text(item, "parts");
+      shop.mHtProdID[engine::TextOrEmpty(row.ProdId)] = std::to_string(shop.LShopInfo.size());
+      shop.LShopInfo.push_back(std::move(row));
+    }
+  } else {
+    engine::Log::Warning("prod_list_ok: no product list; the shop shows an empty list");
+  }
+  shop.CreateItemPenal();
+}
+
+void RecvShopItemListOK(const PacketReply& r) {
+  const eScene scene = r.AskingScene();
+  const SharedObject2& so = *SharedObject2::GetInstance();
+  if (scene == eScene::SCENE_GLOBAL_SHOP || scene == eScene::SCENE_CUPON_FAILE ||
+      scene == eScene::SCENE_INGAME_AUTOBAIT || so.m_LevUpShop) {
+    Subsystems::LogUnboundCall("prod_list_ok outside the shop scene");
+    return;
+  }
+  CMyShopManager* shop = CMyShopManager::Find();
+  if (!shop) {
+    engine::Log::Warning("prod_list_ok: the shop is not open; the list is dropped");
+    return;
+  }
+  const nlohmann::json& answer = r.Json();
+  const auto list = answer.find("prod_list");
+  FillShopList(*shop, list != answer.end() ? *list : nlohmann::json());
+}
+
+void Bind() { DispatchTable::Bind("RecvShopItemListOK", RecvShopItemListOK); }
+
+}  // namespace shoplistanswers

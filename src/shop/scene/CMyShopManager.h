@@ -1,0 +1,99 @@
+#pragma once
+// The shop scene's controller on "MyShopManager": the open tab, the rows of the last product and
+// product-content answers, the opening requests, the loading cover it lifts, and the product list
+// it builds one frame after an answer and shows a second later. The scene references are set in
+// the scene file; the controller never assigns them.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/UIControls.h"
+#include "shop/scene/MyShopDetailInfo.h"
+#include "shop/scene/MyShopListInfo.h"
+
+class CMyShopManager : public engine::Component {
+ public:
+  static constexpr const char* kObjectName = "MyShopManager";
+
+  /// The tab; a tab asks for the product list whose "shop_ctg" is its value.
+  enum class MyRoomPanel { FishingEquip = 0, FishingUseItem = 1, Costume = 2, Skill = 3, Cupon = 4 };
+
+  using Ref = engine::Weak<engine::GameObject>;
+
+  MyRoomPanel eNowSelectPanel = MyRoomPanel::FishingEquip;
+  std::vector<MyShopListInfo> LShopInfo;  ///< the last product-list answer, in answer order
+  /// Product id to the index of its row in LShopInfo, as a decimal string.
+  std::unordered_map<std::string, std::string> mHtProdID;
+  std::vector<MyShopDetailInfo> LShopDetail;                     ///< the last product-content answer
+  std::unordered_map<std::string, std::string> mHtDetailItemID;  ///< item id to LShopDetail index
+
+  Ref m_ItemListPenal;  ///< the grid of the product blocks
+  Ref mPanel;           ///< the list's scroll view
+  Ref OscrollBar;
+  Ref m_Circle;
+  Ref m_ItemSlotRod, m_ItemSlotFloat, m_ItemSlotHair, m_ItemSlotUpper, m_ItemSlotPants, m_ItemSlotAcc,
+      m_ItemSlotLine, m_ItemSlotBait, m_ItemSlotGbait;
+  /// Shown while the equipment, supply, costume or skill slots are on show.
+  Ref OEquip, OUse, OCos, OSkill;
+  std::string m_SelectCtg;  ///< category of the worn slot pressed last
+
+  bool wait = false;   ///< the list was cleared: build it on the next frame
+  bool wait2 = false;  ///< the list was built: show it once a second has passed
+  float waittime = 0;  ///< engine time of the build
+  bool m_SceneLoadDone = false;
+  float m_LoadingStaticTime = 0;
+  float m_LoadingTime = 0;
+  float m_WaitingTime = 0;  ///< counted by WaitShopItemListShow
+  engine::Weak<engine::UIButton> statBtn;
+  Ref statPanel;
+
+  // The detail, buy and growth popups.
+  Ref PackagePopup, BuyPopupOk, PackageListInfo, PackageGrid, PackageDetail, PackageDetailGrid,
+      m_ItemDetailSingleItem, m_ItemDetailPakageItem, m_SingleItemGrid, m_PackageItemParent,
+      m_ShowUpgradeDetailPopup, m_GrowItem, m_NoGrowItem;
+  bool m_IsSupply = false;
+  std::string m_ItemKorName;
+
+  /// The component on "MyShopManager", or null when the shop is not open.
+  static CMyShopManager* Find();
+
+  void Awake() override;
+  void OnLevelWasLoaded(int buildIndex) override;
+  void Start() override;
+  void Update() override;
+
+  /// Scrolls the status panel back to its start.
+  void statBtnEvent();
+
+  /// The row of LShopInfo that mHtProdID names for `prodId`; null when it names none.
+  const MyShopListInfo* RowOf(const std::string& prodId) const;
+
+  /// Empties the product rows and the product-content rows with their indexes.
+  void AllClear();
+  /// Removes the product blocks and hides the grid; the blocks are built on the next frame.
+  void CreateItemPenal();
+  /// Builds one block per row of LShopInfo under the hidden grid; the list shows a second later.
+  void ResourceLoading();
+  void ShowShopItemList();
+  void WaitShopItemListShow();
+
+  /// Shows the item block's "LabelParts" with the name of category `partsNum`; other codes keep
+  /// the text.
+  static void SetItemPartsName(engine::GameObject& obj, const engine::OptString& partsNum);
+  /// Hides the category pictures of an item block (the package picture stays).
+  static void ChildPicktureActiveFalse(engine::GameObject& tObj);
+  /// Shows the picture of category `parts`, with `iconName` as its sprite unless empty.
+  static void ActiveItemIcon(engine::GameObject& obj, const engine::OptString& parts,
+                             const std::string& iconName);
+
+  // Hooks no screen calls.
+  void ActiveFalse() {}
+  void EquipPanelInit() {}
+  void SupplyItemPenalInit() {}
+  void CosPanelInit() {}
+  void SkillPanelInit() {}
+  void SlotActiveProdID(Ref& obj, int index, const std::string& prodID) {
+    (void)obj, (void)index, (void)prodID;
+  }
+};
