@@ -36,6 +36,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {8, InstallInventory, ResetInventoryState},
     {10, InstallShop, ResetShopState, true},
     {11, InstallAquarium, ResetAquariumState, true},
+    {13, InstallProgress, ResetProgressState, true},
 };
 
 std::vector<int>& Installed() {

@@ -1,4 +1,10 @@
 #pragma once
-// Subsystem 13's scene components, registered whatever layers are installed.
+// Installs what subsystem 13 has so far: the quest tables, lists and messages. The quest screens,
+// the tutorial, attendance, the collection book and the raids are not built; their rows and
+// operations stay unfilled and answer through the stand-ins. Called by the composition root.
+void InstallProgress();
+/// Puts subsystem 13's process-wide holders back to their start.
+void ResetProgressState();
 
+/// Subsystem 13's scene components, registered whatever layers are installed.
 void RegisterProgressComponents();

@@ -29,8 +29,11 @@ class PreparedQuests final : public IQuests {
       row.num = num;
       row.comp_cond = met ? Meeting(type) : "999";
       rows_.push_back(row);
-      daily_.push_back(
-          {std::to_string(5000 + i), type, met ? Meeting(type) : "999", i % 7 ? "N" : "Y", "2_4"});
+      daily_.push_back(SubQuestInfo{.quest_seq = std::to_string(5000 + i),
+                                    .comp_type = type,
+                                    .comp_cond = met ? Meeting(type) : "999",
+                                    .success = i % 7 ? "N" : "Y",
+                                    .region_stage = "2_4"});
     }
   }
   int reports = 0;

@@ -19,6 +19,7 @@ class StandInForTutorial final : public ITutorial {
   void SendTutorialItemCreate(const std::string&) override {
     Subsystems::LogUnboundCall("ITutorial.SendTutorialItemCreate");
   }
+  void SendCurrentTutorial() override { Subsystems::LogUnboundCall("ITutorial.SendCurrentTutorial"); }
   void StopTutorial(const std::string&) override { Subsystems::LogUnboundCall("ITutorial.StopTutorial"); }
 };
 

@@ -20,6 +20,8 @@ class ITutorial {
   virtual void SendTutorialComplete(const std::string& type, const std::string& tutorialIndex) = 0;
   /// Asks the server for the items of tutorial step `tutorialIndex`. Nothing when unavailable.
   virtual void SendTutorialItemCreate(const std::string& tutorialIndex) = 0;
+  /// Asks which guided tutorial is due ("current_tutorial"). Nothing when unavailable.
+  virtual void SendCurrentTutorial() = 0;
   /// Ends tutorial `tutorialIndex` in the fishing scene ("4" only). Nothing when unavailable.
   virtual void StopTutorial(const std::string& tutorialIndex) = 0;
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/interfaces/ICharacterModel.h"
@@ -205,11 +206,15 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
   SharedObject2* so = SharedObject2::GetInstance();
   // The answer is acted on for the screen its request named, whatever was sent since.
   std::optional<eScene> asked;
+  std::optional<std::string> request;
   bool settled = false;
   std::erase_if(so->m_SendPacketList, [&](const PacketData& p) {
     if (p.m_ReqID + "_ok" != resId && p.m_ReqID + "_fail" != resId) return false;
     so->m_PacketWaitTime = 0;
-    if (!settled) asked = p.m_Scene;
+    if (!settled) {
+      asked = p.m_Scene;
+      request = p.m_PackData;
+    }
     settled = true;
     return true;
   });
@@ -235,7 +240,7 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
     Log::Warning("TRX " + resId + " answers no pending request; dropped");
     return;
   }
-  RunRow(*row, PacketReply{*this, reply, text, resId, *row, asked});
+  RunRow(*row, PacketReply{*this, reply, text, resId, *row, asked, std::move(request)});
 }
 
 void PacketAnalyzer_fishing::RunRow(const DispatchRow& row, const PacketReply& reply) {

@@ -24,6 +24,9 @@ struct PacketReply {
   /// The screen the settled request named (the oldest, when one answer settles several); none
   /// when it named none or no request of this id was pending.
   std::optional<eScene> scene = std::nullopt;
+  /// The text of that settled request, for an answer that is read by what its request asked;
+  /// none when no request of this id was pending.
+  std::optional<std::string> request = std::nullopt;
 
   /// The member as text (JsonText), read without building the answer's tree.
   std::string Str(std::string_view key) const;

@@ -93,6 +93,7 @@ struct FakeProgress final : ITutorial, IQuests, IRewards, IRaids, ICollectionBoo
     calls.push_back("ShowMainQuest(" + world + "," + stage + "," + num + ")");
   }
   void SendQuestInfo() override { calls.push_back("SendQuestInfo"); }
+  void SendCurrentTutorial() override { calls.push_back("SendCurrentTutorial"); }
   void StopTutorial(const std::string& tutorialIndex) override {
     calls.push_back("StopTutorial(" + tutorialIndex + ")");
   }

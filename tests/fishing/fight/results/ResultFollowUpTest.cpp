@@ -63,8 +63,11 @@ TEST_F(FollowUpTest, TheOpeningChecksTheQuestsOfWhereTheFishWasLanded) {
     row.comp_cond = std::to_string(kFishIndex);
     quests.mainQuests.push_back(row);
   }
-  quests.enableSubQuests = {SubQuestInfo{"5", "8", "NULL", "N", "2_4"},
-                            SubQuestInfo{"6", "18", "NULL", "N", "2_4"}};
+  quests.enableSubQuests = {
+      SubQuestInfo{
+          .quest_seq = "5", .comp_type = "8", .comp_cond = "NULL", .success = "N", .region_stage = "2_4"},
+      SubQuestInfo{
+          .quest_seq = "6", .comp_type = "18", .comp_cond = "NULL", .success = "N", .region_stage = "2_4"}};
   const struct {
     bool tutorial, friendAqua;
     std::vector<std::string> reports;

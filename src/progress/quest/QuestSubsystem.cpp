@@ -1,0 +1,37 @@
+#include "progress/quest/QuestSubsystem.h"
+
+#include "progress/quest/QuestInfos.h"
+#include "progress/quest/QuestPackets.h"
+
+void QuestSubsystem::CheckCompQuest() { IQuests::StandIn().CheckCompQuest(); }
+
+std::vector<EnableQuestInfo> QuestSubsystem::EnableQuestlist() { return QuestInfos::EnableQuestlist; }
+
+std::optional<QuestInfo> QuestSubsystem::GetMainQuestInfo(const std::string& world, const std::string& stage,
+                                                          const std::string& Qnum) {
+  const QuestInfo* row = QuestInfos::GetMainQuestInfo(world, stage, Qnum);
+  return row ? std::optional<QuestInfo>(*row) : std::nullopt;
+}
+
+void QuestSubsystem::SendQuestExec(eScene scene, int questid, const std::string& region_stage) {
+  QuestPackets::SendQuestExec(scene, questid, region_stage);
+}
+
+std::vector<SubQuestInfo> QuestSubsystem::EnableSubQuestlist() { return QuestInfos::EnableSubQuestlist; }
+
+void QuestSubsystem::SendSubQuestExec(int questSeq, const std::string& region_stage) {
+  QuestPackets::SendSubQuestExec(questSeq, region_stage);
+}
+
+void QuestSubsystem::SetQuestIcon() { IQuests::StandIn().SetQuestIcon(); }
+
+void QuestSubsystem::CheckNextQuest() { IQuests::StandIn().CheckNextQuest(); }
+
+void QuestSubsystem::QuestButtonMove() { IQuests::StandIn().QuestButtonMove(); }
+
+void QuestSubsystem::ShowMainQuest(const std::string& world, const std::string& stage,
+                                   const std::string& num) {
+  IQuests::StandIn().ShowMainQuest(world, stage, num);
+}
+
+void QuestSubsystem::SendQuestInfo() { QuestPackets::SendQuestInfo(); }

@@ -1,0 +1,21 @@
+#pragma once
+// Fills IQuests: the quest lists, the main-quest table and the reports. The completion and
+// next-quest popups and the fishing scene's quest buttons are not built yet and answer as the
+// stand-in does (logged once, nothing done).
+#include "core/interfaces/IQuests.h"
+
+class QuestSubsystem final : public IQuests {
+ public:
+  void CheckCompQuest() override;
+  std::vector<EnableQuestInfo> EnableQuestlist() override;
+  std::optional<QuestInfo> GetMainQuestInfo(const std::string& world, const std::string& stage,
+                                            const std::string& Qnum) override;
+  void SendQuestExec(eScene scene, int questid, const std::string& region_stage) override;
+  std::vector<SubQuestInfo> EnableSubQuestlist() override;
+  void SendSubQuestExec(int questSeq, const std::string& region_stage) override;
+  void SetQuestIcon() override;
+  void CheckNextQuest() override;
+  void QuestButtonMove() override;
+  void ShowMainQuest(const std::string& world, const std::string& stage, const std::string& num) override;
+  void SendQuestInfo() override;
+};
