@@ -9,11 +9,24 @@
 #include "progress/quest/QuestComp.h"
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/QuestSubsystem.h"
+#include "progress/quest/RewardPopups.h"
 #include "progress/tutorial/ClickTutorialNext.h"
+#include "progress/tutorial/TutorialAnswers.h"
+#include "progress/tutorial/TutorialSubsystem.h"
+#include "progress/tutorial/guides/Active_guide_casting2.h"
+#include "progress/tutorial/guides/CastingGuide2.h"
+#include "progress/tutorial/guides/CheckEnchantQuest.h"
+#include "progress/tutorial/guides/ClickOverDistance.h"
+#include "progress/tutorial/guides/ClickTensionHigh.h"
+#include "progress/tutorial/guides/ClickTensionLow.h"
+#include "progress/tutorial/guides/TabTest.h"
 
 void InstallProgress() {
   questanswers::Bind();
+  tutorialanswers::Bind();
   Subsystems::Install<IQuests>(std::make_shared<QuestSubsystem>());
+  Subsystems::Install<IRewards>(std::make_shared<RewardPopups>());
+  Subsystems::Install<ITutorial>(std::make_shared<TutorialSubsystem>());
 }
 
 void ResetProgressState() { QuestInfos::Reset(); }
@@ -22,8 +35,16 @@ void RegisterProgressComponents() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::ComponentRegistry::Register<ClickTutorialNext>("ClickTutorialNext");
-  engine::ComponentRegistry::Register<QuestInfos>("QuestInfos");
-  engine::ComponentRegistry::Register<Quest>("Quest");
-  engine::ComponentRegistry::Register<QuestComp>("QuestComp");
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<ClickTutorialNext>("ClickTutorialNext");
+  ComponentRegistry::Register<QuestInfos>("QuestInfos");
+  ComponentRegistry::Register<Quest>("Quest");
+  ComponentRegistry::Register<QuestComp>("QuestComp");
+  ComponentRegistry::Register<ClickTensionHigh>("ClickTensionHigh");
+  ComponentRegistry::Register<ClickTensionLow>("ClickTensionLow");
+  ComponentRegistry::Register<ClickOverDistance>("ClickOverDistance");
+  ComponentRegistry::Register<Active_guide_casting2>("Active_guide_casting2");
+  ComponentRegistry::Register<TabTest>("TabTest");
+  ComponentRegistry::Register<CheckEnchantQuest>("CheckEnchantQuest");
+  ComponentRegistry::Register<CastingGuide2>("CastingGuide2");
 }

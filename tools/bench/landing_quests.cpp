@@ -1,6 +1,7 @@
 // The landing's quest checks: the catch read from the fish record, then n main and n daily quests
 // in progress, every third of them met by the catch, each main quest with its table row. Target: under 200 us
-// at n = 100.
+// at n = 100. Beside it the report routine of an event (a purchase: kind "4" with the item as the
+// condition) over n main and n daily quests, each main quest's row found in a table of 10n rows.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -10,13 +11,14 @@
 #include "core/interfaces/IQuests.h"
 #include "core/state/GameDataObject.h"
 #include "fishing/fight/results/LandingQuests.h"
+#include "progress/quest/QuestExec.h"
 
 namespace {
 
 // Answers from prepared lists and counts the reports, as the quest subsystem would send them.
 class PreparedQuests final : public IQuests {
  public:
-  explicit PreparedQuests(int n) {
+  explicit PreparedQuests(int n, int rows = 0) {
     const char* types[] = {"8", "9", "10", "11", "12", "13"};
     for (int i = 0; i < n; ++i) {
       const std::string type = types[i % 6];
@@ -29,11 +31,29 @@ class PreparedQuests final : public IQuests {
       row.num = num;
       row.comp_cond = met ? Meeting(type) : "999";
       rows_.push_back(row);
+      if (rows) {
+        main_.back().comp_type = "4";
+        main_.back().success = i % 7 ? "N" : "Y";
+        row.comp_cond = met ? "shop_1" : "shop_2";
+        rows_.back() = row;
+      }
       daily_.push_back(SubQuestInfo{.quest_seq = std::to_string(5000 + i),
                                     .comp_type = type,
                                     .comp_cond = met ? Meeting(type) : "999",
                                     .success = i % 7 ? "N" : "Y",
                                     .region_stage = "2_4"});
+      if (rows) {
+        daily_.back().comp_type = "4";
+        daily_.back().comp_cond = met ? "shop_1" : "shop_2";
+      }
+    }
+    // The rest of the table, numbered after the quests in progress.
+    for (int i = n; i < rows; ++i) {
+      QuestInfo row;
+      row.world = "2";
+      row.stage = "4";
+      row.num = std::to_string(i);
+      rows_.push_back(row);
     }
   }
   int reports = 0;
@@ -88,6 +108,15 @@ void BM_LandingQuests(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(quests.reports), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LandingQuests)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_QuestExec(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  PreparedQuests quests(n, 10 * n);
+  for (auto _ : state) QuestExec::Report("4", true, "shop_1", quests);
+  state.counters["reports"] =
+      benchmark::Counter(static_cast<double>(quests.reports), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_QuestExec)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

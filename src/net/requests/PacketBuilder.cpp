@@ -15,6 +15,15 @@ PacketBuilder PacketBuilder::ForCharacter(std::string reqId) {
   return packet;
 }
 
+PacketBuilder PacketBuilder::CharacterFirst(std::string reqId) {
+  PacketBuilder packet(std::move(reqId));
+  packet.json_ = nlohmann::ordered_json::object();
+  packet.json_["char_id"] = GameDataObject::GetInstance()->m_sLastPlayID;
+  packet.json_["category"] = "Fnd";
+  packet.json_["req_id"] = packet.reqId_;
+  return packet;
+}
+
 PacketBuilder::PacketBuilder(std::string reqId,
                              std::initializer_list<std::pair<std::string_view, std::string_view>> beforeId)
     : reqId_(std::move(reqId)) {

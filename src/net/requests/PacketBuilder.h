@@ -17,6 +17,9 @@ class PacketBuilder {
 
   /// A request of the playing character: "char_id" first, as nearly every request starts.
   static PacketBuilder ForCharacter(std::string reqId);
+  /// The few requests that name the character before the envelope: "char_id", "category",
+  /// "req_id".
+  static PacketBuilder CharacterFirst(std::string reqId);
 
   /// Adds (or replaces, keeping its place) one member.
   PacketBuilder& Add(std::string_view key, std::string_view value);

@@ -228,6 +228,30 @@ TEST_F(CatchAnswersTest, AKeptFishReportsTheKeepingQuestsItMeets) {
   EXPECT_FALSE(ResultShown());
 }
 
+// A chapter's catch reports nothing when it lands, and its keeping quests when it is kept.
+TEST_F(CatchAnswersTest, ATutorialCatchReportsOnlyWhenItIsKept) {
+  auto& quests = dynamic_cast<testenv::FakeProgress&>(Subsystems::Get<IQuests>());
+  quests.enableSubQuests = {SubQuestInfo{.quest_seq = "5", .comp_type = "8", .comp_cond = "NULL"}};
+  for (const char* type : {"14", "15", "16", "17"})
+    quests.enableSubQuests.push_back(SubQuestInfo{.quest_seq = std::string("1") + type,
+                                                  .comp_type = type,
+                                                  .comp_cond = std::string(type) == "14" ? "NULL" : "1"});
+  const auto reports = [] {
+    std::vector<std::string> out;
+    for (const PacketData& p : so().m_SendPacketList)
+      if (p.m_ReqID == "quest_exec") out.push_back(p.m_PackData.substr(0, p.m_PackData.find(' ', 6)));
+    return out;
+  };
+  so().m_IsTutorial = true;
+  XmlDatabase::GetInstance()->m_XmlFishInfoList[kFishIndex]->m_iRarity = 2;
+  XmlDatabase::GetInstance()->m_XmlFishInfoList[kFishIndex]->m_eCategoty = static_cast<eFishCategory>(1);
+  so().m_SendPacketList.clear();
+  OpenResult();
+  EXPECT_TRUE(reports().empty());
+  Answer("add_to_aquarium_ok");
+  EXPECT_EQ(reports(), (std::vector<std::string>{"daily 114", "daily 115", "daily 116", "daily 117"}));
+}
+
 TEST_F(CatchAnswersTest, TheTutorialsSaleEndsTheTutorialWithoutTheGoldEffect) {
   so().m_IsTutorial = true;
   Answer("sell_fish_ok");

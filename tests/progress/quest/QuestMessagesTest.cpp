@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "character/basic/CharacterInfoEx.h"
 #include "core/display/NotiCount.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/records/CompQuestInfo.h"
@@ -21,7 +22,6 @@
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/QuestPackets.h"
 #include "support/HandlerCall.h"
-#include "support/ScenePaths.h"
 
 using engine::GameObject;
 using engine::OptString;
@@ -145,8 +145,8 @@ TEST_F(QuestMessagesTest, TheTutorialSuppressesOnlyTheProgressAndStageRequests) 
   QuestPackets::SendReword(101, -1, "Y", "N");
   Answer("quest_exec_ok", ExecMain("101", "N"));
   Answer("quest_complete_ok", {{"lvl_up", "N"}, {"prod_lvl_up", "N"}});
-  EXPECT_EQ(SentIds(),
-            (std::vector<std::string>{"quest_list", "quest_exec", "quest_complete", "basic_info"}));
+  EXPECT_EQ(SentIds(), (std::vector<std::string>{"quest_list", "quest_exec", "quest_complete", "basic_info",
+                                                 "current_tutorial"}));
 }
 
 TEST_F(QuestMessagesTest, TheProgressAnswerRebuildsBothListsAndTheBadge) {
@@ -362,8 +362,8 @@ TEST_F(QuestMessagesTest, TheCompleteAnswerShowsTheRewardAndWhatIsDue) {
     const char* prodLvlUp;
     const char* mainQuest;
     std::vector<std::string> popups;
-    long levelPopups;  // shown at once
-    long shopLists;    // the level-up shop asked for at once
+    bool levelShown;  // at once
+    long shopLists;   // the level-up shop asked for at once
     std::vector<std::string> sent;
   };
   const std::vector<Case> cases = {
@@ -373,16 +373,16 @@ TEST_F(QuestMessagesTest, TheCompleteAnswerShowsTheRewardAndWhatIsDue) {
        "N",
        "Y",
        {},
+       false,
        0,
-       0,
-       {"quest_in_progress", "quest_stage", "basic_info"}},
+       {"quest_in_progress", "quest_stage", "basic_info", "current_tutorial"}},
       {"level-up and shop at once",
        false,
        "Y",
        "Y",
        "N",
        {},
-       1,
+       true,
        1,
        {"quest_in_progress", "quest_stage", "basic_info"}},
       {"over a catch result",
@@ -391,15 +391,14 @@ TEST_F(QuestMessagesTest, TheCompleteAnswerShowsTheRewardAndWhatIsDue) {
        "Y",
        "N",
        {"LevUpPopUp", "LevShop"},
-       0,
+       false,
        0,
        {"quest_in_progress", "quest_stage", "basic_info"}},
   };
-  GameObject* reward = testenv::At("Popup_Reword/Camera");
-  if (!reward) {
-    GameObject* popup = GameObject::Create("Popup_Reword");
-    reward = GameObject::Create("Camera", popup);
-  }
+  GameObject* reward = GameObject::Create("Camera", GameObject::Create("Popup_Reword"));
+  GameObject* levelUp = GameObject::Create("Camera", GameObject::Create("Popup_LevUp"));
+  GameObject::Create("popup_LvUp", GameObject::Create("Anchor", levelUp));
+  CharacterInfoEx::Find()->lvl = "4";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     so().m_SendPacketList.clear();
@@ -409,22 +408,20 @@ TEST_F(QuestMessagesTest, TheCompleteAnswerShowsTheRewardAndWhatIsDue) {
     so().g_FishLanding = c.fishLanding;
     so().m_MainQuest = c.mainQuest;
     reward->SetActive(false);
-    const long before = StandInCalls("IRewards.ShowLevelPopUp");
-    const long tutorialsBefore = StandInCalls("ITutorial.SendCurrentTutorial");
+    levelUp->SetActive(false);
     const long shopsBefore = StandInCalls("IShop.SendLevShop");
     engine::LogCapture log;
     Answer("quest_complete_ok", {{"lvl_up", c.lvlUp}, {"prod_lvl_up", c.prodLvlUp}});
     EXPECT_TRUE(reward->activeSelf());
     EXPECT_EQ(log.Count(engine::LogLevel::Debug, "Quest_Reword popup true"), 1);
     EXPECT_FALSE(so().QuestCompPopup);
-    EXPECT_EQ(so().levelUp, std::string(c.lvlUp) == "Y");
+    EXPECT_EQ(levelUp->activeSelf(), c.levelShown);
+    // Shown at once clears the flag; queued keeps it for the catch's popups.
+    EXPECT_EQ(so().levelUp, std::string(c.lvlUp) == "Y" && !c.levelShown);
     EXPECT_EQ(so().m_PopupList, c.popups);
-    EXPECT_EQ(StandInCalls("IRewards.ShowLevelPopUp") - before, c.levelPopups);
     EXPECT_EQ(StandInCalls("IShop.SendLevShop") - shopsBefore, c.shopLists);
-    EXPECT_EQ(StandInCalls("ITutorial.SendCurrentTutorial") - tutorialsBefore,
-              std::string(c.mainQuest) == "Y" ? 1 : 0);
     EXPECT_EQ(SentIds(), c.sent);
-    EXPECT_EQ(so().m_SendPacketList.back().m_Scene, eScene::SCENE_QUEST_INFO);
+    EXPECT_EQ(so().m_SendPacketList[2].m_Scene, eScene::SCENE_QUEST_INFO);
   }
 }
 

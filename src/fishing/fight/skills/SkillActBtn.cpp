@@ -2,10 +2,10 @@
 
 #include "character/model/cCharacter.h"
 #include "character/stats/CCharacterStatusInfo.h"
-#include "core/records/SkillDataInfo.h"
 #include "core/interfaces/IFeedback.h"
 #include "core/interfaces/IQuests.h"
 #include "core/interfaces/Subsystems.h"
+#include "core/records/SkillDataInfo.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
@@ -16,6 +16,7 @@
 #include "fishing/fight/hud/ShowIfChanged.h"
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/reel/cReel2.h"
+#include "fishing/fight/skills/SideSkillQuests.h"
 #include "fishing/fight/skills/SkillObj.h"
 #include "platform/Animation.h"
 #include "platform/Input.h"
@@ -216,17 +217,7 @@ void SkillActBtn::onSkill2Click(GameObject*) {
   }
   HideTutorialArrow("anim_arrow2");
 
-  IQuests& quests = Subsystems::Get<IQuests>();
-  for (const EnableQuestInfo& quest : quests.EnableQuestlist()) {
-    if (quest.comp_type != "2") continue;
-    const auto id = engine::TryParseInt32(quest.quest_id);
-    if (!id) {
-      engine::Log::Warning("skills: quest id \"" + quest.quest_id +
-                           "\" is no number; its progress is not sent");
-      continue;
-    }
-    quests.SendQuestExec(eScene::SCENE_QUEST_INFO, *id, quest.region_id + "_" + quest.stage_id);
-  }
+  sideskillquest::Report(Subsystems::Get<IQuests>());
   if (skills) {
     skills->UpSkillStart(false);
     skills->SideSkillStart(true);

@@ -64,19 +64,20 @@ TEST(LandingQuestConditions, EachTypeTestsItsOwnPartOfTheCatch) {
     const char* value;
     bool main, daily;
   } cases[] = {
-      {"8", "12", true, true},     {"8", "NULL", true, true},    {"8", "13", false, false},
-      {"8", "012", false, false},  {"9", "3", true, true},       {"9", "4", false, false},
-      {"10", "3", true, true},     {"10", "2", true, true},      {"10", "4", false, false},
-      {"10", "NULL", false, true}, {"10", "", false, false},     {"11", "3", true, true},
-      {"11", "4", false, false},   {"11", "NULL", false, false}, {"11", "x1", false, false},
-      {"12", "rain", true, true},  {"12", "Rain", false, false}, {"13", "2_4", true, true},
-      {"13", "2_5", false, false}, {"13", "3_4", false, false},  {"13", "24", false, false},
-      {"13", "2_4_1", true, true}, {"13", "_", false, false},    {"18", "12", true, true},
-      {"18", "NULL", true, true},  {"18", "7", false, false},    {"7", "12", false, false},
-      {"", "12", false, false},    {"14", "12", true, true},     {"14", "NULL", true, true},
-      {"14", "13", false, false},  {"15", "3", true, true},      {"15", "4", false, false},
-      {"16", "3", true, true},     {"16", "4", false, false},    {"16", "NULL", false, false},
-      {"17", "3", true, true},     {"17", "4", false, false},
+      {"8", "12", true, true},       {"8", "NULL", true, true},    {"8", "13", false, false},
+      {"8", "012", false, false},    {"9", "3", true, true},       {"9", "4", false, false},
+      {"9", "Dragon", false, false},  // the category's number, never its name
+      {"10", "3", true, true},       {"10", "2", true, true},      {"10", "4", false, false},
+      {"10", "NULL", false, true},   {"10", "", false, false},     {"11", "3", true, true},
+      {"11", "4", false, false},     {"11", "NULL", false, false}, {"11", "x1", false, false},
+      {"12", "rain", true, true},    {"12", "Rain", false, false}, {"13", "2_4", true, true},
+      {"13", "2_5", false, false},   {"13", "3_4", false, false},  {"13", "24", false, false},
+      {"13", "2_4_1", true, true},   {"13", "_", false, false},    {"18", "12", true, true},
+      {"18", "NULL", true, true},    {"18", "7", false, false},    {"7", "12", false, false},
+      {"", "12", false, false},      {"14", "12", true, true},     {"14", "NULL", true, true},
+      {"14", "13", false, false},    {"15", "3", true, true},      {"15", "4", false, false},
+      {"16", "3", true, true},       {"16", "4", false, false},    {"16", "NULL", false, false},
+      {"17", "3", true, true},       {"17", "4", false, false},
   };
   for (const auto& k : cases) {
     EXPECT_EQ(L::Met(k.type, k.value, c, L::List::Main), k.main) << k.type << " \"" << k.value << "\" main";
