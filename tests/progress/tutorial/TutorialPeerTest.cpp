@@ -4,41 +4,22 @@
 
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
-#include "main/ClientRoot.h"
-#include "net/transport/NetworkManager.h"
 #include "platform/Log.h"
-#include "platform/Runtime.h"
+#include "progress/PeerFixture.h"
 #include "progress/tutorial/TutorialPackets.h"
-#include "support/ClientTest.h"
-#include "support/PersistentScene.h"
 #include "support/ScenePaths.h"
 #include "support/SceneSteps.h"
-#include "testpeers/AnswerScript.h"
-#include "testpeers/ScriptedGameServer.h"
 
 namespace {
 
 // The whole client from its persistent scene against the test peer's tutorial answers.
-class TutorialPeerTest : public testenv::ClientTest {
+class TutorialPeerTest : public testenv::PeerTest {
  protected:
   void SetUp() override {
-    ClientTest::SetUp();
-    InstallClient();
-    std::string error;
-    ASSERT_TRUE(
-        testpeers::LoadAnswerScript(server, std::string(TW_ASSETS_DIR) + "/peers/tutorials.json", error))
-        << error;
-    NetworkManager::GetInstance()->SetGameServerSource([h = server.host(), p = server.port()] {
-      return GameServerChoice{h, p, false};
-    });
-    testenv::UseBuiltInContent();
-    ASSERT_TRUE(testenv::LoadPersistentScene());
-    engine::Runtime::Get().StepSeconds(1.1);
-    ASSERT_TRUE(testenv::StepUntilAnswered());
+    PeerTest::SetUp();
+    StartWith("tutorials.json");
   }
   static SharedObject2& so() { return *SharedObject2::GetInstance(); }
-
-  testpeers::ScriptedGameServer server;
 };
 
 TEST_F(TutorialPeerTest, TheTutorialMessagesRunAgainstThePeer) {
