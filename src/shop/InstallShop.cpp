@@ -6,12 +6,39 @@
 #include "core/interfaces/Subsystems.h"
 #include "platform/ComponentRegistry.h"
 #include "shop/ShopServices.h"
+#include "shop/answers/ShopBuyAnswers.h"
+#include "shop/answers/ShopDetailAnswers.h"
 #include "shop/answers/ShopListAnswers.h"
+#include "shop/autobait/ClickAutoBaitPenal.h"
+#include "shop/autobait/ClickAutoBaitShop.h"
+#include "shop/autobait/CreateAutoBaitShop.h"
+#include "shop/buy/BuyCoupon.h"
+#include "shop/buy/ChangeColorInItemIcon.h"
+#include "shop/buy/ChangeColorInShop.h"
+#include "shop/buy/ClickAskPopUpOK.h"
+#include "shop/buy/ClickBuyItemBtn.h"
+#include "shop/buy/CuponShopBuy.h"
+#include "shop/buy/CuponShopPopUpData.h"
+#include "shop/buy/PopupBuyComp.h"
+#include "shop/buy/PriceTrans.h"
+#include "shop/buy/PriceTransSelf.h"
+#include "shop/buy/SendBuyItem.h"
+#include "shop/buy/TwoBtnPopupBuy.h"
+#include "shop/detail/CClickPacketInfo.h"
+#include "shop/detail/CPackageBuyExit.h"
+#include "shop/detail/CPluralChildExit.h"
+#include "shop/detail/CPluralExit.h"
+#include "shop/detail/CShopPluralDetail.h"
+#include "shop/detail/CShopPopupOkExit.h"
+#include "shop/detail/ClickPackageItem.h"
 #include "shop/list/ShopChildOptimize.h"
 #include "shop/list/ShopItemBuyPopup.h"
 #include "shop/list/ShopItemComp.h"
 #include "shop/list/ShopRows.h"
 #include "shop/scene/CMyShopManager.h"
+#include "shop/slots/ClickMyItemInShop.h"
+#include "shop/slots/ShopEquipPenal.h"
+#include "shop/slots/ShopSlots.h"
 #include "shop/tabs/CMyShopMenuClick.h"
 
 namespace {
@@ -32,6 +59,86 @@ void RegisterListComponents() {
       .Field("m_ItemID", &B::m_ItemID);
   ComponentRegistry::Register<ShopChildOptimize>("ShopChildOptimize");
   ComponentRegistry::Register<CMyShopMenuClick>("CMyShopMenuClick");
+}
+
+// The detail popups' buttons and the worn-item slots.
+void RegisterDetailComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CPackageBuyExit>("CPackageBuyExit");
+  ComponentRegistry::Register<CPluralExit>("CPluralExit");
+  ComponentRegistry::Register<CShopPopupOkExit>("CShopPopupOkExit");
+  ComponentRegistry::Register<CClickPacketInfo>("CClickPacketInfo");
+  ComponentRegistry::Register<CPluralChildExit>("CPluralChildExit");
+  ComponentRegistry::Register<CShopPluralDetail>("CShopPluralDetail");
+  ComponentRegistry::Register<ClickPackageItem>("ClickPackageItem");
+  ComponentRegistry::Register<ClickMyItemInShop>("ClickMyItemInShop")
+      .Field("m_SlotName", &ClickMyItemInShop::m_SlotName)
+      .Field("m_ItemName", &ClickMyItemInShop::m_ItemName)
+      .Field("m_ItemSeqNum", &ClickMyItemInShop::m_ItemSeqNum);
+  ComponentRegistry::Register<ShopEquipPenal>("ShopEquipPenal")
+      .Field("m_SlotGrade1", &ShopEquipPenal::m_SlotGrade1)
+      .Field("m_SlotGrade2", &ShopEquipPenal::m_SlotGrade2)
+      .Field("m_SlotGrade3", &ShopEquipPenal::m_SlotGrade3)
+      .Field("m_SlotGrade4", &ShopEquipPenal::m_SlotGrade4)
+      .Field("m_SlotGrade5", &ShopEquipPenal::m_SlotGrade5);
+}
+
+// The buying road, the price labels and the fishing scene's auto-bait shop.
+void RegisterBuyComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<SendBuyItem>("SendBuyItem")
+      .Field("levelupshop", &SendBuyItem::levelupshop)
+      .Field("AutoBaitShop", &SendBuyItem::AutoBaitShop);
+  ComponentRegistry::Register<ClickBuyItemBtn>("ClickBuyItemBtn")
+      .Field("levelupshop", &ClickBuyItemBtn::levelupshop);
+  using T = TwoBtnPopupBuy;
+  ComponentRegistry::Register<TwoBtnPopupBuy>("TwoBtnPopupBuy")
+      .Field("prodID", &T::prodID)
+      .Field("buyID", &T::buyID)
+      .Field("levelupshop", &T::levelupshop)
+      .Field("trigger", &T::trigger);
+  ComponentRegistry::Register<PopupBuyComp>("PopupBuyComp")
+      .Field("prodname", &PopupBuyComp::prodname)
+      .Field("spritename", &PopupBuyComp::spritename)
+      .Field("price", &PopupBuyComp::price);
+  ComponentRegistry::Register<ClickAskPopUpOK>("ClickAskPopUpOK");
+  ComponentRegistry::Register<BuyCoupon>("BuyCoupon");
+  ComponentRegistry::Register<CuponShopPopUpData>("CuponShopPopUpData")
+      .Field("m_ItemID", &CuponShopPopUpData::m_ItemID)
+      .Field("m_ItemName", &CuponShopPopUpData::m_ItemName);
+  ComponentRegistry::Register<CuponShopBuy>("CuponShopBuy").Field("levelupshop", &CuponShopBuy::levelupshop);
+  ComponentRegistry::Register<PriceTrans>("PriceTrans")
+      .Field("Number_List", &PriceTrans::Number_List)
+      .Field("Once", &PriceTrans::Once);
+  ComponentRegistry::Register<PriceTransSelf>("PriceTransSelf");
+  using S = ChangeColorInShop;
+  ComponentRegistry::Register<ChangeColorInShop>("ChangeColorInShop")
+      .Field("m_TextColor", &S::m_TextColor)
+      .Field("m_OutLineR", &S::m_OutLineR)
+      .Field("m_OutLineG", &S::m_OutLineG)
+      .Field("m_OutLineB", &S::m_OutLineB)
+      .Field("m_MoneyObjSprite1", &S::m_MoneyObjSprite1)
+      .Field("m_MoneyObjSprite2", &S::m_MoneyObjSprite2);
+  using I = ChangeColorInItemIcon;
+  ComponentRegistry::Register<ChangeColorInItemIcon>("ChangeColorInItemIcon")
+      .Field("m_TextColor", &I::m_TextColor)
+      .Field("m_OutLineR", &I::m_OutLineR)
+      .Field("m_OutLineG", &I::m_OutLineG)
+      .Field("m_OutLineB", &I::m_OutLineB)
+      .Field("m_ItemObjSprite1", &I::m_ItemObjSprite1)
+      .Field("m_ItemObjSprite2", &I::m_ItemObjSprite2);
+  ComponentRegistry::Register<ClickAutoBaitShop>("ClickAutoBaitShop");
+  using A = ClickAutoBaitPenal;
+  ComponentRegistry::Register<ClickAutoBaitPenal>("ClickAutoBaitPenal")
+      .Field("m_ProdID", &A::m_ProdID)
+      .Field("m_Price", &A::m_Price)
+      .Field("m_Currency", &A::m_Currency)
+      .Field("m_ItemName", &A::m_ItemName)
+      .Field("m_ItemGrade", &A::m_ItemGrade)
+      .Field("m_ItemReqLev", &A::m_ItemReqLev);
+  ComponentRegistry::Register<CreateAutoBaitShop>("CreateAutoBaitShop")
+      .Field("m_ShopCamera", &CreateAutoBaitShop::m_ShopCamera)
+      .Field("m_ShopGride", &CreateAutoBaitShop::m_ShopGride);
 }
 
 }  // namespace
@@ -86,14 +193,21 @@ void RegisterShopComponents() {
       .Field("m_IsSupply", &M::m_IsSupply)
       .Field("m_ItemKorName", &M::m_ItemKorName);
   RegisterListComponents();
+  RegisterDetailComponents();
+  RegisterBuyComponents();
 }
 
 void InstallShop() {
   RegisterShopComponents();
   shoplistanswers::Bind();
+  shopdetailanswers::Bind();
+  shopbuyanswers::Bind();
   auto shop = std::make_shared<ShopServices>();
   Subsystems::Install<IShop>(shop);
   AskingScreens::Register({eScene::SCENE_SHOP_INFO}, shop);
 }
 
-void ResetShopState() { shoprows::ResetLog(); }
+void ResetShopState() {
+  shoprows::ResetLog();
+  shopslots::ResetLog();
+}

@@ -1,5 +1,7 @@
 #include "shop/ShopServices.h"
 
+#include "core/ui/SceneLookup.h"
+#include "shop/requests/ShopPackets.h"
 #include "shop/scene/CMyShopManager.h"
 
 namespace {
@@ -14,8 +16,14 @@ void ShopServices::SendTreasureOpen(const std::string& fishingSeq) {
 void ShopServices::SendLevShop() { NotBuilt().SendLevShop(); }
 void ShopServices::SendDirectBuyInfo(const std::string& store) { NotBuilt().SendDirectBuyInfo(store); }
 void ShopServices::SetUserInfoData() { NotBuilt().SetUserInfoData(); }
-void ShopServices::SetEquipPenal() { NotBuilt().SetEquipPenal(); }
-void ShopServices::SetSupplyItemPenal() { NotBuilt().SetSupplyItemPenal(); }
+void ShopServices::SetEquipPenal() {
+  if (CMyShopManager* shop = CMyShopManager::Find()) shop->SetEquipPenal();
+}
+
+void ShopServices::SetSupplyItemPenal() {
+  if (CMyShopManager* shop = CMyShopManager::Find()) shop->SetSupplyItemPenal();
+}
+
 void ShopServices::MyEquipItemDetailInfo() { NotBuilt().MyEquipItemDetailInfo(); }
 
 std::string ShopServices::SelectCtg() {
@@ -44,8 +52,23 @@ void ShopServices::SingleTonInit(const std::vector<std::string>& iap_ids) {
 }
 
 void ShopServices::SendFastSupplyItemInfo(const std::string& itemID, const std::string& category) {
-  NotBuilt().SendFastSupplyItemInfo(itemID, category);
+  ShopPackets::SendFastSupplyItemInfo(itemID, category);
 }
 
 void ShopServices::RedrawWornKit() { SetEquipPenal(); }
 void ShopServices::ShowSupplyDetail() { MyEquipItemDetailInfo(); }
+
+engine::GameObject* ShopServices::ShopGrowthButton(bool fromPackage) {
+  CMyShopManager* shop = CMyShopManager::Find();
+  if (!shop) return nullptr;
+  engine::GameObject* popup = fromPackage ? shop->m_ItemDetailSingleItem.get() : shop->PackageDetail.get();
+  return popup ? scenelookup::Required(*popup, "Button_maxupgrade") : nullptr;
+}
+
+engine::GameObject* ShopServices::ShowUpgradeDetailPopup() {
+  CMyShopManager* shop = CMyShopManager::Find();
+  engine::GameObject* popup =
+      shop ? scenelookup::Required(shop->m_ShowUpgradeDetailPopup, "m_ShowUpgradeDetailPopup") : nullptr;
+  if (popup) popup->SetActive(true);
+  return popup;
+}

@@ -19,6 +19,8 @@ class ShopServices final : public IShop, public IAskingScreen {
   bool TabMarkerShown(const std::string& marker) override;
   void SingleTonInit(const std::vector<std::string>& iap_ids) override;
   void SendFastSupplyItemInfo(const std::string& itemID, const std::string& category) override;
+  engine::GameObject* ShopGrowthButton(bool fromPackage) override;
+  engine::GameObject* ShowUpgradeDetailPopup() override;
 
   // The shop scene, for the answers to its requests.
   void RedrawWornKit() override;

@@ -34,6 +34,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Scenes.h"
 #include "progress/InstallProgress.h"
+#include "shop/InstallShop.h"
 
 using engine::GameObject;
 
@@ -52,6 +53,7 @@ class PersistentScene : public testenv::ResourceTest {
     RegisterFishingSessionComponents();  // the request-side fishing state lives on "SceneManager"
     RegisterFightComponents();           // so do the fight's rage tables
     RegisterProgressComponents();        // and the tutorial box's next button
+    RegisterShopComponents();            // and the exchange question's and item popup's buttons
     RegisterBuiltinFolders();
     LocalHelper::Init(LOCAL_LANGUAGE::EN);
     ASSERT_TRUE(Load("SceneManager"));

@@ -30,6 +30,14 @@ class StandInForShop final : public IShop {
   void SendFastSupplyItemInfo(const std::string&, const std::string&) override {
     Subsystems::LogUnboundCall("IShop.SendFastSupplyItemInfo");
   }
+  engine::GameObject* ShopGrowthButton(bool) override {
+    Subsystems::LogUnboundCall("IShop.ShopGrowthButton");
+    return nullptr;
+  }
+  engine::GameObject* ShowUpgradeDetailPopup() override {
+    Subsystems::LogUnboundCall("IShop.ShowUpgradeDetailPopup");
+    return nullptr;
+  }
 };
 
 }  // namespace

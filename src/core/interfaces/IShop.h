@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/GameObject.h"
+
 class IShop {
  public:
   static constexpr const char* kName = "IShop";
@@ -41,6 +43,13 @@ class IShop {
   /// Asks for the quick-supply offer of `itemID` (category "Line", "Bait" or "GBait"); the answer
   /// opens its popup. Nothing when unavailable.
   virtual void SendFastSupplyItemInfo(const std::string& itemID, const std::string& category) = 0;
+
+  /// The maximum-growth button "Button_maxupgrade" of the shop's single-item detail panel
+  /// (`fromPackage`: the last item detail came from a package row) or of its product detail
+  /// popup; null when unavailable.
+  virtual engine::GameObject* ShopGrowthButton(bool fromPackage) = 0;
+  /// Shows the shop's maximum-growth popup and returns it; null when unavailable.
+  virtual engine::GameObject* ShowUpgradeDetailPopup() = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IShop& StandIn();

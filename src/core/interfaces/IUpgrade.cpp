@@ -9,6 +9,10 @@ class StandInForUpgrade final : public IUpgrade {
   void SendExecGorwCostome(const std::string&) override {
     Subsystems::LogUnboundCall("IUpgrade.SendExecGorwCostome");
   }
+  void SetMaxGrowthButton(engine::GameObject&, const std::string&, const std::string&,
+                          const std::string&) override {
+    Subsystems::LogUnboundCall("IUpgrade.SetMaxGrowthButton");
+  }
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/GameObject.h"
+
 class IUpgrade {
  public:
   static constexpr const char* kName = "IUpgrade";
@@ -13,6 +15,12 @@ class IUpgrade {
   /// Sends "exec_grow_costume" for the landed catch `fishSeq`: the release turns it into growth
   /// of the worn costume. Nothing when unavailable.
   virtual void SendExecGorwCostome(const std::string& fishSeq) = 0;
+
+  /// Readies the shop's maximum-growth button `button` for the item `itemId` (display name
+  /// `name`, grade code `grade`): its click asks for that item's growth. Nothing when
+  /// unavailable.
+  virtual void SetMaxGrowthButton(engine::GameObject& button, const std::string& itemId,
+                                  const std::string& name, const std::string& grade) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IUpgrade& StandIn();

@@ -4,6 +4,7 @@
 #include "character/requests/CharacterPackets.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/supply/FishingSupplyInfo.h"
+#include "character/ui/TabBar.h"
 #include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
 #include "character/worn/cosSelectInfo.h"
@@ -181,14 +182,7 @@ void cMyRoomPanel::ResetItemTap() {
     engine::Log::Error("!!!!!! Obj_Panel_Tap is NULL !!!!!");
     return;
   }
-  for (int k = 0; k < static_cast<int>(myinfotabs::kTabs.size()); ++k) {
-    const myinfotabs::Tab& tab = myinfotabs::kTabs[static_cast<std::size_t>(k)];
-    const bool selected = k == index;
-    for (const char* name : {tab.selected, tab.onCaption})
-      kitui::Show(scenelookup::Required(*bar, name), selected);
-    for (const char* name : {tab.button, tab.offCaption})
-      kitui::Show(scenelookup::Required(*bar, name), !selected);
-  }
+  tabbar::Draw(*bar, myinfotabs::kTabs, index);
 }
 
 void cMyRoomPanel::CreateEmptySlot(const CurSlotInfo& data) {

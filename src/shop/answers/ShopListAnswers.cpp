@@ -6,23 +6,54 @@
 #include "net/dispatch/PacketReply.h"
 #include "platform/Log.h"
 #include "shop/answers/ShopAnswerFields.h"
+#include "shop/autobait/CreateAutoBaitShop.h"
 #include "shop/scene/CMyShopManager.h"
 
 namespace shoplistanswers {
+namespace {
+
+const nlohmann::json& List(const PacketReply& r) {
+  static const nlohmann::json none;
+  const nlohmann::json& answer = r.Json();
+  const auto list = answer.find("prod_list");
+  return list != answer.end() ? *list : none;
+}
+
+MyShopListInfo Row(const nlohmann::json& item) {
+  MyShopListInfo row;
+  row.ProdId = shopanswer::Text(item, "prod_id");
+  row.ProdName = shopanswer::Translated(item, "prod_nm");
+  row.Currency = shopanswer::Text(item, "currency");
+  row.Price = shopanswer::Text(item, "price");
+  row.Desc = shopanswer::Translated(item, "desc");
+  row.m_ReqLev = shopanswer::Text(item, "req_lvl");
+  row.m_ItemGrade = shopanswer::Text(item, "item_grade");
+  row.m_Parts = shopanswer::Text(item, "parts");
+  return row;
+}
+
+// The fishing scene's auto-bait shop: the rows, then the blocks, an empty list included.
+void FillAutoBaitShop(const PacketReply& r) {
+  CreateAutoBaitShop* shop = CreateAutoBaitShop::Find();
+  if (!shop) {
+    engine::Log::Warning("prod_list_ok: the auto-bait shop is not open; the list is dropped");
+    return;
+  }
+  shop->ClearAutoBaitList();
+  const nlohmann::json& list = List(r);
+  if (list.is_array()) {
+    for (const nlohmann::json& item : list) shop->SetAutoBaitInfo(Row(item));
+  }
+  shop->CreateAutoBait();
+}
+
+}  // namespace
 
 void FillShopList(CMyShopManager& shop, const nlohmann::json& list) {
   shop.AllClear();
   if (list.is_array()) {
     for (const nlohmann::json& item : list) {
-      MyShopListInfo row;
-      row.ProdId = shopanswer::Text(item, "prod_id");
-      row.ProdName = shopanswer::Translated(item, "prod_nm");
-      row.Currency = shopanswer::Text(item, "currency");
-      row.Price = shopanswer::Text(item, "price");
-      row.Desc = shopanswer::Translated(item, "desc");
-      row.m_ReqLev = shopanswer::Text(item, "req_lvl");
-      row.m_ItemGrade = shopanswer::Text(item, "item_grade");
-      row.m_Parts = shopanswer::Text(item, "parts");
+      MyShopListInfo row = Row(item);
       shop.mHtProdID[engine::TextOrEmpty(row.ProdId)] = std::to_string(shop.LShopInfo.size());
       shop.LShopInfo.push_back(std::move(row));
     }
@@ -35,8 +66,11 @@ void FillShopList(CMyShopManager& shop, const nlohmann::json& list) {
 void RecvShopItemListOK(const PacketReply& r) {
   const eScene scene = r.AskingScene();
   const SharedObject2& so = *SharedObject2::GetInstance();
-  if (scene == eScene::SCENE_GLOBAL_SHOP || scene == eScene::SCENE_CUPON_FAILE ||
-      scene == eScene::SCENE_INGAME_AUTOBAIT || so.m_LevUpShop) {
+  if (scene == eScene::SCENE_INGAME_AUTOBAIT) {
+    FillAutoBaitShop(r);
+    return;
+  }
+  if (scene == eScene::SCENE_GLOBAL_SHOP || scene == eScene::SCENE_CUPON_FAILE || so.m_LevUpShop) {
     Subsystems::LogUnboundCall("prod_list_ok outside the shop scene");
     return;
   }
@@ -45,9 +79,7 @@ void RecvShopItemListOK(const PacketReply& r) {
     engine::Log::Warning("prod_list_ok: the shop is not open; the list is dropped");
     return;
   }
-  const nlohmann::json& answer = r.Json();
-  const auto list = answer.find("prod_list");
-  FillShopList(*shop, list != answer.end() ? *list : nlohmann::json());
+  FillShopList(*shop, List(r));
 }
 
 void Bind() { DispatchTable::Bind("RecvShopItemListOK", RecvShopItemListOK); }

@@ -12,4 +12,14 @@ class ShopPackets {
   static void SendShopInfo(int ctg, eScene sendScene);
   /// "prod_item_info": the content of product `prod_id`; `flag` is stored, nothing reads it.
   static void SendShopItemInfo(const std::string& prod_id, bool flag);
+  /// "item_detail_before_issued": the stats of `itemID` before it is issued. `isPackage` (the
+  /// item is a row of a package) is stored first: it tells where the answer draws.
+  static void SendShopItemDetailInfo(const std::string& itemID, bool isPackage);
+  /// "prod_pruchase": buys product `prod_id`, with "prod_lvl_up" "Y" for the level-up shop's price.
+  static void SendShopBuyItem(const std::string& prod_id, bool levelupshop);
+  /// "prod_list" with "shop_ctg" "A": the bait on sale in map `region`, for the screen `sendScene`.
+  static void SendAutoBaitShop(const std::string& region, eScene sendScene);
+  /// "prod_info_via_item": the product that restocks the supply `itemName` of kind `emptyItem`
+  /// ("Line", "Bait" or "GBait"), which is stored first. The request names no character.
+  static void SendFastSupplyItemInfo(const std::string& itemName, const std::string& emptyItem);
 };

@@ -15,8 +15,11 @@
 #include "platform/UILayout.h"
 #include "platform/UIScrollView.h"
 #include "platform/UIWidgets.h"
+#include "shop/detail/CPluralChildExit.h"
+#include "shop/detail/ShopDetailPopups.h"
 #include "shop/list/ShopRows.h"
 #include "shop/requests/ShopPackets.h"
+#include "shop/slots/ShopSlots.h"
 #include "shop/tabs/ShopTabs.h"
 
 using engine::GameObject;
@@ -215,4 +218,67 @@ void CMyShopManager::ActiveItemIcon(GameObject& obj, const engine::OptString& pa
   picture->SetActive(true);
   if (iconName.empty()) return;
   if (auto* sprite = picture->GetComponent<engine::UISprite>()) sprite->spriteName = iconName;
+}
+
+void CMyShopManager::ShowShopItemDetail(const MyShopDetailInfo& info) {
+  shopdetail::ShowShopItemDetail(*this, info);
+}
+
+void CMyShopManager::ShowPackageDetailList() { shopdetail::ShowPackageDetailList(*this); }
+
+std::string CMyShopManager::GetGradeName(const std::string& grade) {
+  static constexpr const char* kNames[] = {"45", "102", "46", "47"};
+  if (grade.size() != 1 || grade[0] < '0' || grade[0] > '3') return {};
+  return CConvertKorean::GetText(kNames[grade[0] - '0']);
+}
+
+std::string CMyShopManager::GradeName(const std::string& Grade) {
+  static constexpr const char* kBadges[] = {"grade_normal", "grade_legend", "grade_rare", "grade_unique"};
+  if (Grade.size() != 1 || Grade[0] < '0' || Grade[0] > '3') return {};
+  return kBadges[Grade[0] - '0'];
+}
+
+void CMyShopManager::SetEquipPenal() { shopslots::DrawEquipment(*this); }
+
+void CMyShopManager::SetSupplyItemPenal() { shopslots::DrawSupplies(*this); }
+
+std::string CMyShopManager::GetGradeIcon(const std::string& grade) {
+  static constexpr const char* kFrames[] = {"itembox_normal", "itembox_legend", "itembox_rare",
+                                            "itembox_unique"};
+  if (grade.size() != 1 || grade[0] < '0' || grade[0] > '3') return "noEquip";
+  return kFrames[grade[0] - '0'];
+}
+
+void CMyShopManager::PackageIcon(Ref& shopitem, int ListIndex) {
+  if (ListIndex < 0 || static_cast<std::size_t>(ListIndex) >= LShopDetail.size() || !shopitem) return;
+  shopslots::PackageIcon(*shopitem, LShopDetail[static_cast<std::size_t>(ListIndex)]);
+}
+
+void CMyShopManager::InputDurability(Ref& aObject, const std::string& dur, const std::string& maxDur) {
+  GameObject* obj = aObject.get();
+  if (!obj) return;
+  scenelookup::SetActive(*obj, "PanelDur", true);
+  scenelookup::SetLabel(*obj, "PanelDur/DurSlash", "/");
+  scenelookup::SetActive(*obj, "PanelDur/NowDur", true);
+  scenelookup::SetActive(*obj, "PanelDur/MaxDur", true);
+  scenelookup::SetLabel(*obj, "PanelDur/NowDur", dur);
+  scenelookup::SetLabel(*obj, "PanelDur/MaxDur", maxDur);
+}
+
+void CMyShopManager::SupplyCntInfo(GameObject* aObject, const std::string& supplyCnt) {
+  if (!aObject) return;
+  scenelookup::SetActive(*aObject, "PanelDur", true);
+  scenelookup::SetLabel(*aObject, "PanelDur/DurSlash",
+                        supplyCnt == "-1" ? CConvertKorean::GetText("14") : supplyCnt);
+  scenelookup::SetActive(*aObject, "PanelDur/NowDur", false);
+  scenelookup::SetActive(*aObject, "PanelDur/MaxDur", false);
+}
+
+void CMyShopManager::ReturnToList() {
+  scenelookup::SetActive(PackagePopup, "PackagePopup", false);
+  scenelookup::SetActive(mPanel, "mPanel", true);
+  scenelookup::SetActive(OscrollBar, "OscrollBar", true);
+  CPluralChildExit::ReturnOriginRod();
+  CPluralChildExit::ReturnOriginCos();
+  m_ShownTotals.Restore();
 }

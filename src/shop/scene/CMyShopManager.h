@@ -9,6 +9,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/UIControls.h"
+#include "shop/detail/ShownTotals.h"
 #include "shop/scene/MyShopDetailInfo.h"
 #include "shop/scene/MyShopListInfo.h"
 
@@ -54,6 +55,8 @@ class CMyShopManager : public engine::Component {
       m_ShowUpgradeDetailPopup, m_GrowItem, m_NoGrowItem;
   bool m_IsSupply = false;
   std::string m_ItemKorName;
+  /// The player's totals while a product's detail adds its stats to them.
+  ShownTotals m_ShownTotals;
 
   /// The component on "MyShopManager", or null when the shop is not open.
   static CMyShopManager* Find();
@@ -86,6 +89,31 @@ class CMyShopManager : public engine::Component {
   /// Shows the picture of category `parts`, with `iconName` as its sprite unless empty.
   static void ActiveItemIcon(engine::GameObject& obj, const engine::OptString& parts,
                              const std::string& iconName);
+
+  /// The product detail popup from row 0 of LShopDetail and the stats of `info`.
+  void ShowShopItemDetail(const MyShopDetailInfo& info);
+  /// The package detail popup, one row per item of LShopDetail.
+  void ShowPackageDetailList();
+  /// After a product's detail closes: the popup hidden, the list and its scroll bar back, the
+  /// worn kit back on the character and the totals as the last stat answer gave them.
+  void ReturnToList();
+  /// The grade's name (numbered texts "45", "102", "46", "47"); "" for any other grade.
+  static std::string GetGradeName(const std::string& grade);
+  /// The grade's badge sprite ("grade_normal" .. "grade_unique"); "" for any other grade.
+  static std::string GradeName(const std::string& Grade);
+
+  /// Redraws rod, float, hair, upper, pants and accessory from the worn-item holders.
+  void SetEquipPenal();
+  /// Redraws line, bait and ground bait from the worn supplies.
+  void SetSupplyItemPenal();
+  /// The grade frame of grade "0".."3"; "noEquip" for anything else.
+  static std::string GetGradeIcon(const std::string& grade);
+  /// Shows the category picture of row `ListIndex` of LShopDetail on `shopitem`.
+  void PackageIcon(Ref& shopitem, int ListIndex);
+  /// Shows durability `dur` of `maxDur` under the object's "PanelDur".
+  static void InputDurability(Ref& aObject, const std::string& dur, const std::string& maxDur);
+  /// Shows a supply count (text "14" for "-1") under the object's "PanelDur".
+  static void SupplyCntInfo(engine::GameObject* aObject, const std::string& supplyCnt);
 
   // Hooks no screen calls.
   void ActiveFalse() {}

@@ -3,14 +3,11 @@
 // The unselected object is the tab's button.
 #include <array>
 
+#include "character/ui/TabBar.h"
+
 namespace shoptabs {
 
-struct Tab {
-  const char* selected;
-  const char* onCaption;
-  const char* button;
-  const char* offCaption;
-};
+using Tab = tabbar::Tab;
 
 inline constexpr const char* kBar = "Panel_tap";
 

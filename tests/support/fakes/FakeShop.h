@@ -45,6 +45,20 @@ struct FakeShop final : IShop {
   void SendFastSupplyItemInfo(const std::string& itemID, const std::string& category) override {
     fastSupplyOffers.push_back(itemID + "," + category);
   }
+  /// The two maximum-growth buttons (single-item panel, product detail) and the popup they open;
+  /// null until a test sets them.
+  engine::GameObject* packageGrowthButton = nullptr;
+  engine::GameObject* detailGrowthButton = nullptr;
+  engine::GameObject* upgradeDetailPopup = nullptr;
+  std::vector<bool> growthButtonsAsked;  ///< `fromPackage` of each growth button asked for
+  engine::GameObject* ShopGrowthButton(bool fromPackage) override {
+    growthButtonsAsked.push_back(fromPackage);
+    return fromPackage ? packageGrowthButton : detailGrowthButton;
+  }
+  engine::GameObject* ShowUpgradeDetailPopup() override {
+    if (upgradeDetailPopup) upgradeDetailPopup->SetActive(true);
+    return upgradeDetailPopup;
+  }
 };
 
 }  // namespace testenv
