@@ -19,7 +19,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: tidewake [--script <file>] [--settings <file>] [--set key=value]...\n";
+  std::cerr << "usage: tidewake [--script <file>] [--settings <file>] [--set key=value]... [--paced]\n";
   return 2;
 }
 
@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
       if (!engine::Settings::ParseAssignment(argv[++i])) return Usage();
     } else if (a == "--settings" && i + 1 < argc) {
       if (!engine::Settings::LoadFile(argv[++i])) return 2;
+    } else if (a == "--paced") {
+      // Every frame takes its length of wall time, not only those that wait for an answer.
+      engine::Settings::Set("driver.paced", "true");
     } else if (a == "--script" && i + 1 < argc) {
       script = argv[++i];
     } else {

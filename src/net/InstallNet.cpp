@@ -1,5 +1,6 @@
 #include "net/InstallNet.h"
 
+#include "core/state/SharedObject2.h"
 #include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/NetworkErrPopup.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
@@ -8,6 +9,7 @@
 #include "net/transport/NetworkManager.h"
 #include "net/web/WebNet.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/Driver.h"
 
 void InstallNet() {
   static bool registered = false;
@@ -18,6 +20,11 @@ void InstallNet() {
   }
   DispatcherReactions::Bind();
   BindInlineReplies();
+  engine::Driver::SetAnswerWait(AwaitsAnswer);
+}
+
+bool AwaitsAnswer() {
+  return !SharedObject2::GetInstance()->m_SendPacketList.empty() || WebNet::TransfersInFlight() > 0;
 }
 
 void ResetNetState() {

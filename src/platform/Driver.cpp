@@ -77,6 +77,11 @@ std::optional<std::string> ShownText(const std::string& path) {
   return std::nullopt;
 }
 
+std::function<bool()>& AnswerWait() {
+  static std::function<bool()> waiting;
+  return waiting;
+}
+
 bool ParseNumber(const std::string& s, double& v) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   return ec == std::errc() && p == s.data() + s.size();
@@ -84,7 +89,25 @@ bool ParseNumber(const std::string& s, double& v) {
 
 }  // namespace
 
-Driver::Driver(std::ostream& out) : out_(out) {}
+Driver::Driver(std::ostream& out)
+    : sleepUntil([](Clock::time_point t) { std::this_thread::sleep_until(t); }), out_(out) {}
+
+void Driver::SetAnswerWait(std::function<bool()> waiting) { AnswerWait() = std::move(waiting); }
+
+void Driver::Pace(double dt, bool realTime, bool paced) {
+  const auto& waiting = AnswerWait();
+  if (!realTime || !(paced || !waiting || waiting())) {
+    pacing_ = false;
+    return;
+  }
+  // Frames are laid on the wall clock from the first paced one, so game time keeps up with it;
+  // after a stall (a scene load) the count starts again instead of racing to catch up.
+  const Clock::time_point at = now();
+  if (!pacing_ || at - due_ > std::chrono::milliseconds(250)) due_ = at;
+  pacing_ = true;
+  due_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
+  if (due_ > at) sleepUntil(due_);
+}
 
 std::optional<std::vector<DriverStep>> Driver::Parse(const std::string& text, const std::string& fileName,
                                                      std::string& error) {
@@ -153,12 +176,13 @@ bool Driver::Execute(const DriverStep& s, std::string& failure) {
       out_ << "screen: " << now << "\n";
     }
   };
-  // Against live peers a frame takes its own length of wall time, as on a device.
+  // Against live peers a frame takes its own length of wall time while an answer is awaited.
   const bool realTime = Settings::GetBool("driver.real_time", false);
+  const bool paced = Settings::GetBool("driver.paced", false);
   auto step = [&](int frames) {
     for (int i = 0; i < frames && !rt.quitRequested(); ++i) {
       rt.Step();
-      if (realTime) std::this_thread::sleep_for(std::chrono::duration<double>(rt.unscaledDeltaTime));
+      Pace(rt.unscaledDeltaTime, realTime, paced);
       reportScene();
     }
   };

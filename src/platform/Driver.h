@@ -22,11 +22,16 @@
 //   dump                         # print the shown tree
 //   print "any text"
 //
-// Names with spaces are quoted. A failed step stops the run with the shown tree. With the
-// setting "driver.real_time" each frame also waits its length of wall time (live peers); a
-// script against live peers waits for what an answer brings (wait-...) rather than for a fixed
-// time, since answers take as long as the machine makes them. Every wait step gives up after
-// waitLimitFrames.
+// Names with spaces are quoted. A failed step stops the run with the shown tree. Every frame
+// is 1/60 s of game time (or the frame rate's) however fast it runs. With the setting
+// "driver.real_time" (live peers) a frame also takes its length of wall time while the client
+// waits for an answer from outside (SetAnswerWait), so a silence deadline, a late answer and a
+// status check go as on a device; the rest runs as fast as it can. "driver.paced" takes wall time
+// on every frame. A script against live peers waits for what an answer brings (wait-...) rather
+// than for a fixed time, since answers take as long as the machine makes them. Every wait step
+// gives up after waitLimitFrames.
+#include <chrono>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -54,10 +59,23 @@ class Driver {
   /// The shown objects of every loaded scene, one per line, indented.
   static std::string ShownTree();
 
+  /// Whether the client waits for an answer from outside (a request sent, a download running).
+  /// The network sets it when installed; while none is set, a real-time run is paced throughout.
+  static void SetAnswerWait(std::function<bool()> waiting);
+
+  using Clock = std::chrono::steady_clock;
+  /// The wall clock of paced frames and how a paced frame waits for its end (tests replace them).
+  std::function<Clock::time_point()> now = [] { return Clock::now(); };
+  std::function<void(Clock::time_point)> sleepUntil;
+
  private:
   bool Execute(const DriverStep& s, std::string& failure);
+  /// After a frame of `dt` seconds: waits for its end on the wall clock when it is paced.
+  void Pace(double dt, bool realTime, bool paced);
   std::ostream& out_;
   std::string lastScene_;
+  bool pacing_ = false;      // the last frame was paced
+  Clock::time_point due_{};  // where the wall clock should be at the end of the last paced frame
 };
 
 }  // namespace engine

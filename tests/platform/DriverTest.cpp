@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <vector>
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Driver.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "platform/UIWidgets.h"
 #include "support/EngineTest.h"
 
@@ -142,6 +145,61 @@ TEST_F(DriverRun, PointerStepsHoldMoveAndLetGoOfThePrimaryButton) {
   EXPECT_EQ(engine::Input::mousePosition(), (engine::Vector2{30.5f, 40}));
   ASSERT_EQ(RunScript("pointer-up 30.5 40\nframes 1\n", out), 0) << out;
   EXPECT_FALSE(engine::Input::GetMouseButton(0));
+}
+
+// With live peers a frame takes its length of wall time only while an answer is awaited (or on
+// every frame when paced); without them no frame waits. Paced frames lie 1/60 s apart on the
+// wall clock from the first of a run of them.
+TEST_F(DriverRun, OnlyTheFramesThatAwaitAnAnswerTakeWallTime) {
+  using Clock = Driver::Clock;
+  struct Case {
+    bool realTime;
+    bool paced;
+    bool hook;  // false: nothing tells whether an answer is awaited
+    std::vector<long long> pacedFrames;
+  };
+  const std::vector<long long> all = {1, 2, 3, 4, 5, 6, 7, 8};
+  const Case cases[] = {
+      {true, false, true, {3, 4, 5, 7}},
+      {true, true, true, all},
+      {true, false, false, all},
+      {false, true, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.realTime << c.paced << c.hook);
+    Runtime::Reset();
+    Settings::Set("driver.real_time", c.realTime ? "true" : "false");
+    Settings::Set("driver.paced", c.paced ? "true" : "false");
+    // Requests in flight during frames 3 to 5 and 7.
+    if (c.hook) {
+      Driver::SetAnswerWait([] {
+        const long long f = Runtime::Get().frameCount;
+        return (f >= 3 && f <= 5) || f == 7;
+      });
+    } else {
+      Driver::SetAnswerWait(nullptr);
+    }
+    std::ostringstream out;
+    Driver d(out);
+    Clock::time_point wall{};
+    std::vector<long long> paced;
+    std::vector<Clock::duration> gaps;
+    d.now = [&] { return wall; };
+    d.sleepUntil = [&](Clock::time_point t) {
+      paced.push_back(Runtime::Get().frameCount);
+      gaps.push_back(t - wall);
+      wall = t;
+    };
+    std::string error;
+    auto steps = Driver::Parse("frames 8\n", "test.txt", error);
+    ASSERT_TRUE(steps) << error;
+    EXPECT_EQ(d.Run(*steps, "test.txt"), 0);
+    EXPECT_EQ(paced, c.pacedFrames);
+    for (Clock::duration gap : gaps) EXPECT_NEAR(std::chrono::duration<double>(gap).count(), 1.0 / 60, 1e-6);
+    // Game time is the same either way.
+    EXPECT_NEAR(Runtime::Get().realtime, 8.0 / 60, 1e-6);
+  }
+  Driver::SetAnswerWait(nullptr);
 }
 
 TEST(DriverParse, SyntaxErrorsNameTheLine) {

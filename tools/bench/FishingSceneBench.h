@@ -1,6 +1,7 @@
 #pragma once
-// What the fishing-scene benchmarks share: the client installed once with its resource bundles,
-// and the shipped fishing scene opened after a fresh engine, past its loading cover and opening.
+// What the fishing-scene benchmarks share: the shipped fishing scene opened after a fresh engine
+// and a fresh client, installed with its resource bundles and left installed, past its loading
+// cover and opening.
 #include "core/language/LocalHelper.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/resources/ResourcePathConverter.h"
@@ -19,21 +20,21 @@ inline bool LoadScene(const char* name) {
   return op->succeeded;
 }
 
-/// The running fishing scene's controller after a fresh start, or null when a scene did not load.
+/// The running fishing scene's controller after a fresh start, or null when the client did not
+/// install or a scene did not load.
 inline Ingame* OpenFishingScene() {
-  static bool installed = false;
-  if (!installed) {
-    engine::Log::SetConsoleEnabled(false);
-    InstallClient();
-    for (int i = 0; i < kResourceIdxCount; ++i) {
-      const auto idx = static_cast<RESOURCE_IDX>(i);
-      ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
-    }
-    LocalHelper::Init(LOCAL_LANGUAGE::EN);
-    installed = true;
-  }
+  engine::Log::SetConsoleEnabled(false);
   engine::Runtime::Reset();
+  // The state of the run before goes, and the subsystems are bound again: a reset alone would
+  // leave every one of them unbound, and the scene would run on stand-ins.
   ResetClientState();
+  InstallClient();
+  if (InstalledSubsystems().empty()) return nullptr;
+  for (int i = 0; i < kResourceIdxCount; ++i) {
+    const auto idx = static_cast<RESOURCE_IDX>(i);
+    ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
+  }
+  LocalHelper::Init(LOCAL_LANGUAGE::EN);
   if (!LoadScene("SceneManager")) return nullptr;
   SharedObject2& so = *SharedObject2::GetInstance();
   so.m_IsTutorial = false;

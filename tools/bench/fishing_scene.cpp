@@ -11,9 +11,6 @@
 // Counting replacements of the global allocation functions; g++ cannot see that malloc and free
 // pair up across them.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-// Counting replacements of the global allocation functions; g++ cannot see that malloc and free
-// pair up across them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #define TW_BENCH_COUNT_ALLOCATIONS
 #include "BenchSupport.h"
 #include "FishingSceneBench.h"
@@ -28,6 +25,8 @@
 #include "platform/Time.h"
 
 namespace {
+
+bool Fighting() { return cStage::GetInstance().m_eGameState == eIngameState::eIngameState_Fighting; }
 
 /// The fishing scene after its start, in the phase asked for, with `damageNumbers` on screen.
 Ingame* OpenScene(bool fighting, int damageNumbers) {
@@ -55,6 +54,10 @@ void Run(benchmark::State& state, bool fighting, bool wholeFrame) {
     state.SkipWithError("the fishing scene did not load");
     return;
   }
+  if (fighting && !Fighting()) {
+    state.SkipWithError("no fight is running");
+    return;
+  }
   const long long before = bench::gAllocations;
   for (auto _ : state) {
     if (wholeFrame) {
@@ -65,7 +68,8 @@ void Run(benchmark::State& state, bool fighting, bool wholeFrame) {
   }
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::gAllocations - before),
                                                 benchmark::Counter::kAvgIterations);
-  state.counters["fighting"] = cStage::GetInstance().m_eGameState == eIngameState::eIngameState_Fighting;
+  state.counters["fighting"] = Fighting();
+  if (fighting && !Fighting()) state.SkipWithError("the fight ended within the run");
 }
 
 void BM_ReadyStep(benchmark::State& state) { Run(state, false, false); }

@@ -1,7 +1,7 @@
 // The client's road from launch to the main menu against the local peers (assets/scripts/
-// road.txt), run in this process so that its CPU time and allocations can be read: the CPU
-// the client spends on the road, frame-pacing sleeps excluded, and the allocations of idle
-// main-menu frames once the road is done.
+// road.txt up to the step that prints "main menu reached"), run in this process so that its CPU time and
+// allocations can be read: the CPU the client spends on the road, frame-pacing sleeps excluded, and the
+// allocations of idle main-menu frames once the road is done.
 //
 //   bench_road            runs the road three times through tw_local_peers and prints a table
 //   bench_road --client   (started by tw_local_peers) one run, reported on stdout
@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +31,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The road's step that ends this run.
+constexpr const char* kStop = "main menu reached";
 
 double CpuMs() {
   rusage u{};
@@ -55,13 +59,22 @@ int Client(int argc, char** argv) {
     std::cerr << error << "\n";
     return 2;
   }
+  // The road goes on past the main menu; this one stops where the script says it is reached.
+  const auto reached = std::find_if(steps->begin(), steps->end(), [](const engine::DriverStep& s) {
+    return s.verb == "print" && s.args[0] == kStop;
+  });
+  if (reached == steps->end()) {
+    std::cerr << script << " has no step print \"" << kStop << "\"\n";
+    return 2;
+  }
+  steps->erase(reached + 1, steps->end());
   const double cpu0 = CpuMs();
   InstallClient();
   std::ostringstream driverOut;
   engine::Driver driver(driverOut);
   const int rc = driver.Run(*steps, script);
   const double road = CpuMs() - cpu0;
-  if (rc != 0 || driverOut.str().find("main menu reached") == std::string::npos) {
+  if (rc != 0 || driverOut.str().find(kStop) == std::string::npos) {
     std::cerr << driverOut.str();
     return 1;
   }
@@ -91,7 +104,10 @@ int main(int argc, char** argv) {
   const fs::path self = fs::canonical("/proc/self/exe");
   const fs::path peers = self.parent_path().parent_path() / "testpeers" / "tw_local_peers";
   const std::string answers = std::string(TW_DEFAULT_ASSETS_DIR) + "/peers/road.json";
-  std::printf("road: launch to the main menu against the local peers, then 600 idle main-menu frames\n");
+  std::printf(
+      "road: launch to the main menu against the local peers (road.txt up to print \"%s\"), then 600 "
+      "idle main-menu frames\n",
+      kStop);
   std::printf("%6s %14s %18s %22s\n", "run", "client CPU ms", "idle allocations", "frames that allocate");
   for (int run = 1; run <= 3; ++run) {
     const std::string cmd =

@@ -102,7 +102,14 @@ constexpr StatusRow kStatusNames[] = {
 
 }  // namespace
 
+namespace {
+int transfersInFlight = 0;
+}  // namespace
+
 struct WebNet::Transfer {
+  Transfer() { ++transfersInFlight; }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
   CURLM* multi = nullptr;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
@@ -123,6 +130,7 @@ struct WebNet::Transfer {
   Clock::time_point lastActivity = Clock::now();
 
   ~Transfer() {
+    --transfersInFlight;
     if (easy != nullptr) {
       if (multi != nullptr) curl_multi_remove_handle(multi, easy);
       curl_easy_cleanup(easy);
@@ -244,6 +252,8 @@ WebNet::WebNet(std::string pURL, callbackFunction pCallback, std::int64_t pMaxBy
 }
 
 WebNet::~WebNet() = default;
+
+int WebNet::TransfersInFlight() { return transfersInFlight; }
 
 bool WebNet::MoveNext() {
   if (phase_ == Phase::Done && reportedEnd_) return false;

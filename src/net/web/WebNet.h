@@ -59,6 +59,9 @@ class WebNet {
     cert.reset();
   }
 
+  /// Transfers started and not yet ended or disposed, over every WebNet (main thread only).
+  static int TransfersInFlight();
+
   /// .NET-style symbolic name of an HTTP status ("NotFound"), or its number when unknown.
   static std::string StatusName(long code);
 

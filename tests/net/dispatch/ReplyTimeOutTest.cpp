@@ -4,13 +4,17 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/NetTestSupport.h"
 #include "net/dispatch/DispatcherFixture.h"
 #include "net/dispatch/NetworkErrPopup.h"
 #include "net/requests/PacketSender.h"
+#include "platform/Driver.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "support/TestEnv.h"
@@ -353,4 +357,55 @@ TEST_F(ReplyTimeOut, AnswerAfterThePopupIsStillDispatched) {
   EXPECT_TRUE(PendingIds().empty());
   EXPECT_EQ(SharedObject2::GetInstance()->m_PacketWaitTime, 0.0f);
   EXPECT_EQ(game.Received().size(), 1u);  // taken without a resend
+}
+
+// The headless driver against live peers runs the frames that await nothing at once; while the
+// signup waits its frames keep to the wall clock, so the popup shows 20 s after the request and
+// the answer let go 25 s after it is taken. The wall clock here is the driver's own, moved by
+// its waits; once the answer is let go each wait also lets the socket work.
+TEST_F(ReplyTimeOut, TheUnpacedDriverShowsThePopupAtItsDeadlineAndKeepsALateAnswer) {
+  using Clock = engine::Driver::Clock;
+  engine::Settings::Set("driver.real_time", "true");
+  AnswerStatus(R"({"server_close":"false"})");
+  auto held = std::make_shared<std::atomic<bool>>(true);
+  game.Script(
+      "signup",
+      testpeers::Reply{testpeers::Frame(R"({"res_id":"signup_ok","char_id":"Reef"})"), {}, 0, 0, true, held});
+  std::vector<std::string> signedUp;
+  DispatchTable::Bind("RecvSignupOk", [&](const PacketReply& r) { signedUp.push_back(r.Str("char_id")); });
+
+  std::ostringstream out;
+  engine::Driver driver(out);
+  driver.waitLimitFrames = 60 * 60;
+  Clock::time_point wall{};
+  int pacedFrames = 0;
+  std::optional<Clock::duration> popupAt;
+  driver.now = [&] { return wall; };
+  driver.sleepUntil = [&](Clock::time_point t) {
+    wall = t;
+    ++pacedFrames;
+    if (!popupAt && Shown(kNetError)) popupAt = wall - Clock::time_point{};
+    if (wall - Clock::time_point{} >= std::chrono::seconds(25)) {
+      *held = false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  std::string error;
+  auto idle = engine::Driver::Parse("frames 600\n", "idle.txt", error);
+  ASSERT_TRUE(idle) << error;
+  EXPECT_EQ(driver.Run(*idle, "idle.txt"), 0);
+  EXPECT_EQ(pacedFrames, 0);
+
+  PacketSender::Send(PacketBuilder("signup").Add("nick", "Reef"));
+  auto wait = engine::Driver::Parse("wait-shown Popup_NetError/Camera\nframes 3000\n", "late.txt", error);
+  ASSERT_TRUE(wait) << error;
+  EXPECT_EQ(driver.Run(*wait, "late.txt"), 0) << out.str();
+  ASSERT_TRUE(popupAt);
+  EXPECT_NEAR(std::chrono::duration<double>(*popupAt).count(), 20.0, 0.05);
+  EXPECT_EQ(signedUp, std::vector<std::string>{"Reef"});
+  EXPECT_TRUE(PendingIds().empty());
+  EXPECT_EQ(game.Received().size(), 1u);  // taken without a resend
+  // Once answered, the frames await nothing and run at once again.
+  EXPECT_GE(pacedFrames, 25 * 60);
+  EXPECT_LT(pacedFrames, 25 * 60 + 3000);
 }
