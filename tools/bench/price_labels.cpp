@@ -1,6 +1,10 @@
 // The shop's price colouring: one frame over 100, 1,000 and 10,000 coloured price labels, first
 // with nothing due (every label coloured already) and then with every label due. Targets: the idle
 // frame allocates nothing and costs under 20 ns per label.
+
+// Counting replacements of the global allocation functions; g++ cannot see that malloc and free
+// pair up across them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #define TW_BENCH_COUNT_ALLOCATIONS
 #include <cstdio>
 #include <string>

@@ -2,6 +2,10 @@
 // scrolled so that the blocks far from the window change state and then left still; (b) one build
 // of the same lists from the template. Targets: the window's frame allocates nothing and stays
 // linear, under 0.1 us per block; a build of 500 blocks under 20 ms.
+
+// Counting replacements of the global allocation functions; g++ cannot see that malloc and free
+// pair up across them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #define TW_BENCH_COUNT_ALLOCATIONS
 #include <cstdio>
 #include <string>
