@@ -394,6 +394,9 @@ void CastingFail(const PacketReply& r) {
     CharacterPackets::SendInventoryInfo(eScene::SCENE_IN_GAME, r.Str("field1"));
   } else if (code == "need_repair_field1") {
     CharacterPackets::SendAllRepairItem();
+  } else if (!so.IsAutoCasting) {
+    // Auto fishing has its notice for any other code; a hand cast shows nothing, so say it.
+    Log::Warning("TRX " + r.res_id + ": code \"" + code + "\" has no message here; the cast is undone");
   }
 }
 
