@@ -1,7 +1,9 @@
 #include "aquarium/AquariumServices.h"
 
 #include "aquarium/requests/AquariumPackets.h"
+#include "aquarium/scene/AquariumManager.h"
 #include "core/state/SharedObject2.h"
+#include "platform/Log.h"
 #include "platform/OptString.h"
 
 void AquariumServices::SendFishToAquarium() {
@@ -14,7 +16,16 @@ void AquariumServices::SendFriendAquaCasting(int fishSeq) {
 
 void AquariumServices::SetAquaFish(engine::GameObject& fish, int index, const std::string& seq,
                                    const std::string& height, const std::string& fileName, int pattern) {
-  IAquarium::StandIn().SetAquaFish(fish, index, seq, height, fileName, pattern);
+  if (SharedObject2::GetInstance()->IsFriendAqurium) {
+    IAquarium::StandIn().SetAquaFish(fish, index, seq, height, fileName, pattern);
+    return;
+  }
+  AquariumManager* manager = AquariumManager::Find();
+  if (!manager) {
+    engine::Log::Warning("aquarium: no AquaManager to take the fish " + fileName);
+    return;
+  }
+  manager->SetAquaFish(fish, index, seq, height, fileName, pattern);
 }
 
 engine::GameObject* AquariumServices::FishInfoPanel(bool mission) {

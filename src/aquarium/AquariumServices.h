@@ -1,6 +1,7 @@
 #pragma once
-// Fills IAquarium for the fishing scene: keeping the catch is built; the friend's aquarium and the
-// aquarium's fish models are not, and answer as the stand-in does (logged once, nothing done).
+// Fills IAquarium: keeping the catch and placing the aquarium's fish models are built; the
+// friend's aquarium and the fish-info popup are not, and answer as the stand-in does (logged
+// once, nothing done).
 #include "core/interfaces/IAquarium.h"
 
 class AquariumServices final : public IAquarium {

@@ -2,13 +2,96 @@
 
 #include <memory>
 
+#include "aquarium/AquaNumbers.h"
 #include "aquarium/AquariumServices.h"
+#include "aquarium/answers/AquariumListAnswers.h"
 #include "aquarium/answers/CatchAnswers.h"
+#include "aquarium/scene/AquaComp.h"
+#include "aquarium/scene/AquaListBtn.h"
+#include "aquarium/scene/AquaPopupExit.h"
+#include "aquarium/scene/AquariumBuyBtn.h"
+#include "aquarium/scene/AquariumManager.h"
+#include "aquarium/scene/AquariumObj.h"
+#include "aquarium/scene/EnterAquarium.h"
+#include "aquarium/scene/FishCrowd.h"
+#include "aquarium/scene/SelectAquarium.h"
+#include "aquarium/scene/aquafishcom.h"
+#include "aquarium/swim/PathMove.h"
 #include "core/interfaces/Subsystems.h"
+#include "platform/ComponentRegistry.h"
+
+void RegisterAquariumComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  using engine::ComponentRegistry;
+  using M = AquariumManager;
+  ComponentRegistry::Register<AquariumManager>("AquariumManager")
+      .Field("AquaUICamera", &M::AquaUICamera)
+      .Field("FishGrid", &M::FishGrid)
+      .Field("EventFishGrid", &M::EventFishGrid)
+      .Field("AquariumGrid", &M::AquariumGrid)
+      .Field("MoveAquaGrid", &M::MoveAquaGrid)
+      .Field("AquaShopGrid", &M::AquaShopGrid)
+      .Field("EventRewardShowGrid", &M::EventRewardShowGrid)
+      .Field("EventMyCollectGoalGrid", &M::EventMyCollectGoalGrid)
+      .Field("EventFriendCollectGoalGrid", &M::EventFriendCollectGoalGrid)
+      .Field("MoveAquaPopup", &M::MoveAquaPopup)
+      .Field("AquaShopPopup", &M::AquaShopPopup)
+      .Field("AquaBuyPopup", &M::AquaBuyPopup)
+      .Field("AquaSellPopup", &M::AquaSellPopup)
+      .Field("AquaSell2Popup", &M::AquaSell2Popup)
+      .Field("FishExistPopup", &M::FishExistPopup)
+      .Field("BaseAquaPopup", &M::BaseAquaPopup)
+      .Field("EventRewardPopup", &M::EventRewardPopup)
+      .Field("FishInfo", &M::FishInfo)
+      .Field("MyGoalPanelInfo", &M::MyGoalPanelInfo)
+      .Field("FriendGoalPanelInfo", &M::FriendGoalPanelInfo)
+      .Field("MyCurrAccumPoint", &M::MyCurrAccumPoint)
+      .Field("FriendCurrAccumPoint", &M::FriendCurrAccumPoint)
+      .Field("CurrAccumPoint2", &M::CurrAccumPoint2)
+      .Field("EventMyRank", &M::EventMyRank)
+      .Field("normalAquaFishTop", &M::normalAquaFishTop)
+      .Field("eventAquaFishTop", &M::eventAquaFishTop)
+      .Field("friendeventFishnum", &M::friendeventFishnum)
+      .Field("m_FishCrowd", &M::m_FishCrowd)
+      .Field("fishlistupperbtn", &M::fishlistupperbtn)
+      .Field("fishLIstScrollView", &M::fishLIstScrollView)
+      .Field("fishButton", &M::fishButton)
+      .Field("aquaBackgrounds", &M::aquaBackgrounds);
+  using O = AquariumObj;
+  ComponentRegistry::Register<AquariumObj>("AquariumObj")
+      .Field("Obj1", &O::Obj1)
+      .Field("Obj2", &O::Obj2)
+      .Field("Obj3", &O::Obj3)
+      .Field("Obj4", &O::Obj4)
+      .Field("Obj5", &O::Obj5)
+      .Field("Obj6", &O::Obj6)
+      .Field("Obj7", &O::Obj7)
+      .Field("Obj8", &O::Obj8)
+      .Field("Obj9", &O::Obj9)
+      .Field("Obj10", &O::Obj10)
+      .Field("Obj11", &O::Obj11)
+      .Field("Obj12", &O::Obj12);
+  ComponentRegistry::Register<AquaComp>("AquaComp");
+  ComponentRegistry::Register<aquafishcom>("aquafishcom");
+  ComponentRegistry::Register<FishCrowd>("FishCrowd");
+  ComponentRegistry::Register<PathMove>("PathMove");
+  ComponentRegistry::Register<EnterAquarium>("EnterAquarium");
+  ComponentRegistry::Register<SelectAquarium>("SelectAquarium");
+  ComponentRegistry::Register<AquaListBtn>("AquaListBtn");
+  ComponentRegistry::Register<AquaPopupExit>("AquaPopupExit");
+  ComponentRegistry::Register<AquariumBuyBtn>("AquariumBuyBtn");
+}
 
 void InstallAquarium() {
+  RegisterAquariumComponents();
   catchanswers::Bind();
+  aquariumlistanswers::Bind();
   Subsystems::Install<IAquarium>(std::make_shared<AquariumServices>());
 }
 
-void ResetAquariumState() {}
+void ResetAquariumState() {
+  AquariumManager::pathlist.clear();
+  aquanumbers::ResetLog();
+}

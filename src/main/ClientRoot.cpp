@@ -106,6 +106,7 @@ void InstallSubsystems(std::span<const SubsystemEntry> subsystems, int upTo) {
   RegisterInventoryComponents();
   RegisterUpgradeComponents();
   RegisterShopComponents();
+  RegisterAquariumComponents();
   RegisterProgressComponents();
   LogUnbound();
 }

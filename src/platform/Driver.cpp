@@ -22,10 +22,11 @@ struct Verb {
   size_t args;
 };
 constexpr Verb kVerbs[] = {
-    {"load", 1},        {"wait-scene", 1},   {"click", 1},        {"press", 1},        {"back", 0},
-    {"type", 2},        {"frames", 1},       {"seconds", 1},      {"expect-shown", 1}, {"expect-hidden", 1},
-    {"expect-text", 2}, {"expect-scene", 1}, {"dump", 0},         {"print", 1},        {"frame-rate", 1},
-    {"wait-shown", 1},  {"wait-text", 2},    {"pointer-down", 2}, {"pointer-move", 2}, {"pointer-up", 2},
+    {"load", 1},        {"wait-scene", 1},   {"click", 1},     {"press", 1},        {"back", 0},
+    {"type", 2},        {"frames", 1},       {"seconds", 1},   {"expect-shown", 1}, {"expect-hidden", 1},
+    {"expect-text", 2}, {"expect-scene", 1}, {"dump", 0},      {"print", 1},        {"frame-rate", 1},
+    {"wait-shown", 1},  {"wait-hidden", 1},  {"wait-text", 2}, {"pointer-down", 2}, {"pointer-move", 2},
+    {"pointer-up", 2},
 };
 
 bool IsPointerStep(const std::string& verb) {
@@ -288,6 +289,14 @@ bool Driver::Execute(const DriverStep& s, std::string& failure) {
     for (int i = 0; i < waitLimitFrames && !GameObject::Find(s.args[0]); ++i) step(1);
     if (!GameObject::Find(s.args[0])) {
       failure = s.args[0] + " is not shown";
+      return false;
+    }
+    return true;
+  }
+  if (verb == "wait-hidden") {
+    for (int i = 0; i < waitLimitFrames && GameObject::Find(s.args[0]); ++i) step(1);
+    if (GameObject::Find(s.args[0])) {
+      failure = s.args[0] + " is shown";
       return false;
     }
     return true;

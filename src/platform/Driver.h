@@ -18,6 +18,7 @@
 //   expect-text "UI/Camera/Label" "Hello"
 //   expect-scene Scene_main
 //   wait-shown "Popup_Basic/Camera"          # step frames until it is shown
+//   wait-hidden "WaitLoading/Camera"         # step frames until it is hidden
 //   wait-text "UI/Camera/Label" "Hello"       # step frames until it shows that text
 //   dump                         # print the shown tree
 //   print "any text"

@@ -162,7 +162,7 @@ TEST_F(ClientRoot, StartUpWarnsOnceOfWhatStaysUnfilledAndTheStandInsCountTheirCa
 
   log.Clear();
   for (int frame = 0; frame < 3; ++frame) Subsystems::LogUnboundCall("IQuests.CheckCompQuest");
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "IQuests.CheckCompQuest: not available yet; skipped"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Debug, "IQuests.CheckCompQuest: not available yet; skipped"), 1);
   Subsystems::LogStandInCalls();
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "IQuests.CheckCompQuest: answered by a stand-in 3 times"),
             1);

@@ -23,6 +23,7 @@ class ArrivesLater : public Component {
   void Update() override {
     if (--frames != 0) return;
     GameObject::Find("UI")->Child("Popup")->SetActive(true);
+    GameObject::Find("UI")->Child("Cover")->SetActive(false);
     GameObject::Find("UI/Label")->GetComponent<UILabel>()->text = "arrived";
   }
 };
@@ -53,7 +54,8 @@ class DriverRun : public testenv::EngineTest {
     ComponentRegistry::Register<ArrivesLater>("ArrivesLater").Field("frames", &ArrivesLater::frames);
     WriteAsset("scenes/Scene_Later.scene",
                "object \"UI\"\n  component ArrivesLater\n    frames = 30\nobject \"UI/Label\"\n"
-               "  component UILabel\n    text = \"waiting\"\nobject \"UI/Popup\" active=false\n");
+               "  component UILabel\n    text = \"waiting\"\nobject \"UI/Popup\" active=false\nobject "
+               "\"UI/Cover\"\n");
   }
   int RunScript(const std::string& text, std::string& output) {
     std::string error;
@@ -93,13 +95,19 @@ TEST_F(DriverRun, APressIsADownThenAnUp) {
 TEST_F(DriverRun, WaitStepsLastUntilTheAnswerArrivesAndNoLonger) {
   std::string out;
   EXPECT_EQ(RunScript("load Scene_Later\nexpect-text UI/Label waiting\nwait-text UI/Label arrived\n"
-                      "wait-shown UI/Popup\n",
+                      "wait-shown UI/Popup\nexpect-hidden UI/Cover\n",
                       out),
             0)
       << out;
   Runtime::Reset();
   LogCapture quiet;
   EXPECT_EQ(RunScript("load Scene_Later\nwait-shown UI/Popup\n", out), 0) << out;
+  Runtime::Reset();
+  EXPECT_EQ(
+      RunScript("load Scene_Later\nexpect-shown UI/Cover\nwait-hidden UI/Cover\nexpect-shown UI/Popup\n",
+                out),
+      0)
+      << out;
   // Past the limit a wait fails like the matching expectation.
   Runtime::Reset();
   EXPECT_EQ(RunScript("load Scene_Later\nwait-text UI/Label never\n", out), 1);
@@ -108,6 +116,9 @@ TEST_F(DriverRun, WaitStepsLastUntilTheAnswerArrivesAndNoLonger) {
   Runtime::Reset();
   EXPECT_EQ(RunScript("load Scene_Later\nwait-shown UI/Nothing\n", out), 1);
   EXPECT_NE(out.find("test.txt:2: step failed: UI/Nothing is not shown"), std::string::npos) << out;
+  Runtime::Reset();
+  EXPECT_EQ(RunScript("load Scene_Later\nwait-hidden UI/Label\n", out), 1);
+  EXPECT_NE(out.find("test.txt:2: step failed: UI/Label is shown"), std::string::npos) << out;
 }
 
 TEST_F(DriverRun, AFailedStepStopsTheRunWithTheShownTree) {

@@ -162,6 +162,9 @@ void CompleteAquarium(AssetLoad& loader) {
   loader.m_AquaFishObjList.clear();
   so.g_IsAquarium = false;
   loader.m_CheckAqua = false;
+  // A model that could not be loaded never reached the last hand-over: the batch's end still
+  // ends the aquarium's loading state, so the back key does not wait for ever.
+  if (so.AquaFishLoading) so.AquaFishTotalLoading = true;
 }
 
 void CompleteStageIndexBook(AssetLoad& loader) {

@@ -259,7 +259,8 @@ void BackBtnPress::GeneralRules() {
       break;
     case Group::PausePopup:
       if (Subsystems::Get<IFishingState>().GameState() == eIngameState::eIngameState_Ready) {
-        Log::Warning("!!!!! Find Pause Menu Bug !!!!!!");
+        // Every pause at the ready passes here: a trace, not a fault.
+        Log::Debug("!!!!! Find Pause Menu Bug !!!!!!");
         if (Shown("UI Root (2D)/Camera_ui/Anchor/PanelItem")) {
           GameObject* holder = GameObject::Find("BackBtn");
           BackBtn* pause = holder ? holder->GetComponent<BackBtn>() : nullptr;

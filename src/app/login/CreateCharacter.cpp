@@ -50,6 +50,7 @@ engine::UILabel* LabelOf(const engine::Weak<GameObject>& object) {
 std::vector<std::string> BannedWords() {
   std::vector<std::string> words;
   for (const auto& info : BanWordList::BanWordlist) {
+    if (!info.word) continue;  // the row after the table's last line feed: no word at all
     const std::string& word = engine::TextOrEmpty(info.word);
     if (word.empty()) {
       Log::Warning("BanWordList: an empty word is ignored");

@@ -33,7 +33,7 @@ void FBManager::SingleTonInit(std::function<void()> action) {
         std::string("Could not resolve all Firebase dependencies: ") + engine::NameOf(status);
     if (status == engine::DependencyStatus::UnavailableOther) {
       // What the desktop has no services for: expected there, so said once and not as a fault.
-      if (!self.warnedUnavailable) Log::Warning(unresolved);
+      if (!self.warnedUnavailable) Log::Debug(unresolved);
       self.warnedUnavailable = true;
     } else if (status != engine::DependencyStatus::Available) {
       Log::Error(unresolved);

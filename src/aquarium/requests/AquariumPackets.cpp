@@ -5,3 +5,18 @@
 void AquariumPackets::SendFishToAquarium(const std::string& seq) {
   PacketSender::Send(PacketBuilder::ForCharacter("add_to_aquarium").Add("fishing_seq", seq));
 }
+
+void AquariumPackets::SendAquariumList() { PacketSender::Send(PacketBuilder::ForCharacter("aquarium_list")); }
+
+void AquariumPackets::SendAquaList(const std::string& sendPos) {
+  (void)sendPos;
+  SendAquariumList();
+}
+
+void AquariumPackets::SendAquariumFishList(const std::string& aquaNum) {
+  PacketSender::Send(PacketBuilder::ForCharacter("aquarium_fish_list").Add("aquarium_seq", aquaNum));
+}
+
+void AquariumPackets::SendEventAquaInfo() {
+  PacketSender::Send(PacketBuilder::ForCharacter("event_aqua_info"));
+}

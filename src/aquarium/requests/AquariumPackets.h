@@ -6,4 +6,12 @@ class AquariumPackets {
  public:
   /// "add_to_aquarium" of the landed fish `seq`: keeps it in a tank with room.
   static void SendFishToAquarium(const std::string& seq);
+  /// "aquarium_list": the player's tanks.
+  static void SendAquariumList();
+  /// The same request; `sendPos` names the caller and is not sent.
+  static void SendAquaList(const std::string& sendPos);
+  /// "aquarium_fish_list" of the tank `aquaNum` (its aquarium_seq).
+  static void SendAquariumFishList(const std::string& aquaNum);
+  /// "event_aqua_info": the event aquarium's state.
+  static void SendEventAquaInfo();
 };

@@ -108,7 +108,8 @@ void Subsystems::LogUnboundCall(std::string_view operation) {
     return;
   }
   Calls().emplace(std::string(operation), 1);
-  engine::Log::Warning(std::string(operation) + ": not available yet; skipped");
+  // The run's end counts every stand-in call at warning (LogStandInCalls); the first is a trace.
+  engine::Log::Debug(std::string(operation) + ": not available yet; skipped");
 }
 
 std::vector<Subsystems::StandInCall> Subsystems::StandInCalls() {

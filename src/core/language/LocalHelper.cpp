@@ -119,7 +119,8 @@ LangTable::LangSystem LocalHelper::GetLangServer(const std::string& key) {
   if (t.server) {
     if (const auto row = t.server->Find(key)) return *row;
   }
-  engine::Log::Warning("Not found server text : " + key);
+  // An empty key is an answer's "no text", not a missing one.
+  if (!key.empty()) engine::Log::Warning("Not found server text : " + key);
   LangTable::LangSystem missing;
   missing.key = key;
   return missing;

@@ -176,7 +176,7 @@ void cMyRoomPanel::CreateCuponItem() {
 
 void cMyRoomPanel::ResetItemTap() {
   const int index = SharedObject2::GetInstance()->m_MyRoomClickMenuIndex;
-  engine::Log::Warning("*** cMenuSelect.ResetItemTap().m_MyRoomClickMenuIndex:" + std::to_string(index));
+  engine::Log::Debug("*** cMenuSelect.ResetItemTap().m_MyRoomClickMenuIndex:" + std::to_string(index));
   GameObject* bar = GameObject::Find(myinfotabs::kBar);
   if (!bar) {
     engine::Log::Error("!!!!!! Obj_Panel_Tap is NULL !!!!!");

@@ -42,6 +42,14 @@ void NetworkErrPopup::ResetFishingFlags() {
   so->NetErrorCasting = true;
 }
 
+void NetworkErrPopup::CloseAfterLateAnswer() {
+  GameObject* popup = GameObject::Find("Popup_NetError");
+  GameObject* camera = popup ? popup->Child("Camera") : nullptr;
+  if (!camera || !camera->activeSelf()) return;
+  camera->SetActive(false);
+  Log::Debug("network error popup closed: a late answer arrived");
+}
+
 void NetworkErrPopup::NetErrorUIReset() {
   SharedObject2* so = SharedObject2::GetInstance();
   if (!so->currentAuto) return;

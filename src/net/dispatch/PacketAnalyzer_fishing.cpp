@@ -132,7 +132,7 @@ void PacketAnalyzer_fishing::RemoveDuplicatePending(bool report) {
   while (removed) {
     removed = false;
     for (size_t i = 0; i < list.size() && !removed; ++i) {
-      if (report) Log::Warning("TRX m_SendPacketList[" + std::to_string(i) + "].m_ReqID:" + list[i].m_ReqID);
+      if (report) Log::Debug("TRX m_SendPacketList[" + std::to_string(i) + "].m_ReqID:" + list[i].m_ReqID);
       for (size_t j = 0; j < list.size(); ++j) {
         if (j != i && list[j].m_ReqID == list[i].m_ReqID) {
           Log::Debug("=== Delete Same Packet => (" + list[i].m_ReqID + ")");
@@ -219,6 +219,10 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
     return true;
   });
 
+  // The wait the network-error popup reported is over: a late answer takes it down, so it does
+  // not stay over the round the answer went on with (its "back to title" would abandon it).
+  if (settled) NetworkErrPopup::CloseAfterLateAnswer();
+
   if (GameObject::Find("SceneManager")) {
     Log::Debug("(" + std::to_string(SharedObject2::recvcheck) +
                ")icurScene : " + std::to_string(Subsystems::Get<IScenes>().CurLevel()));
@@ -235,7 +239,13 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
     return;
   }
   const DispatchRow* row = DispatchTable::Find(resId);
-  if (!row) return;  // not an answer the client acts on
+  if (!row) {
+    // Not an answer the client acts on; said, so a screen that never opens leaves a trace.
+    const std::optional<std::string> code = AnswerMember(reply, "code");
+    Log::Warning("TRX no dispatch row handles " + engine::BoundedForLog(resId) +
+                 (code ? " (code " + engine::BoundedForLog(*code) + ")" : std::string()) + "; ignored");
+    return;
+  }
   if (row->onlyWhenAsked && !settled) {
     Log::Warning("TRX " + resId + " answers no pending request; dropped");
     return;
@@ -245,7 +255,8 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
 
 void PacketAnalyzer_fishing::RunRow(const DispatchRow& row, const PacketReply& reply) {
   if (!DispatchTable::IsRowBound(row)) {
-    Log::Warning("TRX no handler bound yet for " + reply.res_id + ": " + std::string(row.handler));
+    // A row of a subsystem still to come: its stand-in, counted with the others.
+    Subsystems::LogUnboundCall("dispatch row " + reply.res_id + " (" + std::string(row.handler) + ")");
     return;
   }
   if (!row.logBefore.empty()) Log::Debug(row.logBefore);

@@ -307,7 +307,9 @@ TEST_F(LoginFailure, ABarredAccountStaysOnTheTitleWithItsMessage) {
 }
 
 TEST_F(SignIn, ANicknameBreakingARuleIsRefusedBeforeAnythingIsSent) {
-  BanWordList::BanWordlist = {{"1", "shark"}, {"2", ""}};
+  // A written empty word is ignored with a warning; the row a final line feed leaves, quietly.
+  BanWordList::BanWordlist = {{"1", "shark"}, {"2", ""}, {engine::OptString(), engine::OptString()}};
+  engine::LogCapture log;
   OpenTitle();
   ASSERT_TRUE(MoveTo("Scene_Character"));
   engine::Runtime::Get().StepSeconds(1.0);
@@ -331,6 +333,7 @@ TEST_F(SignIn, ANicknameBreakingARuleIsRefusedBeforeAnythingIsSent) {
   }
   EXPECT_TRUE(Session().m_SendPacketList.empty());
   EXPECT_TRUE(server.Received().empty());
+  EXPECT_GT(log.Count(engine::LogLevel::Warning, "BanWordList: an empty word is ignored"), 0);
   // Eight units pass the length rule, counted in UTF-16 units.
   EXPECT_EQ(CheckNickname("eightchr", prompt, {"shark"}), NicknameRefusal::None);
   EXPECT_EQ(CheckNickname("\xF0\x9F\x90\x9F\xF0\x9F\x90\x9F"

@@ -153,6 +153,9 @@ TEST_F(NavigationTest, OwnStepsOfTheButtons) {
   Button("MoveFriendAquariumBtn")->OnClick();
   EXPECT_TRUE(Session().FriendAquaBaseInfoSetFlag);
   Settle();
+  // The aquarium's start stopped every sound but the music and played its own loop.
+  EXPECT_TRUE(playing(4));
+  for (unsigned id : {1u, 5u}) sounds->ManagedPlaySound(id, true);
 
   Button("MoveIndexBookBtn")->OnClick();
   EXPECT_FALSE(playing(4));

@@ -54,14 +54,14 @@ class CatchAnswersTest : public ResultTest {
   PacketAnalyzer_fishing* analyzer = nullptr;
 };
 
-TEST_F(CatchAnswersTest, TheClientBindsTheRoundEndingAnswersOnly) {
+TEST_F(CatchAnswersTest, TheClientBindsTheRoundEndingAndListAnswersOnly) {
   UninstallClient();
   InstallClient();
-  for (const char* id :
-       {"sell_fish_ok", "add_to_aquarium_ok", "add_to_aquarium_fail", "add_to_event_aqua_ok"})
+  for (const char* id : {"sell_fish_ok", "add_to_aquarium_ok", "add_to_aquarium_fail", "add_to_event_aqua_ok",
+                         "aquarium_list_ok", "aquarium_fish_list_ok"})
     EXPECT_TRUE(DispatchTable::IsRowBound(*DispatchTable::Find(id))) << id;
-  // The aquarium scenes are not built: their answers stay unfilled.
-  for (const char* id : {"aquarium_list_ok", "aquarium_sell_ok", "friend_aquarium_list_ok"})
+  // The tank actions and the friend's aquarium are not built: their answers stay unfilled.
+  for (const char* id : {"aquarium_sell_ok", "friend_aquarium_list_ok"})
     EXPECT_FALSE(DispatchTable::IsRowBound(*DispatchTable::Find(id))) << id;
 }
 

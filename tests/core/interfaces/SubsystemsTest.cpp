@@ -33,14 +33,15 @@ TEST_F(SubsystemsTest, AnEmptySlotAnswersWithAStandInThatLogsEachOperationOnce) 
   EXPECT_EQ(Subsystems::Get<ISavedLanguage>().SavedLanguage(), LOCAL_LANGUAGE::DEFAULT);
   EXPECT_EQ(Subsystems::Get<ISavedLanguage>().SavedLanguage(), LOCAL_LANGUAGE::DEFAULT);
   Subsystems::Get<IScenes>().MoveLoadingScene(true);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "ISavedLanguage.SavedLanguage: not available yet; skipped"), 1);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "IScenes.MoveLoadingScene: not available yet; skipped"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Debug, "ISavedLanguage.SavedLanguage: not available yet; skipped"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Debug, "IScenes.MoveLoadingScene: not available yet; skipped"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "the run's end counts them at warning";
 
   // After a reset the first call is logged again.
   Subsystems::Reset();
   log.Clear();
   Subsystems::Get<IScenes>().MoveLoadingScene(true);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "IScenes.MoveLoadingScene"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Debug, "IScenes.MoveLoadingScene"), 1);
 }
 
 TEST_F(SubsystemsTest, TheInstalledImplementationAnswersAndASecondInstallIsRefused) {

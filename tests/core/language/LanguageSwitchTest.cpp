@@ -196,8 +196,8 @@ TEST_F(LanguageSwitchTest, WithoutAPersistentManagerTheChangeIsLoggedAndStillCom
   Choose(panel, 1);
   LogCapture log;
   engine::EventDelegate::Execute(panel->confirmBtn->onClick);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "IScenes.MoveLoadingScene"), 1);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "IGameData.LoadFishInfoXml"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Debug, "IScenes.MoveLoadingScene"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Debug, "IGameData.LoadFishInfoXml"), 1);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"SetTabel A"}));
   EXPECT_EQ(SavedLanguage::Get(), LOCAL_LANGUAGE::KR);
 }

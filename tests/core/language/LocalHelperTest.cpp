@@ -65,6 +65,9 @@ TEST_F(LocalHelperTest, ServerTextsAreExactAndAMissGivesAnEmptyText) {
   EXPECT_EQ(padded.key, " not_enough_gold");
   EXPECT_EQ(padded.txt, "");
   EXPECT_EQ(LocalHelper::GetLangServer("unknown_code").txt, "");
+  LogCapture log;
+  EXPECT_EQ(LocalHelper::GetLangServer("").txt, "");  // an answer's empty text names no key
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
 TEST_F(LocalHelperTest, InitLoadsALanguageOnceAndAnotherReplacesBothTablesAndTheFont) {

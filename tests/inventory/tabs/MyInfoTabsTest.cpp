@@ -107,10 +107,12 @@ TEST_F(MyInfoTabs, TheBarShowsTheIndexedTabSelectedAndEveryOtherUnselected) {
     engine::LogCapture log;
     ShowTab(index);
     EXPECT_EQ(SelectedTab(), index >= 0 && index <= 4 ? index : -1) << index;
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+    // A developer's trace: at debug level, so a road run's warnings stay for faults.
+    EXPECT_EQ(log.Count(engine::LogLevel::Debug,
                         "*** cMenuSelect.ResetItemTap().m_MyRoomClickMenuIndex:" + std::to_string(index)),
               1)
         << index;
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << index;
   }
   // The selected objects are the controller's tab markers.
   ShowTab(3);

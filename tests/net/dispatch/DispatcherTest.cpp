@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/interfaces/Subsystems.h"
 #include "core/popups/PopupAfter.h"
 #include "core/ui/ButtonManager.h"
 #include "net/NetTestSupport.h"
@@ -93,9 +95,22 @@ TEST_F(WireDispatch, BadTextsAndUnknownIdsAreSkippedAndTheRestStillDispatched) {
   Step();
   EXPECT_EQ(equip.ids, std::vector<std::string>{"equip_info_ok"});
   EXPECT_EQ(basic.ids, std::vector<std::string>{"basic_info_ok"});
-  // The unknown id still settles its record.
+  // The unknown id still settles its record, and says it was not acted on.
   EXPECT_TRUE(PendingIds().empty());
   EXPECT_EQ(log.Count(LogLevel::Error, "Recv Error : "), 3);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "TRX no dispatch row handles super_raid_invite_ok; ignored"), 1);
+}
+
+// A failure no row lists (the stage list's, for one) is named with its code and changes nothing.
+TEST_F(DispatcherTest, AnAnswerNoRowHandlesIsLoggedWithItsCode) {
+  Pending({"region_info"});
+  LogCapture log;
+  Receive({R"({"res_id":"region_info_fail","code":"unknown_error"})"});
+  EXPECT_EQ(log.Count(LogLevel::Warning,
+                      "TRX no dispatch row handles region_info_fail (code unknown_error); ignored"),
+            1);
+  EXPECT_TRUE(PendingIds().empty());
+  EXPECT_FALSE(Shown("Popup_Basic/Camera"));
 }
 
 TEST_F(DispatcherTest, AFailingHandlerIsLoggedAndTheNextAnswerStillHandled) {
@@ -129,12 +144,17 @@ TEST_F(DispatcherTest, TheHandlerIsGivenTheScreenItsRequestNamed) {
   EXPECT_FALSE(SharedObject2::GetInstance()->m_SendPacketList.back().m_Scene.has_value());
 }
 
-TEST_F(DispatcherTest, UnboundRowWarnsOnceAndActsLikeAnUnknownId) {
-  Pending({"equip_info"});
+TEST_F(DispatcherTest, UnboundRowIsCountedAsAStandInAndActsLikeAnUnknownId) {
+  Pending({"equip_info", "equip_info"});
   LogCapture log;
-  Receive({R"({"res_id":"equip_info_ok"})"});
-  EXPECT_EQ(log.Count(LogLevel::Warning, "no handler bound yet for equip_info_ok"), 1);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "no handler"), 1);
+  Receive({R"({"res_id":"equip_info_ok"})", R"({"res_id":"equip_info_ok"})"});
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+  const auto calls = Subsystems::StandInCalls();
+  const auto call = std::find_if(calls.begin(), calls.end(), [](const Subsystems::StandInCall& c) {
+    return c.operation.starts_with("dispatch row equip_info_ok (");
+  });
+  ASSERT_NE(call, calls.end());
+  EXPECT_EQ(call->count, 2);
   EXPECT_TRUE(PendingIds().empty());
   EXPECT_FALSE(Shown("Popup_Basic/Camera"));
 }

@@ -264,6 +264,22 @@ TEST_F(ReplyTimeOut, TheTimeOutIsReportedOncePerWait) {
   ASSERT_TRUE(FinishRecheck());
 }
 
+// A late answer ends the wait the popup reports: the popup goes, so its "back to title" is not
+// left over the round the answer carried on. An answer that settles nothing leaves it up.
+TEST_F(ReplyTimeOut, ALateAnswerClosesThePopupItOutlived) {
+  AnswerStatus("", 404);
+  Pending({"casting", "equip_info"});
+  engine::Runtime::Get().StepFrames(40, 0.5f);
+  ASSERT_TRUE(FinishRecheck());
+  ASSERT_TRUE(Shown(kNetError));
+  Receive({R"({"res_id":"basic_info_ok"})"});
+  EXPECT_TRUE(Shown(kNetError)) << "nothing pending was answered";
+  Receive({R"({"res_id":"casting_ok"})"});
+  EXPECT_FALSE(Shown(kNetError));
+  EXPECT_EQ(PendingIds(), std::vector<std::string>{"equip_info"});
+  EXPECT_EQ(SharedObject2::GetInstance()->m_PacketWaitTime, 0.0f);
+}
+
 TEST_F(ReplyTimeOut, ResendSendsEveryPendingRequestAgainAndKeepsThem) {
   AnswerStatus("", 404);
   std::vector<std::string> texts;

@@ -15,6 +15,7 @@
 #include "fishing/fight/fish/cFightingFish.h"
 #include "fishing/fight/fish/cFishAnimation.h"
 #include "fishing/fight/hud/FightHud.h"
+#include "fishing/session/float/cFloat.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 
@@ -108,9 +109,13 @@ void cFishBase::CreateFightingObject() {
                          "\"; the fish has no fighting object");
     return;
   }
-  // The float's own object is not reachable from the character yet; the fish starts where the
-  // template puts it.
-  kitui::WarnOnce("fight: the float's place is not known; the fighting fish starts at the template's place");
+  // The fish is hooked where the cast float lies; the round destroys that float right after.
+  const cCharacter* character = GameDataObject::GetInstance()->m_MyCharacter.get();
+  const std::shared_ptr<cFloat> cast = character ? character->GetCharacterItem().m_Float : nullptr;
+  if (engine::GameObject* floatObject = cast ? cast->GetFloatObject() : nullptr)
+    fighting->transform.SetLocalPosition(floatObject->transform.localPosition());
+  else
+    kitui::WarnOnce("fight: no cast float; the fighting fish starts at the template's place");
   FightHud::UpdateFishUI(fighting->position());
   cFightingFish* behaviour = fighting->AddComponent<cFightingFish>();
   behaviour->Attach(*this);

@@ -91,10 +91,13 @@ GameObject* FightCameraChild(const char* name) {
 }  // namespace
 
 cReel2* cReel2::Find() {
-  // The widget may be hidden between fights; its root never is.
+  // The widget may be hidden between fights, and its root after a lost one: the scene
+  // controller's own reference reaches it then.
   GameObject* root = GameObject::Find("UI Root (2D)");
   GameObject* widget =
       root ? scenelookup::Optional(*root, "Camera_ui/Anchor_Right/Panel_1/Reel_BG") : nullptr;
+  if (!widget)
+    if (Ingame* scene = Ingame::Current()) widget = scene->m_UIIngame.m_OutReelUI.get();
   return widget ? widget->GetComponent<cReel2>() : nullptr;
 }
 

@@ -270,9 +270,14 @@ TEST_F(FishingRound, ALostFightWaitsForItsAnimationThenOpensTheFailedLanding) {
   EXPECT_NE(LastRequestText("fishing_done").find("\"success_yn\":\"N\""), std::string::npos);
   EXPECT_TRUE(AnyAt("FightingCamera/effect_white")->activeSelf());
   EXPECT_FALSE(AnyAt("UI Root (2D)")->activeSelf());
-  // The fail animation's length (none here without the character's model) decides the wait.
+  // The fail animation's length on the angler's model decides the wait: the failed-landing
+  // screen opens two seconds before the clip ends.
   fight->calls.clear();
-  Step();
+  ASSERT_GT(ingame.fFightingFailTimeLength, 2.2f);
+  engine::Runtime::Get().StepSeconds(ingame.fFightingFailTimeLength - 2.2f);
+  EXPECT_TRUE(ingame.bFightingFail);
+  EXPECT_FALSE(AnyAt("Ingame/LandingX")->activeSelf());
+  engine::Runtime::Get().StepSeconds(0.4f);
   EXPECT_FALSE(ingame.bFightingFail);
   EXPECT_TRUE(AnyAt("Ingame/LandingX")->activeSelf());
   EXPECT_TRUE(AnyAt("Ingame/LandingX/landing_ani_1")->activeSelf());
