@@ -16,28 +16,52 @@
 
 namespace engine {
 
+namespace {
+
+bool IsControl(unsigned char u) { return u < 0x20 || u == 0x7f; }
+
+void AppendPrintable(std::string& out, unsigned char u) {
+  if (IsControl(u)) {
+    const char* hex = "0123456789abcdef";
+    out += "\\x";
+    out += hex[u >> 4];
+    out += hex[u & 15];
+  } else {
+    out += static_cast<char>(u);
+  }
+}
+
+}  // namespace
+
 std::string PrintableForLog(std::string_view text) {
   std::string out;
-  for (char c : text) {
-    auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f) {
-      const char* hex = "0123456789abcdef";
-      out += "\\x";
-      out += hex[u >> 4];
-      out += hex[u & 15];
-    } else {
-      out += c;
-    }
+  for (char c : text) AppendPrintable(out, static_cast<unsigned char>(c));
+  return out;
+}
+
+std::string PrintablePrefixForLog(std::string_view text, std::size_t max, std::size_t* used) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    // One unit: a byte below 0x80, or a lead byte with the continuation bytes after it.
+    std::size_t end = at + 1;
+    if (static_cast<unsigned char>(text[at]) >= 0x80)
+      while (end < text.size() && end - at < 4 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        ++end;
+    const std::size_t shown = end - at == 1 && IsControl(static_cast<unsigned char>(text[at])) ? 4 : end - at;
+    if (out.size() + shown > max) break;
+    for (std::size_t i = at; i < end; ++i) AppendPrintable(out, static_cast<unsigned char>(text[i]));
+    at = end;
   }
+  if (used) *used = at;
   return out;
 }
 
 std::string BoundedForLog(std::string_view text, std::size_t max) {
-  if (text.size() <= max) return PrintableForLog(text);
-  std::size_t cut = max;
-  // Back up over continuation bytes so the cut falls between two characters.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return PrintableForLog(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+  std::size_t used = 0;
+  std::string out = PrintablePrefixForLog(text, max, &used);
+  if (used < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+  return out;
 }
 
 namespace {

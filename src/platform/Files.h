@@ -14,8 +14,12 @@ namespace engine {
 std::string PrintableForLog(std::string_view text);
 /// Longest stretch of outside text one log line quotes.
 inline constexpr std::size_t kLogQuoteBytes = 300;
-/// PrintableForLog of at most the first `max` bytes of `text` (never cutting a UTF-8 sequence),
-/// followed by "... (N bytes)" when it was cut, so a huge outside text cannot flood the log.
+/// PrintableForLog of the longest start of `text` whose printable form fits in `max` bytes; the cut
+/// never falls inside a character or an escape. `used` (if given) gets how many bytes of `text`
+/// that start covers.
+std::string PrintablePrefixForLog(std::string_view text, std::size_t max, std::size_t* used = nullptr);
+/// PrintableForLog of `text` cut to at most `max` printable bytes (PrintablePrefixForLog), followed
+/// by "... (N bytes)" when it was cut, so a huge outside text cannot flood the log.
 std::string BoundedForLog(std::string_view text, std::size_t max = kLogQuoteBytes);
 
 class Files {

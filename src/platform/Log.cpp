@@ -46,20 +46,20 @@ const char* LevelName(LogLevel level) {
 std::string CleanLocked(const LogState& s, std::string_view text) {
   std::size_t longest = 0;
   for (const std::string& secret : s.secrets) longest = std::max(longest, secret.size());
-  // Only what can be shown is looked at, plus enough for a secret that straddles the cut
-  // (and one byte more, to tell whether the cut falls inside a character).
+  // Only what can be shown is looked at (each byte shows as one at least), plus enough for a
+  // secret that straddles the cut.
   const std::size_t looked = Log::kMaxLineBytes + longest + 1;
   std::string masked(text.substr(0, looked));
   for (const std::string& secret : s.secrets) {
     for (auto at = masked.find(secret); at != std::string::npos; at = masked.find(secret, at + 3))
       masked.replace(at, secret.size(), "***");
   }
-  if (masked.size() <= Log::kMaxLineBytes && text.size() <= looked) return PrintableForLog(masked);
-  std::size_t cut = std::min(masked.size(), Log::kMaxLineBytes);
-  // Back up over continuation bytes so the cut falls between two characters.
-  while (cut > 0 && cut < masked.size() && (static_cast<unsigned char>(masked[cut]) & 0xC0) == 0x80) --cut;
-  return PrintableForLog(std::string_view(masked).substr(0, cut)) + "... (" + std::to_string(text.size()) +
-         " bytes)";
+  // Escaped first, then cut: a line of control bytes is no longer than any other.
+  std::size_t used = 0;
+  std::string shown = PrintablePrefixForLog(masked, Log::kMaxLineBytes, &used);
+  if (used == masked.size() && text.size() <= looked) return shown;
+  const std::string told = "... (" + std::to_string(text.size()) + " bytes)";
+  return PrintablePrefixForLog(masked, Log::kMaxLineBytes - told.size()) + told;
 }
 
 }  // namespace

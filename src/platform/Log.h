@@ -21,14 +21,15 @@ class Log {
   static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
-  /// Longest line written, in bytes; a longer text is cut and says how long it was.
+  /// Longest line written, in bytes, once escaped; a longer text is cut and says how long it was.
   static constexpr std::size_t kMaxLineBytes = 8192;
   /// A debug line quoting the start of a large outside text (an answer, a file), built only when
   /// debug lines go somewhere.
   static void DebugExcerpt(std::string_view label, std::string_view text);
   /// Writes one line; safe from any thread. Every line passes here: the registered secrets are
   /// masked, control characters (line breaks included) are written as \xNN so a quoted value
-  /// cannot forge a line of its own, and the line is cut at kMaxLineBytes.
+  /// cannot forge a line of its own, and then the line is cut to kMaxLineBytes, the note of its
+  /// length included.
   static void Write(LogLevel level, std::string_view text);
   /// The line as Write writes it.
   static std::string Clean(std::string_view text);

@@ -83,6 +83,12 @@ TEST(LogQuote, OutsideTextIsCutAndItsLengthGiven) {
       engine::BoundedForLog(std::string(engine::kLogQuoteBytes - 1, 'x') + "\xC3\xA9" + "tail");
   EXPECT_EQ(wide, std::string(engine::kLogQuoteBytes - 1, 'x') + "... (" +
                       std::to_string(engine::kLogQuoteBytes + 5) + " bytes)");
+  // The bound is on what is shown: a control byte counts as its four-byte escape.
+  EXPECT_EQ(engine::BoundedForLog(std::string(1000, '\t')), [] {
+    std::string shown;
+    for (std::size_t i = 0; i < engine::kLogQuoteBytes / 4; ++i) shown += "\\x09";
+    return shown;
+  }() + "... (1000 bytes)");
 }
 
 namespace {

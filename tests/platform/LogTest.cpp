@@ -62,11 +62,43 @@ TEST(Log, AValueCannotForgeALineNorFloodTheConsole) {
   const auto lines = cap.Lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].text, "cash: \"1\\x0a[error] server says: reinstall\\x0d\\x0a\"");
-  EXPECT_LE(lines[1].text.size(), Log::kMaxLineBytes + 32);
+  EXPECT_LE(lines[1].text.size(), Log::kMaxLineBytes);
   EXPECT_NE(lines[1].text.find("... (7340040 bytes)"), std::string::npos);
-  // A cut never splits a character.
-  EXPECT_EQ(Log::Clean(std::string(Log::kMaxLineBytes - 1, 'a') + "\xc3\xa9"),
-            std::string(Log::kMaxLineBytes - 1, 'a') + "... (8193 bytes)");
+  // A cut never splits a character, and the note of the length fits in the bound.
+  const std::string told = "... (8207 bytes)";
+  const std::size_t room = Log::kMaxLineBytes - told.size();
+  EXPECT_EQ(Log::Clean(std::string(room - 1, 'a') + "\xc3\xa9" + std::string(30, 'b')),
+            std::string(room - 1, 'a') + told);
+}
+
+// Each control byte shows as four; the bound holds for the line as written, not for its source.
+TEST(Log, ALineOfControlBytesStaysWithinTheBound) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool cut;
+  };
+  const std::string mib(1024 * 1024, '\x01');
+  const Case cases[] = {
+      {"1 MiB of control bytes", mib, true},
+      {"a quarter of the bound", std::string(Log::kMaxLineBytes / 4, '\n'), false},
+      {"one past a quarter", std::string(Log::kMaxLineBytes / 4 + 1, '\n'), true},
+      {"mixed with text", "cash: " + std::string(5000, '\x7f') + std::string(5000, 'x'), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture cap;
+    Log::Warning(c.text);
+    const auto lines = cap.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LE(lines[0].text.size(), Log::kMaxLineBytes);
+    EXPECT_EQ(lines[0].text.find_first_of("\x01\n\x7f"), std::string::npos);
+    EXPECT_EQ(lines[0].text.find(" bytes)") != std::string::npos, c.cut);
+    // An escape is never cut in half.
+    if (c.cut) {
+      EXPECT_EQ(lines[0].text.find("..."), lines[0].text.rfind("\\x") + 4);
+    }
+  }
 }
 
 TEST(Log, RegisteredIdsAreMaskedInEveryLine) {

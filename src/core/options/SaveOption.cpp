@@ -18,6 +18,8 @@ void SaveOption::OnClick() {
   prefs->SetInt(kEffectSoundKey, so->m_EffectSoundMute ? 1 : 0);
   prefs->SetInt(kBgmSoundKey, so->m_BgmSoundMute ? 1 : 0);
   prefs->SetInt(kVibFlagKey, so->m_VibFlage ? 1 : 0);
+  // Written at once: a phone kills a backgrounded app without a quit to save them.
+  prefs->Save();
   so->g_OptingSecond = true;
   so->g_OptionFirst = true;
 }

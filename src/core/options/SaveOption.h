@@ -1,6 +1,6 @@
 #pragma once
 // The options' confirm button: stores the two mute flags and the vibration flag as the
-// integer option keys (the store is written later, not forced to disk here).
+// integer option keys and writes the store at once.
 #include "core/ui/ButtonManager.h"
 
 class SaveOption : public ButtonManager {

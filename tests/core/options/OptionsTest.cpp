@@ -104,7 +104,8 @@ TEST_F(OptionsTest, StoredValuesAreReadAsIntegersWhereOnlyOneCounts) {
   }
 }
 
-TEST_F(OptionsTest, SavedOptionsComeBackInTheNextRun) {
+// Confirming writes the file: a run killed right after (no quit, no later save) keeps them.
+TEST_F(OptionsTest, ConfirmedOptionsSurviveAKillAndComeBackInTheNextRun) {
   SharedObject2* so = SharedObject2::GetInstance();
   so->m_EffectSoundMute = true;
   so->m_BgmSoundMute = false;
@@ -117,10 +118,9 @@ TEST_F(OptionsTest, SavedOptionsComeBackInTheNextRun) {
   EXPECT_EQ(prefs->GetInt("effectSound"), 1);
   EXPECT_EQ(prefs->GetInt("bgmSound"), 0);
   EXPECT_EQ(prefs->GetInt("vibFlag"), 1);
-  EXPECT_TRUE(prefs->HasUnsavedChanges());  // not forced to disk by the click
-  ASSERT_TRUE(prefs->Save());
+  EXPECT_FALSE(prefs->HasUnsavedChanges());
 
-  OpenStore();
+  OpenStore();  // the killed run's store is dropped unsaved
   so->m_EffectSoundMute = so->m_BgmSoundMute = so->m_VibFlage = false;
   RunReadSetting();
   EXPECT_TRUE(so->m_EffectSoundMute);

@@ -27,6 +27,7 @@
 #include "data/fishing/LevBasicState.h"
 #include "data/fishing/tuning/FishRageTables.h"
 #include "data/xml/XmlDatabase.h"
+#include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/stage/StageLight.h"
 #include "fishing/session/stage/StageRecord.h"
 #include "fishing/session/stage/Weather.h"
@@ -340,8 +341,10 @@ void RecvLandingOK(const PacketReply& r) {
 
 void RecvLandingFail(const PacketReply& r) {
   r.analyzer.ShowPopup(r.Json());
-  // A landing left waiting for its answer would hold the scene in Landing for good.
+  // A landing left waiting for its answer would hold the scene in Landing for good: the round's
+  // own ready closes the landing view, brings the cast button back and disarms the wait.
   if (Session().FishingDoneSuccess.value_or("") != "Y" || !GameObject::Find("Ingame")) return;
+  if (Ingame* ingame = Ingame::Current()) ingame->FishingReady(false);
   cStage::GetInstance().m_eGameState = eIngameState::eIngameState_Ready;
   CheckFishingState::Set(FishingStateValue::FISHING_READY);
 }
