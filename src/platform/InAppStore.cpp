@@ -91,6 +91,9 @@ void FakeStore::Initialize(std::vector<ProductDefinition> products, std::weak_pt
     me.products_ = catalogue;
     me.initialized_ = true;
     if (l) l->OnInitialized(me);
+    // A real store hands over what was left pending once it is ready again.
+    const std::vector<Product> leftOver = me.pendingPurchases;
+    for (const Product& p : leftOver) me.Complete(p);
   });
 }
 
@@ -171,7 +174,23 @@ void FakeStore::Complete(Product product) {
     if (!l) return;
     PurchaseProcessingResult answer = l->ProcessPurchase(product);
     me.answers.emplace_back(product.id(), answer);
+    me.KeepPending(product, answer == PurchaseProcessingResult::Pending);
   });
+}
+
+void FakeStore::ConfirmPendingPurchase(const Product& product) {
+  confirmed.push_back(product.id());
+  KeepPending(product, false);
+}
+
+// One entry per transaction: a redelivered purchase answered Pending again stays once.
+void FakeStore::KeepPending(const Product& product, bool pending) {
+  auto same = [&](const Product& p) {
+    return p.id() == product.id() && p.transactionId == product.transactionId;
+  };
+  pendingPurchases.erase(std::remove_if(pendingPurchases.begin(), pendingPurchases.end(), same),
+                         pendingPurchases.end());
+  if (pending) pendingPurchases.push_back(product);
 }
 
 }  // namespace engine

@@ -82,6 +82,9 @@ class IInAppStore {
   virtual std::optional<Product> WithId(std::string_view id) const = 0;
   /// Starts the store's purchase dialogue; the outcome reaches the listener.
   virtual void InitiatePurchase(const std::string& productId) = 0;
+  /// Finishes a purchase the listener answered Pending; until then the store delivers it
+  /// again at every start.
+  virtual void ConfirmPendingPurchase(const Product& product) = 0;
 };
 
 /// The purchase data inside an Android receipt.
@@ -123,6 +126,10 @@ class FakeStore : public IInAppStore, public std::enable_shared_from_this<FakeSt
   int initializeCalls = 0;
   std::vector<std::string> purchasesStarted;
   std::vector<std::pair<std::string, PurchaseProcessingResult>> answers;  ///< product id, answer
+  std::vector<std::string> confirmed;  ///< product ids of ConfirmPendingPurchase, in order
+  /// Purchases answered Pending and not confirmed; delivered again after every successful
+  /// Initialize (a test fills it to play purchases left over from an earlier run).
+  std::vector<Product> pendingPurchases;
 
   CompletionDelivery& Completions() { return delivery_; }
   /// A completed purchase the store reports on its own, e.g. one left over from an earlier
@@ -135,11 +142,13 @@ class FakeStore : public IInAppStore, public std::enable_shared_from_this<FakeSt
   std::vector<Product> AllProducts() const override;
   std::optional<Product> WithId(std::string_view id) const override;
   void InitiatePurchase(const std::string& productId) override;
+  void ConfirmPendingPurchase(const Product& product) override;
 
  private:
   Product* Find(std::string_view id);
   void Fail(Product product, PurchaseFailureReason reason);
   void Complete(Product product);
+  void KeepPending(const Product& product, bool pending);
   bool initialized_ = false;
   std::vector<Product> products_;
   std::weak_ptr<IStoreListener> listener_;

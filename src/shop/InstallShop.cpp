@@ -39,6 +39,10 @@
 #include "shop/slots/ClickMyItemInShop.h"
 #include "shop/slots/ShopEquipPenal.h"
 #include "shop/slots/ShopSlots.h"
+#include "shop/store/IAPManager.h"
+#include "shop/store/csClickDierecBuyBtn.h"
+#include "shop/store/csClickExitButton.h"
+#include "shop/store/csPanel_DirectBuy.h"
 #include "shop/tabs/CMyShopMenuClick.h"
 
 namespace {
@@ -141,6 +145,18 @@ void RegisterBuyComponents() {
       .Field("m_ShopGride", &CreateAutoBaitShop::m_ShopGride);
 }
 
+// The store purchases and the direct-buy offer.
+void RegisterStoreComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<IAPManager>("IAPManager");
+  ComponentRegistry::Register<csPanel_DirectBuy>("csPanel_DirectBuy");
+  ComponentRegistry::Register<csClickDierecBuyBtn>("csClickDierecBuyBtn")
+      .Field("target", &csClickDierecBuyBtn::target)
+      .Field("isLeft", &csClickDierecBuyBtn::isLeft);
+  ComponentRegistry::Register<csClickExitButton>("csClickExitButton")
+      .Field("targetObject", &csClickExitButton::targetObject);
+}
+
 }  // namespace
 
 void RegisterShopComponents() {
@@ -195,6 +211,7 @@ void RegisterShopComponents() {
   RegisterListComponents();
   RegisterDetailComponents();
   RegisterBuyComponents();
+  RegisterStoreComponents();
 }
 
 void InstallShop() {
@@ -210,4 +227,6 @@ void InstallShop() {
 void ResetShopState() {
   shoprows::ResetLog();
   shopslots::ResetLog();
+  IAPManager::ResetForTests();
+  csPanel_DirectBuy::now = &std::chrono::system_clock::now;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Installs what subsystem 10 has so far: the shop scene with its product list, tabs and product
-// clicks. The store purchases, the lucky machine, the level-up and package shops are not built;
+// clicks, the store purchases' manager and requests. The premium-currency popup, the lucky
+// machine, the level-up and package shops are not built;
 // their rows and operations stay unfilled and answer through the stand-ins. Called by the
 // composition root.
 void InstallShop();

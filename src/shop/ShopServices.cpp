@@ -3,6 +3,8 @@
 #include "core/ui/SceneLookup.h"
 #include "shop/requests/ShopPackets.h"
 #include "shop/scene/CMyShopManager.h"
+#include "shop/store/IAPManager.h"
+#include "shop/store/StorePackets.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ void ShopServices::SendTreasureOpen(const std::string& fishingSeq) {
   NotBuilt().SendTreasureOpen(fishingSeq);
 }
 void ShopServices::SendLevShop() { NotBuilt().SendLevShop(); }
-void ShopServices::SendDirectBuyInfo(const std::string& store) { NotBuilt().SendDirectBuyInfo(store); }
+void ShopServices::SendDirectBuyInfo(const std::string& store) { StorePackets::SendDirectBuyInfo(store); }
 void ShopServices::SetUserInfoData() { NotBuilt().SetUserInfoData(); }
 void ShopServices::SetEquipPenal() {
   if (CMyShopManager* shop = CMyShopManager::Find()) shop->SetEquipPenal();
@@ -48,7 +50,7 @@ bool ShopServices::TabMarkerShown(const std::string& marker) {
 }
 
 void ShopServices::SingleTonInit(const std::vector<std::string>& iap_ids) {
-  NotBuilt().SingleTonInit(iap_ids);
+  IAPManager::SingleTonInit(iap_ids);
 }
 
 void ShopServices::SendFastSupplyItemInfo(const std::string& itemID, const std::string& category) {

@@ -83,6 +83,11 @@ void ScriptedGameServer::Script(const std::string& reqId, Reply reply) {
   script_[reqId].push_back(std::move(reply));
 }
 
+void ScriptedGameServer::ScriptOnly(const std::string& reqId, Reply reply) {
+  std::lock_guard lock(mutex_);
+  script_[reqId] = {std::move(reply)};
+}
+
 void ScriptedGameServer::SetDefault(std::function<Reply(const std::string&, const std::string&)> reply) {
   std::lock_guard lock(mutex_);
   default_ = std::move(reply);

@@ -51,6 +51,8 @@ class ScriptedGameServer : public PeerServer {
   /// Queues `reply` for the next request with this id; the last one queued answers every later
   /// request with the id.
   void Script(const std::string& reqId, Reply reply);
+  /// Replaces whatever is queued for this id with `reply`.
+  void ScriptOnly(const std::string& reqId, Reply reply);
   /// Answers requests with no script entry; by default {"category":"Fnd","res_id":"<id>_ok"}.
   void SetDefault(std::function<Reply(const std::string& reqId, const std::string& text)> reply);
   /// From now on a request with no script entry gets {"category":"Fnd","res_id":"<id>_fail",

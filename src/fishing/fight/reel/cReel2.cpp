@@ -6,6 +6,7 @@
 #include "character/model/cCharacter.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "core/interfaces/IFeedback.h"
+#include "core/interfaces/IFightDisplay.h"
 #include "core/interfaces/IFightSkills.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/popups/PopupAfter.h"
@@ -24,6 +25,7 @@
 #include "fishing/fight/hud/FightHud.h"
 #include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/rage/RageSystem.h"
+#include "fishing/fight/skills/SkillObj.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/tutorial/TutorialTip.h"
 #include "platform/Animation.h"
@@ -748,13 +750,20 @@ void cReel2::OverHoldingTensionGrow() {
 }
 
 void cReel2::CalculationAnimation(bool bRotate) {
-  // The skill object's own animation check comes with the fight skills; until then no skill
-  // animation holds the pose.
+  // A cooling skill with its animation check keeps its own animation on the angler.
+  if (const SkillObj* skills = SkillObj::Find();
+      skills && skills->GetAniCheck() &&
+      (skills->GetUpSkillAct() || skills->GetSideSkillAct() || skills->GetDownSkillAct()))
+    return;
   TensionStateUpdate(bRotate);
 }
 
 void cReel2::TensionStateUpdate(bool bRotate) {
   if (!Shared().bFight) return;
+  // So does a skill's banner while the scene shows it.
+  if (const IngameFightUI* hud = IngameFightUI::Find();
+      hud && (hud->GetUpSkillEffect() || hud->GetSideSkillEffect() || hud->GetDownSkillEffect()))
+    return;
   if (tension == Tension::bigtension) {
     BigTension(bRotate);
   } else {
@@ -1087,15 +1096,13 @@ float cReel2::GaugeFill() const {
 }
 
 void cReel2::ShowTension() {
-  if (engine::UIProgressBar* bar =
-          m_TensionAniObj ? m_TensionAniObj->GetComponent<engine::UIProgressBar>() : nullptr)
-    bar->SetValue(SafeDivide(m_fAccumTension, Shared().m_CurFishMaxTension));
+  // The HUD draws the gauge with its vibrations, alert and shake; the high-tension rules read
+  // back the fill it shows.
+  Subsystems::Get<IFightDisplay>().SetTensionUI(m_fAccumTension);
 }
 
 void cReel2::FillGauge() {
-  if (engine::UIProgressBar* bar =
-          m_TensionAniObj ? m_TensionAniObj->GetComponent<engine::UIProgressBar>() : nullptr)
-    bar->SetValue(1.0f);
+  if (IngameFightUI* hud = IngameFightUI::Find()) hud->SetTensionGageMax();
 }
 
 void cReel2::ReportFailure() {

@@ -30,6 +30,7 @@
 #include "data/fishing/LevBasicState.h"
 #include "data/fishing/tuning/FishRageTables.h"
 #include "data/xml/XmlDatabase.h"
+#include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/stage/StageLight.h"
 #include "fishing/session/stage/StageRecord.h"
 #include "fishing/session/stage/Weather.h"
@@ -354,8 +355,10 @@ void RecvLandingOK(const PacketReply& r) {
 
 void RecvLandingFail(const PacketReply& r) {
   r.analyzer.ShowPopup(r.Json());
-  // A landing left waiting for its answer would hold the scene in Landing for good.
+  // A landing left waiting for its answer would hold the scene in Landing for good: the round's
+  // own ready closes the landing view, brings the cast button back and disarms the wait.
   if (Session().FishingDoneSuccess.value_or("") != "Y" || !GameObject::Find("Ingame")) return;
+  if (Ingame* ingame = Ingame::Current()) ingame->FishingReady(false);
   cStage::GetInstance().m_eGameState = eIngameState::eIngameState_Ready;
   CheckFishingState::Set(FishingStateValue::FISHING_READY);
 }
@@ -415,6 +418,9 @@ void CastingFail(const PacketReply& r) {
     CharacterPackets::SendInventoryInfo(eScene::SCENE_IN_GAME, r.Str("field1"));
   } else if (code == "need_repair_field1") {
     CharacterPackets::SendAllRepairItem();
+  } else if (!so.IsAutoCasting) {
+    // Auto fishing has its notice for any other code; a hand cast shows nothing, so say it.
+    Log::Warning("TRX " + r.res_id + ": code \"" + code + "\" has no message here; the cast is undone");
   }
 }
 

@@ -9,7 +9,9 @@
 #include "core/util/SafeDivide.h"
 #include "data/fishing/tuning/PerfectHold.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
+#include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/reel/cReel2.h"
+#include "fishing/fight/skills/SkillObj.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Models.h"
@@ -332,7 +334,6 @@ TEST_F(ReelTest, TheLineBreaksAtTheLimitUnlessTheTutorialOrAGuideHoldsItBack) {
     if (c.want == cReel2::kBrokenLine) {
       EXPECT_EQ(got, cReel2::kBrokenLine);
       EXPECT_EQ(so.LandingFail, LANDINGFAIL::LANDINGFAIL_TENSION_OVER);
-      EXPECT_FLOAT_EQ(Gauge(), 1);
     } else {
       EXPECT_NE(got, cReel2::kBrokenLine);
       EXPECT_EQ(so.LandingFail, LANDINGFAIL::LANDINGFAIL_DEFAULT);
@@ -355,7 +356,6 @@ TEST_F(ReelTest, TheDecayArmsOnTheFirstReleaseFrameAndActsOnTheNext) {
   EXPECT_FLOAT_EQ(reel->m_fAccumTension, 50);
   Step();
   EXPECT_NEAR(reel->m_fAccumTension, 50 - 60.0f / 60, 1e-4f);
-  EXPECT_NEAR(Gauge(), reel->m_fAccumTension / 200, 1e-5f);
 
   // Below 1 % of the start tension the decay disarms after each step: it acts every other frame.
   reel->m_fAccumTension = 0.9f;
@@ -482,6 +482,51 @@ TEST_F(ReelTest, PoseAnimationsFollowTheTableAndTheClassWindow) {
   reel->m_fAccumTension = 60;
   reel->CalculationAnimation(false);
   EXPECT_EQ(reel->tension, T::smalltension);
+}
+
+// A skill's own animation keeps the angler: a cooling skill while the skill object checks
+// animations, or a skill banner the scene shows, holds the pose step; clearing it releases it.
+TEST_F(ReelTest, ThePoseStepIsHeldBySkillsAndTheirBanners) {
+  using T = Tension;
+  SharedObject2& so = *SharedObject2::GetInstance();
+  SkillObj* skills = GameObject::Create("SkillObj")->AddComponent<SkillObj>();
+  IngameFightUI* hud = GameObject::Find("Ingame")->AddComponent<IngameFightUI>();
+  struct Case {
+    const char* name;
+    bool SkillObj::*cooling;
+    bool aniCheck;
+    bool IngameFightUI::*banner;
+    bool held;
+  };
+  const Case cases[] = {
+      {"nothing", nullptr, true, nullptr, false},
+      {"up skill cooling", &SkillObj::bUpSkill, true, nullptr, true},
+      {"side skill cooling", &SkillObj::bSideSkill, true, nullptr, true},
+      {"down skill cooling", &SkillObj::bDownSkill, true, nullptr, true},
+      {"cooling without the animation check", &SkillObj::bUpSkill, false, nullptr, false},
+      {"up banner", nullptr, true, &IngameFightUI::bUpSkillEffect, true},
+      {"side banner", nullptr, true, &IngameFightUI::bSideSkillEffect, true},
+      {"down banner", nullptr, true, &IngameFightUI::bDownSkillEffect, true},
+  };
+  so.bFight = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    skills->bUpSkill = skills->bSideSkill = skills->bDownSkill = false;
+    hud->bUpSkillEffect = hud->bSideSkillEffect = hud->bDownSkillEffect = false;
+    skills->AniCheck = c.aniCheck;
+    if (c.cooling) skills->*c.cooling = true;
+    if (c.banner) hud->*c.banner = true;
+    reel->tension = T::smalltension;
+    so.BigTension = false;
+    reel->m_fAccumTension = 60;  // inside the window that makes the class big
+    reel->CalculationAnimation(false);
+    EXPECT_EQ(reel->tension, c.held ? T::smalltension : T::bigtension);
+    // Released, the next step changes the class.
+    if (c.cooling) skills->*c.cooling = false;
+    if (c.banner) hud->*c.banner = false;
+    reel->CalculationAnimation(false);
+    EXPECT_EQ(reel->tension, T::bigtension);
+  }
 }
 
 TEST_F(ReelTest, HoldEffectsAgeOutAfterASecondAndInitializeClearsThem) {

@@ -402,6 +402,21 @@ TEST_F(FishingAnswersTest, CastFailureCodesWithTheDispatchersOwnSteps) {
   Answer("super_raid_casting_fail", {{"code", "need_repair_field1"}});
   EXPECT_EQ(so.m_SendPacketList.back().m_ReqID, "myitem_repair_all_equpied_cost");
   EXPECT_EQ(session->calls, (std::vector<std::string>{"CatchFail", "ResetIngame"}));
+
+  // A code no screen shows anything for: by hand it is named in the log, under auto fishing its
+  // notice says it; either way only the dispatcher's undo runs.
+  for (const bool autoCasting : {false, true}) {
+    SCOPED_TRACE(autoCasting);
+    session->calls.clear();
+    so.IsAutoCasting = autoCasting;
+    engine::LogCapture log;
+    Answer("casting_fail", {{"code", "stage_closed"}});
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Warning, "TRX casting_fail: code \"stage_closed\" has no message here"),
+        autoCasting ? 0 : 1);
+    EXPECT_EQ(session->calls, (std::vector<std::string>{"CatchFail", "ResetIngame"}));
+  }
+  so.IsAutoCasting = false;
 }
 
 }  // namespace

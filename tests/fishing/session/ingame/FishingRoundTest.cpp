@@ -6,8 +6,10 @@
 
 #include "IngameFixture.h"
 #include "core/state/GameDataObject.h"
+#include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/Audio.h"
 #include "platform/UIScrollView.h"
+#include "support/HandlerCall.h"
 
 namespace ingametest {
 namespace {
@@ -255,6 +257,30 @@ TEST_F(FishingRound, TheEndsOfAFightRunTheirStepsInOrder) {
   EXPECT_TRUE(AnyAt("LandingCamera")->activeSelf());
   EXPECT_FALSE(AnyAt("FightingCamera")->activeSelf());
   EXPECT_EQ(AnyAt("FightingCamera")->transform.localPosition(), (engine::Vector3{0, 3.2f, 0}));
+}
+
+// A landing report the server refuses returns the won round to a castable ready: the landing
+// view closes, the cast button is back and the landing wait is disarmed.
+TEST_F(FishingRound, ARefusedLandingReportAfterAWonFightLeavesACastableRound) {
+  Ingame& ingame = Open();
+  Fighting(ingame);
+  ingame.FightingSuccess();
+  ASSERT_TRUE(ingame.m_bStartLanding);
+  ASSERT_TRUE(AnyAt("LandingCamera")->activeSelf());
+  ASSERT_EQ(so().FishingDoneSuccess.value_or(""), "Y");
+  so().m_SendPacketList.clear();
+  auto* analyzer = GameObject::Find("PacketAnalyzer")->GetComponent<PacketAnalyzer_fishing>();
+  ASSERT_TRUE(testenv::CallRowHandler(*analyzer, "fishing_done_fail", {{"code", "unknown_error"}}));
+  EXPECT_EQ(cStage::GetInstance().m_eGameState, eIngameState::eIngameState_Ready);
+  EXPECT_EQ(CheckFishingState::Current()->m_CurrFishingState, FishingStateValue::FISHING_READY);
+  EXPECT_FALSE(ingame.m_bStartLanding);
+  EXPECT_FALSE(AnyAt("LandingCamera")->activeSelf());
+  EXPECT_TRUE(AnyAt("Main Camera")->activeSelf());
+  EXPECT_TRUE(Shown("UI Root (2D)/Camera_ui/Anchor_Right/Button_casting"));
+  EXPECT_EQ(Requests(), (V{"combined", "main_scene_info@3"}));  // as after any ready
+  // The landing wait stays disarmed: no catch result opens later.
+  engine::Runtime::Get().StepSeconds(5.0f);
+  EXPECT_FALSE(Shown("UI Root (2D)/Camera_ui/Anchor_Right/ResultPanel"));
 }
 
 TEST_F(FishingRound, ALostFightWaitsForItsAnimationThenOpensTheFailedLanding) {
