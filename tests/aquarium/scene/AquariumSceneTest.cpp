@@ -270,11 +270,23 @@ TEST_F(AquariumScene, AFullTankWrittenWithDecimalsDoesNotCount) {
   engine::Runtime::Get().StepSeconds(3);
   EXPECT_EQ(Text(Tank("1", "Gold_Now")), "1000");
   EXPECT_EQ(At(Tank("1", ""))->GetComponent<AquaComp>()->curr_gold, "1000.0");
-  // Without the harvest panel nothing of it is touched; with it and no gold, no take area.
+  // With the harvest panel and no gold, no take area.
   AnswerTanks({TankOf("1", "Y", "0", "100", "0")});
   At(kHavest)->SetActive(true);
+  At(std::string(kHavest) + "/Touch_Gold_Take")->SetActive(true);
   Step();
   EXPECT_FALSE(ShownSelf(std::string(kHavest) + "/Touch_Gold_Take"));
+}
+
+TEST_F(AquariumScene, WithTheHarvestPanelHiddenOnlyTheRowCounts) {
+  ASSERT_TRUE(Open());
+  AnswerTanks({TankOf("1", "Y", "140", "150", "10")});
+  AnswerFish("1", {});
+  engine::Runtime::Get().StepSeconds(2.2);
+  EXPECT_EQ(Text(Tank("1", "Gold_Now")), "150");
+  EXPECT_FALSE(ShownSelf(std::string(kHavest) + "/Panel_havest_ener"));
+  EXPECT_FALSE(ShownSelf(std::string(kHavest) + "/Touch_Gold_Take"));
+  EXPECT_EQ(Text(std::string(kHavest) + "/Label_Currgold"), "");
 }
 
 TEST_F(AquariumScene, EnteringATankShowsItAndAsksForItsFish) {

@@ -73,6 +73,22 @@ TEST_F(PathMoveTest, TheFirstPathAvoidsTakenOnesForUpTo101Draws) {
   }
 }
 
+// The draws for a first path stop at the first free one, or after 101, taking the last even when
+// another fish has it.
+TEST_F(PathMoveTest, TheFirstPathIsDrawnAtMost101Times) {
+  AddPattern(5150, "1", "3");
+  for (int taken : {100, 101}) {
+    SCOPED_TRACE(taken);
+    AquariumManager::pathlist = {1};
+    std::vector<double> draws(static_cast<std::size_t>(taken), 1.0);
+    draws.push_back(2.0);  // the next draw: a free path, or the speed
+    if (taken == 100) draws.push_back(2.0);
+    engine::Random::Script(draws);
+    EXPECT_EQ(Swim(5150, taken)->PathID, taken == 100 ? 2 : 1);
+    EXPECT_EQ(AquariumManager::pathlist, (std::vector<int>{1, taken == 100 ? 2 : 1}));
+  }
+}
+
 TEST_F(PathMoveTest, TheLastPathOfTheRangeCanBeDrawn) {
   AddPattern(5201, "1", "2");
   bool sawMax = false;
