@@ -204,6 +204,8 @@ TEST_F(SampleData, EveryLanguageHasTheTextsTheCodeAsksFor) {
 constexpr Wanted kFishFiles[] = {
     {"f225_11_04", "asset loader: a fish placed with the other orientation", ""},
     {"f109_08_06", "session state: the tutorial fish", ""},
+    {"f226_11_05", "landed-fish display: a model turned on its own axes", ""},
+    {"f167_11_04", "landed-fish display: a model turned on its own axes", ""},
 };
 
 struct LoadedDocuments {

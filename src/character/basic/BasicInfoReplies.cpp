@@ -26,23 +26,21 @@ using engine::GameObject;
 
 namespace {
 
-constexpr const char* kCharInfoKeys[] = {"exp", "max_exp", "sex", "lvl", "char_id", "gold", "cash"};
+// Money is a count the lucky machine does sums with; the rest is shown as it comes.
+constexpr MemberRule kCharInfoRules[] = {
+    {.key = "exp", .maxBytes = 32},
+    {.key = "max_exp", .maxBytes = 32},
+    {.key = "sex", .maxBytes = 8},
+    {.key = "lvl", .maxBytes = 32},
+    {.key = "char_id", .maxBytes = 128},
+    {.key = "gold", .kind = MemberKind::Count},
+    {.key = "cash", .kind = MemberKind::Count},
+};
 
-// A block missing a value (or holding a list or block where a value belongs) is refused whole, so the screen
-// keeps the last complete values.
+// A block with a member that does not fit is refused whole, so the screen keeps the last
+// complete values.
 bool CompleteCharInfo(const nlohmann::json& charInfo) {
-  if (!charInfo.is_object()) {
-    engine::Log::Warning("basic info: \"char_info\" is not an object; nothing applied");
-    return false;
-  }
-  for (const char* key : kCharInfoKeys) {
-    if (!AnswerMember(charInfo, key)) {
-      engine::Log::Warning(std::string("basic info: \"char_info\" has no text \"") + key +
-                           "\"; nothing applied");
-      return false;
-    }
-  }
-  return true;
+  return MembersFit(charInfo, kCharInfoRules, "basic info \"char_info\"", "nothing applied");
 }
 
 // Shows the model of the player's gender where a screen holds both and still shows the other.

@@ -1,7 +1,8 @@
 #include "character/lists/ListReplies.h"
 
-#include <initializer_list>
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "character/lists/MyItemdataSetting.h"
@@ -14,9 +15,10 @@
 #include "core/language/LocalHelper.h"
 #include "core/records/InventorySlots.h"
 #include "core/state/SharedObject2.h"
+#include "core/util/AnswerMember.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/GameObject.h"
-#include "platform/NetNumber.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -31,27 +33,74 @@ const nlohmann::json& ArrayMember(const nlohmann::json& res, const char* answer,
   return *it;
 }
 
-void Require(const nlohmann::json& entry, const char* answer, std::initializer_list<const char*> keys) {
-  if (!entry.is_object()) throw std::runtime_error(std::string(answer) + ": an entry is not an object");
-  for (const char* key : keys) {
-    if (!entry.contains(key))
-      throw std::runtime_error(std::string(answer) + ": an entry lacks \"" + key + "\"");
-  }
+constexpr MemberRule kItemRules[] = {
+    {.key = "issue_seq", .maxBytes = 64},
+    {.key = "item_id", .maxBytes = 64},
+    {.key = "parts", .kind = MemberKind::Integer},
+    {.key = "curr_equiped_yn", .maxBytes = 8},
+    {.key = "can_equip_yn", .maxBytes = 8},
+    {.key = "dur", .kind = MemberKind::CountOrUnlimited},
+    {.key = "max_dur", .kind = MemberKind::CountOrUnlimited},
+    {.key = "gender", .maxBytes = 8},
+    {.key = "req_lvl", .kind = MemberKind::Integer},
+    {.key = "item_grade", .maxBytes = 8},
+    {.key = "bind", .maxBytes = 8},
+    {.key = "bind_type", .maxBytes = 8},
+    {.key = "grow_or_ench", .maxBytes = 8},
+    {.key = "max_growth", .maxBytes = 32},
+    {.key = "synth_lvl", .maxBytes = 32},
+    {.key = "max_synth", .maxBytes = 32},
+};
+constexpr MemberRule kGrowthRule[] = {{.key = "growth", .maxBytes = 32}};
+constexpr MemberRule kEnchantRule[] = {{.key = "enchant_lvl", .maxBytes = 32}};
+constexpr MemberRule kSupplyRules[] = {
+    {.key = "item_id", .maxBytes = 64},
+    {.key = "parts", .kind = MemberKind::Integer},
+    {.key = "qty", .kind = MemberKind::CountOrUnlimited},
+    {.key = "can_equip_yn", .maxBytes = 8},
+    {.key = "curr_equiped_yn", .maxBytes = 8},
+    {.key = "req_lvl", .kind = MemberKind::Integer},
+    {.key = "item_grade", .maxBytes = 8},
+};
+constexpr MemberRule kCouponRules[] = {
+    {.key = "coupon_id", .maxBytes = 64},
+    {.key = "qty", .kind = MemberKind::CountOrUnlimited},
+    {.key = "coupon_nm", .maxBytes = 128},
+    {.key = "desc", .maxBytes = 128},
+};
+
+// The grids sort and colour by grade: an entry of no grade has no place in them.
+bool KnownGrade(const nlohmann::json& entry, const std::string& where) {
+  if (MyItemdataSetting::GradeRank(JsonText(entry, "item_grade")) >= 0) return true;
+  engine::Log::Warning(where + ": \"item_grade\" is no grade; entry dropped");
+  return false;
 }
 
-void RequireNumbers(const nlohmann::json& entry, const char* answer,
-                    std::initializer_list<const char*> keys) {
-  for (const char* key : keys) {
-    if (!engine::TryParseInt32(JsonText(entry, key))) {
-      throw std::runtime_error(std::string(answer) + ": \"" + key + "\" is not a number");
-    }
+/// The entries of the list `key` that fit, in order: each entry is applied whole or dropped with
+/// one warning by `read`; the entries past what a list keeps are dropped with one warning.
+template <class Entry, class Read>
+std::vector<Entry> ReadEntries(const nlohmann::json& res, const char* answer, const char* key, Read read) {
+  const nlohmann::json& list = ArrayMember(res, answer, key);
+  const std::size_t kept = std::min(list.size(), MyItemdataSetting::kMaxListEntries);
+  if (kept < list.size()) {
+    engine::Log::Warning(std::string(answer) + " \"" + key + "\": " + std::to_string(list.size()) +
+                         " entries, past the " + std::to_string(kept) + " a list keeps; the rest dropped");
   }
-  if (MyItemdataSetting::GradeRank(JsonText(entry, "item_grade")) < 0) {
-    throw std::runtime_error(std::string(answer) + ": \"item_grade\" is not a grade");
+  std::vector<Entry> entries;
+  entries.reserve(kept);
+  for (std::size_t i = 0; i < kept; ++i) {
+    const std::string where = std::string(answer) + " \"" + key + "\" entry " + std::to_string(i);
+    if (std::optional<Entry> entry = read(list[i], where)) entries.push_back(std::move(*entry));
   }
+  return entries;
 }
 
-MyItemData ReadItem(const nlohmann::json& e) {
+std::optional<MyItemData> ReadItem(const nlohmann::json& e, const std::string& where) {
+  if (!MembersFit(e, kItemRules, where, "entry dropped")) return std::nullopt;
+  const std::string kind = JsonText(e, "grow_or_ench");
+  if (kind == "G" && !MembersFit(e, kGrowthRule, where, "entry dropped")) return std::nullopt;
+  if (kind == "E" && !MembersFit(e, kEnchantRule, where, "entry dropped")) return std::nullopt;
+  if (!KnownGrade(e, where)) return std::nullopt;
   MyItemData d;
   d.m_IssueSeq = JsonText(e, "issue_seq");
   d.m_ItemID = JsonText(e, "item_id");
@@ -63,9 +112,9 @@ MyItemData ReadItem(const nlohmann::json& e) {
   d.m_Gender = JsonText(e, "gender");
   d.m_ReqLev = JsonText(e, "req_lvl");
   d.m_ItemGrade = JsonText(e, "item_grade");
-  d.m_GrowOrEnch = JsonText(e, "grow_or_ench");
-  d.m_EnchantLev = d.m_GrowOrEnch == "E" ? JsonText(e, "enchant_lvl") : "0";
-  d.m_Growth = d.m_GrowOrEnch == "G" ? JsonText(e, "growth") : "0";
+  d.m_GrowOrEnch = kind;
+  d.m_EnchantLev = kind == "E" ? JsonText(e, "enchant_lvl") : "0";
+  d.m_Growth = kind == "G" ? JsonText(e, "growth") : "0";
   d.m_Bind = JsonText(e, "bind");
   d.m_BindType = JsonText(e, "bind_type");
   d.m_MaxGrowth = JsonText(e, "max_growth");
@@ -74,39 +123,23 @@ MyItemData ReadItem(const nlohmann::json& e) {
   return d;
 }
 
-std::vector<MyItemData> ReadItems(const nlohmann::json& res) {
-  const char* answer = "myitem_list_ok";
-  std::vector<MyItemData> items;
-  for (const nlohmann::json& e : ArrayMember(res, answer, "item_list")) {
-    Require(e, answer,
-            {"issue_seq", "item_id", "parts", "curr_equiped_yn", "can_equip_yn", "dur", "max_dur", "gender",
-             "req_lvl", "item_grade", "bind", "bind_type", "grow_or_ench", "max_growth", "synth_lvl",
-             "max_synth"});
-    const std::string kind = JsonText(e, "grow_or_ench");
-    if (kind == "G") Require(e, answer, {"growth"});
-    if (kind == "E") Require(e, answer, {"enchant_lvl"});
-    RequireNumbers(e, answer, {"parts", "req_lvl"});
-    items.push_back(ReadItem(e));
-  }
-  return items;
+std::optional<MyItemSupplyData> ReadSupply(const nlohmann::json& e, const std::string& where) {
+  if (!MembersFit(e, kSupplyRules, where, "entry dropped") || !KnownGrade(e, where)) return std::nullopt;
+  return MyItemSupplyData{.m_ItemID = JsonText(e, "item_id"),
+                          .m_ItemParts = JsonText(e, "parts"),
+                          .m_ItemQty = JsonText(e, "qty"),
+                          .m_CanEquip = JsonText(e, "can_equip_yn"),
+                          .m_CurEquiped = JsonText(e, "curr_equiped_yn"),
+                          .m_ReqLev = JsonText(e, "req_lvl"),
+                          .m_ItemGrade = JsonText(e, "item_grade")};
 }
 
-std::vector<MyItemSupplyData> ReadSupplies(const nlohmann::json& res) {
-  const char* answer = "myitem_supply_list_ok";
-  std::vector<MyItemSupplyData> supplies;
-  for (const nlohmann::json& e : ArrayMember(res, answer, "supply_list")) {
-    Require(e, answer,
-            {"item_id", "parts", "qty", "can_equip_yn", "curr_equiped_yn", "req_lvl", "item_grade"});
-    RequireNumbers(e, answer, {"parts", "req_lvl"});
-    supplies.push_back({.m_ItemID = JsonText(e, "item_id"),
-                        .m_ItemParts = JsonText(e, "parts"),
-                        .m_ItemQty = JsonText(e, "qty"),
-                        .m_CanEquip = JsonText(e, "can_equip_yn"),
-                        .m_CurEquiped = JsonText(e, "curr_equiped_yn"),
-                        .m_ReqLev = JsonText(e, "req_lvl"),
-                        .m_ItemGrade = JsonText(e, "item_grade")});
-  }
-  return supplies;
+std::optional<MyItemCouponData> ReadCoupon(const nlohmann::json& e, const std::string& where) {
+  if (!MembersFit(e, kCouponRules, where, "entry dropped")) return std::nullopt;
+  return MyItemCouponData{.m_CouponID = JsonText(e, "coupon_id"),
+                          .m_CouponName = LocalHelper::GetLangServer(JsonText(e, "coupon_nm")).txt,
+                          .m_CouponQty = JsonText(e, "qty"),
+                          .m_CouponDesc = LocalHelper::GetLangServer(JsonText(e, "desc")).txt};
 }
 
 // An empty or absent object leaves every field empty.
@@ -161,7 +194,7 @@ bool ItemTutorialEnchanted(const std::string& wornRodID, const std::string& worn
 void RecvMyitemlistOK(const nlohmann::json& res) {
   MyItemdataSetting* setting = MyItemdataSetting::Find();
   if (!setting) return;
-  std::vector<MyItemData> items = ReadItems(res);
+  std::vector<MyItemData> items = ReadEntries<MyItemData>(res, "myitem_list_ok", "item_list", ReadItem);
   for (const MyItemData& d : items) {
     if (d.m_ItemID == "A1000_0_rod_1") Session().g_BasicRodSeq = d.m_IssueSeq;
   }
@@ -184,7 +217,8 @@ void RecvMyitemlistOK(const nlohmann::json& res) {
 void RecvMyItemSupplyInfoOK(const nlohmann::json& res) {
   MyItemdataSetting* setting = MyItemdataSetting::Find();
   if (!setting) return;
-  setting->m_MyItemSupplyList = ReadSupplies(res);
+  setting->m_MyItemSupplyList =
+      ReadEntries<MyItemSupplyData>(res, "myitem_supply_list_ok", "supply_list", ReadSupply);
   setting->SortSupply();
 
   if (InFishingScene()) {
@@ -204,15 +238,8 @@ void RecvMyItemSupplyInfoOK(const nlohmann::json& res) {
 void RecvCouponListOK(const nlohmann::json& res) {
   MyItemdataSetting* setting = MyItemdataSetting::Find();
   if (!setting) return;
-  const char* answer = "myitem_coupon_list_ok";
-  std::vector<MyItemCouponData> coupons;
-  for (const nlohmann::json& e : ArrayMember(res, answer, "coupon_list")) {
-    Require(e, answer, {"coupon_id", "qty", "coupon_nm", "desc"});
-    coupons.push_back({.m_CouponID = JsonText(e, "coupon_id"),
-                       .m_CouponName = LocalHelper::GetLangServer(JsonText(e, "coupon_nm")).txt,
-                       .m_CouponQty = JsonText(e, "qty"),
-                       .m_CouponDesc = LocalHelper::GetLangServer(JsonText(e, "desc")).txt});
-  }
+  std::vector<MyItemCouponData> coupons =
+      ReadEntries<MyItemCouponData>(res, "myitem_coupon_list_ok", "coupon_list", ReadCoupon);
   setting->m_MyItemCouponList = std::move(coupons);
   if (MyInfoOpen()) Subsystems::Get<IInventoryGrid>().CreateCuponItem();
 }

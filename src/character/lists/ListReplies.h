@@ -1,7 +1,9 @@
 #pragma once
 // The owned-list answers: each replaces its list wholesale, sorts it and redraws the open screen.
-// An answer with an entry that lacks a member (or with a part, level or grade that is not a
-// number) is refused whole: it throws before anything changes.
+// An answer without its list is refused whole: it throws before anything changes. Each entry is
+// taken whole or dropped with one warning naming the list and the member that does not fit (a
+// member absent, of the wrong kind or over its size, a durability or quantity below -1, a grade
+// that is none); an item id the tables lack is kept and drawn as an empty slot.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // The owned items, supplies and coupons exactly as the server last sent them, on the persistent
 // "SceneManager" object so they survive scene changes. Readers get copies, by index in sorted
 // order.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 
 class MyItemdataSetting : public engine::Component {
  public:
+  /// Most entries an owned list keeps: more than any inventory category holds, so that a list
+  /// cannot grow the grids past what they show.
+  static constexpr std::size_t kMaxListEntries = 500;
   std::vector<MyItemData> m_MyItemList;
   std::vector<MyItemSupplyData> m_MyItemSupplyList;
   std::vector<MyItemCouponData> m_MyItemCouponList;

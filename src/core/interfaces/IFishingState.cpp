@@ -28,6 +28,10 @@ class StandInForFishingState final : public IFishingState {
     return false;
   }
   void SetCurrFishingState(int) override { Subsystems::LogUnboundCall("IFishingState.SetCurrFishingState"); }
+  std::string RoundPhase() override {
+    Subsystems::LogUnboundCall("IFishingState.RoundPhase");
+    return {};
+  }
   void StopAutoFishingRestart() override {
     Subsystems::LogUnboundCall("IFishingState.StopAutoFishingRestart");
   }

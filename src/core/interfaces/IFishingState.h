@@ -1,6 +1,8 @@
 #pragma once
 // What the lower layers may ask of the fishing state: the stage's phase and the character's.
 // Filled by subsystem 6; changed only by it.
+#include <string>
+
 #include "core/records/eIngameState.h"
 
 class IFishingState {
@@ -25,6 +27,9 @@ class IFishingState {
   virtual bool NetErrorStageReset() = 0;
   /// Sets the request-side fishing state (a FishingStateValue). Nothing when unavailable.
   virtual void SetCurrFishingState(int fishingStateValue) = 0;
+  /// The fishing round's phase that the answers moving the round are matched against: the name of
+  /// the request-side fishing step ("FISHING_CASTING", ...); "" when unavailable.
+  virtual std::string RoundPhase() = 0;
   /// Stops the automatic recast that follows a finished round; nothing is sent. Nothing when
   /// unavailable.
   virtual void StopAutoFishingRestart() = 0;

@@ -11,4 +11,7 @@ struct PacketData {
   bool m_IsPackSend = false;
   std::optional<eScene>
       m_Scene;  ///< the screen the request named, handed to its answer; none when it named none
+  /// The fishing round's phase when it was sent (IFishingState::RoundPhase); "" before the fishing
+  /// session is installed. An answer that moves the round acts only while the round is still in it.
+  std::string m_RoundPhase;
 };

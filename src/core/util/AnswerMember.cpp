@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+
+#include "platform/Log.h"
 
 std::optional<std::string> AnswerValueText(const engine::JsonScalar& value) {
   using Kind = engine::JsonScalar::Kind;
@@ -49,4 +52,61 @@ std::string AnswerText(const nlohmann::json& object, std::string_view key) {
 
 std::string AnswerText(const engine::AnswerDocument& answer, std::string_view key) {
   return AnswerMember(answer, key).value_or(std::string());
+}
+
+namespace {
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsInteger32(std::string_view text) {
+  std::int32_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<std::string> MemberProblem(const nlohmann::json& record, const MemberRule& rule) {
+  if (!record.is_object()) return "is in no object";
+  auto it = record.find(rule.key);
+  if (it == record.end()) return rule.optional ? std::nullopt : std::optional<std::string>("is absent");
+  const std::optional<std::string> text = AnswerValueText(*it);
+  if (!text) return std::string("is ") + it->type_name() + " where a value belongs";
+  switch (rule.kind) {
+    case MemberKind::Text:
+      if (text->size() > rule.maxBytes)
+        return "is " + std::to_string(text->size()) + " bytes, over " + std::to_string(rule.maxBytes);
+      return std::nullopt;
+    case MemberKind::Count:
+      if (!AllDigits(*text) || text->size() > kMemberCountDigits)
+        return "is not a non-negative whole number of at most 18 digits";
+      return std::nullopt;
+    case MemberKind::CountOrUnlimited:
+      if (*text != "-1" && (!AllDigits(*text) || text->size() > kMemberCountDigits))
+        return "is neither -1 nor a non-negative whole number of at most 18 digits";
+      return std::nullopt;
+    case MemberKind::Integer:
+      if (!IsInteger32(*text)) return "is not a whole number of 32 bits";
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool MembersFit(const nlohmann::json& record, std::span<const MemberRule> rules, std::string_view where,
+                std::string_view outcome) {
+  if (!record.is_object()) {
+    engine::Log::Warning(std::string(where) + " is " + record.type_name() + ", not an object; " +
+                         std::string(outcome));
+    return false;
+  }
+  for (const MemberRule& rule : rules) {
+    if (std::optional<std::string> problem = MemberProblem(record, rule)) {
+      engine::Log::Warning(std::string(where) + ": \"" + std::string(rule.key) + "\" " + *problem + "; " +
+                           std::string(outcome));
+      return false;
+    }
+  }
+  return true;
 }

@@ -3,9 +3,13 @@
 // JSON string or as a number or flag; handlers compare texts, so every value is read as the
 // text the client would have been sent: a string as it is, an integer as its digits, a fraction
 // in its shortest round-trip form ("2.5", "1E+20"), a flag as "True" or "False". Null, an
-// array or an object where a text is expected read as absent.
+// array or an object where a text is expected read as absent. Where members become state, a
+// record is first checked against the rules of its members (MembersFit): kind and size are
+// checked here, so that no handler tests them again.
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,3 +26,32 @@ std::optional<std::string> AnswerMember(const engine::AnswerDocument& answer, st
 /// AnswerMember, "" when absent.
 std::string AnswerText(const nlohmann::json& object, std::string_view key);
 std::string AnswerText(const engine::AnswerDocument& answer, std::string_view key);
+
+/// What a member must hold to become state. The one check of kind and size: a handler that
+/// stores a record checks it by its rules first and does not test the members again.
+enum class MemberKind {
+  Text,              ///< any value read as its text, at most the rule's size
+  Count,             ///< a non-negative whole number in decimal digits ("0", "1500"): money, amounts
+  CountOrUnlimited,  ///< a Count, or "-1" for unlimited (durability, quantities)
+  Integer,           ///< a whole number that fits in 32 bits, maybe negative
+};
+
+/// Longest text a member holds by default: names, ids and flags are far shorter.
+inline constexpr std::size_t kMemberTextBytes = 256;
+/// Longest count: 18 digits always fit a 64-bit number.
+inline constexpr std::size_t kMemberCountDigits = 18;
+
+struct MemberRule {
+  std::string_view key;
+  MemberKind kind = MemberKind::Text;
+  std::size_t maxBytes = kMemberTextBytes;  ///< for Text
+  bool optional = false;                    ///< absent fits (and reads ""); present, it must fit
+};
+
+/// Why the member `rule` names does not fit it ("is absent", "is not a whole number", ...);
+/// nothing when it fits.
+std::optional<std::string> MemberProblem(const nlohmann::json& record, const MemberRule& rule);
+/// Whether `record` is an object whose members all fit `rules`. Otherwise one warning,
+/// `<where>: "<key>" <problem>; <outcome>`, naming the first member that does not fit, and false.
+bool MembersFit(const nlohmann::json& record, std::span<const MemberRule> rules, std::string_view where,
+                std::string_view outcome);

@@ -161,6 +161,11 @@ void FishingSessionSubsystem::SetCurrFishingState(int fishingStateValue) {
   }
 }
 
+std::string FishingSessionSubsystem::RoundPhase() {
+  const CheckFishingState* state = CheckFishingState::Current();
+  return state ? std::string(FishingStateName(state->m_CurrFishingState)) : std::string();
+}
+
 void FishingSessionSubsystem::SetInventory(bool autoBtnCheck) {
   if (Ingame* ingame = Controller("SetInventory")) ingame->SetInventory(autoBtnCheck);
 }

@@ -29,6 +29,7 @@ class FishingSessionSubsystem final : public IFishingScene,
   bool IsCharacterIdleTouch() override;
   bool IsStartLanding() override;
   void SetCurrFishingState(int fishingStateValue) override;
+  std::string RoundPhase() override;
   void StopAutoFishingRestart() override;
 
   // IFishingScene

@@ -68,7 +68,7 @@ void Grade(const Popup& p, const std::string& grade) {
 void Sale(const Popup& p, const std::string& price, const char* none) {
   GameObject* sell = Part(p.root, "Button_sell");
   GameObject* label = Part(p.root, "Sell_value/Label");
-  if (wornslot::Number(price, "item detail sale price") < 1) {
+  if (SalePrice(price) < 1) {
     Show(sell, false);
     SetText(label, none);
     return;
@@ -140,6 +140,13 @@ void Icon(const Popup& p, const char* sprite, const TotalInfo& row) {
 }
 
 }  // namespace
+
+int SalePrice(const std::string& price) {
+  // As the rod popup stores it: the separators dropped, wherever they stand.
+  std::string digits = price;
+  std::erase(digits, ',');
+  return wornslot::Number(digits, "item detail sale price");
+}
 
 std::optional<Popup> Open() {
   cMyRoomPanel* panel = cMyRoomPanel::Find();

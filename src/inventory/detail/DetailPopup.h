@@ -44,6 +44,10 @@ struct OwnedItem {
   const char* icon;        ///< the block's icon sprite, or null for none
 };
 
+/// A sale price as every sale popup reads it: a whole number, its "," group separators dropped
+/// ("1,000" is 1000); empty reads 0, and anything else 0 with a log line (once).
+int SalePrice(const std::string& price);
+
 /// Steps 4 to 18 of an owned item's popup, from CMyItemDetailInfo.
 void ShowOwnedItem(const Popup& p, const TotalInfo& row, const OwnedItem& item);
 

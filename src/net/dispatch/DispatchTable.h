@@ -32,6 +32,10 @@ struct DispatchRow {
   /// Acted on only when it settles a pending request of its own, else logged and dropped: the
   /// answers that change who the player is must not be injectable.
   bool onlyWhenAsked = false;
+  /// Moves the fishing round: acted on only when it settles a pending request of its own that was
+  /// sent in the round phase the round is still in, else logged (res_id, phase) and dropped. An
+  /// answer the round no longer waits for would otherwise hook, land or retry a fish out of turn.
+  bool roundAnswer = false;
 };
 
 /// Handlers and steps take the answer and return nothing; an error they raise is logged by the

@@ -19,6 +19,7 @@
 #include "data/CConvertKorean.h"
 #include "net/dispatch/GenericPopup.h"
 #include "net/dispatch/NetworkErrPopup.h"
+#include "net/requests/PacketSender.h"
 #include "net/transport/NetworkManager.h"
 #include "net/transport/PacketLog.h"
 #include "net/web/WebNetRoutine.h"
@@ -60,6 +61,22 @@ std::optional<bool> ServerClosed(const std::string& body) {
     return *code != "0" && *code != "3";
   }
   return std::nullopt;
+}
+
+/// Whether the fishing round still waits for the answer `resId`: it settled a request sent in the
+/// phase the round is in now. Otherwise one warning with the phase, and false.
+bool RoundWaitsFor(const std::string& resId, bool settled, const std::string& askedPhase) {
+  const std::string phase = PacketSender::RoundPhaseNow();
+  if (!settled) {
+    Log::Warning("TRX " + resId + " in round phase \"" + phase + "\": no request of it pending; dropped");
+    return false;
+  }
+  if (askedPhase != phase) {
+    Log::Warning("TRX " + resId + " in round phase \"" + phase + "\": asked in phase \"" + askedPhase +
+                 "\"; dropped");
+    return false;
+  }
+  return true;
 }
 
 bool HostComExists() { return GameObject::Find("HostCom") != nullptr; }
@@ -207,6 +224,7 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
   // The answer is acted on for the screen its request named, whatever was sent since.
   std::optional<eScene> asked;
   std::optional<std::string> request;
+  std::string askedPhase;
   bool settled = false;
   std::erase_if(so->m_SendPacketList, [&](const PacketData& p) {
     if (p.m_ReqID + "_ok" != resId && p.m_ReqID + "_fail" != resId) return false;
@@ -214,6 +232,7 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
     if (!settled) {
       asked = p.m_Scene;
       request = p.m_PackData;
+      askedPhase = p.m_RoundPhase;
     }
     settled = true;
     return true;
@@ -250,6 +269,7 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
     Log::Warning("TRX " + resId + " answers no pending request; dropped");
     return;
   }
+  if (row->roundAnswer && !RoundWaitsFor(resId, settled, askedPhase)) return;
   RunRow(*row, PacketReply{*this, reply, text, resId, *row, asked, std::move(request)});
 }
 

@@ -21,4 +21,7 @@ class PacketSender {
   static void SendText(const std::string& reqId, const std::string& text, std::optional<eScene> scene = {});
   /// False for the store-purchase requests, which never wait for a reply.
   static bool IsRecordedRequest(std::string_view reqId);
+  /// The fishing round's phase now, as a pending record keeps it; "" while the fishing session
+  /// is not installed.
+  static std::string RoundPhaseNow();
 };

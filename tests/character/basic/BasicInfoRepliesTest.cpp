@@ -72,6 +72,46 @@ TEST_F(BasicInfo, ABlockMissingAValueAppliesNothing) {
   EXPECT_EQ(SharedObject2::GetInstance()->g_CurrGoldValue, "1234567");
 }
 
+// Money becomes state only as a non-negative whole number; any other member of a wrong kind or
+// size refuses the record as well, through both answers that carry it.
+TEST_F(BasicInfo, MalformedMembersRefuseTheRecordWithAWarning) {
+  struct Case {
+    const char* name;
+    const char* key;
+    json value;
+  };
+  const Case cases[] = {
+      {"negative gold", "gold", "-1"},
+      {"empty gold", "gold", ""},
+      {"fractional gold", "gold", "1.5"},
+      {"fractional cash as a number", "cash", 2.5},
+      {"gold with a separator", "gold", "1,000"},
+      {"gold of 19 digits", "gold", "1234567890123456789"},
+      {"gold as a list", "gold", json::array({1})},
+      {"cash as null", "cash", nullptr},
+      {"cash as a block", "cash", json{{"v", "1"}}},
+      {"a name of 100 KiB", "char_id", std::string(100 * 1024, 'n')},
+      {"a level as a block", "lvl", json::object()},
+  };
+  RecvBasicInfoOK(Answer());
+  SharedObject2* so = SharedObject2::GetInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    json charInfo = CharInfo("F", "99");
+    charInfo[c.key] = c.value;
+    engine::LogCapture log;
+    RecvBasicInfoOK(Answer(charInfo));
+    RecvIngameCommends(Combined(charInfo), eScene::SCENE_IN_GAME);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Warning, std::string("basic info \"char_info\": \"") + c.key + "\""), 2);
+    EXPECT_EQ(Info().gold, "1,234,567");
+    EXPECT_EQ(Info().cash, "2,500");
+    EXPECT_EQ(Info().char_id, "hero");
+    EXPECT_EQ(so->g_CurrGoldValue, "1234567");
+    EXPECT_EQ(so->CharacterGender, "M");
+  }
+}
+
 TEST_F(BasicInfo, NumbersAreTakenAsTheirTextAfterCharacterCreation) {
   const json numeric = {{"exp", 40},         {"max_exp", 100},  {"sex", "F"},   {"lvl", 7},
                         {"char_id", "hero"}, {"gold", 1234567}, {"cash", 2500}, {"active_yn", "Y"}};

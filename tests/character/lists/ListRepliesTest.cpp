@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "character/lists/ListReplies.h"
 #include "character/lists/MyItemdataSetting.h"
 #include "character/worn/equipSelectInfo.h"
+#include "platform/Log.h"
 #include "support/fakes/FakeFishingSession.h"
 #include "support/fakes/FakeInventory.h"
 #include "support/fakes/FakeProgress.h"
@@ -157,25 +160,102 @@ TEST_F(ListRepliesTest, OutsideAnyScreenTheListIsOnlyStored) {
   EXPECT_TRUE(inventory->calls.empty());
 }
 
-TEST_F(ListRepliesTest, AnEntryWithAMissingMemberAppliesNothing) {
-  Answer(ItemAnswer({ItemEntry("1", "kept", "0")}));
-  for (const char* key : {"issue_seq", "req_lvl", "max_synth"}) {
-    json bad = ItemEntry("2", "new", "0");
-    bad.erase(key);
-    Answer(ItemAnswer({ItemEntry("3", "new2", "0"), bad}));
-    ASSERT_EQ(setting->GetMyItemDataCnt(), 1) << key;
-    EXPECT_EQ(setting->GetMyItemData(0).m_ItemID, "kept") << key;
+// Each entry is taken whole or dropped: one warning names the list and the member, and the
+// entries beside it are kept.
+TEST_F(ListRepliesTest, AnEntryWithAMemberThatDoesNotFitIsDroppedAlone) {
+  struct Case {
+    const char* name;
+    const char* list;  ///< the answer's list
+    const char* key;
+    json value;  ///< null json: the member is removed
+    bool remove = false;
+  };
+  const json nothing;
+  const Case cases[] = {
+      {"no issue sequence", "item_list", "issue_seq", nothing, true},
+      {"no last member", "item_list", "max_synth", nothing, true},
+      {"a level in words", "item_list", "req_lvl", "ten"},
+      {"a part as null", "item_list", "parts", nullptr},
+      {"an item id as a list", "item_list", "item_id", json::array({"A"})},
+      {"an item id as a block", "item_list", "item_id", json{{"id", "A"}}},
+      {"an item id of 100 KiB", "item_list", "item_id", std::string(100 * 1024, 'A')},
+      {"a durability of -7", "item_list", "dur", "-7"},
+      {"a fractional durability", "item_list", "max_dur", "1.5"},
+      {"an empty durability", "item_list", "dur", ""},
+      {"a grade past the four", "item_list", "item_grade", "4"},
+      {"a quantity of -7", "supply_list", "qty", "-7"},
+      {"a fractional quantity", "supply_list", "qty", 2.5},
+      {"a supply id as a block", "supply_list", "item_id", json::object()},
+      {"a supply of no grade", "supply_list", "item_grade", ""},
+      {"a coupon count as a list", "coupon_list", "qty", json::array()},
+      {"a coupon name of 100 KiB", "coupon_list", "coupon_nm", std::string(100 * 1024, 'c')},
+      {"no coupon description", "coupon_list", "desc", nothing, true},
+  };
+  struct Kind {
+    const char* list;
+    const char* answer;
+    json (*entry)(const std::string& id);
+    int (*count)(const MyItemdataSetting&);
+  };
+  const Kind kinds[] = {
+      {"item_list", "myitem_list_ok", [](const std::string& id) { return ItemEntry("1", id, "0"); },
+       [](const MyItemdataSetting& s) { return s.GetMyItemDataCnt(); }},
+      {"supply_list", "myitem_supply_list_ok", [](const std::string& id) { return SupplyEntry(id, "2"); },
+       [](const MyItemdataSetting& s) { return s.GetMyItemSupplyDataCnt(); }},
+      {"coupon_list", "myitem_coupon_list_ok",
+       [](const std::string& id) {
+         return json{{"coupon_id", id}, {"qty", "1"}, {"coupon_nm", "nm"}, {"desc", "d"}};
+       },
+       [](const MyItemdataSetting& s) { return s.GetMyItemCouponDataCnt(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Kind& kind = *std::find_if(std::begin(kinds), std::end(kinds),
+                                     [&](const Kind& k) { return std::string(k.list) == c.list; });
+    json bad = kind.entry("bad");
+    if (c.remove) {
+      bad.erase(c.key);
+    } else {
+      bad[c.key] = c.value;
+    }
+    engine::LogCapture log;
+    Answer({{"res_id", kind.answer}, {c.list, {kind.entry("kept"), bad, kind.entry("kept2")}}});
+    EXPECT_EQ(kind.count(*setting), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        std::string(kind.answer) + " \"" + c.list + "\" entry 1: \"" + c.key + "\""),
+              1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "entry dropped"), 1);
   }
-  json growthless = ItemEntry("2", "g", "0", "G");
-  growthless.erase("growth");
-  json levelText = ItemEntry("2", "l", "0");
-  levelText["req_lvl"] = "ten";
-  json grade = ItemEntry("2", "l", "0");
-  grade["item_grade"] = "4";
-  for (const json& bad : {growthless, levelText, grade}) {
-    Answer(ItemAnswer({bad}));
-    EXPECT_EQ(setting->GetMyItemData(0).m_ItemID, "kept");
-  }
+  // An entry that is no object is dropped the same way; one of unlimited durability is kept.
+  json unlimited = ItemEntry("4", "A0999_0_rod_1", "0");
+  unlimited["dur"] = unlimited["max_dur"] = "-1";
+  engine::LogCapture log;
+  Answer(ItemAnswer({"text", unlimited, json::array()}));
+  ASSERT_EQ(setting->GetMyItemDataCnt(), 1);
+  EXPECT_EQ(setting->GetMyItemData(0).m_CurDur, "-1");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "not an object; entry dropped"), 2);
+}
+
+// An item id the tables lack is stored as sent; the grids draw it as an empty slot.
+TEST_F(ListRepliesTest, AnUnknownItemIdIsKept) {
+  Answer(ItemAnswer({ItemEntry("1", "no_such_item", "0")}));
+  ASSERT_EQ(setting->GetMyItemDataCnt(), 1);
+  EXPECT_EQ(setting->GetMyItemData(0).m_ItemID, "no_such_item");
+}
+
+TEST_F(ListRepliesTest, AListKeepsNoMoreEntriesThanItsScreenShows) {
+  json list = json::array();
+  for (std::size_t i = 0; i < MyItemdataSetting::kMaxListEntries + 3; ++i)
+    list.push_back(i % 2 ? json(i) : ItemEntry(std::to_string(i), "x", "0"));
+  engine::LogCapture log;
+  Answer(ItemAnswer(list));
+  EXPECT_EQ(setting->GetMyItemDataCnt(), static_cast<int>(MyItemdataSetting::kMaxListEntries / 2));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "past the 500 a list keeps"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "entry dropped"),
+            static_cast<int>(MyItemdataSetting::kMaxListEntries / 2));
+  // An answer without its list changes nothing.
+  Answer({{"res_id", "myitem_list_ok"}});
+  EXPECT_EQ(setting->GetMyItemDataCnt(), static_cast<int>(MyItemdataSetting::kMaxListEntries / 2));
 }
 
 TEST_F(ListRepliesTest, FishingSceneRedrawsTheOpenPanelAndEndsTheItemTutorial) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/detail/MySupplyItemDetailInfo.h"
@@ -12,6 +14,7 @@
 #include "data/CConvertKorean.h"
 #include "inventory/MyInfoFixture.h"
 #include "inventory/detail/CEquipDetailInfo.h"
+#include "inventory/detail/DetailPopup.h"
 #include "platform/Log.h"
 #include "platform/UIControls.h"
 
@@ -191,7 +194,9 @@ TEST_F(ItemDetailPopups, ARodsPriceIsStoredWithoutCommasAndShownFormattedAndAZer
        {Case{"0", "1,000", true, "1000", true, "1,000"},
         Case{"4", "12,345,678", true, "12345678", true, "12,345,678"}, Case{"0", "0", true, "0", false, " "},
         Case{"0", "1,000", false, "1000", false, ""}, Case{"6", "0", true, "0", false, " "},
-        Case{"5", "2500", true, "2500", true, "2,500"}}) {
+        Case{"5", "2500", true, "2500", true, "2,500"},
+        // A costume's price keeps its separators as stored, and still sells.
+        Case{"6", "1,000", true, "1,000", true, "1,000"}, Case{"8", "0,000", true, "0,000", false, " "}}) {
     Item("rod_storm", c.category);
     D::mSellCost = c.price;
     Show(c.category, c.fromGrid);
@@ -199,17 +204,24 @@ TEST_F(ItemDetailPopups, ARodsPriceIsStoredWithoutCommasAndShownFormattedAndAZer
     EXPECT_EQ(ShownSelf(P("Button_sell")), c.sell) << c.category << " " << c.price;
     EXPECT_EQ(Text(P("Sell_value/Label")), c.label) << c.category << " " << c.price;
   }
-  // A supply without a price empties the label.
-  Supply("worm_1", "3");
-  S::m_SellCost = "0";
-  Show("2", true);
-  EXPECT_FALSE(ShownSelf(P("Button_sell")));
-  EXPECT_EQ(Text(P("Sell_value/Label")), "");
+  // A supply's price: with separators it sells, without one the label empties.
+  for (const Case& c : {Case{"2", "1,200", true, "1,200", true, "1,200"},
+                        Case{"2", "300", true, "300", true, "300"}, Case{"2", "0", true, "0", false, ""}}) {
+    Supply("worm_1", "3");
+    S::m_SellCost = c.price;
+    Show(c.category, c.fromGrid);
+    EXPECT_EQ(ShownSelf(P("Button_sell")), c.sell) << c.price;
+    EXPECT_EQ(Text(P("Sell_value/Label")), c.label) << c.price;
+  }
+  // The one reader of every sale popup.
+  for (const auto& [text, value] : std::initializer_list<std::pair<const char*, int>>{
+           {"1,000", 1000}, {"12,345,678", 12345678}, {"999", 999}, {"", 0}, {"1.5", 0}, {"n/a", 0}})
+    EXPECT_EQ(detailpopup::SalePrice(text), value) << text;
 }
 
 TEST_F(ItemDetailPopups, NumbersThatAreNotWholeReadAsZeroAndAreLoggedOnce) {
   Item("top_1", "6");
-  D::mSellCost = "1,000";  // only the rod and float popup removes the comma
+  D::mSellCost = "1.5";
   D::mDur = "n/a";
   engine::LogCapture log;
   Show("6", true);
@@ -218,7 +230,7 @@ TEST_F(ItemDetailPopups, NumbersThatAreNotWholeReadAsZeroAndAreLoggedOnce) {
   EXPECT_EQ(Text(P("Sell_value/Label")), " ");
   EXPECT_TRUE(ShownSelf(B("Icon_repair")));
   EXPECT_EQ(Text(P("PanelDur/NowDur")), "n/a");
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"1,000\" is no whole number"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"1.5\" is no whole number"), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"n/a\" is no whole number"), 1);
 
   Supply("worm_1", "lots");

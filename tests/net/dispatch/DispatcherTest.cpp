@@ -234,15 +234,17 @@ TEST_F(DispatcherTest, RowLogsAndStepsRunAroundTheHandlerInOrder) {
 }
 
 // An answer that changes who the player is, appended to a real one or sent alone, must not sign
-// the player in or out: it acts only on a request of its own. Game answers still act unasked.
+// the player in or out: it acts only on a request of its own; so do the stage entry and the
+// nibble's give-up. Game answers still act unasked.
 TEST_F(DispatcherTest, IdentityAnswersActOnlyWhenTheySettleARequestOfTheirs) {
   std::vector<std::string> identity;
   for (const DispatchRow& row : DispatchTable::Rows()) {
     if (row.onlyWhenAsked) identity.emplace_back(row.id);
   }
   EXPECT_EQ(identity,
-            (std::vector<std::string>{"signup_fail", "login_ok", "login_fail", "guest_check_ok",
-                                      "guest_check_fail", "signup_ok", "secede_ok", "secede_fail"}));
+            (std::vector<std::string>{"giveup_nibble_ok", "enter_stage_fail", "signup_fail", "login_ok",
+                                      "login_fail", "guest_check_ok", "guest_check_fail", "signup_ok",
+                                      "secede_ok", "secede_fail", "enter_stage_ok"}));
   std::vector<std::string> calls;
   for (std::string_view name : DispatchTable::Names()) {
     DispatchTable::Bind(name, [&calls, name](const PacketReply&) { calls.emplace_back(name); });
@@ -268,6 +270,63 @@ TEST_F(DispatcherTest, IdentityAnswersActOnlyWhenTheySettleARequestOfTheirs) {
   calls.clear();
   Receive({R"({"res_id":"basic_info_ok"})"});
   EXPECT_EQ(calls, std::vector<std::string>{"RecvBasicInfoOK"});
+}
+
+// The answers that move a fishing round act only while the round waits for them: their request
+// is pending and the round is still in the phase that sent it. Otherwise one warning with the
+// phase, and the handler does not run.
+TEST_F(DispatcherTest, RoundAnswersActOnlyWhileTheRoundWaitsForThem) {
+  std::vector<std::string> round;
+  for (const DispatchRow& row : DispatchTable::Rows()) {
+    if (row.roundAnswer) round.emplace_back(row.id);
+  }
+  EXPECT_EQ(round, (std::vector<std::string>{"fishing_done_fail", "super_raid_deal_ok", "casting_fail",
+                                             "super_raid_casting_fail", "retry_fail", "casting_ok",
+                                             "super_raid_casting_ok", "retry_ok", "fishing_done_ok"}));
+  std::vector<std::string> calls;
+  for (std::string_view name : DispatchTable::Names()) {
+    DispatchTable::Bind(name, [&calls, name](const PacketReply&) { calls.emplace_back(name); });
+  }
+  struct Case {
+    const char* name;
+    const char* sentIn;  ///< the phase its request was sent in; null: none sent
+    const char* now;     ///< the round's phase when the answer arrives
+    int answers;         ///< how often the answer arrives
+    int acted;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"asked", "FISHING_CASTING", "FISHING_CASTING", 1, 1, nullptr},
+      {"unasked before a cast", nullptr, "FISHING_READY", 1, 0,
+       "in round phase \"FISHING_READY\": no request"},
+      {"twice", "FISHING_CASTING", "FISHING_CASTING", 2, 1, "in round phase \"FISHING_CASTING\": no request"},
+      {"after the round moved on", "FISHING_CASTING", "FISHING_READY", 1, 0,
+       "in round phase \"FISHING_READY\": asked in phase \"FISHING_CASTING\"; dropped"},
+      {"after the landing", nullptr, "FISHING_FIGHTING_SUCCESS", 1, 0,
+       "in round phase \"FISHING_FIGHTING_SUCCESS\": no request"},
+  };
+  for (const std::string& id : round) {
+    const std::string request = id.substr(0, id.rfind('_'));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(id + ", " + c.name);
+      SharedObject2::GetInstance()->m_SendPacketList.clear();
+      calls.clear();
+      if (c.sentIn) {
+        fishing->roundPhase = c.sentIn;
+        PacketSender::SendText(request, "{}");
+      }
+      fishing->roundPhase = c.now;
+      LogCapture log;
+      for (int i = 0; i < c.answers; ++i) Receive({R"({"res_id":")" + id + R"(","code":"1"})"});
+      EXPECT_EQ(static_cast<int>(calls.size()), c.acted);
+      EXPECT_TRUE(PendingIds().empty());  // answered, acted on or not
+      EXPECT_EQ(log.Count(LogLevel::Warning, "TRX " + id + " "), c.warning ? 1 : 0);
+      if (c.warning) {
+        EXPECT_EQ(log.Count(LogLevel::Warning, c.warning), 1);
+      }
+      EXPECT_FALSE(Shown("Popup_Basic/Camera"));  // no failure popup either
+    }
+  }
 }
 
 TEST_F(DispatcherTest, IndicatorShowsWhileRequestsWaitAndHidesAfterTheAnswers) {

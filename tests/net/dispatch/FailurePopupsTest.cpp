@@ -134,6 +134,7 @@ TEST_F(FailurePopups, ReactionsOfTheDispatcher) {
   GameObject* bite = Make("UI/Camera/Anchor/Panel_AutoBite/Button_Bite");
   GameObject* off = Make("UI/Camera/Anchor/Panel_AutoBite/Button_OFF", false);
   so->g_IsNibbleFising = true;
+  Pending({"giveup_nibble"});
   Receive({R"({"res_id":"giveup_nibble_ok"})"});
   EXPECT_FALSE(bite->activeSelf());
   EXPECT_TRUE(off->activeSelf());
@@ -162,6 +163,7 @@ TEST_F(FailurePopups, ReactionsOfTheDispatcher) {
   EXPECT_EQ(Label(Text()), "text 83");
 
   GameObject* landingPanel = Make("Ingame/LandingX/UI Root (2D)/Camera/Anchor/Panel/Panel", false);
+  Pending({"retry"});
   Receive({R"({"res_id":"retry_fail","code":"not_enough_gold"})"});
   EXPECT_TRUE(landingPanel->activeSelf());
   EXPECT_TRUE(Shown("Popup_Ask_Exchange/Camera"));
@@ -195,10 +197,12 @@ TEST_F(FailurePopups, StageEntryFailureDuringARaidStillEntersTheStage) {
   int raidEntries = 0;
   DispatchTable::Bind("EnterRaidStage", [&](const PacketReply&) { ++raidEntries; });
   SharedObject2::GetInstance()->g_RaidStart = true;
+  Pending({"enter_stage"});
   Receive({R"({"res_id":"enter_stage_fail","code":"not_enough_gold"})"});
   EXPECT_EQ(raidEntries, 1);
   EXPECT_FALSE(Shown("Popup_Basic/Camera"));
   SharedObject2::GetInstance()->g_RaidStart = false;
+  Pending({"enter_stage"});
   Receive({R"({"res_id":"enter_stage_fail","code":"not_enough_gold"})"});
   EXPECT_EQ(raidEntries, 1);
   EXPECT_EQ(Label(Text()), "Not enough gold.");
@@ -240,6 +244,7 @@ TEST_F(FailurePopups, MissingObjectSkipsOnlyThatStep) {
   // No "UI" in this scene: its two buttons are skipped with one error, the reaction's other
   // step is done and the next answer is still handled.
   SharedObject2::GetInstance()->g_IsNibbleFising = true;
+  Pending({"giveup_nibble"});
   engine::LogCapture log;
   Receive({R"({"res_id":"giveup_nibble_ok"})",
            R"({"res_id":"myitem_sell_supply_fail","code":"not_enough_gold"})"});

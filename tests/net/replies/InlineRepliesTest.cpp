@@ -129,6 +129,11 @@ class InlineReplies : public DispatcherTest {
     SharedObject2& so = *SharedObject2::GetInstance();
     if (row.before) row.before(so);
     calls.clear();
+    // The reactions are those to answers asked for: the answers that act only then find their request.
+    const std::string resId = nlohmann::json::parse(row.reply).value("res_id", "");
+    if (const DispatchRow* dispatch = DispatchTable::Find(resId);
+        dispatch && (dispatch->roundAnswer || dispatch->onlyWhenAsked))
+      so.m_SendPacketList.push_back(PacketData{resId.substr(0, resId.rfind('_')), "{}", true});
 
     Receive({row.reply});
 

@@ -119,6 +119,8 @@ struct FakeFishingSession final : IFishingScene,
   void SetSkillLev(const std::string& up, const std::string& down, const std::string& lefRig) override {
     calls.push_back("SetSkillLev(" + up + "," + down + "," + lefRig + ")");
   }
+  std::string roundPhase;
+  std::string RoundPhase() override { return roundPhase; }
   void SetCurrFishingState(int value) override {
     calls.push_back("SetCurrFishingState(" + std::to_string(value) + ")");
   }

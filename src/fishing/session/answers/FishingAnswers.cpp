@@ -1,9 +1,11 @@
 #include "fishing/session/answers/FishingAnswers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "character/basic/CharacterInfoEx.h"
 #include "character/requests/CharacterPackets.h"
@@ -20,6 +22,7 @@
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
+#include "core/util/AnswerMember.h"
 #include "data/CConvertKorean.h"
 #include "data/fish/FishAddLifeTable.h"
 #include "data/fish/FishAddStrengthTable.h"
@@ -151,6 +154,17 @@ std::optional<Hooked> ReadHooked(const PacketReply& r, bool raid) {
   }
   return h;
 }
+
+// A member the server leaves out is shown empty, as before; one of the wrong kind or size is not.
+constexpr MemberRule kStageRules[] = {
+    {.key = "stage_id", .maxBytes = 32, .optional = true},
+    {.key = "target_fish", .maxBytes = 32, .optional = true},
+    {.key = "raid_fish", .maxBytes = 32, .optional = true},
+    {.key = "curr_collect", .maxBytes = 32, .optional = true},
+    {.key = "max_collect", .maxBytes = 32, .optional = true},
+    {.key = "clear_yn", .maxBytes = 8, .optional = true},
+    {.key = "raid_clear_yn", .maxBytes = 8, .optional = true},
+};
 
 /// A number of a data table; absent or not a number reads 0.
 float TableFloat(const engine::OptString& text) {
@@ -359,8 +373,18 @@ void RecvStageInfo(const PacketReply& r) {
   stage->m_RegionInfoList.clear();
   auto it = r.Json().find("stage_list");
   if (it != r.Json().end() && it->is_array()) {
-    stage->m_RegionInfoList.reserve(it->size());
-    for (const nlohmann::json& e : *it) {
+    // The stage window shows the map's stages and no more.
+    constexpr std::size_t kStages = std::tuple_size_v<decltype(cMapInfo::m_TimeStageInfo)>;
+    if (it->size() > kStages)
+      Log::Warning("region_info_ok \"stage_list\": " + std::to_string(it->size()) + " entries, past the " +
+                   std::to_string(kStages) + " stages of a map; the rest dropped");
+    const std::size_t kept = std::min(it->size(), kStages);
+    stage->m_RegionInfoList.reserve(kept);
+    for (std::size_t i = 0; i < kept; ++i) {
+      const nlohmann::json& e = (*it)[i];
+      if (!MembersFit(e, kStageRules, "region_info_ok \"stage_list\" entry " + std::to_string(i),
+                      "entry dropped"))
+        continue;
       stage->m_RegionInfoList.push_back(RegionInfo{
           .m_StageID = JsonText(e, "stage_id"),
           .m_TargetFish = JsonText(e, "target_fish"),
@@ -394,6 +418,9 @@ void CastingFail(const PacketReply& r) {
     CharacterPackets::SendInventoryInfo(eScene::SCENE_IN_GAME, r.Str("field1"));
   } else if (code == "need_repair_field1") {
     CharacterPackets::SendAllRepairItem();
+  } else if (!so.IsAutoCasting) {
+    // Auto fishing has its notice for any other code; a hand cast shows nothing, so say it.
+    Log::Warning("TRX " + r.res_id + ": code \"" + code + "\" has no message here; the cast is undone");
   }
 }
 

@@ -14,3 +14,19 @@ enum class FishingStateValue : int {
   FISHING_LANDING_RELEASE = 8,
   FISHING_NOT_FISHING = 9,  ///< never set
 };
+
+/// The value's name as written above ("FISHING_READY", ...); "FISHING_?" outside them.
+constexpr const char* FishingStateName(FishingStateValue value) {
+  constexpr const char* kNames[] = {"FISHING_READY",
+                                    "FISHING_CASTING",
+                                    "FISHING_CATCH_SUCCESS",
+                                    "FISHING_CATCH_FAIL",
+                                    "FISHING_FIGHTING",
+                                    "FISHING_FIGHTING_FAIL",
+                                    "FISHING_FIGHTING_SUCCESS",
+                                    "FISHING_FIGHTING_RETRY",
+                                    "FISHING_LANDING_RELEASE",
+                                    "FISHING_NOT_FISHING"};
+  const int i = static_cast<int>(value);
+  return i >= 0 && i < 10 ? kNames[i] : "FISHING_?";
+}

@@ -98,6 +98,10 @@ class FishingAnswersTest : public testenv::FishingTableTest {
                   {"remain_hp", remainHp},
                   {"fish_class", "A"}}}};
   }
+  static json StageEntry(const std::string& id, const std::string& clear = "N") {
+    return {{"stage_id", id},     {"target_fish", "1005"}, {"raid_fish", "1001"}, {"curr_collect", "0"},
+            {"max_collect", "6"}, {"clear_yn", clear},     {"raid_clear_yn", "N"}};
+  }
   static FishingStateValue State() { return CheckFishingState::Current()->m_CurrFishingState; }
 
   testenv::FakeApp* app = nullptr;
@@ -347,13 +351,41 @@ TEST_F(FishingAnswersTest, RetryAndStageList) {
 
   Stage* stage = GameObject::Create("Stage")->AddComponent<Stage>();
   stage->m_RegionInfoList.resize(3);
+  // A member left out reads empty.
   Answer("region_info_ok",
          {{"stage_list", json::array({{{"stage_id", "1"}, {"clear_yn", "Y"}}, {{"stage_id", "2"}}})}});
   ASSERT_EQ(stage->m_RegionInfoList.size(), 2u);
   EXPECT_EQ(stage->m_RegionInfoList[0].m_ClearYN, "Y");
   EXPECT_EQ(stage->m_RegionInfoList[1].m_StageID, "2");
+  EXPECT_EQ(stage->m_RegionInfoList[1].m_TargetFish, "");
   Answer("region_info_ok", {{"stage_list", json::array()}});
   EXPECT_TRUE(stage->m_RegionInfoList.empty());
+}
+
+// The stage window shows a map's four stages: a longer list is cut there, and an entry that is
+// no object or holds a member of the wrong kind or size is dropped with one warning.
+TEST_F(FishingAnswersTest, AStageListHoldsNoMoreThanTheMapsStages) {
+  Stage* stage = GameObject::Create("Stage")->AddComponent<Stage>();
+  json flood = json::array();
+  for (int i = 0; i < 100000; ++i) flood.push_back(i);
+  engine::LogCapture log;
+  Answer("region_info_ok", {{"stage_list", flood}});
+  EXPECT_TRUE(stage->m_RegionInfoList.empty());
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "100000 entries, past the 4 stages of a map"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "not an object; entry dropped"), 4);
+
+  json oversized = StageEntry("3");
+  oversized["target_fish"] = std::string(100 * 1024, '9');
+  json listed = StageEntry("4");
+  listed["clear_yn"] = json::array({"Y"});
+  Answer(
+      "region_info_ok",
+      {{"stage_list", json::array({StageEntry("1"), oversized, listed, StageEntry("2"), StageEntry("5")})}});
+  ASSERT_EQ(stage->m_RegionInfoList.size(), 2u);
+  EXPECT_EQ(stage->m_RegionInfoList[0].m_StageID, "1");
+  EXPECT_EQ(stage->m_RegionInfoList[1].m_StageID, "2");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "entry 1: \"target_fish\" is 102400 bytes"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "entry 2: \"clear_yn\" is array"), 1);
 }
 
 TEST_F(FishingAnswersTest, CastFailureCodesWithTheDispatchersOwnSteps) {
@@ -370,6 +402,21 @@ TEST_F(FishingAnswersTest, CastFailureCodesWithTheDispatchersOwnSteps) {
   Answer("super_raid_casting_fail", {{"code", "need_repair_field1"}});
   EXPECT_EQ(so.m_SendPacketList.back().m_ReqID, "myitem_repair_all_equpied_cost");
   EXPECT_EQ(session->calls, (std::vector<std::string>{"CatchFail", "ResetIngame"}));
+
+  // A code no screen shows anything for: by hand it is named in the log, under auto fishing its
+  // notice says it; either way only the dispatcher's undo runs.
+  for (const bool autoCasting : {false, true}) {
+    SCOPED_TRACE(autoCasting);
+    session->calls.clear();
+    so.IsAutoCasting = autoCasting;
+    engine::LogCapture log;
+    Answer("casting_fail", {{"code", "stage_closed"}});
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Warning, "TRX casting_fail: code \"stage_closed\" has no message here"),
+        autoCasting ? 0 : 1);
+    EXPECT_EQ(session->calls, (std::vector<std::string>{"CatchFail", "ResetIngame"}));
+  }
+  so.IsAutoCasting = false;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "AutoFishingFixture.h"
+#include "fishing/session/auto/AskCashBuyNo.h"
+#include "fishing/session/auto/AutoFishingEnd.h"
 #include "fishing/session/auto/AutoRestart.h"
 #include "fishing/session/auto/AutoStop.h"
 
@@ -165,6 +167,22 @@ TEST_F(AutoPause, TheOffButtonStopsEverythingButInGuidedStepSix) {
   EXPECT_TRUE(so().currentAuto);
   EXPECT_FALSE(so().bAutoRetry);
   EXPECT_FALSE(guided.AutoFishingRestart);
+}
+
+// The banner's end button switches auto fishing off the short way; declining the cash purchase
+// drops a paid retry that auto fishing was waiting on.
+TEST_F(AutoPause, TheBannersEndButtonAndTheCashPromptsNoAreOnTheirScenes) {
+  Ready();
+  so().currentAuto = true;
+  AnyAt(kBanner)->SetActive(true);
+  Click(On<AutoFishingEnd>(std::string(kBanner) + "/Button_end"));
+  EXPECT_FALSE(so().currentAuto);
+  EXPECT_FALSE(ShownSelf(kBanner));
+  EXPECT_TRUE(ShownSelf("UI Root (2D)/Camera_ui/Anchor_Right/Button_casting"));
+
+  so().bAutoRetry = true;
+  On<AskCashBuyNo>("Popup_Ask_Exchange/Camera/Anchor/Panel_popupBuy1/bt_cancel").OnClick();
+  EXPECT_FALSE(so().bAutoRetry);
 }
 
 // The HUD refresh: the face follows the switch; without an auto bait auto fishing stops, except
