@@ -3,6 +3,7 @@
 #include "aquarium/requests/AquariumPackets.h"
 #include "aquarium/scene/AquariumManager.h"
 #include "core/state/SharedObject2.h"
+#include "fishing/session/stageselect/Fish_info.h"
 #include "platform/Log.h"
 #include "platform/OptString.h"
 
@@ -29,5 +30,8 @@ void AquariumServices::SetAquaFish(engine::GameObject& fish, int index, const st
 }
 
 engine::GameObject* AquariumServices::FishInfoPanel(bool mission) {
-  return IAquarium::StandIn().FishInfoPanel(mission);
+  engine::GameObject* holder = engine::GameObject::Find("Fish_info");
+  auto* info = holder ? holder->GetComponent<Fish_info>() : nullptr;
+  if (!info) return nullptr;
+  return (mission ? info->MissionFishPanel : info->FishPanel).get();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Fills IAquarium: keeping the catch and placing the aquarium's fish models are built; the
-// friend's aquarium and the fish-info popup are not, and answer as the stand-in does (logged
-// once, nothing done).
+// Fills IAquarium: keeping the catch, placing the aquarium's fish models and the fish-info
+// popup's model slots are built; the friend's aquarium is not, and answers as the stand-in does
+// (logged once, nothing done).
 #include "core/interfaces/IAquarium.h"
 
 class AquariumServices final : public IAquarium {

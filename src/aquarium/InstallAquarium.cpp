@@ -6,15 +6,31 @@
 #include "aquarium/AquariumServices.h"
 #include "aquarium/answers/AquariumListAnswers.h"
 #include "aquarium/answers/CatchAnswers.h"
+#include "aquarium/answers/TankActionAnswers.h"
 #include "aquarium/scene/AquaComp.h"
+#include "aquarium/scene/AquaFishAdd.h"
+#include "aquarium/scene/AquaFishInfo.h"
 #include "aquarium/scene/AquaListBtn.h"
 #include "aquarium/scene/AquaPopupExit.h"
 #include "aquarium/scene/AquariumBuyBtn.h"
 #include "aquarium/scene/AquariumManager.h"
 #include "aquarium/scene/AquariumObj.h"
+#include "aquarium/scene/ClickAquaList.h"
+#include "aquarium/scene/ClickAquaListBtn.h"
+#include "aquarium/scene/ClickCloseAquaListBtn.h"
+#include "aquarium/scene/ClickFishAquaTrans.h"
+#include "aquarium/scene/ClickMoveAquarium.h"
+#include "aquarium/scene/ClickNoFullHavest.h"
+#include "aquarium/scene/Clickhavest.h"
+#include "aquarium/scene/ClickhavestAll.h"
+#include "aquarium/scene/ControlAquaGoldEffect.h"
 #include "aquarium/scene/EnterAquarium.h"
 #include "aquarium/scene/FishCrowd.h"
+#include "aquarium/scene/ReallySellAquarium.h"
+#include "aquarium/scene/ReallySellAquariumPopup.h"
 #include "aquarium/scene/SelectAquarium.h"
+#include "aquarium/scene/SellAquarium.h"
+#include "aquarium/scene/SetBaseAqua.h"
 #include "aquarium/scene/aquafishcom.h"
 #include "aquarium/swim/PathMove.h"
 #include "core/interfaces/Subsystems.h"
@@ -82,12 +98,34 @@ void RegisterAquariumComponents() {
   ComponentRegistry::Register<AquaListBtn>("AquaListBtn");
   ComponentRegistry::Register<AquaPopupExit>("AquaPopupExit");
   ComponentRegistry::Register<AquariumBuyBtn>("AquariumBuyBtn");
+  ComponentRegistry::Register<AquaFishInfo>("AquaFishInfo");
+  ComponentRegistry::Register<AquaFishAdd>("AquaFishAdd");
+  ComponentRegistry::Register<ClickAquaListBtn>("ClickAquaListBtn");
+  using L = ClickAquaList;
+  ComponentRegistry::Register<ClickAquaList>("ClickAquaList")
+      .Field("m_ClickAquaSeq", &L::m_ClickAquaSeq)
+      .Field("m_CurGold", &L::m_CurGold)
+      .Field("m_MaxGold", &L::m_MaxGold)
+      .Field("m_GoldPerSec", &L::m_GoldPerSec);
+  ComponentRegistry::Register<ClickCloseAquaListBtn>("ClickCloseAquaListBtn")
+      .Field("m_CloseAquaListBtn", &ClickCloseAquaListBtn::m_CloseAquaListBtn);
+  ComponentRegistry::Register<Clickhavest>("Clickhavest");
+  ComponentRegistry::Register<ClickhavestAll>("ClickhavestAll");
+  ComponentRegistry::Register<ClickNoFullHavest>("ClickNoFullHavest");
+  ComponentRegistry::Register<ControlAquaGoldEffect>("ControlAquaGoldEffect");
+  ComponentRegistry::Register<SetBaseAqua>("SetBaseAqua");
+  ComponentRegistry::Register<SellAquarium>("SellAquarium");
+  ComponentRegistry::Register<ReallySellAquariumPopup>("ReallySellAquariumPopup");
+  ComponentRegistry::Register<ReallySellAquarium>("ReallySellAquarium");
+  ComponentRegistry::Register<ClickMoveAquarium>("ClickMoveAquarium");
+  ComponentRegistry::Register<ClickFishAquaTrans>("ClickFishAquaTrans");
 }
 
 void InstallAquarium() {
   RegisterAquariumComponents();
   catchanswers::Bind();
   aquariumlistanswers::Bind();
+  tankactionanswers::Bind();
   Subsystems::Install<IAquarium>(std::make_shared<AquariumServices>());
 }
 

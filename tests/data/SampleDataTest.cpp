@@ -44,9 +44,11 @@ constexpr Wanted kNumberedTexts[] = {
     {"26", "network error popup: the back-to-title button", "title"},
     {"61", "mail_note_send_ok: note sent", "sent"},
     {"83", "myitem_repair_all_equpied_cost_fail: nothing to repair", "repair"},
+    {"84", "aquarium_move_fish_ok: the fish moved", "moved"},
     {"90", "shop failure not_enough_gold: the exchange question", "gold"},
     {"91", "shop failure not_enough_cash: the exchange question", "cash"},
     {"99", "super_raid_join_fail with another code", "raid"},
+    {"109", "aquarium_set_base_ok: the new representative tank", "main tank"},
     {"136", "friend_kakao_fail: the friend list did not load", "friend"},
     {"43", "character creation: the nickname field's prompt", "nickname"},
     {"44", "character creation: the prompt left as the nickname", "nickname"},
@@ -202,6 +204,8 @@ TEST_F(SampleData, EveryLanguageHasTheTextsTheCodeAsksFor) {
 constexpr Wanted kFishFiles[] = {
     {"f225_11_04", "asset loader: a fish placed with the other orientation", ""},
     {"f109_08_06", "session state: the tutorial fish", ""},
+    {"f226_11_05", "landed-fish display: a model turned on its own axes", ""},
+    {"f167_11_04", "landed-fish display: a model turned on its own axes", ""},
 };
 
 struct LoadedDocuments {

@@ -75,7 +75,11 @@ TEST_F(SampleFishingData, EveryLanguageHoldsWhatTheFightAndTheVibrationAskFor) {
     for (int level = 1; level <= 30; ++level) EXPECT_TRUE(LevBasicState::GetTensionMax(level)) << level;
     EXPECT_GT(LuckyCasting::GetLuckyProbabilityByItemID("B3010_2_Bait_1"), 0);
     EXPECT_GT(LuckyCasting2::GetLuckyProbabilityByItemID("A0001_3_Gbait_5"), 0);
-    EXPECT_NE(AutoBaitTable::GetReelSpeed("B0001_2_bait_1"), "");
+    // The auto baits are baits a player wears outside the tutorial: neither its supplies, which
+    // the client swaps for the basic bait there, nor the basic bait itself.
+    EXPECT_NE(AutoBaitTable::GetReelSpeed("bait_004"), "");
+    for (const char* bait : {"B0001_2_bait_1", "B0002_2_bait_1", "B3010_2_Bait_1"})
+      EXPECT_EQ(AutoBaitTable::GetReelSpeed(bait), "") << bait;
     EXPECT_TRUE(buffs->IsStageBait("1", "1", "B0001_2_bait_1"));
     EXPECT_EQ(ReelSpoolSoundTable::GetCurrentSpeedSound(5.5f), "74");
     EXPECT_NE(AquaIconTable::GetAquaIcon("aqua_001"), "");

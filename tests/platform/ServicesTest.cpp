@@ -144,6 +144,34 @@ TEST_F(ServicesTest, FakeStoreHandsOutCannedReceipts) {
   EXPECT_TRUE(fake["Payload"].is_string());
 }
 
+// A purchase answered Pending stays with the store, once, and comes back at every start until it
+// is confirmed.
+TEST_F(ServicesTest, FakeStoreKeepsPendingPurchasesUntilConfirmed) {
+  auto store = std::make_shared<FakeStore>();
+  auto listener = std::make_shared<Listener>();
+  listener->answer = PurchaseProcessingResult::Pending;
+  store->Initialize(Products(), listener);
+  MainThreadQueue::Drain();
+  store->InitiatePurchase("tidewake_cash_01");
+  MainThreadQueue::Drain();
+  ASSERT_EQ(store->pendingPurchases.size(), 1u);
+
+  store->Initialize(Products(), listener);
+  MainThreadQueue::Drain();  // initialised, then the left-over purchase is delivered
+  MainThreadQueue::Drain();
+  EXPECT_EQ(listener->seen.back(), "purchased tidewake_cash_01");
+  ASSERT_EQ(store->pendingPurchases.size(), 1u);
+
+  store->ConfirmPendingPurchase(store->pendingPurchases.front());
+  EXPECT_EQ(store->confirmed, std::vector<std::string>{"tidewake_cash_01"});
+  EXPECT_TRUE(store->pendingPurchases.empty());
+  const std::size_t seen = listener->seen.size();
+  store->Initialize(Products(), listener);
+  MainThreadQueue::Drain();
+  MainThreadQueue::Drain();
+  EXPECT_EQ(listener->seen.size(), seen + 1);  // only "initialized"
+}
+
 TEST_F(ServicesTest, StoreListenerThatDiedHearsNothing) {
   auto store = std::make_shared<FakeStore>();
   auto listener = std::make_shared<Listener>();

@@ -52,7 +52,7 @@ std::string* WornPart(BodyPart part) {
 
 // Puts a fish into the panel of the fish-info popup, facing the viewer.
 void PutInPanel(GameObject& panel, GameObject& fish, const std::string& fileName) {
-  if (GameObject* old = panel.GetChild(0)) engine::Destroy(old);
+  if (panel.childCount() > 0) engine::Destroy(panel.GetChild(0));
   fish.SetParent(&panel);
   fish.SetPosition(panel.position());
   fish.transform.SetLocalEulerAngles({0, 90, IsTurnedFish(fileName) ? -90.0f : 0.0f});

@@ -20,3 +20,21 @@ void AquariumPackets::SendAquariumFishList(const std::string& aquaNum) {
 void AquariumPackets::SendEventAquaInfo() {
   PacketSender::Send(PacketBuilder::ForCharacter("event_aqua_info"));
 }
+
+void AquariumPackets::SendAquaHavest(const std::string& curAquaSeq) {
+  PacketSender::Send(PacketBuilder::ForCharacter("aquarium_gather_gold").Add("aquarium_seq", curAquaSeq));
+}
+
+void AquariumPackets::SendBaseAqua(const std::string& seq) {
+  PacketSender::Send(PacketBuilder::ForCharacter("aquarium_set_base").Add("aquarium_seq", seq));
+}
+
+void AquariumPackets::SellAqua(const std::string& seq) {
+  PacketSender::Send(PacketBuilder::ForCharacter("aquarium_sell").Add("aquarium_seq", seq));
+}
+
+void AquariumPackets::SendMoveFish(const std::string& fishID, const std::string& targetAquaID) {
+  PacketSender::Send(PacketBuilder::ForCharacter("aquarium_move_fish")
+                         .Add("fishing_seq", fishID)
+                         .Add("target_aquarium_seq", targetAquaID));
+}

@@ -14,4 +14,12 @@ class AquariumPackets {
   static void SendAquariumFishList(const std::string& aquaNum);
   /// "event_aqua_info": the event aquarium's state.
   static void SendEventAquaInfo();
+  /// "aquarium_gather_gold": the gold of the tank `curAquaSeq`, or of every tank for "0".
+  static void SendAquaHavest(const std::string& curAquaSeq);
+  /// "aquarium_set_base": makes the tank `seq` the representative tank.
+  static void SendBaseAqua(const std::string& seq);
+  /// "aquarium_sell": sells the (empty) tank `seq`.
+  static void SellAqua(const std::string& seq);
+  /// "aquarium_move_fish": moves the fish `fishID` (its fishing_seq) to the tank `targetAquaID`.
+  static void SendMoveFish(const std::string& fishID, const std::string& targetAquaID);
 };

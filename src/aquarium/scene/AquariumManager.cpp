@@ -299,6 +299,23 @@ void AquariumManager::AddEventFishInfoPrefab(const std::string& eventType, const
   comp->seq = aquanumbers::Int(fish.fishing_seq, "fishing_seq");
 }
 
+void AquariumManager::AddMoveAquarium(const AquaComp& tank) {
+  GameObject* row = MakeRow(kMoveRow, MoveAquaGrid, "MoveAquaGrid", tank.seq);
+  if (!row) return;
+  SetText(*row, "Label_name", tank.aquaname);
+  SetText(*row, "Label_maxgold", tank.max_gold);
+  SetText(*row, "Label_maxfish", tank.max_fish);
+  const float gold = aquanumbers::Float(tank.curr_gold, "current gold");
+  SetText(*row, "Label_Gold", aquanumbers::NoDecimals(gold));
+  scenelookup::SetActive(*row, "Label_Cash", false);
+  SetText(*row, "Label_NowFish", tank.cur_fish);
+  if (GameObject* bar = scenelookup::Required(*row, "Progress Bar_Gold")) {
+    if (auto* slider = scenelookup::RequiredComponent<engine::UISlider>(*bar, "UISlider"))
+      slider->SetValue(aquanumbers::Ratio(gold, aquanumbers::Float(tank.max_gold, "maximum gold")));
+  }
+  if (const AquaBackInfo* back = BackgroundOf(tank.id)) SetSprite(*row, "Icon_aqua", TextOrEmpty(back->Back));
+}
+
 bool AquariumManager::Add3DFish(const std::string& seq, int fishID, int addidx,
                                 const std::string& fishHeight) {
   SharedObject2& so = Session();

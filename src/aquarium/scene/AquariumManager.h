@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/UIControls.h"
 
+class AquaComp;
 struct AquariumInfo;
 struct EventAquaFishList;
 struct cFishInfo;
@@ -25,6 +26,7 @@ class AquariumManager : public engine::Component {
   static constexpr const char* kShopRow = "2D/Prefebs/aqua_Shop";
   static constexpr const char* kFishRow = "2D/Prefebs/aqua_fish";
   static constexpr const char* kEventFishRow = "2D/Prefebs/Mission_aqua_fish";
+  static constexpr const char* kMoveRow = "2D/Prefebs/aqua_Move";
 
   using Ref = engine::Weak<engine::GameObject>;
 
@@ -84,6 +86,8 @@ class AquariumManager : public engine::Component {
                          const std::string& curClone, const std::string& goldPerHour);
   /// One event fish row under FishGrid, named by the fish's name. The event type is not used.
   void AddEventFishInfoPrefab(const std::string& eventType, const EventAquaFishList& fish);
+  /// One row of the move popup under MoveAquaGrid for the tank `tank`, named by its seq.
+  void AddMoveAquarium(const AquaComp& tank);
   /// Queues the model of fish `fishID` with the asset loader. False (logged) when the fish has
   /// no record: it gets no model.
   bool Add3DFish(const std::string& seq, int fishID, int addidx, const std::string& fishHeight);

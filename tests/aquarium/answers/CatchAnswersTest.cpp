@@ -54,14 +54,15 @@ class CatchAnswersTest : public ResultTest {
   PacketAnalyzer_fishing* analyzer = nullptr;
 };
 
-TEST_F(CatchAnswersTest, TheClientBindsTheRoundEndingAndListAnswersOnly) {
+TEST_F(CatchAnswersTest, TheClientBindsTheRoundEndingListAndTankActionAnswersOnly) {
   UninstallClient();
   InstallClient();
   for (const char* id : {"sell_fish_ok", "add_to_aquarium_ok", "add_to_aquarium_fail", "add_to_event_aqua_ok",
-                         "aquarium_list_ok", "aquarium_fish_list_ok"})
+                         "aquarium_list_ok", "aquarium_fish_list_ok", "aquarium_gather_gold_ok",
+                         "aquarium_set_base_ok", "aquarium_sell_ok", "aquarium_move_fish_ok"})
     EXPECT_TRUE(DispatchTable::IsRowBound(*DispatchTable::Find(id))) << id;
-  // The tank actions and the friend's aquarium are not built: their answers stay unfilled.
-  for (const char* id : {"aquarium_sell_ok", "friend_aquarium_list_ok"})
+  // The tank shop and the friend's aquarium are not built: their answers stay unfilled.
+  for (const char* id : {"aquarium_purchase_ok", "friend_aquarium_list_ok"})
     EXPECT_FALSE(DispatchTable::IsRowBound(*DispatchTable::Find(id))) << id;
 }
 

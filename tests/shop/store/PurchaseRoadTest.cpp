@@ -241,8 +241,7 @@ TEST_F(PurchaseRoad, EachStepTimesOutAndItsLateAnswerDoesNothing) {
   EXPECT_EQ(screen.doneResults,
             (std::vector<std::pair<bool, std::string>>{{false, "iap_done time-out : tidewake_cash_03"}}));
   *lateDone = false;
-  ASSERT_TRUE(
-      StepUntil([&] { return log.Contains("TRX RESULT:iap_done_ok") || log.Count("iap_done_ok") > 0; }));
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("TRX res_id:iap_done_ok"); }));
   Step(3);
   EXPECT_TRUE(store->confirmed.empty());
   EXPECT_EQ(store->pendingPurchases.size(), 1u);
