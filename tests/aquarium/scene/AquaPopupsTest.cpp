@@ -73,8 +73,32 @@ TEST_F(AquaPopups, TheSceneHoldsThePopupsAndTheirButtons) {
         std::string("UI Root (2D)/") + AquaFishInfo::kHeightLabel, std::string(kFishInfo) + "/Button_Move",
         std::string(kFishInfo) + "/Button_Close", std::string(kListPopup) + "/Grid/AquaList_1/Button",
         std::string(kListPopup) + "/Button_havest", std::string(kListPopup) + "/Button_close",
-        std::string("Gold_effect_Aqua/Camera")})
+        std::string("Gold_effect_Aqua/Camera"),
+        std::string("AquariumList/Camera/Anchor/popup/Anchor - Center/Window Root/Button_havestAll")})
     EXPECT_NE(At(p), nullptr) << p;
+  // The tank actions' popups, each with its close button; the sale confirmations with their price.
+  const std::string popups = "Aquarium_Popup/Camera/Anchor/Panel/";
+  for (const char* p :
+       {"Panel_AquaSell", "Panel_AquaSell2", "Panel_FishExist", "Panel_BaseAqua", "Panel_MoveAqua"}) {
+    auto* close = At(popups + p + "/Button_close");
+    ASSERT_NE(close, nullptr) << p;
+    EXPECT_NE(close->GetComponentByName("ClickCloseAquaListBtn"), nullptr) << p;
+  }
+  for (const char* p : {"Panel_AquaSell", "Panel_AquaSell2"})
+    EXPECT_NE(At(popups + p + "/Panel_BuyAqua/aqua_buy_cost/Labelprice"), nullptr) << p;
+  EXPECT_NE(Manager().MoveAquaGrid->parent()->GetComponentByName("UIScrollView"), nullptr);
+  const std::vector<std::pair<std::string, std::vector<std::string>>> templates = {
+      {AquariumManager::kMoveRow,
+       {"Label_name", "Label_maxgold", "Label_maxfish", "Label_Gold", "Label_Cash", "Label_NowFish",
+        "Progress Bar_Gold", "Icon_aqua", "Button"}},
+      {AquariumManager::kTankRow, {"Button_reresent", "Button_sell"}},
+  };
+  for (const auto& [path, children] : templates) {
+    engine::Template tmpl = engine::LoadTemplate(path);
+    ASSERT_TRUE(tmpl) << path;
+    engine::GameObject* made = engine::Instantiate(tmpl);
+    for (const std::string& c : children) EXPECT_NE(made->Child(c), nullptr) << path << " " << c;
+  }
   for (const char* c : {"ClickAquaListBtn", "AquaListBtn"})
     EXPECT_NE(At("UI Root (2D)/Camera/Anchor/Panel_2/Button_AquaList")->GetComponentByName(c), nullptr) << c;
   EXPECT_NE(At("AquaManager")->GetComponentByName("AquaFishAdd"), nullptr);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "FightFixture.h"
+#include "character/model/cCharacter.h"
+#include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "fishing/fight/hud/FightHud.h"
+#include "fishing/session/float/cFloat.h"
 #include "platform/Log.h"
 
 namespace fighttest {
@@ -69,6 +72,29 @@ TEST_F(FishStart, TheFightObjectIsMadeNamedAndStartsNormal) {
   EXPECT_FLOAT_EQ(fish.GetFightingFishTensionOffset(), 0);
   EXPECT_FLOAT_EQ(fish.GetFightingFishHideValue(), 0);
   EXPECT_EQ(GameObject::Find("FightingFish"), nullptr);
+}
+
+// The fish is hooked where the cast float lies: the fighting object takes the float's local
+// position; without a float out it keeps the template's.
+TEST_F(FishStart, TheFightingFishStartsAtTheCastFloat) {
+  auto angler = cCharacter::Create();
+  GameDataObject::GetInstance()->m_MyCharacter = angler;
+  auto cast = std::make_shared<cFloat>(0);
+  GameObject* floatModel = GameObject::Create("Float_001");
+  floatModel->transform.SetLocalPosition({1.5f, -0.2f, 37.9f});
+  cast->SetFloatObject(floatModel);
+  angler->m_CharacterItem.m_Float = cast;
+  cFish& hooked = StartFight();
+  ASSERT_NE(hooked.m_FightingObject.get(), nullptr);
+  EXPECT_EQ(hooked.m_FightingObject->transform.localPosition(), (engine::Vector3{1.5f, -0.2f, 37.9f}));
+  hooked.DestroyFightingFish();
+
+  angler->m_CharacterItem.m_Float.reset();
+  cFish& loose = StartFight();
+  ASSERT_NE(loose.m_FightingObject.get(), nullptr);
+  EXPECT_NE(loose.m_FightingObject->transform.localPosition(), (engine::Vector3{1.5f, -0.2f, 37.9f}));
+  loose.DestroyFightingFish();
+  GameDataObject::GetInstance()->m_MyCharacter.reset();
 }
 
 TEST_F(FishStart, TheHookedRarityGoesIntoTheFightsOwnRecordNotTheTable) {

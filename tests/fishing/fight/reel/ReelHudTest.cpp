@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "character/model/cCharacter.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
@@ -11,6 +12,7 @@
 #include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/ResultFixture.h"
 #include "platform/Input.h"
+#include "platform/UIWidgets.h"
 
 namespace {
 
@@ -108,6 +110,44 @@ TEST_F(ReelHud, EachTensionStepOfTheReelReachesTheHud) {
   reel->m_fAccumTension = 75;
   reel->AutoRotate(FightingFish());
   EXPECT_EQ(LastBand(), 2);
+}
+
+// The angler's model stands in the shipped scene and the fish starts out where a cast lands:
+// turning the reel pulls it in, the distance label falls from its start to 0 and the distance
+// rule wins the fight.
+TEST_F(ReelHud, TheFightDistanceFallsFromTheCastToZero) {
+  so().CharacterGender = "F";
+  GameDataObject& data = *GameDataObject::GetInstance();
+  data.m_MyCharacter->Initialize();
+  ASSERT_NE(data.m_MyCharacter->GetCharacterObject(), nullptr) << "the scene's \"base_w\"";
+  data.m_fDistanceValue = 2;
+  so().m_CurReelingSpeed = 2.4f;
+  // Out where a cast lands: 30 world units in front of the angler, 57 fight metres.
+  const engine::Vector3 angler = data.m_MyCharacter->GetPosition();
+  FightingFish()->SetPosition({angler.x, angler.y, angler.z + 30});
+  data.m_Fish->m_FightingFishInfo.m_fRemainStrength = 1000;  // a fish with life is pulled by the turns
+  GameObject* label = Ingame::Current()->m_UIFish.m_FishDistance.get();
+  ASSERT_NE(label, nullptr);
+  auto shown = [&] {
+    const std::string text = label->GetComponent<engine::UILabel>()->text;
+    return std::stof(text.substr(0, text.size() - 1));  // "12.34m"
+  };
+  reel->m_DistensDegree = 0;
+  reel->CalculationDistance(true, 0, false);
+  const float start = shown();
+  EXPECT_NEAR(start, 57.0f, 0.01f);
+  float last = start;
+  int turns = 0;
+  while (!reel->m_bFightingSuccess && turns < 100) {
+    reel->m_DistensDegree = 360;  // one full turn of the reel
+    reel->CalculationDistance(true, 0, false);
+    EXPECT_LE(shown(), last);  // the label shows the distance the pull starts from
+    last = shown();
+    ++turns;
+  }
+  EXPECT_TRUE(reel->m_bFightingSuccess);
+  EXPECT_FLOAT_EQ(shown(), 0);
+  EXPECT_GT(turns, 10) << "a fight of some length, not a win on the first turn";
 }
 
 }  // namespace
