@@ -31,6 +31,10 @@
 #include "shop/detail/CShopPluralDetail.h"
 #include "shop/detail/CShopPopupOkExit.h"
 #include "shop/detail/ClickPackageItem.h"
+#include "shop/levelup/ClickLeveShopPenal.h"
+#include "shop/levelup/LevUpShopCamera.h"
+#include "shop/levelup/LevUpShopDataInfo.h"
+#include "shop/levelup/ShowLevupShop.h"
 #include "shop/list/ShopChildOptimize.h"
 #include "shop/list/ShopItemBuyPopup.h"
 #include "shop/list/ShopItemComp.h"
@@ -145,6 +149,23 @@ void RegisterBuyComponents() {
       .Field("m_ShopGride", &CreateAutoBaitShop::m_ShopGride);
 }
 
+// The level-up shop over any scene.
+void RegisterLevelUpComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<ShowLevupShop>("ShowLevupShop");
+  ComponentRegistry::Register<LevUpShopCamera>("LevUpShopCamera");
+  using L = ClickLeveShopPenal;
+  ComponentRegistry::Register<ClickLeveShopPenal>("ClickLeveShopPenal")
+      .Field("m_ProdID", &L::m_ProdID)
+      .Field("m_SalePer", &L::m_SalePer)
+      .Field("m_BeforPrice", &L::m_BeforPrice)
+      .Field("m_AfterPrice", &L::m_AfterPrice)
+      .Field("m_Currency", &L::m_Currency)
+      .Field("m_Grade", &L::m_Grade)
+      .Field("m_ProdName", &L::m_ProdName)
+      .Field("m_Index", &L::m_Index);
+}
+
 // The store purchases and the direct-buy offer.
 void RegisterStoreComponents() {
   using engine::ComponentRegistry;
@@ -212,6 +233,7 @@ void RegisterShopComponents() {
   RegisterDetailComponents();
   RegisterBuyComponents();
   RegisterStoreComponents();
+  RegisterLevelUpComponents();
 }
 
 void InstallShop() {
@@ -228,5 +250,6 @@ void ResetShopState() {
   shoprows::ResetLog();
   shopslots::ResetLog();
   IAPManager::ResetForTests();
+  LevUpShopDataInfo::ResetForTests();
   csPanel_DirectBuy::now = &std::chrono::system_clock::now;
 }
