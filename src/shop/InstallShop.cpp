@@ -39,6 +39,11 @@
 #include "shop/list/ShopItemBuyPopup.h"
 #include "shop/list/ShopItemComp.h"
 #include "shop/list/ShopRows.h"
+#include "shop/package/ClickPackageItemDetailInfo.h"
+#include "shop/package/ClickPackageItemExit.h"
+#include "shop/package/ClickPackageItemList.h"
+#include "shop/package/ClickPackageShopBtn.h"
+#include "shop/package/ClickPackageShopList.h"
 #include "shop/scene/CMyShopManager.h"
 #include "shop/slots/ClickMyItemInShop.h"
 #include "shop/slots/ShopEquipPenal.h"
@@ -166,6 +171,35 @@ void RegisterLevelUpComponents() {
       .Field("m_Index", &L::m_Index);
 }
 
+// The package shop's buttons and rows.
+void RegisterPackageComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<ClickPackageShopBtn>("ClickPackageShopBtn");
+  using L = ClickPackageShopList;
+  ComponentRegistry::Register<ClickPackageShopList>("ClickPackageShopList")
+      .Field("m_PackageID", &L::m_PackageID)
+      .Field("m_PackageName", &L::m_PackageName)
+      .Field("m_PackagePrice", &L::m_PackagePrice)
+      .Field("m_Currency", &L::m_Currency)
+      .Field("m_PenalName", &L::m_PenalName)
+      .Field("m_PackageGrade", &L::m_PackageGrade)
+      .Field("m_BuyBtn", &L::m_BuyBtn)
+      .Field("m_PackageNameObj", &L::m_PackageNameObj)
+      .Field("m_ClickActive", &L::m_ClickActive)
+      .Field("m_PenalParent", &L::m_PenalParent);
+  ComponentRegistry::Register<ClickPackageItemDetailInfo>("ClickPackageItemDetailInfo")
+      .Field("m_ItemID", &ClickPackageItemDetailInfo::m_ItemID);
+  ComponentRegistry::Register<ClickPackageItemExit>("ClickPackageItemExit");
+  using I = ClickPackageItemList;
+  ComponentRegistry::Register<ClickPackageItemList>("ClickPackageItemList")
+      .Field("m_ItemGrade", &I::m_ItemGrade)
+      .Field("m_ItemParts", &I::m_ItemParts)
+      .Field("m_ItemName", &I::m_ItemName)
+      .Field("m_ItemReqLev", &I::m_ItemReqLev)
+      .Field("m_Currency", &I::m_Currency)
+      .Field("m_Price", &I::m_Price);
+}
+
 // The store purchases and the direct-buy offer.
 void RegisterStoreComponents() {
   using engine::ComponentRegistry;
@@ -234,6 +268,7 @@ void RegisterShopComponents() {
   RegisterBuyComponents();
   RegisterStoreComponents();
   RegisterLevelUpComponents();
+  RegisterPackageComponents();
 }
 
 void InstallShop() {

@@ -162,7 +162,13 @@ void RecvItemDetailInfo(const PacketReply& r) {
   }
 }
 
+void RecvItemDetailFail(const PacketReply& r) {
+  (void)r;
+  SharedObject2::GetInstance()->g_ClickPackageItemDetailList = false;
+}
+
 void Bind() {
+  DispatchTable::Bind("RecvItemDetailFail", RecvItemDetailFail);
   DispatchTable::Bind("RecvShopItemDetailOK", RecvShopItemDetailOK);
   DispatchTable::Bind("RecvItemDetailInfo", RecvItemDetailInfo);
 }
