@@ -26,7 +26,9 @@ void ShopServices::SetSupplyItemPenal() {
   if (CMyShopManager* shop = CMyShopManager::Find()) shop->SetSupplyItemPenal();
 }
 
-void ShopServices::MyEquipItemDetailInfo() { NotBuilt().MyEquipItemDetailInfo(); }
+void ShopServices::MyEquipItemDetailInfo() {
+  if (CMyShopManager* shop = CMyShopManager::Find()) shop->MyEquipItemDetailInfo();
+}
 
 std::string ShopServices::SelectCtg() {
   const CMyShopManager* shop = CMyShopManager::Find();

@@ -31,9 +31,7 @@ void Label(GameObject& root, std::string_view path, const std::string& text) {
 void Shown(GameObject& root, std::string_view path, bool shown) { scenelookup::SetActive(root, path, shown); }
 
 void Sprite(GameObject& root, std::string_view path, const std::string& sprite) {
-  GameObject* obj = scenelookup::Required(root, path);
-  if (auto* s = obj ? scenelookup::RequiredComponent<engine::UISprite>(*obj, "UISprite") : nullptr)
-    s->spriteName = sprite;
+  SetSprite(root, path, sprite);
 }
 
 // The durability row under `root`: a supply shows `count` alone, anything else `dur` / `dur`.
@@ -146,6 +144,12 @@ void FillPackageRow(GameObject& row, const MyShopDetailInfo& item, bool tabLabel
 }  // namespace
 
 bool IsSupply(const engine::OptString& parts) { return parts == "1" || parts == "2" || parts == "3"; }
+
+void SetSprite(GameObject& root, std::string_view path, const std::string& sprite) {
+  GameObject* obj = scenelookup::Required(root, path);
+  if (auto* s = obj ? scenelookup::RequiredComponent<engine::UISprite>(*obj, "UISprite") : nullptr)
+    s->spriteName = sprite;
+}
 
 void ShowShopItemDetail(CMyShopManager& shop, const MyShopDetailInfo& info) {
   GameObject* popup = scenelookup::Required(shop.PackageDetail, "PackageDetail");

@@ -16,6 +16,7 @@
 #include "platform/UIScrollView.h"
 #include "platform/UIWidgets.h"
 #include "shop/detail/CPluralChildExit.h"
+#include "shop/detail/OwnedItemDetail.h"
 #include "shop/detail/ShopDetailPopups.h"
 #include "shop/list/ShopRows.h"
 #include "shop/requests/ShopPackets.h"
@@ -225,6 +226,12 @@ void CMyShopManager::ShowShopItemDetail(const MyShopDetailInfo& info) {
 }
 
 void CMyShopManager::ShowPackageDetailList() { shopdetail::ShowPackageDetailList(*this); }
+
+void CMyShopManager::MyEquipItemDetailInfo() { shopdetail::MyEquipItemDetailInfo(*this); }
+
+void CMyShopManager::SetSingleDetailInfo(engine::GameObject& obj) {
+  shopdetail::SetSingleDetailInfo(*this, obj);
+}
 
 std::string CMyShopManager::GetGradeName(const std::string& grade) {
   static constexpr const char* kNames[] = {"45", "102", "46", "47"};

@@ -94,6 +94,10 @@ class CMyShopManager : public engine::Component {
   void ShowShopItemDetail(const MyShopDetailInfo& info);
   /// The package detail popup, one row per item of LShopDetail.
   void ShowPackageDetailList();
+  /// The single-item panel for the owned item of the slot pressed last.
+  void MyEquipItemDetailInfo();
+  /// The owned item's rows, grade and stat lines on the item block `obj` of the single-item panel.
+  void SetSingleDetailInfo(engine::GameObject& obj);
   /// After a product's detail closes: the popup hidden, the list and its scroll bar back, the
   /// worn kit back on the character and the totals as the last stat answer gave them.
   void ReturnToList();

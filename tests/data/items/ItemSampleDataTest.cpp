@@ -124,10 +124,13 @@ class ItemSampleData : public testenv::ItemTableTest {
               &CostumeInfo::ItemGrade, so.HashTableCos, &so.HashCosShop, "costumes");
     checkList(so.skillList, &SkillInfo::ItemID, &SkillInfo::Desc, &SkillInfo::ItemCategory,
               static_cast<engine::OptString SkillInfo::*>(nullptr), so.HashTableSkill, nullptr, "skills");
-    // The ground baits the fishing scene's water effect names are supplies of the catalogue.
+    // The ground baits the fishing scene's water effect names are supplies of the catalogue,
+    // each with its icon named after it: the effect picks its child by the icon name.
     for (const char* id : {"A2020_3_Gbait_1", "A2030_3_Gbait_2", "A2040_3_Gbait_3", "A2050_3_Gbait_4",
-                           "A2060_3_Gbait_5", "A7001_3_Gbait_1"})
-      EXPECT_TRUE(so.HashTableUse.contains(id)) << id;
+                           "A2060_3_Gbait_5", "A7001_3_Gbait_1"}) {
+      ASSERT_TRUE(so.HashTableUse.contains(id)) << id;
+      EXPECT_EQ(TextOrEmpty(so.useList[std::stoul(so.HashTableUse.at(id))].Item_Icon), id);
+    }
     EXPECT_EQ(categories.size(), 12u);
     EXPECT_EQ(grades, (std::set<std::string>{"0", "1", "2", "3"}));
     for (std::size_t i = 0; i < so.supplyListEx.size(); ++i) {
