@@ -15,7 +15,7 @@ IShop& NotBuilt() { return IShop::StandIn(); }
 void ShopServices::SendTreasureOpen(const std::string& fishingSeq) {
   NotBuilt().SendTreasureOpen(fishingSeq);
 }
-void ShopServices::SendLevShop() { NotBuilt().SendLevShop(); }
+void ShopServices::SendLevShop() { ShopPackets::SendLevShop(); }
 void ShopServices::SendDirectBuyInfo(const std::string& store) { StorePackets::SendDirectBuyInfo(store); }
 void ShopServices::SetUserInfoData() { NotBuilt().SetUserInfoData(); }
 void ShopServices::SetEquipPenal() {
@@ -26,7 +26,9 @@ void ShopServices::SetSupplyItemPenal() {
   if (CMyShopManager* shop = CMyShopManager::Find()) shop->SetSupplyItemPenal();
 }
 
-void ShopServices::MyEquipItemDetailInfo() { NotBuilt().MyEquipItemDetailInfo(); }
+void ShopServices::MyEquipItemDetailInfo() {
+  if (CMyShopManager* shop = CMyShopManager::Find()) shop->MyEquipItemDetailInfo();
+}
 
 std::string ShopServices::SelectCtg() {
   const CMyShopManager* shop = CMyShopManager::Find();

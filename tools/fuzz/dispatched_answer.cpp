@@ -2,6 +2,7 @@
 // scene with every subsystem installed, then one frame run for what the handlers started.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/language/LocalHelper.h"
@@ -10,6 +11,7 @@
 #include "core/state/SharedObject2.h"
 #include "main/ClientRoot.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
+#include "net/requests/PacketSender.h"
 #include "net/transport/NetworkManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -44,12 +46,14 @@ PacketAnalyzer_fishing* Start() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static PacketAnalyzer_fishing* const analyzer = Start();
-  // Only the sign-in and withdrawal requests wait, so the answers that act only when asked are
-  // reached too; the wait starts afresh, so no reply time-out or server-status check starts.
+  // Only the sign-in and withdrawal requests, the stage entry and the round's requests wait (in
+  // the round's phase now), so the answers that act only when asked are reached too; the wait
+  // starts afresh, so no reply time-out or server-status check starts.
   SharedObject2* so = SharedObject2::GetInstance();
   so->m_SendPacketList.clear();
-  for (const char* id : {"guest_check", "login", "signup", "secede"})
-    so->m_SendPacketList.push_back(PacketData{id, "{}", true});
+  for (const char* id : {"guest_check", "login", "signup", "secede", "enter_stage", "giveup_nibble",
+                         "casting", "super_raid_casting", "retry", "fishing_done", "super_raid_deal"})
+    so->m_SendPacketList.push_back(PacketData{id, "{}", true, std::nullopt, PacketSender::RoundPhaseNow()});
   so->m_PacketWaitTime = 0;
   NetworkManager::GetInstance()->m_PacketList->Add(std::string(reinterpret_cast<const char*>(data), size));
   engine::Runtime::Get().StepFrames(1);  // the analyzer's frame dispatches it

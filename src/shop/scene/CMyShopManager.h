@@ -94,6 +94,10 @@ class CMyShopManager : public engine::Component {
   void ShowShopItemDetail(const MyShopDetailInfo& info);
   /// The package detail popup, one row per item of LShopDetail.
   void ShowPackageDetailList();
+  /// The single-item panel for the owned item of the slot pressed last.
+  void MyEquipItemDetailInfo();
+  /// The owned item's rows, grade and stat lines on the item block `obj` of the single-item panel.
+  void SetSingleDetailInfo(engine::GameObject& obj);
   /// After a product's detail closes: the popup hidden, the list and its scroll bar back, the
   /// worn kit back on the character and the totals as the last stat answer gave them.
   void ReturnToList();
@@ -114,6 +118,16 @@ class CMyShopManager : public engine::Component {
   static void InputDurability(Ref& aObject, const std::string& dur, const std::string& maxDur);
   /// Shows a supply count (text "14" for "-1") under the object's "PanelDur".
   static void SupplyCntInfo(engine::GameObject* aObject, const std::string& supplyCnt);
+
+  // Operations no screen of the client calls; the scenes may wire them.
+  /// Shows the growth steps popup.
+  void ShowItemGrowMaxInfo();
+  /// The durability row of `aObject` at `maxDur` of `maxDur`, or the quantity of the free-view
+  /// item when it is a supply.
+  static void InputDur(engine::GameObject& aObject, const std::string& maxDur);
+  /// Adds (`Plus`) or takes off the stats of row `index` of the costume table (categories "5"
+  /// to "7") or the equipment table on the status panel.
+  static void StatusPlusMinus(bool Plus, int index, const std::string& tCate);
 
   // Hooks no screen calls.
   void ActiveFalse() {}
