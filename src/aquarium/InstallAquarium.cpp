@@ -4,6 +4,7 @@
 
 #include "aquarium/AquaNumbers.h"
 #include "aquarium/AquariumServices.h"
+#include "aquarium/WaitingFish.h"
 #include "aquarium/answers/AquariumListAnswers.h"
 #include "aquarium/answers/CatchAnswers.h"
 #include "aquarium/answers/TankActionAnswers.h"
@@ -30,6 +31,8 @@
 #include "aquarium/scene/ReallySellAquariumPopup.h"
 #include "aquarium/scene/SelectAquarium.h"
 #include "aquarium/scene/SellAquarium.h"
+#include "aquarium/scene/SellFish.h"
+#include "aquarium/scene/SellFishExit.h"
 #include "aquarium/scene/SetBaseAqua.h"
 #include "aquarium/scene/aquafishcom.h"
 #include "aquarium/swim/PathMove.h"
@@ -119,6 +122,8 @@ void RegisterAquariumComponents() {
   ComponentRegistry::Register<ReallySellAquarium>("ReallySellAquarium");
   ComponentRegistry::Register<ClickMoveAquarium>("ClickMoveAquarium");
   ComponentRegistry::Register<ClickFishAquaTrans>("ClickFishAquaTrans");
+  ComponentRegistry::Register<SellFish>("SellFish");
+  ComponentRegistry::Register<SellFishExit>("SellFishExit");
 }
 
 void InstallAquarium() {
@@ -132,4 +137,6 @@ void InstallAquarium() {
 void ResetAquariumState() {
   AquariumManager::pathlist.clear();
   aquanumbers::ResetLog();
+  WaitingFish::ResetForTests();
+  (void)SellFish::TakeAquariumPrice();
 }

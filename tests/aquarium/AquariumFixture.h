@@ -11,6 +11,7 @@
 #include "aquarium/scene/AquariumManager.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/ButtonManager.h"
 #include "main/ClientRoot.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/GameObject.h"
@@ -108,6 +109,16 @@ class AquariumTest : public testenv::ClientTest {
     json tank = TankOf(seq, "Y", "120", "150", "10", id);
     ASSERT_TRUE(testenv::CallRowHandler(*analyzer, "aquarium_fish_list_ok",
                                         {{"aquarium_info", tank}, {"fish_list", fish}}));
+  }
+  /// Clicks the handler `kind` on the object at `path`, past the click debounce.
+  static void Click(const std::string& path, const char* kind) {
+    engine::Runtime::Get().StepSeconds(1);
+    engine::GameObject* obj = At(path);
+    ASSERT_NE(obj, nullptr) << path;
+    auto* handler = dynamic_cast<ButtonManager*>(obj->GetComponentByName(kind));
+    ASSERT_NE(handler, nullptr) << path << " " << kind;
+    so().m_SendPacketList.clear();
+    handler->OnClick();
   }
   /// Steps until the loader has placed the models of the last fish list (bounded).
   void LoadModels() {

@@ -4,7 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "aquarium/WaitingFish.h"
+#include "aquarium/requests/AquariumPackets.h"
+#include "aquarium/scene/AquariumManager.h"
+#include "aquarium/scene/SellFish.h"
+#include "character/requests/CharacterPackets.h"
 #include "core/interfaces/IQuests.h"
+#include "core/interfaces/IScenes.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
@@ -23,6 +29,8 @@ using engine::Log;
 namespace catchanswers {
 namespace {
 
+constexpr const char* kPlacedNotice = "Camera/Anchor/Panel/Panel_aquafull_sellfish";
+
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
 void ReadyIngame() {
@@ -32,23 +40,21 @@ void ReadyIngame() {
 // The request side is ready for the next cast whichever scene the answer finds.
 void ReadyRequests() { CheckFishingState::Set(FishingStateValue::FISHING_READY); }
 
-// What only the aquarium scenes would do: logged once, counted, skipped.
+// What only the friend's aquarium would do: logged once, counted, skipped.
 void NotBuilt(std::string_view what) { Subsystems::LogUnboundCall(what); }
 
-}  // namespace
+bool InAquarium() { return GameObject::Find(AquariumManager::kObjectName) != nullptr; }
 
-void RecvAddToAquariumFishOK(const PacketReply&) {
+// The fishing_seq the settled request carried; none when the answer settled none.
+std::optional<std::string> RequestedSeq(const PacketReply& r) {
+  if (!r.request) return std::nullopt;
+  const nlohmann::json request = nlohmann::json::parse(*r.request, nullptr, false);
+  if (!request.is_object()) return std::nullopt;
+  return JsonText(request, "fishing_seq");
+}
+
+void CheckKeepingQuests() {
   SharedObject2& so = Session();
-  if (so.AddToAquaFail && GameObject::Find("AquaManager")) so.AddToAquaFail = false;
-  so.AddToAquaFailFish.clear();
-  so.g_AddAqua = true;
-  ReadyRequests();
-  if (so.bFriendAqua) {
-    // The keep button has already left for the friend's aquarium.
-    NotBuilt("add_to_aquarium_ok in the friend's aquarium");
-  } else {
-    ReadyIngame();
-  }
   if (so.CurLandingFish)
     LandingQuests::Kept(LandingQuests::Of(*so.CurLandingFish, so.CurLandingFishGrade),
                         Subsystems::Get<IQuests>());
@@ -56,11 +62,44 @@ void RecvAddToAquariumFishOK(const PacketReply&) {
     Log::Warning("add_to_aquarium_ok: no landed fish; the keeping quests are not checked");
 }
 
-void RecvAddToAquariumFishFail(const PacketReply&) {
+// The room made by the sale takes the waiting fish: its tank's fish are asked for again.
+void ShowPlacedFish() {
   SharedObject2& so = Session();
+  AquariumPackets::SendAquariumFishList(so.selectAquaSeq);
+  scenelookup::SetActive("Aquarium_Popup", kPlacedNotice, true);
+}
+
+void RefreshAquarium() {
+  if (GameObject* info = GameObject::Find("UI Root (2D)")) {
+    if (GameObject* popup = info->Child("Camera/fish_info")) popup->SetActive(false);
+  }
+  CharacterPackets::SendMainInfo(eScene::SCENE_AQUA_INFO);
+  AquariumPackets::SendAquariumList();
+}
+
+}  // namespace
+
+void RecvAddToAquariumFishOK(const PacketReply&) {
+  SharedObject2& so = Session();
+  WaitingFish::Kept(InAquarium());
+  so.g_AddAqua = true;
+  ReadyRequests();
+  if (so.m_IsTutorial) {
+    ReadyIngame();
+    scenelookup::SetActive("Tutorial", "Camera/Anchor/guide_randing", false);
+  } else if (so.bFriendAqua) {
+    // The keep button has already left for the friend's aquarium.
+    NotBuilt("add_to_aquarium_ok in the friend's aquarium");
+  } else {
+    ReadyIngame();
+  }
+  CheckKeepingQuests();
+}
+
+void RecvAddToAquariumFishFail(const PacketReply& r) {
   if (Ingame* ingame = Ingame::Current()) ingame->ShowFishPopup("AddFishAquaFail");
   // The fish waits for room: the aquarium places or sells it later.
-  so.AddToAquaFailFish = engine::TextOrEmpty(so.curFishSeq);
+  WaitingFish::Refused(RequestedSeq(r));
 }
 
 void RecvAddToEventAquaFishOK(const PacketReply& r) {
@@ -81,29 +120,23 @@ void RecvAddToEventAquaFishOK(const PacketReply& r) {
 
 void RecvSellFishOK(const PacketReply&) {
   SharedObject2& so = Session();
-  if (so.AddToAquaFail && !so.AddToAquaFailFish.empty()) {
-    if (so.AuariumInSell) {
-      // Room was made in the aquarium: placing the waiting fish belongs to its scene.
-      NotBuilt("sell_fish_ok: placing the fish that waits for room");
-    } else {
-      so.AddToAquaFail = false;
-      so.AddToAquaFailFish.clear();
-    }
-  }
+  const std::optional<std::string> aquariumPrice = SellFish::TakeAquariumPrice();
+  if (WaitingFish::Sold(so.AuariumInSell, so.m_IsTutorial)) ShowPlacedFish();
   if (so.m_IsTutorial) {
+    scenelookup::SetActive("Tutorial", "Camera/Anchor/guide_randing3", false);
     ReadyIngame();
     so.m_IsTutorial = false;
   } else {
-    so.AddToAquaFailFish.clear();
     switch (so.status_SellFish) {
       case eSellFish::Ingame:
         ReadyIngame();
         break;
       case eSellFish::Friend:
-        NotBuilt("sell_fish_ok: back to the friend's aquarium");
+        so.NextScene = "Scene_FriendAquarium";
+        Subsystems::Get<IScenes>().MoveLoadingScene(false);
         break;
       case eSellFish::Aqua:
-        NotBuilt("sell_fish_ok: the aquarium's refresh");
+        RefreshAquarium();
         break;
       default:
         Log::Warning("sell_fish_ok: unknown sale origin " +
@@ -112,16 +145,17 @@ void RecvSellFishOK(const PacketReply&) {
         ReadyIngame();
         break;
     }
-    SetSellCost();
+    SetSellCost(aquariumPrice.value_or(so.m_SellCost));
   }
+  if (AquariumManager* manager = AquariumManager::Find()) manager->ShowSelectedFishLessOne("sell_fish_ok");
   ReadyRequests();
 }
 
-void SetSellCost() {
+void SetSellCost(const std::string& priceText) {
   SharedObject2& so = Session();
-  const std::optional<std::int32_t> price = engine::TryParseInt32(so.m_SellCost);
+  const std::optional<std::int32_t> price = engine::TryParseInt32(priceText);
   if (!price || *price < 0) {
-    Log::Warning("sale: the price \"" + so.m_SellCost + "\" is no whole number; no gold effect");
+    Log::Warning("sale: the price \"" + priceText + "\" is no whole number; no gold effect");
     return;
   }
   GameObject* effect = GameObject::Find("Gold_effect");

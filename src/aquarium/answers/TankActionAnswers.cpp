@@ -32,24 +32,6 @@ void RestartGoldEffect() {
   Session().g_AquaHavist = true;
 }
 
-// The shown tank's header loses the moved fish.
-void CountMovedFish(AquariumManager* manager) {
-  const AquariumInfo* tank = Session().prevSelectAquaInfo.get();
-  if (!tank) {
-    engine::Log::Warning("aquarium_move_fish_ok: no tank is selected; the fish count stays");
-    return;
-  }
-  const auto count = engine::TryParseInt32(tank->curr_fish_cnt);
-  if (!count) {
-    engine::Log::Warning("aquarium_move_fish_ok: the fish count \"" + tank->curr_fish_cnt +
-                         "\" is not a whole number; the fish count stays");
-    return;
-  }
-  GameObject* top =
-      manager ? scenelookup::Required(manager->normalAquaFishTop, "normalAquaFishTop") : nullptr;
-  if (top) scenelookup::SetLabel(*top, "Label_Now_Fish", std::to_string(static_cast<long long>(*count) - 1));
-}
-
 }  // namespace
 
 void RecvAquaHavestOK(const PacketReply&) {
@@ -76,7 +58,7 @@ void RecvAquaMoveFishOK(const PacketReply&) {
     scenelookup::SetActive(manager->MoveAquaPopup, "MoveAquaPopup", false);
     scenelookup::SetActive(manager->FishInfo, "FishInfo", false);
   }
-  CountMovedFish(manager);
+  if (manager) manager->ShowSelectedFishLessOne("aquarium_move_fish_ok");
   GlobalFunc::LocalLanguagePopup("84");
 }
 

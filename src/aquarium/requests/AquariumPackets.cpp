@@ -1,9 +1,23 @@
 #include "aquarium/requests/AquariumPackets.h"
 
+#include "aquarium/WaitingFish.h"
+#include "core/state/SharedObject2.h"
 #include "net/requests/PacketSender.h"
 
 void AquariumPackets::SendFishToAquarium(const std::string& seq) {
+  WaitingFish::Sent(seq);
   PacketSender::Send(PacketBuilder::ForCharacter("add_to_aquarium").Add("fishing_seq", seq));
+}
+
+void AquariumPackets::SendFailFishToAquarium() {
+  SendFishToAquarium(SharedObject2::GetInstance()->AddToAquaFailFish);
+}
+
+void AquariumPackets::SendAquariumStoreList() { PacketSender::Send(PacketBuilder("aquarium_store_list")); }
+
+void AquariumPackets::SendBuyAquarium(const std::string& aquariumID) {
+  SharedObject2::GetInstance()->buyAquaid = aquariumID;
+  PacketSender::Send(PacketBuilder::ForCharacter("aquarium_purchase").Add("aquarium_id", aquariumID));
 }
 
 void AquariumPackets::SendAquariumList() { PacketSender::Send(PacketBuilder::ForCharacter("aquarium_list")); }

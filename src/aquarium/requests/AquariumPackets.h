@@ -6,6 +6,13 @@ class AquariumPackets {
  public:
   /// "add_to_aquarium" of the landed fish `seq`: keeps it in a tank with room.
   static void SendFishToAquarium(const std::string& seq);
+  /// "add_to_aquarium" of the fish that waits for room (SharedObject2::AddToAquaFailFish).
+  static void SendFailFishToAquarium();
+  /// "aquarium_store_list": the tank types for sale (the envelope only).
+  static void SendAquariumStoreList();
+  /// "aquarium_purchase" of the tank type `aquariumID`, which is kept first as the tank being
+  /// bought (SharedObject2::buyAquaid).
+  static void SendBuyAquarium(const std::string& aquariumID);
   /// "aquarium_list": the player's tanks.
   static void SendAquariumList();
   /// The same request; `sendPos` names the caller and is not sent.

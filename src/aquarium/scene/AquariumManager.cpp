@@ -19,6 +19,7 @@
 #include "data/fish/FishSizeTable.h"
 #include "data/xml/XmlDatabase.h"
 #include "platform/Log.h"
+#include "platform/NetNumber.h"
 #include "platform/Scenes.h"
 #include "platform/Time.h"
 #include "platform/UIEvents.h"
@@ -217,6 +218,34 @@ void AquariumManager::AddAquarium(const std::shared_ptr<AquariumInfo>& info) {
     so.prevSelectAqua = row;
     scenelookup::SetActive(*row, "Sprite (bg_aquaselect)", true);
   }
+}
+
+void AquariumManager::ShowSelectedFishLessOne(std::string_view answer) {
+  const AquariumInfo* tank = SharedObject2::GetInstance()->prevSelectAquaInfo.get();
+  if (!tank) {
+    engine::Log::Warning(std::string(answer) + ": no tank is selected; the fish count stays");
+    return;
+  }
+  const auto count = engine::TryParseInt32(tank->curr_fish_cnt);
+  if (!count) {
+    engine::Log::Warning(std::string(answer) + ": the fish count \"" + tank->curr_fish_cnt +
+                         "\" is not a whole number; the fish count stays");
+    return;
+  }
+  if (GameObject* top = scenelookup::Required(normalAquaFishTop, "normalAquaFishTop"))
+    scenelookup::SetLabel(*top, "Label_Now_Fish", std::to_string(static_cast<long long>(*count) - 1));
+}
+
+const aquafishcom* AquariumManager::FishRowOf(const std::string& seq) const {
+  const auto wanted = engine::TryParseInt32(seq);
+  GameObject* grid = FishGrid.get();
+  if (!wanted || !grid) return nullptr;
+  for (GameObject* row : grid->children()) {
+    if (row->destroyed()) continue;
+    const auto* fish = row->GetComponent<aquafishcom>();
+    if (fish && fish->seq == *wanted) return fish;
+  }
+  return nullptr;
 }
 
 void AquariumManager::ShowFishTop(const std::string& nowFish, const std::string& maxFish,

@@ -5,12 +5,14 @@
 // gold value comes from the server. The references are set in the scene file.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/UIControls.h"
 
 class AquaComp;
+class aquafishcom;
 struct AquariumInfo;
 struct EventAquaFishList;
 struct cFishInfo;
@@ -97,6 +99,13 @@ class AquariumManager : public engine::Component {
                    const std::string& fishHeight, const std::string& fishName, int aquaPatten);
   /// Puts the fish list's scroll view back to its start.
   void Reposition();
+
+  /// The header shows the selected tank with one fish less (sold or moved away); the tank record
+  /// itself waits for the next tank list. Nothing, logged with `answer`, without a selected tank
+  /// or a whole fish count.
+  void ShowSelectedFishLessOne(std::string_view answer);
+  /// The fish row of the fish `seq` (its fishing_seq) under FishGrid, or null.
+  const aquafishcom* FishRowOf(const std::string& seq) const;
 
   /// The header of the normal fish list: the counts and the tank's title.
   void ShowFishTop(const std::string& nowFish, const std::string& maxFish, const std::string& aquaId);

@@ -155,7 +155,7 @@ TEST_F(CatchAnswersTest, ABadAnswerIsLoggedAndTheRoundStillEnds) {
   }
 }
 
-TEST_F(CatchAnswersTest, AnswersForTheUnbuiltAquariumsAreLoggedOnceAndLeaveTheResult) {
+TEST_F(CatchAnswersTest, AKeepInTheUnbuiltFriendsAquariumIsLoggedOnceAndLeavesTheResult) {
   struct Case {
     const char* name;
     eSellFish origin;
@@ -164,10 +164,6 @@ TEST_F(CatchAnswersTest, AnswersForTheUnbuiltAquariumsAreLoggedOnceAndLeaveTheRe
     const char* skipped;
   };
   const std::vector<Case> cases = {
-      {"sold for the friend's aquarium", eSellFish::Friend, false, "sell_fish_ok",
-       "sell_fish_ok: back to the friend's aquarium"},
-      {"sold from the aquarium", eSellFish::Aqua, false, "sell_fish_ok",
-       "sell_fish_ok: the aquarium's refresh"},
       {"kept in the friend's aquarium", eSellFish::Ingame, true, "add_to_aquarium_ok",
        "add_to_aquarium_ok in the friend's aquarium"},
   };
@@ -189,6 +185,7 @@ TEST_F(CatchAnswersTest, AnswersForTheUnbuiltAquariumsAreLoggedOnceAndLeaveTheRe
 }
 
 TEST_F(CatchAnswersTest, AFullAquariumKeepsTheFishUntilItIsSold) {
+  Subsystems::Get<IAquarium>().SendFishToAquarium();
   Answer("add_to_aquarium_fail");
   EXPECT_TRUE(so().AddToAquaFail);
   EXPECT_EQ(so().AddToAquaFailFish, "7001");

@@ -22,16 +22,6 @@ constexpr const char* kNowFish = "fish_list/Camera/Anchor - Center/FishTop_Norma
 
 class TankActions : public AquariumTest {
  protected:
-  /// Clicks the handler `kind` on the object at `path`, past the click debounce.
-  static void Click(const std::string& path, const char* kind) {
-    engine::Runtime::Get().StepSeconds(1);
-    engine::GameObject* obj = At(path);
-    ASSERT_NE(obj, nullptr) << path;
-    auto* handler = dynamic_cast<ButtonManager*>(obj->GetComponentByName(kind));
-    ASSERT_NE(handler, nullptr) << path << " " << kind;
-    so().m_SendPacketList.clear();
-    handler->OnClick();
-  }
   void Answer(const std::string& resId) {
     ASSERT_TRUE(testenv::CallRowHandler(*analyzer, resId, json::object()));
   }
