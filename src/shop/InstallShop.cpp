@@ -31,10 +31,19 @@
 #include "shop/detail/CShopPluralDetail.h"
 #include "shop/detail/CShopPopupOkExit.h"
 #include "shop/detail/ClickPackageItem.h"
+#include "shop/levelup/ClickLeveShopPenal.h"
+#include "shop/levelup/LevUpShopCamera.h"
+#include "shop/levelup/LevUpShopDataInfo.h"
+#include "shop/levelup/ShowLevupShop.h"
 #include "shop/list/ShopChildOptimize.h"
 #include "shop/list/ShopItemBuyPopup.h"
 #include "shop/list/ShopItemComp.h"
 #include "shop/list/ShopRows.h"
+#include "shop/package/ClickPackageItemDetailInfo.h"
+#include "shop/package/ClickPackageItemExit.h"
+#include "shop/package/ClickPackageItemList.h"
+#include "shop/package/ClickPackageShopBtn.h"
+#include "shop/package/ClickPackageShopList.h"
 #include "shop/scene/CMyShopManager.h"
 #include "shop/slots/ClickMyItemInShop.h"
 #include "shop/slots/ShopEquipPenal.h"
@@ -145,6 +154,52 @@ void RegisterBuyComponents() {
       .Field("m_ShopGride", &CreateAutoBaitShop::m_ShopGride);
 }
 
+// The level-up shop over any scene.
+void RegisterLevelUpComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<ShowLevupShop>("ShowLevupShop");
+  ComponentRegistry::Register<LevUpShopCamera>("LevUpShopCamera");
+  using L = ClickLeveShopPenal;
+  ComponentRegistry::Register<ClickLeveShopPenal>("ClickLeveShopPenal")
+      .Field("m_ProdID", &L::m_ProdID)
+      .Field("m_SalePer", &L::m_SalePer)
+      .Field("m_BeforPrice", &L::m_BeforPrice)
+      .Field("m_AfterPrice", &L::m_AfterPrice)
+      .Field("m_Currency", &L::m_Currency)
+      .Field("m_Grade", &L::m_Grade)
+      .Field("m_ProdName", &L::m_ProdName)
+      .Field("m_Index", &L::m_Index);
+}
+
+// The package shop's buttons and rows.
+void RegisterPackageComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<ClickPackageShopBtn>("ClickPackageShopBtn");
+  using L = ClickPackageShopList;
+  ComponentRegistry::Register<ClickPackageShopList>("ClickPackageShopList")
+      .Field("m_PackageID", &L::m_PackageID)
+      .Field("m_PackageName", &L::m_PackageName)
+      .Field("m_PackagePrice", &L::m_PackagePrice)
+      .Field("m_Currency", &L::m_Currency)
+      .Field("m_PenalName", &L::m_PenalName)
+      .Field("m_PackageGrade", &L::m_PackageGrade)
+      .Field("m_BuyBtn", &L::m_BuyBtn)
+      .Field("m_PackageNameObj", &L::m_PackageNameObj)
+      .Field("m_ClickActive", &L::m_ClickActive)
+      .Field("m_PenalParent", &L::m_PenalParent);
+  ComponentRegistry::Register<ClickPackageItemDetailInfo>("ClickPackageItemDetailInfo")
+      .Field("m_ItemID", &ClickPackageItemDetailInfo::m_ItemID);
+  ComponentRegistry::Register<ClickPackageItemExit>("ClickPackageItemExit");
+  using I = ClickPackageItemList;
+  ComponentRegistry::Register<ClickPackageItemList>("ClickPackageItemList")
+      .Field("m_ItemGrade", &I::m_ItemGrade)
+      .Field("m_ItemParts", &I::m_ItemParts)
+      .Field("m_ItemName", &I::m_ItemName)
+      .Field("m_ItemReqLev", &I::m_ItemReqLev)
+      .Field("m_Currency", &I::m_Currency)
+      .Field("m_Price", &I::m_Price);
+}
+
 // The store purchases and the direct-buy offer.
 void RegisterStoreComponents() {
   using engine::ComponentRegistry;
@@ -212,6 +267,8 @@ void RegisterShopComponents() {
   RegisterDetailComponents();
   RegisterBuyComponents();
   RegisterStoreComponents();
+  RegisterLevelUpComponents();
+  RegisterPackageComponents();
 }
 
 void InstallShop() {
@@ -228,5 +285,6 @@ void ResetShopState() {
   shoprows::ResetLog();
   shopslots::ResetLog();
   IAPManager::ResetForTests();
+  LevUpShopDataInfo::ResetForTests();
   csPanel_DirectBuy::now = &std::chrono::system_clock::now;
 }

@@ -15,7 +15,7 @@ IShop& NotBuilt() { return IShop::StandIn(); }
 void ShopServices::SendTreasureOpen(const std::string& fishingSeq) {
   NotBuilt().SendTreasureOpen(fishingSeq);
 }
-void ShopServices::SendLevShop() { NotBuilt().SendLevShop(); }
+void ShopServices::SendLevShop() { ShopPackets::SendLevShop(); }
 void ShopServices::SendDirectBuyInfo(const std::string& store) { StorePackets::SendDirectBuyInfo(store); }
 void ShopServices::SetUserInfoData() { NotBuilt().SetUserInfoData(); }
 void ShopServices::SetEquipPenal() {

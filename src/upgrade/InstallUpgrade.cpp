@@ -6,6 +6,14 @@
 #include "core/state/SharedObject2.h"
 #include "platform/ComponentRegistry.h"
 #include "upgrade/UpgradeServices.h"
+#include "upgrade/enchant/ClickItemEnchantXBtn.h"
+#include "upgrade/enchant/ClickSkillEnchant.h"
+#include "upgrade/enchant/ClickSkillInfo.h"
+#include "upgrade/enchant/ClickSkillPenal.h"
+#include "upgrade/enchant/EnchantGo.h"
+#include "upgrade/enchant/EnchantInfo.h"
+#include "upgrade/enchant/EnchantPopup.h"
+#include "upgrade/enchant/EnchantReplies.h"
 #include "upgrade/growth/ClickGrowInfoBtn.h"
 #include "upgrade/growth/ClickItemGrowInfoBtn.h"
 #include "upgrade/growth/ClickNextTabMaxTab.h"
@@ -13,6 +21,7 @@
 
 void InstallUpgrade() {
   growthreplies::Bind();
+  enchantreplies::Bind();
   Subsystems::Install<IUpgrade>(std::make_shared<UpgradeServices>());
 }
 
@@ -28,6 +37,24 @@ void RegisterUpgradeComponents() {
       .Field("m_ItemID", &ClickItemGrowInfoBtn::m_ItemID)
       .Field("m_ItemKorName", &ClickItemGrowInfoBtn::m_ItemKorName)
       .Field("m_ItemGrade", &ClickItemGrowInfoBtn::m_ItemGrade);
+  ComponentRegistry::Register<EnchantInfo>("EnchantInfo")
+      .Field("ItemIcon", &EnchantInfo::ItemIcon)
+      .Field("ItemIconNext", &EnchantInfo::ItemIconNext)
+      .Field("BeforeLv", &EnchantInfo::BeforeLv)
+      .Field("AfterLv", &EnchantInfo::AfterLv)
+      .Field("GoldImg", &EnchantInfo::GoldImg)
+      .Field("GoldNum", &EnchantInfo::GoldNum)
+      .Field("CashImg", &EnchantInfo::CashImg)
+      .Field("CashNum", &EnchantInfo::CashNum)
+      .Field("EnchantBar", &EnchantInfo::EnchantBar);
+  ComponentRegistry::Register<EnchantGo>("EnchantGo");
+  ComponentRegistry::Register<EnchantPopup>("EnchantPopup");
+  ComponentRegistry::Register<ClickItemEnchantXBtn>("ClickItemEnchantXBtn");
+  ComponentRegistry::Register<ClickSkillInfo>("ClickSkillInfo");
+  ComponentRegistry::Register<ClickSkillPenal>("ClickSkillPenal");
+  ComponentRegistry::Register<ClickSkillEnchant>("ClickSkillEnchant")
+      .Field("m_PopUpEnchant", &ClickSkillEnchant::m_PopUpEnchant)
+      .Field("m_PopUpEnchantSuccess", &ClickSkillEnchant::m_PopUpEnchantSuccess);
 }
 
 void ResetUpgradeState() {

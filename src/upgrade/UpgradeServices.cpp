@@ -1,6 +1,7 @@
 #include "upgrade/UpgradeServices.h"
 
 #include "upgrade/growth/ClickItemGrowInfoBtn.h"
+#include "upgrade/requests/EnchantPackets.h"
 #include "upgrade/requests/GrowthPackets.h"
 
 void UpgradeServices::SendExecGorwCostome(const std::string& fishSeq) {
@@ -14,4 +15,10 @@ void UpgradeServices::SetMaxGrowthButton(engine::GameObject& button, const std::
   click->m_ItemID = itemId;
   click->m_ItemKorName = name;
   click->m_ItemGrade = grade;
+}
+
+void UpgradeServices::SendEnchantCost(const std::string& seq) { EnchantPackets::SendEnchantCost(seq); }
+
+void UpgradeServices::SendSkillEnchantInfo(const std::string& skill, eScene scene) {
+  EnchantPackets::SendSkillEnchantInfo(skill, scene);
 }

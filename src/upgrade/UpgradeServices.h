@@ -1,5 +1,6 @@
 #pragma once
-// Fills IUpgrade: the release's costume growth request and the shop's maximum-growth button.
+// Fills IUpgrade: the release's costume growth request, the shop's maximum-growth button and the
+// enchant price refreshes after a purchase.
 #include "core/interfaces/IUpgrade.h"
 
 class UpgradeServices final : public IUpgrade {
@@ -7,4 +8,6 @@ class UpgradeServices final : public IUpgrade {
   void SendExecGorwCostome(const std::string& fishSeq) override;
   void SetMaxGrowthButton(engine::GameObject& button, const std::string& itemId, const std::string& name,
                           const std::string& grade) override;
+  void SendEnchantCost(const std::string& seq) override;
+  void SendSkillEnchantInfo(const std::string& skill, eScene scene) override;
 };

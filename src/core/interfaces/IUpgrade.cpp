@@ -13,6 +13,12 @@ class StandInForUpgrade final : public IUpgrade {
                           const std::string&) override {
     Subsystems::LogUnboundCall("IUpgrade.SetMaxGrowthButton");
   }
+  void SendEnchantCost(const std::string&) override {
+    Subsystems::LogUnboundCall("IUpgrade.SendEnchantCost");
+  }
+  void SendSkillEnchantInfo(const std::string&, eScene) override {
+    Subsystems::LogUnboundCall("IUpgrade.SendSkillEnchantInfo");
+  }
 };
 
 }  // namespace

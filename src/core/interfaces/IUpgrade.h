@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/records/eScene.h"
 #include "platform/GameObject.h"
 
 class IUpgrade {
@@ -21,6 +22,13 @@ class IUpgrade {
   /// unavailable.
   virtual void SetMaxGrowthButton(engine::GameObject& button, const std::string& itemId,
                                   const std::string& name, const std::string& grade) = 0;
+
+  /// Sends "myitem_enchant_cost" for the owned item `seq`: refreshes the item enchant popup's price
+  /// and coupon count (after a purchase on the my-info screen). Nothing when unavailable.
+  virtual void SendEnchantCost(const std::string& seq) = 0;
+  /// Sends "skill_enchant_cost" for the skill `skill` with `scene` as the asking screen: refreshes
+  /// the skill price, the skill panel and the coupon count. Nothing when unavailable.
+  virtual void SendSkillEnchantInfo(const std::string& skill, eScene scene) = 0;
 
   /// What an empty slot answers: logs each operation once and returns its default.
   static IUpgrade& StandIn();

@@ -66,6 +66,8 @@ constexpr DispatchRow kRows[] = {
     {.id = "iap_ready_fail", .handler = "iap_ready_fail"},
     {.id = "iap_done_ok", .handler = "RecvPurchaseDone", .owner = 10, .after = "iap_done_ok"},
     {.id = "iap_done_fail", .handler = "iap_done_fail"},
+    // A failed item detail of the package shop lowers its flag; nothing is shown.
+    {.id = "item_detail_before_issued_fail", .handler = "RecvItemDetailFail", .owner = 10},
 
     // Failures shown with the server's message for their code.
     {.id = "friend_aquarium_casting_fail", .popup = P::ShowPopup},

@@ -10,6 +10,9 @@
 #include "platform/Log.h"
 #include "shop/answers/ShopAnswerFields.h"
 #include "shop/autobait/CreateAutoBaitShop.h"
+#include "shop/detail/ShopGlobalFunc.h"
+#include "shop/levelup/LevUpShopDataInfo.h"
+#include "shop/levelup/ShowLevupShop.h"
 #include "shop/requests/ShopPackets.h"
 #include "shop/scene/CMyShopManager.h"
 
@@ -36,12 +39,41 @@ void ShowStatDiff(const nlohmann::json& diff) {
   CCharacterStatusInfo::ShowStateGap();
 }
 
+// The chosen level-up product's items; the first one's stats are asked for, the popup shows the
+// last one's values.
+void FillLevelUpDetail(const nlohmann::json& answer) {
+  auto& rows = LevUpShopDataInfo::LevUpShopItemDetailList;
+  rows.clear();
+  const nlohmann::json& items = Member(answer, "prod_item_list");
+  if (items.is_array()) {
+    for (const nlohmann::json& item : items) {
+      LevShopItemDetailData row;
+      const auto text = [&item](const char* key) { return engine::TextOrEmpty(Text(item, key)); };
+      row.m_ItemID = text("item_id");
+      row.m_KItemName = engine::TextOrEmpty(Translated(item, "k_name"));
+      row.m_EItemName = text("e_name");
+      row.m_Qty = text("qty");
+      row.m_ReqLev = text("req_lvl");
+      row.m_Parts = text("parts");
+      row.m_ItemGrade = text("item_grade");
+      row.m_Sex = text("gender");
+      row.m_MaxDur = text("max_dur");
+      row.m_BindType = text("bind_type");
+      row.m_GrowOrEnchant = text("grow_or_ench");
+      row.m_MaxGrowth = text("max_growth");
+      rows.push_back(std::move(row));
+    }
+  }
+  if (!rows.empty()) ShopPackets::SendShopItemDetailInfo(rows.front().m_ItemID, false);
+  if (ShowLevupShop* screen = ShowLevupShop::Find()) screen->ShowLevShopDetail();
+}
+
 }  // namespace
 
 void RecvShopItemDetailOK(const PacketReply& r) {
   SharedObject2& so = *SharedObject2::GetInstance();
   if (so.m_LevUpShop) {
-    Subsystems::LogUnboundCall("prod_item_info_ok for the level-up shop");
+    FillLevelUpDetail(r.Json());
     return;
   }
   if (so.g_AutoBaitShop) {
@@ -99,11 +131,6 @@ void RecvShopItemDetailOK(const PacketReply& r) {
 
 void RecvItemDetailInfo(const PacketReply& r) {
   SharedObject2& so = *SharedObject2::GetInstance();
-  CMyShopManager* shop = so.g_ClickPackageItemDetailList ? nullptr : CMyShopManager::Find();
-  if (!shop) {
-    Subsystems::LogUnboundCall("item_detail_before_issued_ok outside the shop scene");
-    return;
-  }
   const nlohmann::json& item = Member(r.Json(), "item_info");
   MyShopDetailInfo info;
   info.Atk = Text(item, "attack");
@@ -123,10 +150,25 @@ void RecvItemDetailInfo(const PacketReply& r) {
   info.KName = Translated(item, "k_name");
   info.m_Ability = Translated(item, "ability");
   info.Desc = Translated(item, "desc");
-  shop->ShowShopItemDetail(info);
+  if (so.g_ClickPackageItemDetailList) {
+    so.g_ClickPackageItemDetailList = false;
+    ShopGlobalFunc::SetItemDetailInfo(info, true);
+  } else if (CMyShopManager* shop = CMyShopManager::Find()) {
+    shop->ShowShopItemDetail(info);
+  } else if (so.m_LevUpShop) {
+    ShowLevupShop::ShowItemStats(info);
+  } else {
+    ShopGlobalFunc::SetItemDetailInfo(info, false);
+  }
+}
+
+void RecvItemDetailFail(const PacketReply& r) {
+  (void)r;
+  SharedObject2::GetInstance()->g_ClickPackageItemDetailList = false;
 }
 
 void Bind() {
+  DispatchTable::Bind("RecvItemDetailFail", RecvItemDetailFail);
   DispatchTable::Bind("RecvShopItemDetailOK", RecvShopItemDetailOK);
   DispatchTable::Bind("RecvItemDetailInfo", RecvItemDetailInfo);
 }

@@ -1,16 +1,20 @@
 #pragma once
-// The product-content and item-detail answers as far as the shop scene goes. The level-up shop,
-// the auto-bait shop and the screens outside the shop are not built; their answers are logged
-// once and skipped.
+// The product-content and item-detail answers: for the shop scene, the auto-bait shop, the
+// level-up shop, the package shop's item info panel and the item information popup elsewhere.
 struct PacketReply;
 
 namespace shopdetailanswers {
 
-/// "prod_item_info_ok": the product's items into the shop's content rows, then the package list,
-/// or the single item's detail (asked for, or at once for a coupon), and the stat differences.
+/// "prod_item_info_ok": for the level-up shop its product's items, the first one's stats asked
+/// for and its detail popup; else the product's items into the shop's content rows, then the
+/// package list, or the single item's detail (asked for, or at once for a coupon), and the stat
+/// differences.
 void RecvShopItemDetailOK(const PacketReply& r);
-/// "item_detail_before_issued_ok": the item's stats into the shop's detail.
+/// "item_detail_before_issued_ok": the item's stats into the package shop's item panel when a
+/// content row asked, else the shop's detail, the level-up popup or the item information popup.
 void RecvItemDetailInfo(const PacketReply& r);
+/// "item_detail_before_issued_fail": the package shop's flag is lowered; nothing is shown.
+void RecvItemDetailFail(const PacketReply& r);
 
 void Bind();
 

@@ -7,6 +7,8 @@
 #include "platform/Log.h"
 #include "shop/answers/ShopAnswerFields.h"
 #include "shop/autobait/CreateAutoBaitShop.h"
+#include "shop/levelup/LevUpShopDataInfo.h"
+#include "shop/levelup/ShowLevupShop.h"
 #include "shop/scene/CMyShopManager.h"
 
 namespace shoplistanswers {
@@ -47,6 +49,30 @@ void FillAutoBaitShop(const PacketReply& r) {
   shop->CreateAutoBait();
 }
 
+// The level-up shop's offer: every product in answer order, then the overlay, an empty list
+// included.
+void FillLevelUpShop(const PacketReply& r) {
+  auto& rows = LevUpShopDataInfo::LevUpShopItemList;
+  rows.clear();
+  const nlohmann::json& list = List(r);
+  if (list.is_array()) {
+    for (const nlohmann::json& item : list) {
+      LevUpShopItemData row;
+      row.m_ProdID = engine::TextOrEmpty(shopanswer::Text(item, "prod_id"));
+      row.m_ProdName = engine::TextOrEmpty(shopanswer::Translated(item, "prod_nm"));
+      row.m_Currency = engine::TextOrEmpty(shopanswer::Text(item, "currency"));
+      row.m_Price = engine::TextOrEmpty(shopanswer::Text(item, "price"));
+      row.m_ReqLev = engine::TextOrEmpty(shopanswer::Text(item, "req_lvl"));
+      row.m_ItemGrade = engine::TextOrEmpty(shopanswer::Text(item, "item_grade"));
+      row.m_Desc = engine::TextOrEmpty(shopanswer::Translated(item, "desc"));
+      row.m_SalePrice = engine::TextOrEmpty(shopanswer::Text(item, "sale_price"));
+      row.m_SalePer = engine::TextOrEmpty(shopanswer::Text(item, "sale_per"));
+      rows.push_back(std::move(row));
+    }
+  }
+  if (ShowLevupShop* screen = ShowLevupShop::Find()) screen->ShowLevUpShop();
+}
+
 }  // namespace
 
 void FillShopList(CMyShopManager& shop, const nlohmann::json& list) {
@@ -70,8 +96,12 @@ void RecvShopItemListOK(const PacketReply& r) {
     FillAutoBaitShop(r);
     return;
   }
-  if (scene == eScene::SCENE_GLOBAL_SHOP || scene == eScene::SCENE_CUPON_FAILE || so.m_LevUpShop) {
+  if (scene == eScene::SCENE_GLOBAL_SHOP || scene == eScene::SCENE_CUPON_FAILE) {
     Subsystems::LogUnboundCall("prod_list_ok outside the shop scene");
+    return;
+  }
+  if (so.m_LevUpShop) {
+    FillLevelUpShop(r);
     return;
   }
   CMyShopManager* shop = CMyShopManager::Find();

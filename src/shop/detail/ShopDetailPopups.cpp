@@ -54,17 +54,10 @@ void DrawCurrency(GameObject& root, const std::string& priceBlock) {
   Shown(root, priceBlock + "/Sprite (icon_gold)", !cash);
 }
 
-void CopyStats(const MyShopDetailInfo& info) {
-  SStatusInfo& o = CCharacterStatusInfo::Operand;
-  o.Atk = info.Atk;
-  o.m_ReelSpeed = info.m_ReelSpeed;
-  o.m_TensionRecovery = info.m_TensionRecovery;
-  o.m_FishTime = info.m_FishTime;
-  o.Cri_Per = info.CriPer;
-  o.Gold_Per = info.GoldPer;
-  o.Exp_Per = info.ExpPer;
-  o.m_Ability = info.m_Ability;
-  o.m_ItemDesc = info.Desc ? info.Desc : engine::OptString(Session().g_SelectCouponDesc);
+// A product without a description of its own shows the product's.
+void CopyShopStats(const MyShopDetailInfo& info) {
+  CopyStats(info);
+  if (!info.Desc) CCharacterStatusInfo::Operand.m_ItemDesc = Session().g_SelectCouponDesc;
 }
 
 void DrawStats(CMyShopManager& shop) {
@@ -145,6 +138,19 @@ void FillPackageRow(GameObject& row, const MyShopDetailInfo& item, bool tabLabel
 
 bool IsSupply(const engine::OptString& parts) { return parts == "1" || parts == "2" || parts == "3"; }
 
+void CopyStats(const MyShopDetailInfo& info) {
+  SStatusInfo& o = CCharacterStatusInfo::Operand;
+  o.Atk = info.Atk;
+  o.m_ReelSpeed = info.m_ReelSpeed;
+  o.m_TensionRecovery = info.m_TensionRecovery;
+  o.m_FishTime = info.m_FishTime;
+  o.Cri_Per = info.CriPer;
+  o.Gold_Per = info.GoldPer;
+  o.Exp_Per = info.ExpPer;
+  o.m_Ability = info.m_Ability;
+  o.m_ItemDesc = info.Desc;
+}
+
 void SetSprite(GameObject& root, std::string_view path, const std::string& sprite) {
   GameObject* obj = scenelookup::Required(root, path);
   if (auto* s = obj ? scenelookup::RequiredComponent<engine::UISprite>(*obj, "UISprite") : nullptr)
@@ -154,7 +160,7 @@ void SetSprite(GameObject& root, std::string_view path, const std::string& sprit
 void ShowShopItemDetail(CMyShopManager& shop, const MyShopDetailInfo& info) {
   GameObject* popup = scenelookup::Required(shop.PackageDetail, "PackageDetail");
   if (!popup) return;
-  CopyStats(info);
+  CopyShopStats(info);
   if (shop.LShopDetail.empty()) {
     // A list answer replaced the product's content in between: only its stats are known.
     engine::Log::Warning("shop detail: no product content to show; only the stats are drawn");

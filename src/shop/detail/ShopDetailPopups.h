@@ -17,6 +17,8 @@ inline constexpr const char* kPackageRowTemplate = "2D/Prefebs/Shop_itemblock";
 
 /// Whether category `parts` counts pieces (line, bait, ground bait) instead of wearing down.
 bool IsSupply(const engine::OptString& parts);
+/// The stats, ability and description of `info` into the status panel's operand.
+void CopyStats(const MyShopDetailInfo& info);
 /// The sprite of the object at `path` under `root`; a missing object or sprite is logged.
 void SetSprite(engine::GameObject& root, std::string_view path, const std::string& sprite);
 

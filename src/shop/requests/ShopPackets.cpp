@@ -21,6 +21,17 @@ void ShopPackets::SendShopInfo(int ctg, eScene sendScene) {
       PacketBuilder::ForCharacter("prod_list").Add("all_yn", "N").Add("shop_ctg", so.GlobalShopCtg));
 }
 
+void ShopPackets::SendLevShop() {
+  Session().m_LevUpShop = true;
+  PacketSender::Send(PacketBuilder::ForCharacter("prod_list").Add("all_yn", "N").Add("shop_ctg", "L"));
+}
+
+void ShopPackets::SendPackageList() { PacketSender::Send(PacketBuilder::ForCharacter("prod_package_list")); }
+
+void ShopPackets::SendPackageItemList(const std::string& packageProdID) {
+  PacketSender::Send(PacketBuilder::ForCharacter("prod_package_item_list").Add("prod_id", packageProdID));
+}
+
 void ShopPackets::SendShopItemInfo(const std::string& prod_id, bool flag) {
   Session().PackCountCheck = flag;
   PacketSender::Send(PacketBuilder("prod_item_info").Add("prod_id", prod_id).Add("char_id", CharId()));

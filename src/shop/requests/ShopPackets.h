@@ -10,6 +10,13 @@ class ShopPackets {
   /// scene slot and clears the level-up shop's flag first. The answer goes to the screen the slot
   /// names when it arrives (the shop's start sends the worn kit's request after this one).
   static void SendShopInfo(int ctg, eScene sendScene);
+  /// "prod_list" of the level-up shop ("shop_ctg" "L"): the answers belong to the level-up shop
+  /// from now on. The shared scene slot is left as it is.
+  static void SendLevShop();
+  /// "prod_package_list": the packages on offer.
+  static void SendPackageList();
+  /// "prod_package_item_list": the content of package `packageProdID`.
+  static void SendPackageItemList(const std::string& packageProdID);
   /// "prod_item_info": the content of product `prod_id`; `flag` is stored, nothing reads it.
   static void SendShopItemInfo(const std::string& prod_id, bool flag);
   /// "item_detail_before_issued": the stats of `itemID` before it is issued. `isPackage` (the

@@ -3,6 +3,7 @@
 #include "app/loading/LoadingCover.h"
 #include "character/basic/CharacterInfoEx.h"
 #include "character/requests/CharacterPackets.h"
+#include "character/stats/CCharacterStatusInfo.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
 #include "core/widgets/ChangeBtnImg.h"
@@ -288,4 +289,37 @@ void CMyShopManager::ReturnToList() {
   CPluralChildExit::ReturnOriginRod();
   CPluralChildExit::ReturnOriginCos();
   m_ShownTotals.Restore();
+}
+
+void CMyShopManager::ShowItemGrowMaxInfo() {
+  scenelookup::SetActive(m_ShowUpgradeDetailPopup, "m_ShowUpgradeDetailPopup", true);
+}
+
+void CMyShopManager::InputDur(engine::GameObject& aObject, const std::string& maxDur) {
+  scenelookup::SetActive(aObject, "PanelDur", true);
+  scenelookup::SetLabel(aObject, "PanelDur/NowDur", maxDur);
+  scenelookup::SetLabel(aObject, "PanelDur/MaxDur", maxDur);
+  const SharedObject2& so = *SharedObject2::GetInstance();
+  const bool supply = shopdetail::IsSupply(so.m_FreeViewItemPartsNum);
+  scenelookup::SetActive(aObject, "PanelDur/NowDur", !supply);
+  scenelookup::SetActive(aObject, "PanelDur/MaxDur", !supply);
+  scenelookup::SetLabel(aObject, "PanelDur/DurSlash", supply ? so.currentItemQty : std::string("/"));
+}
+
+void CMyShopManager::StatusPlusMinus(bool Plus, int index, const std::string& tCate) {
+  const SharedObject2& so = *SharedObject2::GetInstance();
+  const bool costume = tCate == "5" || tCate == "6" || tCate == "7";
+  const std::vector<TotalInfo>& rows = costume ? so.costumeListEx : so.equipListEx;
+  if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) {
+    engine::Log::Warning("shop: no item table row " + std::to_string(index) +
+                         "; the status is left as it is");
+    return;
+  }
+  const TotalInfo& row = rows[static_cast<std::size_t>(index)];
+  SStatusInfo& o = CCharacterStatusInfo::Operand;
+  o.Atk = row.Atk;
+  o.Cri_Per = row.CriPer;
+  o.Exp_Per = row.ExpPer;
+  o.Gold_Per = row.GoldPer;
+  CCharacterStatusInfo::StatusPlusMinus(Plus);
 }

@@ -119,6 +119,16 @@ class CMyShopManager : public engine::Component {
   /// Shows a supply count (text "14" for "-1") under the object's "PanelDur".
   static void SupplyCntInfo(engine::GameObject* aObject, const std::string& supplyCnt);
 
+  // Operations no screen of the client calls; the scenes may wire them.
+  /// Shows the growth steps popup.
+  void ShowItemGrowMaxInfo();
+  /// The durability row of `aObject` at `maxDur` of `maxDur`, or the quantity of the free-view
+  /// item when it is a supply.
+  static void InputDur(engine::GameObject& aObject, const std::string& maxDur);
+  /// Adds (`Plus`) or takes off the stats of row `index` of the costume table (categories "5"
+  /// to "7") or the equipment table on the status panel.
+  static void StatusPlusMinus(bool Plus, int index, const std::string& tCate);
+
   // Hooks no screen calls.
   void ActiveFalse() {}
   void EquipPanelInit() {}

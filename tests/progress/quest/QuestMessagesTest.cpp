@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -409,7 +410,6 @@ TEST_F(QuestMessagesTest, TheCompleteAnswerShowsTheRewardAndWhatIsDue) {
     so().m_MainQuest = c.mainQuest;
     reward->SetActive(false);
     levelUp->SetActive(false);
-    const long shopsBefore = StandInCalls("IShop.SendLevShop");
     engine::LogCapture log;
     Answer("quest_complete_ok", {{"lvl_up", c.lvlUp}, {"prod_lvl_up", c.prodLvlUp}});
     EXPECT_TRUE(reward->activeSelf());
@@ -419,9 +419,13 @@ TEST_F(QuestMessagesTest, TheCompleteAnswerShowsTheRewardAndWhatIsDue) {
     // Shown at once clears the flag; queued keeps it for the catch's popups.
     EXPECT_EQ(so().levelUp, std::string(c.lvlUp) == "Y" && !c.levelShown);
     EXPECT_EQ(so().m_PopupList, c.popups);
-    EXPECT_EQ(StandInCalls("IShop.SendLevShop") - shopsBefore, c.shopLists);
-    EXPECT_EQ(SentIds(), c.sent);
-    EXPECT_EQ(so().m_SendPacketList[2].m_Scene, eScene::SCENE_QUEST_INFO);
+    // The level-up shop's list goes first, before the quest lists.
+    std::vector<std::string> sent = SentIds();
+    const long shopLists = std::count(sent.begin(), sent.end(), "prod_list");
+    sent.erase(std::remove(sent.begin(), sent.end(), "prod_list"), sent.end());
+    EXPECT_EQ(shopLists, c.shopLists);
+    EXPECT_EQ(sent, c.sent);
+    EXPECT_EQ(so().m_SendPacketList[2 + shopLists].m_Scene, eScene::SCENE_QUEST_INFO);
   }
 }
 

@@ -17,6 +17,11 @@ struct FakeUpgrade final : IUpgrade {
                           const std::string& grade) override {
     maxGrowthButtons.push_back(button.name() + "," + itemId + "," + name + "," + grade);
   }
+  std::vector<std::string> enchantRefreshes;  ///< "cost,seq" or "skill,skill,scene" per refresh asked
+  void SendEnchantCost(const std::string& seq) override { enchantRefreshes.push_back("cost," + seq); }
+  void SendSkillEnchantInfo(const std::string& skill, eScene scene) override {
+    enchantRefreshes.push_back("skill," + skill + "," + std::to_string(static_cast<int>(scene)));
+  }
 };
 
 }  // namespace testenv
