@@ -157,9 +157,9 @@ bool Animation::FireEvents(AnimationState& s, float from, float to, bool include
   const unsigned generation = s.generation_;
   const std::shared_ptr<AnimationClip> c = s.clip_;  // a handler may replace the clip
   for (size_t i = 0; i < c->events.size(); ++i) {
-    const AnimationEvent e = c->events[i];
-    if (e.time < from || (e.time == from && !includeFrom)) continue;
-    if (e.time > to) break;
+    if (const float t = c->events[i].time; t < from || (t == from && !includeFrom)) continue;
+    if (c->events[i].time > to) break;
+    const AnimationEvent e = c->events[i];  // a handler may change the clip's events
     s.time = e.time;
     if (!gameObject()->SendMessage(e.functionName, e.argument))
       Log::Warning("animation event " + e.functionName + " of clip " + s.name_ + " has no receiver on " +
@@ -202,15 +202,20 @@ bool Animation::Advance(AnimationState& s, float dt) {
 void Animation::Update() {
   const float dt = Time::deltaTime();
   if (dt <= 0) return;
-  std::vector<AnimationState*> running;
+  // Taken out while the events run: a handler that steps this player again gets its own list.
+  std::vector<AnimationState*> running = std::move(running_);
+  running.clear();
   for (const auto& s : states_) {
     if (s->enabled_) running.push_back(s.get());
   }
+  bool gone = false;
   for (AnimationState* s : running) {
     if (!s->enabled_) continue;  // stopped by an earlier clip's event
     Advance(*s, dt);
-    if (destroyed()) return;
+    if ((gone = destroyed())) break;
   }
+  running_ = std::move(running);
+  if (gone) return;
   for (const auto& s : states_) {
     if (!s->enabled_ || s->fadeRate_ <= 0) continue;
     const float step = s->fadeRate_ * dt;

@@ -124,6 +124,7 @@ class Animation : public Component {
 
   std::vector<std::unique_ptr<AnimationState>> states_;
   std::string pendingDefault_;
+  std::vector<AnimationState*> running_;  // a frame's running states, kept so a frame allocates nothing
 };
 
 /// Reads the "clips" field of a file's Animation component value; "" or the reason it is malformed.

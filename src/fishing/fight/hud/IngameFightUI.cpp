@@ -89,8 +89,13 @@ constexpr const char* kPerfectHold = "2D/Prefebs/DamagePerfectHold";
 }  // namespace
 
 IngameFightUI* IngameFightUI::Find() {
+  // Kept while it shows: a fight frame reaches the HUD many times.
+  static engine::Weak<IngameFightUI> kept;
+  if (IngameFightUI* hud = kept.get(); hud && hud->gameObject()->activeInHierarchy()) return hud;
   GameObject* ingame = GameObject::Find("Ingame");
-  return ingame ? ingame->GetComponent<IngameFightUI>() : nullptr;
+  IngameFightUI* hud = ingame ? ingame->GetComponent<IngameFightUI>() : nullptr;
+  kept = hud;
+  return hud;
 }
 
 // ---- tension ----
