@@ -333,6 +333,24 @@ TEST_F(CatchAnswersTest, ARefusedKeepStoresTheFishWithOrWithoutThePopup) {
   }
 }
 
+// The refused catch sold with the result's own sell button is the waiting fish itself: it is not
+// sent to the aquarium again.
+TEST_F(CatchAnswersTest, SellingTheRefusedCatchEndsTheTankFullState) {
+  so().m_IsTutorial = false;
+  Subsystems::Get<IAquarium>().SendFishToAquarium();
+  analyzer->Dispatch(R"({"res_id":"add_to_aquarium_fail"})");
+  ASSERT_EQ(WaitingFish::Current(), WaitingFish::State::TankFull);
+  engine::Runtime::Get().StepSeconds(1);
+  so().m_SendPacketList.clear();
+  dynamic_cast<ButtonManager*>(At(kPanel + "Result_btn/Button_sell")->GetComponentByName("SellFish"))
+      ->OnClick();
+  ASSERT_EQ(so().m_SendPacketList.size(), 1u);
+  analyzer->Dispatch(R"({"res_id":"sell_fish_ok"})");
+  EXPECT_EQ(WaitingFish::Current(), WaitingFish::State::None);
+  for (const PacketData& p : so().m_SendPacketList) EXPECT_NE(p.m_ReqID, "add_to_aquarium");
+  EXPECT_FALSE(ResultShown());
+}
+
 TEST_F(CatchAnswersTest, AKeptFishMeetsTheKeepingQuestsByTypeAndCondition) {
   auto& quests = dynamic_cast<testenv::FakeProgress&>(Subsystems::Get<IQuests>());
   struct Quest {
