@@ -65,6 +65,29 @@ void CharacterPackets::SendCouponList(const std::string& couponName) {
   PacketSender::Send(PacketBuilder::ForCharacter("myitem_coupon_list").Add("coupon_id", couponName));
 }
 
+void CharacterPackets::SendMyInfoTabList(int tab, int lastTab) {
+  if (tab > lastTab) return;
+  switch (tab) {
+    case 0:
+      SendMyItemInfo("0", "Y", "");
+      break;
+    case 1:
+      SendMyItemInfo("2", "Y", "");
+      break;
+    case 2:
+      SendMyItemInfo("3", "Y", "");
+      break;
+    case 3:
+      SendMyItemSupplyInfo("Y");
+      break;
+    case 4:
+      SendCouponList("all");
+      break;
+    default:
+      break;
+  }
+}
+
 void CharacterPackets::SendInventoryInfo(eScene scene, const std::string& ctg) {
   PacketBuilder packet = PacketBuilder::ForCharacter("inventory_info");
   if (!ctg.empty()) packet.Add("ctg", ctg);

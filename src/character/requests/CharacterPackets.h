@@ -22,6 +22,9 @@ class CharacterPackets {
   /// False, sending nothing, for any other category.
   static bool SendIngameItemList(const std::string& ctg);
   static void SendCouponList(const std::string& couponName);
+  /// The list request of my-info tab `tab` (0 rods, 1 costumes, 2 hair and accessories, 3 supplies,
+  /// 4 coupons), for tabs up to `lastTab`; nothing for any other.
+  static void SendMyInfoTabList(int tab, int lastTab = 4);
   /// "inventory_info"; "ctg" only when `ctg` is not empty.
   static void SendInventoryInfo(eScene scene, const std::string& ctg);
   static void SendPurchaseInventorySlot(const std::string& aCtg);

@@ -74,21 +74,8 @@ void RequestIngameList(const std::string& ctg) {
   if (ctg == "8") ShowTakeOffButton();
 }
 
-void RequestMyInfoTab() {
-  switch (Session().m_MyRoomClickMenuIndex) {
-    case 0:
-      CharacterPackets::SendMyItemInfo("0", "Y", "");
-      break;
-    case 1:
-      CharacterPackets::SendMyItemInfo("2", "Y", "");
-      break;
-    case 2:
-      CharacterPackets::SendMyItemInfo("3", "Y", "");
-      break;
-    default:
-      break;
-  }
-}
+// Equipping refreshes only the three equipment tabs.
+void RequestMyInfoTab() { CharacterPackets::SendMyInfoTabList(Session().m_MyRoomClickMenuIndex, 2); }
 
 void ShowGroundBait(bool unEquip) {
   SharedObject2& so = Session();

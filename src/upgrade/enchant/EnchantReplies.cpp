@@ -76,27 +76,7 @@ void DestroyItemBlocks() {
   for (GameObject* block : grid->children()) engine::Destroy(block);
 }
 
-void RequestOpenTab() {
-  switch (Session().m_MyRoomClickMenuIndex) {
-    case 0:
-      CharacterPackets::SendMyItemInfo("0", "Y", "");
-      break;
-    case 1:
-      CharacterPackets::SendMyItemInfo("2", "Y", "");
-      break;
-    case 2:
-      CharacterPackets::SendMyItemInfo("3", "Y", "");
-      break;
-    case 3:
-      CharacterPackets::SendMyItemSupplyInfo("Y");
-      break;
-    case 4:
-      CharacterPackets::SendCouponList("all");
-      break;
-    default:
-      break;
-  }
-}
+void RequestOpenTab() { CharacterPackets::SendMyInfoTabList(Session().m_MyRoomClickMenuIndex); }
 
 // Whether the reported level is a raise; levels that are not whole numbers count as none.
 bool Raised(const std::string& prev, const std::string& curr) {
