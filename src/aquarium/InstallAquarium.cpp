@@ -6,6 +6,7 @@
 #include "aquarium/AquariumServices.h"
 #include "aquarium/WaitingFish.h"
 #include "aquarium/answers/AquariumListAnswers.h"
+#include "aquarium/answers/AquariumShopAnswers.h"
 #include "aquarium/answers/CatchAnswers.h"
 #include "aquarium/answers/TankActionAnswers.h"
 #include "aquarium/scene/AquaComp.h"
@@ -16,8 +17,11 @@
 #include "aquarium/scene/AquariumBuyBtn.h"
 #include "aquarium/scene/AquariumManager.h"
 #include "aquarium/scene/AquariumObj.h"
+#include "aquarium/scene/ClickAquaBuyBtn.h"
 #include "aquarium/scene/ClickAquaList.h"
 #include "aquarium/scene/ClickAquaListBtn.h"
+#include "aquarium/scene/ClickAquariumShop.h"
+#include "aquarium/scene/ClickAquariumShopClose.h"
 #include "aquarium/scene/ClickCloseAquaListBtn.h"
 #include "aquarium/scene/ClickFishAquaTrans.h"
 #include "aquarium/scene/ClickMoveAquarium.h"
@@ -123,6 +127,11 @@ void RegisterAquariumComponents() {
   ComponentRegistry::Register<ClickMoveAquarium>("ClickMoveAquarium");
   ComponentRegistry::Register<ClickFishAquaTrans>("ClickFishAquaTrans");
   ComponentRegistry::Register<SellFish>("SellFish");
+  ComponentRegistry::Register<ClickAquariumShop>("ClickAquariumShop")
+      .Field("m_PopUpShop", &ClickAquariumShop::m_PopUpShop);
+  ComponentRegistry::Register<ClickAquariumShopClose>("ClickAquariumShopClose")
+      .Field("m_PupUpCloseBtn", &ClickAquariumShopClose::m_PupUpCloseBtn);
+  ComponentRegistry::Register<ClickAquaBuyBtn>("ClickAquaBuyBtn");
   ComponentRegistry::Register<SellFishExit>("SellFishExit");
 }
 
@@ -131,6 +140,7 @@ void InstallAquarium() {
   catchanswers::Bind();
   aquariumlistanswers::Bind();
   tankactionanswers::Bind();
+  aquariumshopanswers::Bind();
   Subsystems::Install<IAquarium>(std::make_shared<AquariumServices>());
 }
 

@@ -46,10 +46,12 @@ void WaitingFish::Kept(bool inAquarium) {
   so.AddToAquaFailFish.clear();
 }
 
-bool WaitingFish::Sold(bool bySellButton, bool tutorial) {
+bool WaitingFish::Sold(bool bySellButton, bool tutorial, const std::optional<std::string>& soldSeq) {
   bool placing = false;
   if (Current() == State::TankFull) {
-    if (bySellButton) {
+    // The result screen's sell button sells the refused catch itself: no room is made.
+    const bool itself = soldSeq && *soldSeq == Seq();
+    if (bySellButton && !itself) {
       AquariumPackets::SendFailFishToAquarium();
       placing = true;
     } else {

@@ -25,10 +25,12 @@ class WaitingFish {
   static void Refused(const std::optional<std::string>& requested);
   /// "add_to_aquarium_ok": the fish has a tank. In the aquarium the tank-full state closes too.
   static void Kept(bool inAquarium);
-  /// "sell_fish_ok". With the tank-full state open, a sale by the sell button has made room: the
-  /// waiting fish is sent again and true is returned; the exit popup's sale sold the waiting fish
-  /// itself and ends the state. Outside the tutorial a pending fish is dropped as well.
-  static bool Sold(bool bySellButton, bool tutorial);
+  /// "sell_fish_ok" for the fish `soldSeq` (none when the answer settled no request). With the
+  /// tank-full state open, a sale of another fish by the sell button has made room: the waiting
+  /// fish is sent again and true is returned; a sale of the waiting fish itself (the exit popup's,
+  /// or the result screen's sell button) ends the state. Outside the tutorial a pending fish is
+  /// dropped as well.
+  static bool Sold(bool bySellButton, bool tutorial, const std::optional<std::string>& soldSeq);
   /// A tank was bought: the waiting fish, if any, is sent to it. True when it was sent.
   static bool SendToBoughtTank();
 

@@ -118,10 +118,10 @@ void RecvAddToEventAquaFishOK(const PacketReply& r) {
   ReadyRequests();
 }
 
-void RecvSellFishOK(const PacketReply&) {
+void RecvSellFishOK(const PacketReply& r) {
   SharedObject2& so = Session();
   const std::optional<std::string> aquariumPrice = SellFish::TakeAquariumPrice();
-  if (WaitingFish::Sold(so.AuariumInSell, so.m_IsTutorial)) ShowPlacedFish();
+  if (WaitingFish::Sold(so.AuariumInSell, so.m_IsTutorial, RequestedSeq(r))) ShowPlacedFish();
   if (so.m_IsTutorial) {
     scenelookup::SetActive("Tutorial", "Camera/Anchor/guide_randing3", false);
     ReadyIngame();

@@ -270,11 +270,11 @@ void AquariumManager::AddShopAquarium(const std::string& aquaId, const std::stri
   if (!row) return;
   if (GameObject* button = scenelookup::Required(*row, "Button")) {
     auto* buy = button->AddComponent<AquariumBuyBtn>();
-    buy->m_AquaID = aquaId;
+    buy->m_AquariumID = aquaId;
     buy->m_AquaName = name;
     buy->m_BuyType = currency;
     buy->m_Price = price;
-    buy->m_Popup = AquaBuyPopup;
+    buy->m_BuyPopUp = AquaBuyPopup;
   }
   SetText(*row, "Label_name", name);
   SetText(*row, "Label_maxfish", maxFish);

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "aquarium/InstallAquarium.h"
+#include "aquarium/WaitingFish.h"
 #include "core/interfaces/IAquarium.h"
 #include "core/interfaces/IQuests.h"
 #include "core/interfaces/Subsystems.h"
+#include "core/ui/ButtonManager.h"
 #include "fishing/fight/results/ResultFixture.h"
 #include "fishing/session/state/CheckFishingState.h"
 #include "net/dispatch/DispatchTable.h"
@@ -54,15 +56,16 @@ class CatchAnswersTest : public ResultTest {
   PacketAnalyzer_fishing* analyzer = nullptr;
 };
 
-TEST_F(CatchAnswersTest, TheClientBindsTheRoundEndingListAndTankActionAnswersOnly) {
+TEST_F(CatchAnswersTest, TheClientBindsTheRoundEndingListTankActionAndShopAnswersOnly) {
   UninstallClient();
   InstallClient();
   for (const char* id : {"sell_fish_ok", "add_to_aquarium_ok", "add_to_aquarium_fail", "add_to_event_aqua_ok",
                          "aquarium_list_ok", "aquarium_fish_list_ok", "aquarium_gather_gold_ok",
-                         "aquarium_set_base_ok", "aquarium_sell_ok", "aquarium_move_fish_ok"})
+                         "aquarium_set_base_ok", "aquarium_sell_ok", "aquarium_move_fish_ok",
+                         "aquarium_store_list_ok", "aquarium_purchase_ok", "aquarium_purchase_fail"})
     EXPECT_TRUE(DispatchTable::IsRowBound(*DispatchTable::Find(id))) << id;
-  // The tank shop and the friend's aquarium are not built: their answers stay unfilled.
-  for (const char* id : {"aquarium_purchase_ok", "friend_aquarium_list_ok"})
+  // The friend's aquarium is not built: its answers stay unfilled.
+  for (const char* id : {"friend_aquarium_list_ok"})
     EXPECT_FALSE(DispatchTable::IsRowBound(*DispatchTable::Find(id))) << id;
 }
 
@@ -71,6 +74,7 @@ TEST_F(CatchAnswersTest, TheScenesHoldTheObjectsTheAnswersShow) {
        {kGold + "Gold_1", kGold + "Gold_10", kGold + "Gold_100", kGold + "Gold_1000", kGold + "Gold_10000",
         std::string("Gold_effect/Camera"), kAquaButton, kEventButton})
     EXPECT_NE(At(path), nullptr) << path;
+  EXPECT_NE(At(kPanel + "Result_btn/Button_sell")->GetComponentByName("SellFish"), nullptr);
 }
 
 TEST_F(CatchAnswersTest, EachEndOfTheCatchReturnsTheSceneToReady) {
@@ -267,6 +271,191 @@ TEST_F(CatchAnswersTest, TheKeepButtonAsksForTheCatchToBeKept) {
   const json body = json::parse(sent.m_PackData);
   EXPECT_EQ(body.value("fishing_seq", ""), "7001");
   EXPECT_EQ(body.value("category", ""), "Fnd");
+}
+
+TEST_F(CatchAnswersTest, AKeepInTheFishingSceneReadiesItAndMovesTheWaitingFish) {
+  struct Case {
+    const char* name;
+    bool tutorial;
+    bool tankFull;
+    const char* waiting;
+    WaitingFish::State to;
+  };
+  const std::vector<Case> cases = {
+      {"pending", false, false, "7001", WaitingFish::State::None},
+      {"tank-full: the state stays open for the aquarium", false, true, "7001", WaitingFish::State::Placing},
+      {"tutorial", true, false, "", WaitingFish::State::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenResult();
+    so().m_IsTutorial = c.tutorial;
+    so().AddToAquaFail = c.tankFull;
+    so().AddToAquaFailFish = c.waiting;
+    At("Tutorial/Camera/Anchor/guide_randing")->SetActive(true);
+    ASSERT_TRUE(CheckFishingState::Set(FishingStateValue::FISHING_FIGHTING_SUCCESS));
+    Answer("add_to_aquarium_ok");
+    EXPECT_EQ(WaitingFish::Current(), c.to);
+    EXPECT_FALSE(ResultShown());
+    EXPECT_EQ(State(), FishingStateValue::FISHING_READY);
+    EXPECT_EQ(ShownSelf("Tutorial/Camera/Anchor/guide_randing"), !c.tutorial);
+  }
+}
+
+TEST_F(CatchAnswersTest, ARefusedKeepStoresTheFishWithOrWithoutThePopup) {
+  const std::string popup = "Ingame_Popup/Camera/Anchor/Panel/Panel_popup_noaqua";
+  struct Case {
+    const char* name;
+    bool tutorial;
+    bool questPopupJustShown;
+    bool popupShown;
+  };
+  const std::vector<Case> cases = {
+      {"popup", false, false, true},
+      {"tutorial", true, false, false},
+      {"quest popup just shown", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    At(popup)->SetActive(false);
+    so().AddToAquaFail = false;
+    so().AddToAquaFailFish.clear();
+    so().m_IsTutorial = c.tutorial;
+    so().g_QuestComPupUp = c.questPopupJustShown;
+    so().m_SendPacketList.clear();
+    Subsystems::Get<IAquarium>().SendFishToAquarium();
+    analyzer->Dispatch(R"({"res_id":"add_to_aquarium_fail","code":"aquarium_full"})");
+    EXPECT_EQ(ShownSelf(popup), c.popupShown);
+    EXPECT_EQ(WaitingFish::Current(),
+              c.popupShown ? WaitingFish::State::TankFull : WaitingFish::State::Pending);
+    EXPECT_EQ(WaitingFish::Seq(), "7001");
+    EXPECT_FALSE(so().g_QuestComPupUp);
+  }
+}
+
+// The refused catch sold with the result's own sell button is the waiting fish itself: it is not
+// sent to the aquarium again.
+TEST_F(CatchAnswersTest, SellingTheRefusedCatchEndsTheTankFullState) {
+  so().m_IsTutorial = false;
+  Subsystems::Get<IAquarium>().SendFishToAquarium();
+  analyzer->Dispatch(R"({"res_id":"add_to_aquarium_fail"})");
+  ASSERT_EQ(WaitingFish::Current(), WaitingFish::State::TankFull);
+  engine::Runtime::Get().StepSeconds(1);
+  so().m_SendPacketList.clear();
+  dynamic_cast<ButtonManager*>(At(kPanel + "Result_btn/Button_sell")->GetComponentByName("SellFish"))
+      ->OnClick();
+  ASSERT_EQ(so().m_SendPacketList.size(), 1u);
+  analyzer->Dispatch(R"({"res_id":"sell_fish_ok"})");
+  EXPECT_EQ(WaitingFish::Current(), WaitingFish::State::None);
+  for (const PacketData& p : so().m_SendPacketList) EXPECT_NE(p.m_ReqID, "add_to_aquarium");
+  EXPECT_FALSE(ResultShown());
+}
+
+TEST_F(CatchAnswersTest, AKeptFishMeetsTheKeepingQuestsByTypeAndCondition) {
+  auto& quests = dynamic_cast<testenv::FakeProgress&>(Subsystems::Get<IQuests>());
+  struct Quest {
+    bool main;
+    const char* type;
+    const char* cond;
+    const char* success;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Quest> quests;
+    int grade;
+    int rarity;
+    std::vector<std::string> reported;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"main any fish and daily grade 3, main first",
+       {{false, "16", "3", "N"}, {true, "14", "NULL", "N"}},
+       3,
+       1,
+       {"main 1", "daily 1"},
+       ""},
+      {"a daily already met is not reported", {{false, "14", "NULL", "Y"}}, 3, 1, {}, ""},
+      {"a main is tested whatever its success", {{true, "14", "NULL", "Y"}}, 3, 1, {"main 1"}, ""},
+      {"grade 2 against 3", {{false, "16", "3", "N"}}, 2, 1, {}, ""},
+      {"rarity equal to the condition", {{false, "17", "4", "N"}}, 1, 4, {"daily 1"}, ""},
+      {"a condition that is no number fails alone",
+       {{false, "16", "three", "N"}, {false, "17", "1", "N"}},
+       3,
+       1,
+       {"daily 2"},
+       "the condition \"three\" is no whole number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quests.enableQuests.clear();
+    quests.mainQuests.clear();
+    quests.enableSubQuests.clear();
+    int n = 0;
+    for (const Quest& q : c.quests) {
+      const std::string id = std::to_string(++n);
+      if (q.main) {
+        quests.enableQuests.push_back(EnableQuestInfo{.quest_id = "1",
+                                                      .region_id = "1",
+                                                      .stage_id = "2",
+                                                      .quest_num = id,
+                                                      .comp_type = q.type,
+                                                      .success = q.success});
+        QuestInfo row;
+        row.world = "1";
+        row.stage = "2";
+        row.num = id;
+        row.comp_cond = q.cond;
+        quests.mainQuests.push_back(row);
+      } else {
+        quests.enableSubQuests.push_back(
+            SubQuestInfo{.quest_seq = id, .comp_type = q.type, .comp_cond = q.cond, .success = q.success});
+      }
+    }
+    auto fish = XmlDatabase::GetInstance()->m_XmlFishInfoList[kFishIndex];
+    fish->m_iRarity = c.rarity;
+    so().CurLandingFish = fish;
+    so().CurLandingFishGrade = c.grade;
+    so().m_SendPacketList.clear();
+    engine::LogCapture log;
+    Answer("add_to_aquarium_ok");
+    std::vector<std::string> reported;
+    for (const PacketData& p : so().m_SendPacketList) {
+      if (p.m_ReqID != "quest_exec") continue;
+      const bool daily = p.m_PackData.rfind("daily", 0) == 0;
+      const std::string rest = daily ? p.m_PackData.substr(6) : p.m_PackData;
+      reported.push_back(std::string(daily ? "daily " : "main ") + rest.substr(0, rest.find(' ')));
+    }
+    EXPECT_EQ(reported, c.reported);
+    if (*c.logged) {
+      EXPECT_TRUE(log.Contains(c.logged));
+    }
+  }
+}
+
+TEST_F(CatchAnswersTest, TheTutorialsSellButtonShowsItsTipAndItsAnswerEndsTheTutorial) {
+  auto& progress = dynamic_cast<testenv::FakeProgress&>(Subsystems::Get<IQuests>());
+  std::string tip;
+  progress.showTutorial = [&tip](const std::string& text, GameObject&) { tip = text; };
+  so().m_IsTutorial = true;
+  At("Tutorial/Camera/Anchor/popup_alarm")->SetActive(true);
+  At("Tutorial/Camera/Anchor/guide_randing3")->SetActive(true);
+  so().m_SendPacketList.clear();
+  engine::Runtime::Get().StepSeconds(1);
+  auto* sell =
+      dynamic_cast<ButtonManager*>(At(kPanel + "Result_btn/Button_sell")->GetComponentByName("SellFish"));
+  ASSERT_NE(sell, nullptr);
+  sell->OnClick();
+  ASSERT_EQ(so().m_SendPacketList.size(), 1u);
+  EXPECT_EQ(json::parse(so().m_SendPacketList[0].m_PackData).value("fishing_seq", ""), "7001");
+  EXPECT_TRUE(ShownSelf("Tutorial_TextBox/Camera"));
+  EXPECT_FALSE(ShownSelf("Tutorial/Camera/Anchor/popup_alarm"));
+  EXPECT_EQ(tip, "19");
+  EXPECT_FALSE(so().AuariumInSell) << "the tutorial's sale is no aquarium sale";
+
+  Answer("sell_fish_ok");
+  EXPECT_FALSE(so().m_IsTutorial);
+  EXPECT_FALSE(ShownSelf("Tutorial/Camera/Anchor/guide_randing3"));
+  EXPECT_FALSE(so().m_SellCostEffect);
 }
 
 }  // namespace

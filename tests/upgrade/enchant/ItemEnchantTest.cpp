@@ -302,3 +302,56 @@ TEST_F(ItemEnchant, RefusalsAskToExchangeForGoldOrCouponsAndLetGoWorkAgain) {
 
 }  // namespace
 }  // namespace enchanttest
+
+namespace enchanttest {
+namespace {
+
+TEST_F(ItemEnchant, TheScenesHoldEveryObjectTheEnchantLooksUp) {
+  Strings paths = {"Popup_Ask_Exchange/Camera/Anchor/Panel_popupBuy1/LabelQuestion",
+                   "Tutorial_TextBox/Camera/Anchor/TutorialTip/Panel_Tip/Label_tip",
+                   "UI/Camera/PanelpopupEq/Myinfo_itemblock_equip/SlicedSprite (bg_itemspace)",
+                   "UI/Camera/PanelpopupSkill/SkillPopup/Panel_tab/Jerk",
+                   "UI/Camera/PanelpopupSkill/SkillPopup/Panel_tab/Lratk",
+                   "UI/Camera/PanelpopupSkill/SkillPopup/Panel_tab/pumping",
+                   kItem + "Panel_Item/Sprite (bg)",
+                   kItem + "Panel_ItemAfter/Sprite (bg)",
+                   kItem + "text_Item_nameAfter",
+                   kItem + "Panel_Mycoupon/Label_num",
+                   kItem + "Panel_Effect",
+                   kItem + "Button_X",
+                   kSkill + "Panel_Effect",
+                   kSkill + "Panel_Mycoupon/Label_num",
+                   kSkill + "Panel_Item_After/ItemSkill",
+                   kProgress + "text",
+                   kProgress + "Panel_Item/Sprite (itembox_normal)"};
+  for (const char* step :
+       {"Item_Enchant/Enchant5", "Item_Enchant/Enchant6", "Item_Enchant/Enchant7", "Skill_Enchant/Enchant1",
+        "Skill_Enchant/Enchant2", "Skill_Enchant/Enchant3", "Skill_Enchant/Enchant4", "popup_alarm/range",
+        "popup_alarm/tension_high", "popup_alarm/tension_low"})
+    paths.push_back(std::string("Tutorial/Camera/Anchor/") + step);
+  for (int n = 1; n <= 7; ++n) {
+    const std::string i = std::to_string(n);
+    for (const std::string& row :
+         {"Panel_Stat_Before/Grid/Before_Stat_" + i, "Panel_Stat_Before/Grid/Before_value_" + i,
+          "Panel_Stat_Next/Grid/After_Stat_" + i, "Panel_Stat_Next/Grid/After_value_" + i,
+          "Panel_Stat_Next/Grid/After_IncPer_" + i})
+      paths.push_back(kItem + row);
+  }
+  for (const std::string& popup : {kSuccess, kFail}) {
+    for (const char* child :
+         {"ItemRod", "ItemFloat", "ItemHair", "ItemUpper", "ItemPants", "ItemAccesory", "ItemSkill",
+          "ItemBait", "ItemFishinggut", "ItemGbait", "Sprite (itembox_normal)"})
+      paths.push_back(popup + "Panel_Item/" + child);
+    paths.push_back(popup + "text_StageName");
+  }
+  for (const char* label :
+       {"BeforeSkill/Labelvalue", "BeforeSkill/LabelCoolTimeValue", "BeforeSkill/LabelEffect1_1",
+        "BeforeSkill/Labelunit1_1", "AfterSkill/Labelunit2_1", "AfterSkill/LabelEffect2_1",
+        "AfterSkill/Labelvalue2", "AfterSkill/LabelCoolTimeValue2", "text_BeforeEnchant", "text_AfterEnchant",
+        "text_Gold", "text_Coupon", "Progress Bar", "text_Item_name", "text_Item_name_next"})
+    paths.push_back(kSkill + label);
+  for (const std::string& path : paths) EXPECT_NE(At(path), nullptr) << path;
+}
+
+}  // namespace
+}  // namespace enchanttest

@@ -38,7 +38,18 @@ bool Counts(Event event, std::string_view type) {
 
 bool AtLeast(int have, std::string_view value) {
   const std::optional<int> need = engine::TryParseInt32(value);
-  return need && have >= *need;
+  if (!need) {
+    // "NULL" means any fish for the other types; here it is simply not met.
+    const std::string line =
+        "quests: the condition \"" + std::string(value) + "\" is no whole number; not met";
+    if (value == "NULL") {
+      engine::Log::Debug(line);
+    } else {
+      engine::Log::Warning(line);
+    }
+    return false;
+  }
+  return have >= *need;
 }
 
 /// A quest id or seq as the request carries it; none (logged) for a value that is no number.
