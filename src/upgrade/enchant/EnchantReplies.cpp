@@ -226,6 +226,9 @@ void Bind() {
   DispatchTable::Bind("RecvSkillInfo", RecvSkillInfo);
   DispatchTable::Bind("RecvSkillEnchantInfo", RecvSkillEnchantInfo);
   DispatchTable::Bind("RecvSkillEnchantOK", RecvSkillEnchantOK);
+  // The two refusals stop the enchant's loop sound around the refusal handler.
+  DispatchTable::Bind("SoundScript.StopSound(6)",
+                      [](const PacketReply&) { enchantui::StopLoopSound(kEnchantLoopSound); });
 }
 
 }  // namespace enchantreplies

@@ -6,7 +6,9 @@
 
 #include "core/records/SkillDataInfo.h"
 #include "core/records/SkillEnchantPrice.h"
+#include "core/sound/SoundScript.h"
 #include "net/transport/NetworkManager.h"
+#include "platform/Audio.h"
 #include "support/SceneSteps.h"
 #include "testpeers/ScriptedGameServer.h"
 #include "upgrade/EnchantFixture.h"
@@ -51,7 +53,10 @@ TEST_F(EnchantPeer, RefusedEnchantsAskForTheShortfallAndLeaveGoUsable) {
     Serve("myitem_enchant", {{"category", "Fnd"}, {"res_id", "myitem_enchant_fail"}, {"code", c.code}});
   At(kItem.substr(0, kItem.size() - 1))->SetActive(true);
   auto& go = Handler<EnchantGo>(kItem + "Button_go");
+  SoundScript* loops = SoundScript::Find();
+  ASSERT_NE(loops, nullptr);
   for (const Case& c : cases) {
+    loops->ManagedPlaySound(6, true);
     so().g_CurPopupType.clear();
     At("Popup_Ask_Exchange/Camera")->SetActive(false);
     Click(go);
@@ -60,6 +65,7 @@ TEST_F(EnchantPeer, RefusedEnchantsAskForTheShortfallAndLeaveGoUsable) {
     EXPECT_EQ(ShownSelf("Popup_Ask_Exchange/Camera"), c.asked) << c.code;
     EXPECT_EQ(so().g_CurPopupType, c.type);
     EXPECT_FALSE(so().m_EnchantStart);
+    EXPECT_FALSE(loops->Source(6) && loops->Source(6)->isPlaying()) << c.code;
   }
 }
 
