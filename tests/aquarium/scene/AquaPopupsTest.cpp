@@ -61,6 +61,18 @@ class AquaPopups : public AquariumTest {
   static std::string Shown(const ClickAquaList& row) {
     return row.m_Parent->Child("Gold_Slash")->GetComponent<engine::UILabel>()->text;
   }
+  /// Error lines other than the transport's: with no game server the scene's first request fails to
+  /// connect on the network thread, at a moment the stepped clock does not control.
+  static int SceneErrors(const engine::LogCapture& log) {
+    int n = 0;
+    for (const engine::LogLine& line : log.Lines()) {
+      const bool transport = line.text.find("ConnectGameServer") != std::string::npos ||
+                             line.text.find("game server") != std::string::npos ||
+                             line.text.find("game-server address") != std::string::npos;
+      if (line.level == engine::LogLevel::Error && !transport) ++n;
+    }
+    return n;
+  }
   static float Bar(const ClickAquaList& row) {
     return row.m_Parent->Child("Progress Bar_Gold")->GetComponent<engine::UISlider>()->value();
   }
@@ -117,7 +129,7 @@ TEST_F(AquaPopups, TouchingTwoFishInTurnLeavesTheSecondOpen) {
   EXPECT_EQ(Text(std::string("UI Root (2D)/") + AquaFishInfo::kHeightLabel), "25.5cm");
   EXPECT_EQ(engine::TextOrEmpty(so().curFishSeq), "11");
   EXPECT_EQ(PanelModels(), std::vector<std::string>{"f101_01_01"});
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "an empty model slot takes its first model";
+  EXPECT_EQ(SceneErrors(log), 0) << "an empty model slot takes its first model";
 
   Touch(FishRow(1));
   EXPECT_EQ(engine::TextOrEmpty(so().curFishSeq), "12");
@@ -143,7 +155,7 @@ TEST_F(AquaPopups, WithoutFishInfoATouchDoesNothing) {
   EXPECT_EQ(engine::TextOrEmpty(so().curFishSeq), "900");
   EXPECT_FALSE(so().AquaFishSelect);
   EXPECT_FALSE(ShownSelf(kFishInfo));
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(SceneErrors(log), 0);
 }
 
 TEST_F(AquaPopups, TheFriendSceneShowsTheLastVisitorOnlyWhenKnown) {
