@@ -235,6 +235,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
 
 void GameObject::AttachComponent(Component* c) {
   c->gameObject_ = this;
+  c->shown_ = activeInHierarchy_;
   Runtime::Get().RegisterComponent(this, c);
 }
 

@@ -252,6 +252,8 @@ class Component {
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
   bool destroyed() const { return destroyed_; }
+  /// Whether a frame's passes call it: enabled, not destroyed, its object shown.
+  bool runsInFrame() const { return shown_ && enabled_ && !destroyed_; }
   /// Registered type name (scene-file name), or "" for unregistered types.
   std::string_view typeName() const;
 
@@ -309,6 +311,7 @@ class Component {
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool destroyed_ = false;
+  bool shown_ = false;  // its object's activeInHierarchy, kept here: a frame's passes read no object
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;

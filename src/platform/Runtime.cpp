@@ -127,15 +127,21 @@ struct CallbackScope {
   ~CallbackScope() { --gCallbackDepth; }
 };
 
+// A callback whose failure is logged; the caller holds the callback scope.
 template <class F>
-void Guarded(const char* what, Component* c, F&& fn) {
-  CallbackScope scope;
+void Caught(const char* what, Component* c, F&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
     Log::Error(std::string(what) + " failed on " + (c->gameObject() ? c->gameObject()->Path() : "?") + ": " +
                e.what());
   }
+}
+
+template <class F>
+void Guarded(const char* what, Component* c, F&& fn) {
+  CallbackScope scope;
+  Caught(what, c, std::forward<F>(fn));
 }
 
 constexpr int kPending = -2;  // pass slots at or below this are places in the list's adds
@@ -256,6 +262,7 @@ void Runtime::MarkShown(GameObject* o, bool parentShown, std::vector<GameObject*
   bool now = parentShown && o->activeSelf_ && !o->inScene_ && !o->destroyed_;
   if (now == o->activeInHierarchy_) return;
   o->activeInHierarchy_ = now;
+  for (Component* c : o->componentView_) c->shown_ = now;
   (now ? shown : hidden).push_back(o);
   for (GameObject* c : o->children_.items()) MarkShown(c, now, shown, hidden);
 }
@@ -661,6 +668,7 @@ void Runtime::Release(GameObject* obj) {
     for (Component* c : o->pendingComponents_) {
       Retire(c);
       c->gameObject_ = nullptr;
+      c->shown_ = false;
     }
     o->pendingComponents_.clear();
     if (!o->destroyed_) {
@@ -827,9 +835,7 @@ void Runtime::RunStarts() {
 }
 
 namespace {
-bool Live(const Component* c) {
-  return !c->destroyed() && c->enabled() && c->gameObject()->activeInHierarchy();
-}
+bool Live(const Component* c) { return c->runsInFrame(); }
 }  // namespace
 
 void Runtime::RunFixedSteps() {
@@ -838,9 +844,12 @@ void Runtime::RunFixedSteps() {
   while (fixedDeltaTime > 0 && fixedAccumulator + 1e-9 >= fixedDeltaTime && steps < 1000) {
     fixedAccumulator -= fixedDeltaTime;
     ++steps;
-    Walk(Pass::FixedUpdate, [](Component* c) {
-      if (Live(c)) Guarded("FixedUpdate", c, [&] { c->FixedUpdate(); });
-    });
+    {
+      CallbackScope scope;  // one for the whole pass: between its calls nothing else runs
+      Walk(Pass::FixedUpdate, [](Component* c) {
+        if (Live(c)) Caught("FixedUpdate", c, [&] { c->FixedUpdate(); });
+      });
+    }
     for (auto& h : fixedHooks_) h(fixedDeltaTime);
   }
 }
@@ -879,16 +888,23 @@ void Runtime::Step(float dt) {
   }
 
   RunStarts();
-  Walk(Pass::Update, [](Component* c) {
-    if (Live(c)) Guarded("Update", c, [&] { c->Update(); });
-  });
+  // One callback scope for each whole pass: between its calls nothing else runs.
+  {
+    CallbackScope scope;
+    Walk(Pass::Update, [](Component* c) {
+      if (Live(c)) Caught("Update", c, [&] { c->Update(); });
+    });
+  }
   ResumeRoutines(false);
-  Walk(Pass::LateUpdate, [](Component* c) {
-    if (Live(c)) Guarded("LateUpdate", c, [&] { c->LateUpdate(); });
-  });
-  Walk(Pass::OnGUI, [](Component* c) {
-    if (Live(c)) Guarded("OnGUI", c, [&] { c->OnGUI(); });
-  });
+  {
+    CallbackScope scope;
+    Walk(Pass::LateUpdate, [](Component* c) {
+      if (Live(c)) Caught("LateUpdate", c, [&] { c->LateUpdate(); });
+    });
+    Walk(Pass::OnGUI, [](Component* c) {
+      if (Live(c)) Caught("OnGUI", c, [&] { c->OnGUI(); });
+    });
+  }
   ResumeRoutines(true);
   FreeDestroyed();
   std::erase_if(routines_, [](auto& s) { return s->done; });

@@ -550,6 +550,65 @@ TEST_F(Lifecycle, UpdatesKeepCreationOrderAcrossHidingAndDisabling) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Update", "b.Update", "c.Update"}));
 }
 
+// The frame's passes keep each component's shown state beside it: every way an object comes to
+// show or hide must reach its components, those added while it was hidden included.
+TEST_F(Lifecycle, UpdatesFollowTheObjectShowingHoweverItCameToShowOrHide) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* parent, GameObject* child, GameObject* other)> change;
+    bool updates;
+  };
+  const Case cases[] = {
+      {"the parent hidden", [](GameObject* p, GameObject*, GameObject*) { p->SetActive(false); }, false},
+      {"the parent hidden and shown",
+       [](GameObject* p, GameObject*, GameObject*) {
+         p->SetActive(false);
+         p->SetActive(true);
+       },
+       true},
+      {"moved under a hidden parent", [](GameObject*, GameObject* c, GameObject* o) { c->SetParent(o); },
+       false},
+      {"moved under a hidden parent that then shows",
+       [](GameObject*, GameObject* c, GameObject* o) {
+         c->SetParent(o);
+         o->SetActive(true);
+       },
+       true},
+      {"moved out from under a hidden parent",
+       [](GameObject* p, GameObject* c, GameObject*) {
+         p->SetActive(false);
+         c->SetParent(nullptr);
+       },
+       true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent);
+    GameObject* other = GameObject::Create("other");
+    other->SetActive(false);
+    Traced(child, "child");
+    Step();
+    k.change(parent, child, other);
+    gCalls.clear();
+    Step();
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "child.Update"), k.updates ? 1 : 0);
+    if (!child->parent()) DestroyImmediate(child);
+    DestroyImmediate(parent);
+    DestroyImmediate(other);
+  }
+  // Added while its object is hidden: it starts and updates once the object shows.
+  GameObject* hidden = GameObject::Create("hidden");
+  hidden->SetActive(false);
+  Traced(hidden, "late");
+  gCalls.clear();
+  Step();
+  EXPECT_TRUE(gCalls.empty());
+  hidden->SetActive(true);
+  Step();
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "late.Update"), 1);
+}
+
 TEST_F(Lifecycle, AsynchronousLoadsCompleteOnALaterFrameThanTheAsk) {
   WriteAsset("scenes/Scene_Title.scene", "object \"T\"\n");
   struct Case {
