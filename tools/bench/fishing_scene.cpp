@@ -58,18 +58,34 @@ void Run(benchmark::State& state, bool fighting, bool wholeFrame) {
     state.SkipWithError("no fight is running");
     return;
   }
+  // A long run outlasts one fight: when it ends, the scene is opened again with a new fight
+  // outside the timing, and those allocations are left out of the count.
+  long long setupAllocations = 0;
+  int fights = fighting ? 1 : 0;
   const long long before = bench::gAllocations;
   for (auto _ : state) {
+    if (fighting && !Fighting()) {
+      state.PauseTiming();
+      const long long at = bench::gAllocations;
+      ingame = OpenScene(true, static_cast<int>(state.range(0)));
+      setupAllocations += bench::gAllocations - at;
+      ++fights;
+      state.ResumeTiming();
+      if (!ingame || !Fighting()) {
+        state.SkipWithError("the fight could not be started again");
+        return;
+      }
+    }
     if (wholeFrame) {
       engine::Runtime::Get().Step();
     } else {
       ingame->Update();
     }
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::gAllocations - before),
-                                                benchmark::Counter::kAvgIterations);
-  state.counters["fighting"] = Fighting();
-  if (fighting && !Fighting()) state.SkipWithError("the fight ended within the run");
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(bench::gAllocations - before - setupAllocations),
+                         benchmark::Counter::kAvgIterations);
+  state.counters["fights"] = fights;
 }
 
 void BM_ReadyStep(benchmark::State& state) { Run(state, false, false); }
