@@ -50,10 +50,7 @@ class AquariumTest : public testenv::ClientTest {
   /// Loads the aquarium in place of the title, stepping until its first frame has run.
   bool Open() {
     so().m_SendPacketList.clear();
-    auto op = engine::Scenes::LoadSceneAsync("Scene_Aquarium");
-    for (int i = 0; i < 10 && !op->isDone; ++i) Step();
-    Step();
-    return op->succeeded && AquariumManager::Find();
+    return testenv::LoadSceneAndStart("Scene_Aquarium") && AquariumManager::Find();
   }
   static AquariumManager& Manager() { return *AquariumManager::Find(); }
   static engine::GameObject* At(const std::string& path) { return testenv::At(path); }

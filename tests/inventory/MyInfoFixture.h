@@ -41,12 +41,7 @@ class MyInfoTest : public testenv::ClientTest {
   static SharedObject2& so() { return *SharedObject2::GetInstance(); }
 
   /// Loads the my-info scene in place of the title, stepping until its first frame has run.
-  bool Open() {
-    auto op = engine::Scenes::LoadSceneAsync("Scene_Myinfo_RE");
-    for (int i = 0; i < 10 && !op->isDone; ++i) Step();
-    Step();
-    return op->succeeded && cMyRoomPanel::Find();
-  }
+  bool Open() { return testenv::LoadSceneAndStart("Scene_Myinfo_RE") && cMyRoomPanel::Find(); }
   static cMyRoomPanel& Panel() { return *cMyRoomPanel::Find(); }
   static engine::GameObject* At(const std::string& path) { return testenv::At(path); }
   /// Clicks `handler` once `after` seconds have passed (by default its debounce); the requests the

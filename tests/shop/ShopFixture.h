@@ -44,10 +44,7 @@ class ShopTest : public testenv::ClientTest {
   /// Loads the shop in place of the title, stepping until its first frame has run.
   bool Open() {
     so().m_SendPacketList.clear();
-    auto op = engine::Scenes::LoadSceneAsync("Scene_shop_RE");
-    for (int i = 0; i < 10 && !op->isDone; ++i) Step();
-    Step();
-    return op->succeeded && CMyShopManager::Find();
+    return testenv::LoadSceneAndStart("Scene_shop_RE") && CMyShopManager::Find();
   }
   static CMyShopManager& Shop() { return *CMyShopManager::Find(); }
   static engine::GameObject* At(const std::string& path) { return testenv::At(path); }

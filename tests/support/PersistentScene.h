@@ -19,6 +19,15 @@ inline void UseBuiltInContent() {
   LocalHelper::Init(LOCAL_LANGUAGE::EN);
 }
 
+/// Loads the scene `name` in place of the one shown and steps until it is done and its first
+/// frame has run; false when the load fails.
+inline bool LoadSceneAndStart(const char* name) {
+  auto op = engine::Scenes::LoadSceneAsync(name);
+  for (int i = 0; i < 10 && !op->isDone; ++i) engine::Runtime::Get().Step();
+  engine::Runtime::Get().Step();
+  return op->succeeded;
+}
+
 /// Loads "SceneManager" and steps until the title has arrived; false when either does not happen.
 inline bool LoadPersistentScene() {
   auto op = engine::Scenes::LoadSceneAsync("SceneManager");

@@ -4,6 +4,7 @@
 // functions are then replaced to count them.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -35,6 +36,16 @@ inline double Measure(int reps, const std::function<void()>& setup, const std::f
     best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   }
   return best;
+}
+
+/// One row of a scaling table of `us` for n items: n, the time in ms, its ratio to the row before
+/// (`prevMs`, 0 for the first row, then updated) and the time per item in microseconds.
+inline void PrintScalingRow(int n, double us, double& prevMs) {
+  const double ms = us / 1000;
+  char ratio[16] = "-";
+  if (prevMs > 0) std::snprintf(ratio, sizeof ratio, "%.2f", ms / prevMs);
+  std::printf("%10d %14.3f %10s %14.2f\n", n, ms, ratio, us / n);
+  prevMs = ms;
 }
 
 /// What rebuilding a list costs: the best of five timed runs in microseconds of the thread's CPU,

@@ -199,7 +199,7 @@ int main() {
   }
 
   std::printf("\n(b) one \"aquarium_fish_list_ok\" of n fish (best of 3)\n");
-  std::printf("%8s %14s %10s %14s\n", "n", "time (ms)", "ratio", "us per fish");
+  std::printf("%10s %14s %10s %14s\n", "n", "time (ms)", "ratio", "us per fish");
   prev = 0;
   for (int n : kSizes) {
     if (!OpenAquarium()) return 1;
@@ -212,11 +212,7 @@ int main() {
           engine::Runtime::Get().Step();
         },
         [&] { Answer("aquarium_fish_list_ok", body); });
-    const double ms = us / 1000;
-    char ratio[16] = "-";
-    if (prev > 0) std::snprintf(ratio, sizeof ratio, "%.2f", ms / prev);
-    std::printf("%8d %14.3f %10s %14.2f\n", n, ms, ratio, us / n);
-    prev = ms;
+    bench::PrintScalingRow(n, us, prev);
   }
   return 0;
 }

@@ -52,12 +52,7 @@ int main() {
     CMyShopManager* shop = nullptr;
     const double us = bench::Measure(
         3, [&] { shop = Shop(n); }, [&] { shop->ShowPackageDetailList(); });
-    const double ms = us / 1000;
-    if (prev > 0)
-      std::printf("%10d %14.3f %10.2f %14.2f\n", n, ms, ms / prev, us / n);
-    else
-      std::printf("%10d %14.3f %10s %14.2f\n", n, ms, "-", us / n);
-    prev = ms;
+    bench::PrintScalingRow(n, us, prev);
   }
   return 0;
 }

@@ -105,12 +105,7 @@ int main() {
     CMyShopManager* shop = nullptr;
     const double us = bench::Measure(
         3, [&] { shop = Shop(n); }, [&] { shop->ResourceLoading(); });
-    const double ms = us / 1000;
-    if (prev > 0)
-      std::printf("%10d %14.2f %10.2f %14.2f\n", n, ms, ms / prev, us / n);
-    else
-      std::printf("%10d %14.2f %10s %14.2f\n", n, ms, "-", us / n);
-    prev = ms;
+    bench::PrintScalingRow(n, us, prev);
   }
   return 0;
 }
