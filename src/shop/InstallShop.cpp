@@ -8,6 +8,7 @@
 #include "shop/ShopServices.h"
 #include "shop/answers/ShopBuyAnswers.h"
 #include "shop/answers/ShopDetailAnswers.h"
+#include "shop/answers/ShopFailureAnswers.h"
 #include "shop/answers/ShopListAnswers.h"
 #include "shop/autobait/ClickAutoBaitPenal.h"
 #include "shop/autobait/ClickAutoBaitShop.h"
@@ -278,6 +279,7 @@ void InstallShop() {
   shoplistanswers::Bind();
   shopdetailanswers::Bind();
   shopbuyanswers::Bind();
+  shopfailureanswers::Bind();
   auto shop = std::make_shared<ShopServices>();
   Subsystems::Install<IShop>(shop);
   AskingScreens::Register({eScene::SCENE_SHOP_INFO}, shop);
