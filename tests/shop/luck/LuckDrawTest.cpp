@@ -208,6 +208,7 @@ TEST_F(LuckReveal, EachCaughtBallShowsTheNextPrizeItemsThenSuppliesThenGold) {
     ASSERT_EQ(SentTexts().size(), 1u);
     EXPECT_EQ(SentTexts()[0], R"({"category":"Fnd","req_id":"basic_info","char_id":"c1"})");
   }
+  EXPECT_EQ(Sprite(slot + "ItemCoupon"), "itemicon_gold");
   const LuckTakeTotalData gold = Data().m_LuckTakeTotalItem[4];
   EXPECT_EQ(gold.m_Parts, "-1");
   EXPECT_EQ(gold.m_Grade, "0");
@@ -221,6 +222,18 @@ TEST_F(LuckReveal, EachCaughtBallShowsTheNextPrizeItemsThenSuppliesThenGold) {
   Screen().SetTakeItemPupup(false);
   EXPECT_EQ(so().m_TakeItemIndex, 0) << "past the last prize the index starts again";
   EXPECT_FALSE(Shown("Popup_NewItem/Camera"));
+}
+
+TEST_F(LuckReveal, AnItemSlotShowsTheIconOfItsCategoryOrGold) {
+  GameObject& slot = *At(std::string(kPopup) + "Panel_Item");
+  const std::string p = std::string(kPopup) + "Panel_Item/";
+  LuckDataSetting::SetActiveItemCtg(slot, "4", "icon_float_002");
+  EXPECT_TRUE(ShownSelf(p + "ItemFloat"));
+  EXPECT_EQ(Sprite(p + "ItemFloat"), "icon_float_002");
+  LuckDataSetting::SetActiveItemCtg(slot, "12", "icon_x");
+  EXPECT_FALSE(ShownSelf(p + "ItemFloat"));
+  EXPECT_TRUE(ShownSelf(p + "ItemGoldCash"));
+  EXPECT_EQ(Sprite(p + "ItemGoldCash"), "itemicon_gold");
 }
 
 TEST_F(LuckReveal, StepBackBeforeAnyPrizeShowsNothing) {
