@@ -40,6 +40,7 @@
 #include "shop/list/ShopItemBuyPopup.h"
 #include "shop/list/ShopItemComp.h"
 #include "shop/list/ShopRows.h"
+#include "shop/luck/InstallLuck.h"
 #include "shop/package/ClickPackageItemDetailInfo.h"
 #include "shop/package/ClickPackageItemExit.h"
 #include "shop/package/ClickPackageItemList.h"
@@ -270,6 +271,7 @@ void RegisterShopComponents() {
   RegisterStoreComponents();
   RegisterLevelUpComponents();
   RegisterPackageComponents();
+  RegisterLuckComponents();
 }
 
 void InstallShop() {
