@@ -32,8 +32,7 @@ TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
   EXPECT_NE(std::find(installed.begin(), installed.end(), 7), installed.end());
   IFightingFish& fight = Subsystems::Get<IFightingFish>();
   EXPECT_NE(dynamic_cast<FightSubsystem*>(&fight), nullptr);
-  // One object fills the fight's roles.
-  EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IReel>()), dynamic_cast<FightSubsystem*>(&fight));
+  // One object fills the fight's roles but the reel's, which its scene component fills.
   EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IFightDisplay>()),
             dynamic_cast<FightSubsystem*>(&fight));
   EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IFightSkills>()),
