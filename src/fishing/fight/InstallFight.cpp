@@ -29,6 +29,7 @@
 #include "fishing/fight/results/landingfail/LandingX.h"
 #include "fishing/fight/results/landingfail/Retry.h"
 #include "fishing/fight/results/landingfail/RetryCancel.h"
+#include "fishing/fight/results/landingfail/RetryFailAnswer.h"
 #include "fishing/fight/results/landingfail/RetryObj.h"
 #include "fishing/fight/skills/SkillActBtn.h"
 #include "fishing/fight/skills/SkillObj.h"
@@ -170,6 +171,7 @@ void RegisterFightComponents() {
 }
 
 void InstallFight() {
+  retryfailanswer::Bind();
   RegisterFightComponents();
   Subsystems::InstallLive<IReel>("fishing scene");  // cReel2 binds itself
   auto fight = std::make_shared<FightSubsystem>();
