@@ -1,6 +1,7 @@
 #pragma once
 // The my-info screen with the item upgrades installed, a rod's detail popup open with its
-// synthesis button, sample answers of the synthesis screen and readers of what it shows.
+// synthesis button, sample answers of the synthesis screen and readers of what it and the
+// transcendence screen show.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@
 #include "support/LoopSounds.h"
 #include "upgrade/InstallUpgrade.h"
 #include "upgrade/synth/CSynthPenal.h"
+#include "upgrade/synth/CTransPenal.h"
 #include "upgrade/synth/ClickGoToSynthBtn.h"
 
 namespace synthtest {
@@ -37,6 +39,8 @@ inline const std::string kGains = kInfo + "Panel_Synth_Stat/UIGrid_SynthStat";
 inline const std::string kList = kS + "Panel_Synth_ProbList/UIGrid_Synth";
 inline const std::string kDetail = kS + "Panel_Synth_ItemDetail/";
 inline const std::string kStat = kDetail + "Window Root1/UIPanel (Clipped View)/UIGrid/STAT/";
+inline const std::string kT = "UI/Camera/Anchor/Panel_Trans/";
+inline const std::string kTList = kT + "Panel_Trans_ProbList/UIGrid_Trans";
 inline const std::string kBasicText = "Popup_Basic/Camera/Anchor/popup_a-1/text";
 inline const std::string kGoldLabel = "UI/Camera/Anchor/Panel_userdata/Label_gold";
 
@@ -143,6 +147,10 @@ class SynthTest : public invtest::MyInfoTest {
       CSynthPenal* screen = CSynthPenal::Find();
       return screen ? screen->gameObject()->Child(path.substr(kS.size())) : nullptr;
     }
+    if (path.starts_with(kT)) {
+      CTransPenal* screen = CTransPenal::Find();
+      return screen ? screen->gameObject()->Child(path.substr(kT.size())) : nullptr;
+    }
     return testenv::At(path);
   }
   static bool ShownSelf(const std::string& path) {
@@ -173,9 +181,9 @@ class SynthTest : public invtest::MyInfoTest {
     Press(*h);
   }
   /// The list's blocks' names in order.
-  static std::vector<std::string> Blocks() {
+  static std::vector<std::string> Blocks(const std::string& list = kList) {
     std::vector<std::string> names;
-    if (engine::GameObject* grid = At(kList))
+    if (engine::GameObject* grid = At(list))
       for (engine::GameObject* b : grid->children()) names.push_back(b->name());
     return names;
   }

@@ -1,6 +1,6 @@
-// The synthesis screen's material list, sorted and rebuilt per answer and per sort click: one
-// sort plus rebuild over 20, 200 and 2,000 materials on the screen made from its template.
-// Targets: n log n, 200 materials under 10 ms.
+// The material list of the synthesis and transcendence screens, sorted and rebuilt per answer and
+// per sort click: one sort plus rebuild over 20, 200 and 2,000 materials on each screen made from
+// its template. Targets: n log n, 200 materials under 10 ms.
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,19 +12,14 @@
 #include "platform/Runtime.h"
 #include "platform/Scenes.h"
 #include "upgrade/synth/CSynthPenal.h"
+#include "upgrade/synth/CTransPenal.h"
 
 namespace {
 
 constexpr int kSizes[] = {20, 200, 2000};
 
-// The screen with `n` materials of mixed levels, grades and parts.
-CSynthPenal* Screen(int n) {
-  engine::Runtime::Reset();
-  engine::GameObject* anchor = engine::GameObject::Create("UI");
-  engine::GameObject* made =
-      engine::Instantiate(engine::LoadTemplate("2D/Prefebs/Panel_Synth"), anchor, "Panel_Synth");
-  auto* screen = made ? made->GetComponent<CSynthPenal>() : nullptr;
-  if (!screen) return nullptr;
+// `n` materials of mixed levels, grades and parts.
+nlohmann::json Materials(int n) {
   nlohmann::json probs = nlohmann::json::array();
   for (int i = 0; i < n; ++i) {
     const std::string seq = std::to_string(10000 + i);
@@ -33,28 +28,40 @@ CSynthPenal* Screen(int n) {
                      {"item_nm", ""},
                      {"item_grade", std::to_string(i % 4)},
                      {"succ_prob", "0.25"},
+                     {"big_succ_prob", "0.05"},
                      {"synth_lvl", std::to_string(i % 5)},
                      {"enchant_lvl", std::to_string(i % 3)},
                      {"req_lvl", std::to_string((i * 7919) % 60)}});
   }
-  screen->synthJson = {{"synth_info", nlohmann::json::object()}, {"synth_prob", probs}};
+  return probs;
+}
+
+// The screen made from `resource` with `n` materials in its information answer.
+template <class Penal>
+Penal* Screen(int n, const char* resource, const char* name, nlohmann::json Penal::*answer,
+              const char* infoKey, const char* probKey) {
+  engine::Runtime::Reset();
+  engine::GameObject* anchor = engine::GameObject::Create("UI");
+  engine::GameObject* made = engine::Instantiate(engine::LoadTemplate(resource), anchor, name);
+  auto* screen = made ? made->GetComponent<Penal>() : nullptr;
+  if (!screen) return nullptr;
+  const nlohmann::json info = {{"item_grade", "2"}, {"bonus_prob", "0.05"}};
+  screen->*answer = {{infoKey, info}, {probKey, Materials(n)}};
   screen->prodItemSeq = "10001";
   return screen;
 }
 
-}  // namespace
-
-int main() {
-  engine::Log::SetConsoleEnabled(false);
-  InstallClient(9);
-  std::printf("Synthesis material list: sort plus rebuild over n materials (best of 5)\n");
+template <class Penal>
+bool Run(const char* title, const char* resource, const char* name, nlohmann::json Penal::*answer,
+         const char* infoKey, const char* probKey) {
+  std::printf("%s material list: sort plus rebuild over n materials (best of 5)\n", title);
   std::printf("%10s %14s %10s %14s\n", "n", "time (ms)", "ratio", "us per material");
   double prev = 0;
   for (int n : kSizes) {
-    CSynthPenal* screen = Screen(n);
+    Penal* screen = Screen<Penal>(n, resource, name, answer, infoKey, probKey);
     if (!screen) {
       std::printf("the screen template did not load\n");
-      return 1;
+      return false;
     }
     const double us = bench::Measure(
         5,
@@ -64,10 +71,24 @@ int main() {
           screen->isSortUp = !screen->isSortUp;
         },
         [&] {
-          screen->SortSynthProdItem();
+          screen->SortProdItems();
           screen->LoadObject_ProdItemList();
         });
     bench::PrintScalingRow(n, us, prev);
   }
+  return true;
+}
+
+}  // namespace
+
+int main() {
+  engine::Log::SetConsoleEnabled(false);
+  InstallClient(9);
+  if (!Run<CSynthPenal>("Synthesis", "2D/Prefebs/Panel_Synth", "Panel_Synth", &CSynthPenal::synthJson,
+                        "synth_info", "synth_prob"))
+    return 1;
+  if (!Run<CTransPenal>("Transcendence", "2D/Prefebs/Panel_Trans", "Panel_Trans", &CTransPenal::infoJson,
+                        "trans_info", "trans_prob"))
+    return 1;
   return 0;
 }
