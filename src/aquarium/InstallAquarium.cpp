@@ -28,6 +28,7 @@
 #include "aquarium/scene/ClickNoFullHavest.h"
 #include "aquarium/scene/Clickhavest.h"
 #include "aquarium/scene/ClickhavestAll.h"
+#include "aquarium/scene/CloseAquaFailPopup.h"
 #include "aquarium/scene/ControlAquaGoldEffect.h"
 #include "aquarium/scene/EnterAquarium.h"
 #include "aquarium/scene/FishCrowd.h"
@@ -132,6 +133,7 @@ void RegisterAquariumComponents() {
   ComponentRegistry::Register<ClickAquariumShopClose>("ClickAquariumShopClose")
       .Field("m_PupUpCloseBtn", &ClickAquariumShopClose::m_PupUpCloseBtn);
   ComponentRegistry::Register<ClickAquaBuyBtn>("ClickAquaBuyBtn");
+  ComponentRegistry::Register<CloseAquaFailPopup>("CloseAquaFailPopup");
   ComponentRegistry::Register<SellFishExit>("SellFishExit");
 }
 

@@ -40,6 +40,8 @@ void WaitingFish::Refused(const std::optional<std::string>& requested) {
   Session().AddToAquaFailFish = std::move(seq);
 }
 
+void WaitingFish::PopupClosed() { Session().AddToAquaFail = false; }
+
 void WaitingFish::Kept(bool inAquarium) {
   SharedObject2& so = Session();
   if (inAquarium) so.AddToAquaFail = false;

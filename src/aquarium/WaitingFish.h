@@ -23,6 +23,8 @@ class WaitingFish {
   /// "add_to_aquarium_fail": the fish of the refused request waits. `requested` is the sequence
   /// the settled request carried (none when the answer settled no request of ours).
   static void Refused(const std::optional<std::string>& requested);
+  /// The fishing scene's tank-full popup was closed: the fish still waits, the state is closed.
+  static void PopupClosed();
   /// "add_to_aquarium_ok": the fish has a tank. In the aquarium the tank-full state closes too.
   static void Kept(bool inAquarium);
   /// "sell_fish_ok" for the fish `soldSeq` (none when the answer settled no request). With the

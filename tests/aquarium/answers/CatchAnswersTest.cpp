@@ -333,6 +333,37 @@ TEST_F(CatchAnswersTest, ARefusedKeepStoresTheFishWithOrWithoutThePopup) {
   }
 }
 
+// The tank-full popup's two ways out: closing it leaves the fish waiting with the state closed;
+// its aquarium button leads to the tanks with the state still open, where a sale makes room.
+TEST_F(CatchAnswersTest, TheTankFullPopupClosesTheStateOrLeadsToTheAquarium) {
+  const std::string popup = "Ingame_Popup/Camera/Anchor/Panel/Panel_popup_noaqua";
+  struct Case {
+    const char* button;
+    const char* component;
+    WaitingFish::State after;
+    const char* nextScene;
+  };
+  const std::vector<Case> cases = {
+      {"ButtonOk", "CloseAquaFailPopup", WaitingFish::State::Pending, ""},
+      {"ButtonAquarium", "MoveAquariumBtn_Ingame", WaitingFish::State::TankFull, "Scene_Aquarium"},
+  };
+  so().m_IsTutorial = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    so().NextScene.clear();
+    Subsystems::Get<IAquarium>().SendFishToAquarium();
+    analyzer->Dispatch(R"({"res_id":"add_to_aquarium_fail"})");
+    ASSERT_EQ(WaitingFish::Current(), WaitingFish::State::TankFull);
+    engine::Runtime::Get().StepSeconds(1);
+    auto* button = dynamic_cast<ButtonManager*>(At(popup + "/" + c.button)->GetComponentByName(c.component));
+    ASSERT_NE(button, nullptr);
+    button->OnClick();
+    EXPECT_EQ(WaitingFish::Current(), c.after);
+    EXPECT_EQ(WaitingFish::Seq(), "7001");
+    EXPECT_EQ(so().NextScene, c.nextScene);
+  }
+}
+
 // The refused catch sold with the result's own sell button is the waiting fish itself: it is not
 // sent to the aquarium again.
 TEST_F(CatchAnswersTest, SellingTheRefusedCatchEndsTheTankFullState) {
