@@ -131,7 +131,7 @@ class SharedObject2 {
   std::shared_ptr<LoadingFish> g_LoadingFish;
   ResourceManagementScheme resourceManagement = ResourceManagementScheme::RESOURCES;
 
-  // Rows of the animation list table (owner: data).
+  // The animation list, filled by its table loader (owner: data).
   std::vector<std::shared_ptr<AniInfo>> AnimationList;  ///< rows of the animation list table
 
   // Entering the fishing scene and its camera (owner: fishing/session).
