@@ -44,6 +44,7 @@
 #include "character/wearing/ExitButton.h"
 #include "character/wearing/InvenItemEquip.h"
 #include "character/wearing/ItemEquipReplies.h"
+#include "character/wearing/UnequipAnswer.h"
 #include "character/wearing/WearEquip.h"
 #include "character/wearing/WearRequestFlags.h"
 #include "character/worn/EquipReplies.h"
@@ -170,6 +171,7 @@ void InstallCharacter() {
                       [](const PacketReply& r) { wearflags::Refused(RequestOf(r.res_id)); });
   DispatchTable::Bind("RecvAllRepairItem",
                       [](const PacketReply& r) { RecvAllRepairItem(r.Str("repair_cost")); });
+  unequipanswer::Bind();
 }
 
 void ResetCharacterState() {

@@ -5,14 +5,15 @@
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/Subsystems.h"
 #include "inventory/InventorySubsystem.h"
-#include "inventory/detail/CCosDetailInfo.h"
-#include "inventory/detail/CEquipDetailInfo.h"
-#include "inventory/detail/CSkillDetailInfo.h"
-#include "inventory/detail/CUseDetailInfo.h"
+#include "inventory/answers/MyItemAnswers.h"
 #include "inventory/controllers/cCostumeEquip.h"
 #include "inventory/controllers/cFishingEquip.h"
 #include "inventory/controllers/cSkillEquip.h"
 #include "inventory/controllers/cUseEquip.h"
+#include "inventory/detail/CCosDetailInfo.h"
+#include "inventory/detail/CEquipDetailInfo.h"
+#include "inventory/detail/CSkillDetailInfo.h"
+#include "inventory/detail/CUseDetailInfo.h"
 #include "inventory/grid/CPrefabInfo.h"
 #include "inventory/ingame/InGameListItem.h"
 #include "inventory/ingame/SelectInventoryItem.h"
@@ -228,6 +229,7 @@ void RegisterInventoryComponents() {
 
 void InstallInventory() {
   RegisterInventoryComponents();
+  myitemanswers::Bind();
   auto inventory = std::make_shared<InventorySubsystem>();
   Subsystems::Install<IMyInfoScreen>(inventory);
   Subsystems::Install<IMyItemReplies>(inventory);

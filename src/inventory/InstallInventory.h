@@ -1,7 +1,8 @@
 #pragma once
-// Installs subsystem 8: its scene components, its five role interfaces and its screen. It owns
-// no dispatch row: the answers reach it through those roles and the screen registry from the
-// connection and character layers. Called by the composition root.
+// Installs subsystem 8: its scene components, its five role interfaces, its screen and the
+// answers to the my-info screen's sale, slot purchase and repair. The other answers reach it
+// through those roles and the screen registry from the character layer. Called by the
+// composition root.
 void InstallInventory();
 /// Registers subsystem 8's scene components (once), so that scene files naming them load.
 void RegisterInventoryComponents();

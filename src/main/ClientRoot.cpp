@@ -21,6 +21,7 @@
 #include "platform/Log.h"
 #include "progress/InstallProgress.h"
 #include "shop/InstallShop.h"
+#include "social/InstallSocial.h"
 #include "upgrade/InstallUpgrade.h"
 
 namespace {
@@ -38,6 +39,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {9, InstallUpgrade, ResetUpgradeState, true},
     {10, InstallShop, ResetShopState, true},
     {11, InstallAquarium, ResetAquariumState, true},
+    {12, InstallSocial, ResetSocialState, true},
     {13, InstallProgress, ResetProgressState, true},
 };
 

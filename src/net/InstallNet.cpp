@@ -5,7 +5,6 @@
 #include "net/dispatch/NetworkErrPopup.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "net/replies/DispatcherReactions.h"
-#include "net/replies/InlineReplies.h"
 #include "net/transport/NetworkManager.h"
 #include "net/web/WebNet.h"
 #include "platform/ComponentRegistry.h"
@@ -19,7 +18,6 @@ void InstallNet() {
     engine::ComponentRegistry::Register<NetworkErrPopup>("NetworkErrPopup");
   }
   DispatcherReactions::Bind();
-  BindInlineReplies();
   engine::Driver::SetAnswerWait(AwaitsAnswer);
 }
 

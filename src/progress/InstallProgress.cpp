@@ -4,6 +4,7 @@
 
 #include "core/interfaces/Subsystems.h"
 #include "platform/ComponentRegistry.h"
+#include "progress/collection/CollectionAnswers.h"
 #include "progress/quest/Quest.h"
 #include "progress/quest/QuestAnswers.h"
 #include "progress/quest/QuestComp.h"
@@ -12,6 +13,7 @@
 #include "progress/quest/RewardPopups.h"
 #include "progress/tutorial/ClickTutorialNext.h"
 #include "progress/tutorial/TutorialAnswers.h"
+#include "progress/tutorial/TutorialItemAnswers.h"
 #include "progress/tutorial/TutorialSubsystem.h"
 #include "progress/tutorial/guides/Active_guide_casting2.h"
 #include "progress/tutorial/guides/CastingGuide2.h"
@@ -24,6 +26,8 @@
 void InstallProgress() {
   questanswers::Bind();
   tutorialanswers::Bind();
+  tutorialitemanswers::Bind();
+  collectionanswers::Bind();
   Subsystems::Install<IQuests>(std::make_shared<QuestSubsystem>());
   Subsystems::Install<IRewards>(std::make_shared<RewardPopups>());
   Subsystems::Install<ITutorial>(std::make_shared<TutorialSubsystem>());

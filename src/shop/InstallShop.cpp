@@ -8,6 +8,7 @@
 #include "shop/ShopServices.h"
 #include "shop/answers/ShopBuyAnswers.h"
 #include "shop/answers/ShopDetailAnswers.h"
+#include "shop/answers/ShopFailureAnswers.h"
 #include "shop/answers/ShopListAnswers.h"
 #include "shop/autobait/ClickAutoBaitPenal.h"
 #include "shop/autobait/ClickAutoBaitShop.h"
@@ -39,6 +40,7 @@
 #include "shop/list/ShopItemBuyPopup.h"
 #include "shop/list/ShopItemComp.h"
 #include "shop/list/ShopRows.h"
+#include "shop/luck/InstallLuck.h"
 #include "shop/package/ClickPackageItemDetailInfo.h"
 #include "shop/package/ClickPackageItemExit.h"
 #include "shop/package/ClickPackageItemList.h"
@@ -269,6 +271,7 @@ void RegisterShopComponents() {
   RegisterStoreComponents();
   RegisterLevelUpComponents();
   RegisterPackageComponents();
+  RegisterLuckComponents();
 }
 
 void InstallShop() {
@@ -276,6 +279,7 @@ void InstallShop() {
   shoplistanswers::Bind();
   shopdetailanswers::Bind();
   shopbuyanswers::Bind();
+  shopfailureanswers::Bind();
   auto shop = std::make_shared<ShopServices>();
   Subsystems::Install<IShop>(shop);
   AskingScreens::Register({eScene::SCENE_SHOP_INFO}, shop);

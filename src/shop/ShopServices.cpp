@@ -1,23 +1,21 @@
 #include "shop/ShopServices.h"
 
 #include "core/ui/SceneLookup.h"
+#include "shop/luck/LuckDataSetting.h"
+#include "shop/luck/LuckPackets.h"
 #include "shop/requests/ShopPackets.h"
 #include "shop/scene/CMyShopManager.h"
 #include "shop/store/IAPManager.h"
 #include "shop/store/StorePackets.h"
 
-namespace {
-
-IShop& NotBuilt() { return IShop::StandIn(); }
-
-}  // namespace
-
 void ShopServices::SendTreasureOpen(const std::string& fishingSeq) {
-  NotBuilt().SendTreasureOpen(fishingSeq);
+  LuckPackets::SendTreasureOpen(fishingSeq);
 }
 void ShopServices::SendLevShop() { ShopPackets::SendLevShop(); }
 void ShopServices::SendDirectBuyInfo(const std::string& store) { StorePackets::SendDirectBuyInfo(store); }
-void ShopServices::SetUserInfoData() { NotBuilt().SetUserInfoData(); }
+void ShopServices::SetUserInfoData() {
+  if (LuckDataSetting* luck = LuckDataSetting::Find()) luck->SetUserInfoData();
+}
 void ShopServices::SetEquipPenal() {
   if (CMyShopManager* shop = CMyShopManager::Find()) shop->SetEquipPenal();
 }

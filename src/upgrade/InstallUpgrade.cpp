@@ -18,10 +18,16 @@
 #include "upgrade/growth/ClickItemGrowInfoBtn.h"
 #include "upgrade/growth/ClickNextTabMaxTab.h"
 #include "upgrade/growth/GrowthReplies.h"
+#include "upgrade/synth/CSynthPenal.h"
+#include "upgrade/synth/ClickGoToSynthBtn.h"
+#include "upgrade/synth/SynthReplies.h"
+#include "upgrade/synth/SynthScreen.h"
+#include "upgrade/synth/SynthScreenButton.h"
 
 void InstallUpgrade() {
   growthreplies::Bind();
   enchantreplies::Bind();
+  synthreplies::Bind();
   Subsystems::Install<IUpgrade>(std::make_shared<UpgradeServices>());
 }
 
@@ -55,10 +61,21 @@ void RegisterUpgradeComponents() {
   ComponentRegistry::Register<ClickSkillEnchant>("ClickSkillEnchant")
       .Field("m_PopUpEnchant", &ClickSkillEnchant::m_PopUpEnchant)
       .Field("m_PopUpEnchantSuccess", &ClickSkillEnchant::m_PopUpEnchantSuccess);
+  ComponentRegistry::Register<CSynthPenal>("CSynthPenal");
+  ComponentRegistry::Register<ClickGoToSynthBtn>("ClickGoToSynthBtn");
+  ComponentRegistry::Register<ClickSynthStartBtn>("ClickSynthStartBtn");
+  ComponentRegistry::Register<ClickSynthSortBtn>("ClickSynthSortBtn");
+  ComponentRegistry::Register<ClickSynthExitBtn>("ClickSynthExitBtn");
+  ComponentRegistry::Register<ClickSynthPopupOk>("ClickSynthPopupOk");
+  ComponentRegistry::Register<ClickSynthDetailExitBtn>("ClickSynthDetailExitBtn");
+  ComponentRegistry::Register<ClickSynthProdSelectBtn>("ClickSynthProdSelectBtn");
+  ComponentRegistry::Register<ClickSynthProdDetailBtn>("ClickSynthProdDetailBtn");
 }
 
 void ResetUpgradeState() {
   SharedObject2& so = *SharedObject2::GetInstance();
   so.g_NextGrowItemData.reset();
   so.g_MaxGrowItemData.reset();
+  so.synthState = 0;
+  SynthScreen::ResetForTests();
 }

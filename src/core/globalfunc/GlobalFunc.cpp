@@ -13,6 +13,7 @@
 #include "core/popups/PopupBasic.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/NewItemPenalData.h"
+#include "core/ui/SceneLookup.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 #include "platform/UIWidgets.h"
@@ -250,6 +251,14 @@ void GlobalFunc::LocalLanguagePopup(const std::string& number) {
   }
   camera->SetActive(true);
   label->text = Numbered(number);
+}
+
+void GlobalFunc::ShowAskExchange(const std::string& number, const std::string& popupType) {
+  GameObject* camera = scenelookup::Required("Popup_Ask_Exchange", "Camera");
+  if (!camera) return;
+  camera->SetActive(true);
+  scenelookup::SetLabel(*camera, "Anchor/Panel_popupBuy1/LabelQuestion", Numbered(number));
+  SharedObject2::GetInstance()->g_CurPopupType = popupType;
 }
 
 void GlobalFunc::MaskOnOff(bool flag) {

@@ -38,6 +38,9 @@ class GlobalFunc {
   static std::string InventoryCategoryName(const std::string& ctg);
   /// Shows the basic popup with numbered text `number`, hiding the second basic popup first.
   static void LocalLanguagePopup(const std::string& number);
+  /// The exchange question for a currency that runs short: numbered text `number` in its question,
+  /// and `popupType` ("Gold", "Cash" or "Coupon") remembered for its OK.
+  static void ShowAskExchange(const std::string& number, const std::string& popupType);
   /// Shows or hides the fishing scene's background mask; nothing in other scenes.
   static void MaskOnOff(bool flag);
   /// Reloads the worn hair, upper and pants parts on the character after a costume preview.

@@ -3,6 +3,8 @@
 // Filled by subsystem 4; changed only by it.
 #include <string>
 
+#include "core/interfaces/Subsystems.h"
+
 class IAssetLoading {
  public:
   static constexpr const char* kName = "IAssetLoading";
@@ -12,9 +14,11 @@ class IAssetLoading {
   /// Asks the asset loader on "SceneManager" to load `fileName` of the category `functionCtg`
   /// ("Xml", "Stageground", ...). Nothing when unavailable.
   virtual void SetCoroutineFuntion(const std::string& functionCtg, const std::string& fileName, int mapIndex,
-                                   int catchcount) = 0;
+                                   int catchcount) {
+    Subsystems::Skipped(this, "IAssetLoading.SetCoroutineFuntion", functionCtg, fileName, mapIndex,
+                        catchcount);
+  }
 
-  /// What an empty slot answers while subsystem 4 is not installed: logs each operation once
-  /// and returns its default.
-  static IAssetLoading& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static IAssetLoading& StandIn() { return Subsystems::StandIn<IAssetLoading>(); }
 };

@@ -3,6 +3,8 @@
 // Filled by subsystem 6; changed only by it.
 #include <string>
 
+#include "core/interfaces/Subsystems.h"
+
 class ICasting {
  public:
   static constexpr const char* kName = "ICasting";
@@ -10,17 +12,18 @@ class ICasting {
   virtual ~ICasting() = default;
 
   /// Plays the cast whose answer has arrived. Nothing when unavailable.
-  virtual void SetCastingEffect() = 0;
+  virtual void SetCastingEffect() { Subsystems::Skipped(this, "ICasting.SetCastingEffect"); }
   /// Sets up the reel's tension for the fight that may follow. Nothing when unavailable.
-  virtual void SetStartTension() = 0;
+  virtual void SetStartTension() { Subsystems::Skipped(this, "ICasting.SetStartTension"); }
   /// Starts the cast again after an inventory check found room. Nothing when unavailable.
-  virtual void StartCasting() = 0;
+  virtual void StartCasting() { Subsystems::Skipped(this, "ICasting.StartCasting"); }
   /// Ends a cast that cannot go on (the fishing scene's CatchFail). Nothing when unavailable.
-  virtual void CatchFail() = 0;
+  virtual void CatchFail() { Subsystems::Skipped(this, "ICasting.CatchFail"); }
   /// Sells the landed fish `fishSeq`. Nothing when unavailable.
-  virtual void SendSellFish(const std::string& fishSeq) = 0;
+  virtual void SendSellFish(const std::string& fishSeq) {
+    Subsystems::Skipped(this, "ICasting.SendSellFish", fishSeq);
+  }
 
-  /// What an empty slot answers while subsystem 6 is not installed: logs each operation once
-  /// and returns its default.
-  static ICasting& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static ICasting& StandIn() { return Subsystems::StandIn<ICasting>(); }
 };

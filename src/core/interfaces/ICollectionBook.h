@@ -3,6 +3,7 @@
 // Filled by subsystem 13; changed only by it.
 #include <string>
 
+#include "core/interfaces/Subsystems.h"
 #include "platform/GameObject.h"
 
 class ICollectionBook {
@@ -12,22 +13,29 @@ class ICollectionBook {
   virtual ~ICollectionBook() = default;
 
   /// Asks for the collection book's list. Nothing when unavailable.
-  virtual void SendIndexBook() = 0;
+  virtual void SendIndexBook() { Subsystems::Skipped(this, "ICollectionBook.SendIndexBook"); }
   /// Plays the swimming clip of every fish shown in the collection book. Nothing when unavailable.
-  virtual void PlayAnimationIndexBookFish() = 0;
+  virtual void PlayAnimationIndexBookFish() {
+    Subsystems::Skipped(this, "ICollectionBook.PlayAnimationIndexBookFish");
+  }
   /// Places a loaded fish in cell `index` of the collection book ("IndexBookSetFish"). Nothing
   /// when unavailable.
   virtual void SetIndexBookFish(engine::GameObject& fish, int index, const std::string& fileName,
-                                const std::string& collected, const std::string& fishID) = 0;
+                                const std::string& collected, const std::string& fishID) {
+    Subsystems::Skipped(this, "ICollectionBook.SetIndexBookFish", fish, index, fileName, collected, fishID);
+  }
   /// Places a loaded fish in the collection book's detail view. Nothing when unavailable.
-  virtual void SetIndexBookDetailFish(const std::string& fileName, engine::GameObject& fish) = 0;
+  virtual void SetIndexBookDetailFish(const std::string& fileName, engine::GameObject& fish) {
+    Subsystems::Skipped(this, "ICollectionBook.SetIndexBookDetailFish", fileName, fish);
+  }
 
   /// Makes `cell` of the stage-select screen's collection popup show the details of fish `fishID`
   /// (collected "Y" or "N") when pressed. Nothing when unavailable.
   virtual void AddIndexFishComp(engine::GameObject& cell, const std::string& fishID,
-                                const std::string& collected) = 0;
+                                const std::string& collected) {
+    Subsystems::Skipped(this, "ICollectionBook.AddIndexFishComp", cell, fishID, collected);
+  }
 
-  /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
-  /// and returns its default.
-  static ICollectionBook& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static ICollectionBook& StandIn() { return Subsystems::StandIn<ICollectionBook>(); }
 };

@@ -2,6 +2,8 @@
 // What the lower layers may ask of the three fight skills ("SkillObj") and their buttons.
 // Filled by subsystem 7; changed only by it.
 
+#include "core/interfaces/Subsystems.h"
+
 class IFightSkills {
  public:
   static constexpr const char* kName = "IFightSkills";
@@ -9,20 +11,22 @@ class IFightSkills {
   virtual ~IFightSkills() = default;
 
   /// Ends the skills' cool-downs at a fight's start. Nothing when unavailable.
-  virtual void ResetSkillCoolTime() = 0;
+  virtual void ResetSkillCoolTime() { Subsystems::Skipped(this, "IFightSkills.ResetSkillCoolTime"); }
   /// Zeroes the skills' cool-downs at a fight's end. Nothing when unavailable.
-  virtual void SetSkillCoolTime() = 0;
+  virtual void SetSkillCoolTime() { Subsystems::Skipped(this, "IFightSkills.SetSkillCoolTime"); }
   /// Shows the skill buttons' charge effects. Nothing when unavailable.
-  virtual void OnSkillChargeEffect() = 0;
+  virtual void OnSkillChargeEffect() { Subsystems::Skipped(this, "IFightSkills.OnSkillChargeEffect"); }
   /// Stops the three skills and re-arms their animation check. Nothing when unavailable.
-  virtual void EndSkills() = 0;
+  virtual void EndSkills() { Subsystems::Skipped(this, "IFightSkills.EndSkills"); }
   /// Hides the three skill touch hints. Nothing when unavailable.
-  virtual void HideSkillTouchUI() = 0;
+  virtual void HideSkillTouchUI() { Subsystems::Skipped(this, "IFightSkills.HideSkillTouchUI"); }
   /// Per frame: ends a skill effect whose time is up. Nothing when unavailable.
-  virtual void CheckSkillEffectTime() = 0;
+  virtual void CheckSkillEffectTime() { Subsystems::Skipped(this, "IFightSkills.CheckSkillEffectTime"); }
   /// Shows or hides the three skill buttons. Nothing when unavailable.
-  virtual void ShowSkillButtons(bool shown) = 0;
+  virtual void ShowSkillButtons(bool shown) {
+    Subsystems::Skipped(this, "IFightSkills.ShowSkillButtons", shown);
+  }
 
-  /// What an empty slot answers: logs each operation once and returns its default.
-  static IFightSkills& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static IFightSkills& StandIn() { return Subsystems::StandIn<IFightSkills>(); }
 };

@@ -3,6 +3,8 @@
 // Filled by subsystem 6; changed only by it.
 #include <string>
 
+#include "core/interfaces/Subsystems.h"
+
 class IFishingPopups {
  public:
   static constexpr const char* kName = "IFishingPopups";
@@ -10,22 +12,29 @@ class IFishingPopups {
   virtual ~IFishingPopups() = default;
 
   /// Closes the fishing scene's popup of that kind ("SupplyEmpty", "ExtandInven"). Nothing when unavailable.
-  virtual void CloseFishPopup(const std::string& popUpType) = 0;
+  virtual void CloseFishPopup(const std::string& popUpType) {
+    Subsystems::Skipped(this, "IFishingPopups.CloseFishPopup", popUpType);
+  }
   /// Opens the fishing scene's popup of that kind ("SupplyEmpty", "NoLastSupplyItem", ...); the scene
   /// itself keeps it shut during a tutorial. Nothing when unavailable.
-  virtual void ShowFishPopup(const std::string& popUpType) = 0;
+  virtual void ShowFishPopup(const std::string& popUpType) {
+    Subsystems::Skipped(this, "IFishingPopups.ShowFishPopup", popUpType);
+  }
   /// Fills the quick-supply offer ("Panel_popup_nobait"): two texts, the item's name, the currency
   /// icon and the price. Nothing when unavailable.
   virtual void SetSupplyPupupData(const std::string& text1, const std::string& text2,
                                   const std::string& itemName, const std::string& itemIcon,
-                                  const std::string& price) = 0;
+                                  const std::string& price) {
+    Subsystems::Skipped(this, "IFishingPopups.SetSupplyPupupData", text1, text2, itemName, itemIcon, price);
+  }
   /// Fills the popup for a used-up supply with nothing to offer ("Panel_popup_nobait2"). Nothing when
   /// unavailable.
-  virtual void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) = 0;
+  virtual void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) {
+    Subsystems::Skipped(this, "IFishingPopups.SetNoLastSupplyItem", text1, text2);
+  }
   /// Shows the fishing scene's repair popup object. Nothing when unavailable.
-  virtual void ShowRepairPopup() = 0;
+  virtual void ShowRepairPopup() { Subsystems::Skipped(this, "IFishingPopups.ShowRepairPopup"); }
 
-  /// What an empty slot answers while subsystem 6 is not installed: logs each operation once
-  /// and returns its default.
-  static IFishingPopups& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static IFishingPopups& StandIn() { return Subsystems::StandIn<IFishingPopups>(); }
 };

@@ -4,6 +4,8 @@
 // Filled by subsystem 6; changed only by it.
 #include <string>
 
+#include "core/interfaces/Subsystems.h"
+
 class IFishingScene {
  public:
   static constexpr const char* kName = "IFishingScene";
@@ -12,25 +14,30 @@ class IFishingScene {
 
   /// Redraws the fishing scene's worn-kit display from the holders (`autoBtnCheck`: also the auto
   /// button). Nothing when unavailable.
-  virtual void SetInventory(bool autoBtnCheck) = 0;
+  virtual void SetInventory(bool autoBtnCheck) {
+    Subsystems::Skipped(this, "IFishingScene.SetInventory", autoBtnCheck);
+  }
   /// Resets the auto-fishing panel after a supply report during auto fishing. Nothing when unavailable.
-  virtual void ResetAutoFishingUI() = 0;
+  virtual void ResetAutoFishingUI() { Subsystems::Skipped(this, "IFishingScene.ResetAutoFishingUI"); }
   /// The release screen is up: auto fishing stands still and its release button shows. Nothing
   /// when unavailable.
-  virtual void ReleaseAutoBtn() = 0;
+  virtual void ReleaseAutoBtn() { Subsystems::Skipped(this, "IFishingScene.ReleaseAutoBtn"); }
   /// Resets the fishing scene's objects and display. Nothing when unavailable.
-  virtual void ResetIngame() = 0;
+  virtual void ResetIngame() { Subsystems::Skipped(this, "IFishingScene.ResetIngame"); }
   /// Fills the fishing scene's quest buttons. Nothing when unavailable.
-  virtual void SetQuestIcon() = 0;
+  virtual void SetQuestIcon() { Subsystems::Skipped(this, "IFishingScene.SetQuestIcon"); }
   /// Checks whether the next quest has opened. Nothing when unavailable.
-  virtual void CheckNextQuest() = 0;
+  virtual void CheckNextQuest() { Subsystems::Skipped(this, "IFishingScene.CheckNextQuest"); }
   /// Ends tutorial `tutorialIndex` in the fishing scene ("4" only). Nothing when unavailable.
-  virtual void StopTutorial(const std::string& tutorialIndex) = 0;
+  virtual void StopTutorial(const std::string& tutorialIndex) {
+    Subsystems::Skipped(this, "IFishingScene.StopTutorial", tutorialIndex);
+  }
   /// Writes the three fight-skill levels on the fishing scene's labels. Nothing when unavailable.
   virtual void SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
-                           const std::string& lefRigSkillLev) = 0;
+                           const std::string& lefRigSkillLev) {
+    Subsystems::Skipped(this, "IFishingScene.SetSkillLev", upSkillLev, downSkillLev, lefRigSkillLev);
+  }
 
-  /// What an empty slot answers while subsystem 6 is not installed: logs each operation once
-  /// and returns its default.
-  static IFishingScene& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static IFishingScene& StandIn() { return Subsystems::StandIn<IFishingScene>(); }
 };

@@ -3,6 +3,7 @@
 // Filled by subsystem 6; changed only by it.
 #include <string>
 
+#include "core/interfaces/Subsystems.h"
 #include "core/records/eIngameState.h"
 
 class IFishingState {
@@ -12,29 +13,50 @@ class IFishingState {
   virtual ~IFishingState() = default;
 
   /// The fishing scene's phase; eIngameState_Ready when unavailable.
-  virtual eIngameState GameState() = 0;
+  virtual eIngameState GameState() {
+    Subsystems::Skipped(this, "IFishingState.GameState");
+    return eIngameState::eIngameState_Ready;
+  }
   /// Sets the fishing stage's phase. Nothing when unavailable.
-  virtual void SetGameState(eIngameState state) = 0;
+  virtual void SetGameState(eIngameState state) {
+    Subsystems::Skipped(this, "IFishingState.SetGameState", state);
+  }
   /// Whether the character waits for a cast and may be touched; false when unavailable.
-  virtual bool IsCharacterIdleTouch() = 0;
+  virtual bool IsCharacterIdleTouch() {
+    Subsystems::Skipped(this, "IFishingState.IsCharacterIdleTouch");
+    return false;
+  }
   /// Whether a landing is under way; false when unavailable.
-  virtual bool IsStartLanding() = 0;
+  virtual bool IsStartLanding() {
+    Subsystems::Skipped(this, "IFishingState.IsStartLanding");
+    return false;
+  }
   /// Whether the request-side fishing step (SharedObject2::g_CheckFishingState) is the step
   /// numbered `fishingStateValue` (4: the fight); false when unavailable.
-  virtual bool CheckFishingStageByStateValue(int fishingStateValue) = 0;
+  virtual bool CheckFishingStageByStateValue(int fishingStateValue) {
+    Subsystems::Skipped(this, "IFishingState.CheckFishingStageByStateValue", fishingStateValue);
+    return false;
+  }
   /// The fishing scene's share of the network-error clean-up during automatic fishing; false when the
   /// stage asks for nothing more, and when unavailable.
-  virtual bool NetErrorStageReset() = 0;
+  virtual bool NetErrorStageReset() {
+    Subsystems::Skipped(this, "IFishingState.NetErrorStageReset");
+    return false;
+  }
   /// Sets the request-side fishing state (a FishingStateValue). Nothing when unavailable.
-  virtual void SetCurrFishingState(int fishingStateValue) = 0;
+  virtual void SetCurrFishingState(int fishingStateValue) {
+    Subsystems::Skipped(this, "IFishingState.SetCurrFishingState", fishingStateValue);
+  }
   /// The fishing round's phase that the answers moving the round are matched against: the name of
   /// the request-side fishing step ("FISHING_CASTING", ...); "" when unavailable.
-  virtual std::string RoundPhase() = 0;
+  virtual std::string RoundPhase() {
+    Subsystems::Skipped(this, "IFishingState.RoundPhase");
+    return {};
+  }
   /// Stops the automatic recast that follows a finished round; nothing is sent. Nothing when
   /// unavailable.
-  virtual void StopAutoFishingRestart() = 0;
+  virtual void StopAutoFishingRestart() { Subsystems::Skipped(this, "IFishingState.StopAutoFishingRestart"); }
 
-  /// What an empty slot answers while subsystem 6 is not installed: logs each operation once
-  /// and returns its default.
-  static IFishingState& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static IFishingState& StandIn() { return Subsystems::StandIn<IFishingState>(); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What the lower layers may ask of the inventory grid: its cells.
 // Filled by subsystem 8; changed only by it.
+#include "core/interfaces/Subsystems.h"
 #include "core/records/InventorySlots.h"
 
 class IInventoryGrid {
@@ -10,13 +11,16 @@ class IInventoryGrid {
   virtual ~IInventoryGrid() = default;
 
   /// Rebuilds the my-info item grid from the owned items. Nothing when unavailable.
-  virtual void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) = 0;
+  virtual void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
+    Subsystems::Skipped(this, "IInventoryGrid.CreateItemPenal", emptySlot, nextSlot);
+  }
   /// Rebuilds the my-info supply grid from the owned supplies. Nothing when unavailable.
-  virtual void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) = 0;
+  virtual void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
+    Subsystems::Skipped(this, "IInventoryGrid.CreateSupplyItem", emptySlot, nextSlot);
+  }
   /// Rebuilds the my-info coupon grid. Nothing when unavailable.
-  virtual void CreateCuponItem() = 0;
+  virtual void CreateCuponItem() { Subsystems::Skipped(this, "IInventoryGrid.CreateCuponItem"); }
 
-  /// What an empty slot answers while subsystem 8 is not installed: logs each operation once
-  /// and returns its default.
-  static IInventoryGrid& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static IInventoryGrid& StandIn() { return Subsystems::StandIn<IInventoryGrid>(); }
 };

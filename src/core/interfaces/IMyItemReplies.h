@@ -3,6 +3,8 @@
 // inventory purchase and repair.
 // Filled by subsystem 8; changed only by it.
 
+#include "core/interfaces/Subsystems.h"
+
 class IMyItemReplies {
  public:
   static constexpr const char* kName = "IMyItemReplies";
@@ -10,13 +12,12 @@ class IMyItemReplies {
   virtual ~IMyItemReplies() = default;
 
   /// The my-info screen's step after an item sale. Nothing when unavailable.
-  virtual void SellMyItem() = 0;
+  virtual void SellMyItem() { Subsystems::Skipped(this, "IMyItemReplies.SellMyItem"); }
   /// The my-info screen's step after an inventory-slot purchase. Nothing when unavailable.
-  virtual void BuyInventory() = 0;
+  virtual void BuyInventory() { Subsystems::Skipped(this, "IMyItemReplies.BuyInventory"); }
   /// The my-info screen's step after a repair. Nothing when unavailable.
-  virtual void RepairOk() = 0;
+  virtual void RepairOk() { Subsystems::Skipped(this, "IMyItemReplies.RepairOk"); }
 
-  /// What an empty slot answers while subsystem 8 is not installed: logs each operation once
-  /// and returns its default.
-  static IMyItemReplies& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static IMyItemReplies& StandIn() { return Subsystems::StandIn<IMyItemReplies>(); }
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/interfaces/Subsystems.h"
 #include "core/records/EnableQuestInfo.h"
 #include "core/records/QuestInfo.h"
 #include "core/records/SubQuestInfo.h"
@@ -18,37 +19,51 @@ class IQuests {
 
   /// Per frame: shows the first queued quest completion when no completion popup is open.
   /// Nothing when unavailable.
-  virtual void CheckCompQuest() = 0;
+  virtual void CheckCompQuest() { Subsystems::Skipped(this, "IQuests.CheckCompQuest"); }
   /// The main quests in progress, in the server's order; empty when unavailable.
-  virtual std::vector<EnableQuestInfo> EnableQuestlist() = 0;
+  virtual std::vector<EnableQuestInfo> EnableQuestlist() {
+    Subsystems::Skipped(this, "IQuests.EnableQuestlist");
+    return {};
+  }
   /// The first main-quest table row of that world, stage and number; none when the table has
   /// none, and when unavailable.
   virtual std::optional<QuestInfo> GetMainQuestInfo(const std::string& world, const std::string& stage,
-                                                    const std::string& Qnum) = 0;
+                                                    const std::string& Qnum) {
+    Subsystems::Skipped(this, "IQuests.GetMainQuestInfo", world, stage, Qnum);
+    return std::nullopt;
+  }
   /// Reports progress of main quest `questid` ("quest_exec") after storing `scene` in
   /// SharedObject2::SendScene. Nothing when unavailable.
-  virtual void SendQuestExec(eScene scene, int questid, const std::string& region_stage) = 0;
+  virtual void SendQuestExec(eScene scene, int questid, const std::string& region_stage) {
+    Subsystems::Skipped(this, "IQuests.SendQuestExec", scene, questid, region_stage);
+  }
   /// The daily quests in progress, in the server's order; empty when unavailable.
-  virtual std::vector<SubQuestInfo> EnableSubQuestlist() = 0;
+  virtual std::vector<SubQuestInfo> EnableSubQuestlist() {
+    Subsystems::Skipped(this, "IQuests.EnableSubQuestlist");
+    return {};
+  }
   /// Reports progress of daily quest `questSeq` ("quest_exec"). Nothing when unavailable.
-  virtual void SendSubQuestExec(int questSeq, const std::string& region_stage) = 0;
+  virtual void SendSubQuestExec(int questSeq, const std::string& region_stage) {
+    Subsystems::Skipped(this, "IQuests.SendSubQuestExec", questSeq, region_stage);
+  }
 
   // For the fishing scene.
   /// Fills the fishing scene's quest buttons. Nothing when unavailable.
-  virtual void SetQuestIcon() = 0;
+  virtual void SetQuestIcon() { Subsystems::Skipped(this, "IQuests.SetQuestIcon"); }
   /// Per frame: opens the next-quest popup of a newly recorded main quest once it is due. Nothing
   /// when unavailable.
-  virtual void CheckNextQuest() = 0;
+  virtual void CheckNextQuest() { Subsystems::Skipped(this, "IQuests.CheckNextQuest"); }
   /// Slides the fishing scene's quest panel in or out. Nothing when unavailable.
-  virtual void QuestButtonMove() = 0;
+  virtual void QuestButtonMove() { Subsystems::Skipped(this, "IQuests.QuestButtonMove"); }
   /// Opens the quest popup of main quest `world`/`stage`/`num` with its progress. Nothing when
   /// unavailable.
-  virtual void ShowMainQuest(const std::string& world, const std::string& stage, const std::string& num) = 0;
+  virtual void ShowMainQuest(const std::string& world, const std::string& stage, const std::string& num) {
+    Subsystems::Skipped(this, "IQuests.ShowMainQuest", world, stage, num);
+  }
   /// Asks for the quests in progress ("quest_in_progress"); nothing during the tutorial, and when
   /// unavailable.
-  virtual void SendQuestInfo() = 0;
+  virtual void SendQuestInfo() { Subsystems::Skipped(this, "IQuests.SendQuestInfo"); }
 
-  /// What an empty slot answers while subsystem 13 is not installed: logs each operation once
-  /// and returns its default.
-  static IQuests& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static IQuests& StandIn() { return Subsystems::StandIn<IQuests>(); }
 };

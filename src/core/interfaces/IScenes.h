@@ -2,6 +2,7 @@
 // What the lower layers may ask of the scene changes: the move, the main scene's
 // information, the current build index.
 // Filled by subsystem 4; changed only by it.
+#include "core/interfaces/Subsystems.h"
 #include "core/records/eScene.h"
 
 class IScenes {
@@ -12,13 +13,19 @@ class IScenes {
 
   /// Moves to SharedObject2::NextScene, through the loading screen when `loading`. Nothing when
   /// unavailable.
-  virtual void MoveLoadingScene(bool loading) = 0;
+  virtual void MoveLoadingScene(bool loading) {
+    Subsystems::Skipped(this, "IScenes.MoveLoadingScene", loading);
+  }
   /// Asks for the main scene's information on behalf of `scene`. Nothing when unavailable.
-  virtual void SendMainSceneInfo(eScene scene) = 0;
+  virtual void SendMainSceneInfo(eScene scene) {
+    Subsystems::Skipped(this, "IScenes.SendMainSceneInfo", scene);
+  }
   /// Build index of the current scene as the back key recorded it; 0 when unavailable.
-  virtual int CurLevel() = 0;
+  virtual int CurLevel() {
+    Subsystems::Skipped(this, "IScenes.CurLevel");
+    return 0;
+  }
 
-  /// What an empty slot answers while subsystem 4 is not installed: logs each operation once
-  /// and returns its default.
-  static IScenes& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static IScenes& StandIn() { return Subsystems::StandIn<IScenes>(); }
 };

@@ -3,6 +3,8 @@
 // Installed in Subsystems by that subsystem; changed only by it.
 #include <string>
 
+#include "core/interfaces/Subsystems.h"
+
 namespace engine {
 class GameObject;
 }
@@ -15,24 +17,35 @@ class ISocial {
 
   /// On the profile screen's friend data under `friendInfoManager`: back to "not a friend" and its
   /// button. Nothing when unavailable.
-  virtual void ResetFriendship(engine::GameObject& friendInfoManager) = 0;
+  virtual void ResetFriendship(engine::GameObject& friendInfoManager) {
+    Subsystems::Skipped(this, "ISocial.ResetFriendship", friendInfoManager);
+  }
   /// Asks for the note mail. Nothing when unavailable.
-  virtual void SendMailNoteList() = 0;
+  virtual void SendMailNoteList() { Subsystems::Skipped(this, "ISocial.SendMailNoteList"); }
   /// Asks for the gift mail. Nothing when unavailable.
-  virtual void SendMailGiftList() = 0;
+  virtual void SendMailGiftList() { Subsystems::Skipped(this, "ISocial.SendMailGiftList"); }
 
   /// Fills and shows the mailbox's own no-inventory popup. Nothing when unavailable.
   virtual void SetMailNoInvenPopup(const std::string& ctg, const std::string& nextPrice,
-                                   const std::string& nextCurrency) = 0;
+                                   const std::string& nextCurrency) {
+    Subsystems::Skipped(this, "ISocial.SetMailNoInvenPopup", ctg, nextPrice, nextCurrency);
+  }
   /// Asks for a gift mail's attachment ("mail_gift_earn"). Nothing when unavailable.
-  virtual void SendMailItemGet(const std::string& seq) = 0;
+  virtual void SendMailItemGet(const std::string& seq) {
+    Subsystems::Skipped(this, "ISocial.SendMailItemGet", seq);
+  }
   /// Sends the messenger-platform friend list ("friend_kakao"). Nothing when unavailable.
-  virtual void SendKakaoFriend(const std::string& friendList) = 0;
+  virtual void SendKakaoFriend(const std::string& friendList) {
+    Subsystems::Skipped(this, "ISocial.SendKakaoFriend", friendList);
+  }
 
   /// The issue seq of the hair the player viewed on the profile screen wears; "" when none, and
   /// when unavailable.
-  virtual std::string ViewedHairSeq() = 0;
+  virtual std::string ViewedHairSeq() {
+    Subsystems::Skipped(this, "ISocial.ViewedHairSeq");
+    return {};
+  }
 
-  /// What an empty slot answers: logs each operation once and returns its default.
-  static ISocial& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static ISocial& StandIn() { return Subsystems::StandIn<ISocial>(); }
 };

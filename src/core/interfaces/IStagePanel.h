@@ -3,6 +3,7 @@
 // Filled by subsystem 6; changed only by it.
 #include <string>
 
+#include "core/interfaces/Subsystems.h"
 #include "platform/GameObject.h"
 
 class IStagePanel {
@@ -13,13 +14,16 @@ class IStagePanel {
 
   /// Places a loaded boss fish in slot `listIndex` of map `mapIndex` of the stage panel ("Stage").
   /// Nothing when unavailable.
-  virtual void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) = 0;
+  virtual void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) {
+    Subsystems::Skipped(this, "IStagePanel.SetStageFish", mapIndex, listIndex, fish);
+  }
   /// Places a loaded fish in cell `collectionIndex` of the stage's collection book ("Stage").
   /// Nothing when unavailable.
   virtual void SetStageIndexBook(int collectionIndex, const std::string& fishID, const std::string& collected,
-                                 engine::GameObject& fish) = 0;
+                                 engine::GameObject& fish) {
+    Subsystems::Skipped(this, "IStagePanel.SetStageIndexBook", collectionIndex, fishID, collected, fish);
+  }
 
-  /// What an empty slot answers while subsystem 6 is not installed: logs each operation once
-  /// and returns its default.
-  static IStagePanel& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static IStagePanel& StandIn() { return Subsystems::StandIn<IStagePanel>(); }
 };

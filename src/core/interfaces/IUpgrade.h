@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/interfaces/Subsystems.h"
 #include "core/records/eScene.h"
 #include "platform/GameObject.h"
 
@@ -15,21 +16,29 @@ class IUpgrade {
 
   /// Sends "exec_grow_costume" for the landed catch `fishSeq`: the release turns it into growth
   /// of the worn costume. Nothing when unavailable.
-  virtual void SendExecGorwCostome(const std::string& fishSeq) = 0;
+  virtual void SendExecGorwCostome(const std::string& fishSeq) {
+    Subsystems::Skipped(this, "IUpgrade.SendExecGorwCostome", fishSeq);
+  }
 
   /// Readies the shop's maximum-growth button `button` for the item `itemId` (display name
   /// `name`, grade code `grade`): its click asks for that item's growth. Nothing when
   /// unavailable.
   virtual void SetMaxGrowthButton(engine::GameObject& button, const std::string& itemId,
-                                  const std::string& name, const std::string& grade) = 0;
+                                  const std::string& name, const std::string& grade) {
+    Subsystems::Skipped(this, "IUpgrade.SetMaxGrowthButton", button, itemId, name, grade);
+  }
 
   /// Sends "myitem_enchant_cost" for the owned item `seq`: refreshes the item enchant popup's price
   /// and coupon count (after a purchase on the my-info screen). Nothing when unavailable.
-  virtual void SendEnchantCost(const std::string& seq) = 0;
+  virtual void SendEnchantCost(const std::string& seq) {
+    Subsystems::Skipped(this, "IUpgrade.SendEnchantCost", seq);
+  }
   /// Sends "skill_enchant_cost" for the skill `skill` with `scene` as the asking screen: refreshes
   /// the skill price, the skill panel and the coupon count. Nothing when unavailable.
-  virtual void SendSkillEnchantInfo(const std::string& skill, eScene scene) = 0;
+  virtual void SendSkillEnchantInfo(const std::string& skill, eScene scene) {
+    Subsystems::Skipped(this, "IUpgrade.SendSkillEnchantInfo", skill, scene);
+  }
 
-  /// What an empty slot answers: logs each operation once and returns its default.
-  static IUpgrade& StandIn();
+  /// What an empty slot answers: each operation's default above, logged once.
+  static IUpgrade& StandIn() { return Subsystems::StandIn<IUpgrade>(); }
 };

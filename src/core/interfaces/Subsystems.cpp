@@ -101,6 +101,10 @@ std::logic_error Subsystems::UnfilledSlot(std::string_view name, int subsystem) 
                           " is installed and left it unfilled");
 }
 
+std::logic_error Subsystems::NotImplemented(std::string_view operation) {
+  return std::logic_error(std::string(operation) + ": its implementation does not answer it");
+}
+
 void Subsystems::LogUnboundCall(std::string_view operation) {
   auto it = Calls().find(operation);
   if (it != Calls().end()) {

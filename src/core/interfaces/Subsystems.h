@@ -10,6 +10,16 @@
 // first time it is called, counts the calls and returns the operation's stated default. Once the
 // subsystem is installed, the stand-in no longer answers: an empty slot then is a wiring fault
 // (the composition root refuses to start with one).
+//
+// The default is written once, as the operation's body in its interface:
+//
+//   virtual std::string SelectCtg() {
+//     Subsystems::Skipped(this, "IShop.SelectCtg");
+//     return {};
+//   }
+//
+// and the stand-in is the interface itself, overriding nothing (StandIn<I>). A default body
+// reached on any other object is an implementation that forgot the operation: Skipped throws.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,7 +36,21 @@ class Subsystems {
   static I& Get() {
     if (I* impl = Slot<I>().get()) return *impl;
     if (IsSubsystemInstalled(I::kSubsystem)) throw UnfilledSlot(I::kName, I::kSubsystem);
-    return I::StandIn();
+    return StandIn<I>();
+  }
+  /// The stand-in of `I`: the interface with every operation at its default.
+  template <class I>
+  static I& StandIn() {
+    static StandInOf<I> standIn;
+    return standIn;
+  }
+  /// An operation's default: logs and counts the call as LogUnboundCall does. `role` is the
+  /// object answering; unless it is the stand-in, the implementation lacks the operation, and
+  /// this throws std::logic_error. The arguments are passed only to show what the default drops.
+  template <class I, class... Dropped>
+  static void Skipped(const I* role, std::string_view operation, const Dropped&...) {
+    if (role != &StandIn<I>()) throw NotImplemented(operation);
+    LogUnboundCall(operation);
   }
   template <class I>
   static bool IsInstalled() {
@@ -71,7 +95,11 @@ class Subsystems {
   static void LogStandInCalls();
 
  private:
+  template <class I>
+  class StandInOf final : public I {};
+
   static std::logic_error UnfilledSlot(std::string_view name, int subsystem);
+  static std::logic_error NotImplemented(std::string_view operation);
 
   template <class I>
   static std::shared_ptr<I>& Slot() {

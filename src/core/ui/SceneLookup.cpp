@@ -75,6 +75,11 @@ bool SetActive(std::string_view name, std::string_view path, bool active) {
   return root && SetActive(*root, path, active);
 }
 
+void SetActiveIfThere(std::string_view name, std::string_view path, bool active) {
+  engine::GameObject* root = engine::GameObject::Find(name);
+  if (engine::GameObject* obj = root ? Optional(*root, path) : nullptr) obj->SetActive(active);
+}
+
 bool SetActive(const engine::Weak<engine::GameObject>& ref, std::string_view what, bool active) {
   engine::GameObject* obj = Required(ref, what);
   if (obj) obj->SetActive(active);

@@ -49,6 +49,9 @@ bool SetActive(engine::GameObject& root, std::string_view path, bool active);
 bool SetActive(std::string_view name, std::string_view path, bool active);
 /// Shows or hides the object a component holds by reference; whether it was there.
 bool SetActive(const engine::Weak<engine::GameObject>& ref, std::string_view what, bool active);
+/// Shows or hides the object at `path` below the shown object called `name` if both are there;
+/// nothing is logged (a step after a popup already shown, on whatever screen is up).
+void SetActiveIfThere(std::string_view name, std::string_view path, bool active);
 
 /// Logs `text` as an error the first time only (a missing required object).
 void ErrorOnce(std::string_view text);

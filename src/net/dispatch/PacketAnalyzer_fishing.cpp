@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/ICharacterModel.h"
 #include "core/interfaces/ICharacterRequests.h"
 #include "core/interfaces/IFeedback.h"
@@ -88,16 +89,6 @@ void ShowNetworkErrorPopup() {
   } else {
     scenelookup::ErrorOnce("missing scene object Popup_NetError with its NetworkErrPopup; step skipped");
   }
-}
-
-/// The exchange question for a missing currency: numbered text `textNumber`, remembered as
-/// the popup type `popupType`.
-void ShowAskExchange(const char* textNumber, const char* popupType) {
-  GameObject* camera = scenelookup::Required("Popup_Ask_Exchange", "Camera");
-  if (!camera) return;
-  camera->SetActive(true);
-  scenelookup::SetLabel(*camera, "Anchor/Panel_popupBuy1/LabelQuestion", CConvertKorean::GetText(textNumber));
-  SharedObject2::GetInstance()->g_CurPopupType = popupType;
 }
 
 }  // namespace
@@ -362,9 +353,9 @@ void PacketAnalyzer_fishing::ShopErrorCode(const nlohmann::json& reply) {
     // The inventory check opens the inventory-full or enlargement popup.
     Subsystems::Get<ICharacterRequests>().SendInventoryInfo(eScene::SCENE_LUCK, JsonText(reply, "field1"));
   } else if (code == "not_enough_gold") {
-    ShowAskExchange("90", "Gold");
+    GlobalFunc::ShowAskExchange("90", "Gold");
   } else if (code == "not_enough_cash") {
-    ShowAskExchange("91", "Cash");
+    GlobalFunc::ShowAskExchange("91", "Cash");
   } else if (code == "no_more_extend_inventory") {
     if (GameObject* camera = scenelookup::Required("Popup_Inven_Full", "Camera")) {
       camera->SetActive(true);

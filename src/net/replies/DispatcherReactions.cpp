@@ -14,6 +14,8 @@
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/UIControls.h"
+#include "platform/UIEvents.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -21,13 +23,6 @@ using engine::Log;
 namespace {
 
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
-
-/// A step after a popup already shown: the answer may arrive on another screen, so the object
-/// is optional there.
-void SetActiveIfThere(std::string_view name, std::string_view path, bool active) {
-  GameObject* root = GameObject::Find(name);
-  if (GameObject* obj = root ? scenelookup::Optional(*root, path) : nullptr) obj->SetActive(active);
-}
 
 /// Shows the generic popup's camera with `text` on its first panel.
 void ShowBasicText(GameObject& basic, const std::string& text) {
@@ -37,14 +32,31 @@ void ShowBasicText(GameObject& basic, const std::string& text) {
   camera->SetActive(true);
 }
 
+constexpr const char* kLoginErrorPopup = "Camera/Anchor/Popup_Login_Error";
+
+void CloseLoginErrorPopup() { scenelookup::SetActive("UI", kLoginErrorPopup, false); }
+
+void ShowLoginError(const PacketReply& r) {
+  Log::Debug("guest_to_kakao_fail");
+  GameObject* popup = scenelookup::Required("UI", kLoginErrorPopup);
+  if (!popup) return;
+  popup->SetActive(true);
+  GameObject* button = scenelookup::Required(*popup, "bt1_2");
+  auto* clicks = button ? scenelookup::RequiredComponent<engine::UIButton>(*button, "UIButton") : nullptr;
+  if (!clicks) return;
+  engine::EventDelegate::Add(
+      clicks->onClick, engine::EventDelegate(&r.analyzer, "CloseLoginErrorPopup", CloseLoginErrorPopup));
+}
+
 }  // namespace
 
 void DispatcherReactions::Bind() {
   // Account and friends.
+  DispatchTable::Bind("guest_to_kakao_fail", ShowLoginError);
   DispatchTable::Bind("friend_kakao_fail", [](const PacketReply&) {
     GlobalFunc::LocalLanguagePopup("136");
-    SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel/Friends_Loading", false);
-    SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel/TitleButton", true);
+    scenelookup::SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel/Friends_Loading", false);
+    scenelookup::SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel/TitleButton", true);
   });
   DispatchTable::Bind("follow_friend_ok", [](const PacketReply& r) {
     const std::string message = r.Str("message");
@@ -114,22 +126,6 @@ void DispatcherReactions::Bind() {
     // A refused cost question leaves no cast-time mark for the next one.
     Session().g_RepairInGame = false;
     GlobalFunc::LocalLanguagePopup("83");
-  });
-
-  // Mail.
-  DispatchTable::Bind("mail_note_send_ok", [](const PacketReply& r) {
-    r.analyzer.NoMsgShowPopup(CConvertKorean::GetText("61"));
-    SetActiveIfThere("UI Root (2D)", "Camera/Anchor/Panel_popup/Panel_write", false);
-  });
-
-  // Shop: these rows then show the shop error popup.
-  // A refused purchase wears nothing, so the next supply report must not take it for a bait change.
-  DispatchTable::Bind("prod_pruchase_fail", [](const PacketReply&) {
-    Session().g_AutoBaitShop = false;
-    Session().IngameBaitChange = false;
-  });
-  DispatchTable::Bind("gacha_exec_fail", [](const PacketReply&) {
-    scenelookup::SetActive("UI Root (2D)", "Camera/Anchor/Anchor/PanelBg/Sprite_turchx", false);
   });
 
   // Store purchases.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "character/requests/CharacterPackets.h"
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IFeedback.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/ITutorial.h"
@@ -90,14 +91,6 @@ bool Raised(const std::string& prev, const std::string& curr) {
   return *before < *after;
 }
 
-void AskExchange(const char* question, const char* offer) {
-  GameObject* popup = scenelookup::Required("Popup_Ask_Exchange", "Camera");
-  if (!popup) return;
-  popup->SetActive(true);
-  scenelookup::SetLabel(*popup, "Anchor/Panel_popupBuy1/LabelQuestion", CConvertKorean::GetText(question));
-  Session().g_CurPopupType = offer;
-}
-
 }  // namespace
 
 void RecvEnchantCostOk(const PacketReply& r) {
@@ -143,9 +136,9 @@ void RecvEnchantOk(const PacketReply& r) {
 void RecvEnchantFail(const PacketReply& r) {
   const std::string code = r.Str("code");
   if (code == "not_enough_gold") {
-    AskExchange("90", "Gold");
+    GlobalFunc::ShowAskExchange("90", "Gold");
   } else if (code == "not_enough_enchant_coupon") {
-    AskExchange("92", "Coupon");
+    GlobalFunc::ShowAskExchange("92", "Coupon");
   }
   Session().m_ItemEnchanting = false;
   Subsystems::Get<IFeedback>().PlayEffectSound(kFailSound);

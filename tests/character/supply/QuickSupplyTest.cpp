@@ -15,6 +15,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scenes.h"
 #include "platform/UIWidgets.h"
+#include "shop/answers/ShopFailureAnswers.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ class QuickSupply : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
+    shopfailureanswers::Bind();  // a refused purchase puts the bait change back
     for (const char* n : {"15", "16", "17", "18", "87", "110", "139"})
       CConvertKorean::KoreaHashTable[n] = std::string("text ") + n;
     UseRow("L_new", "New line");

@@ -63,6 +63,24 @@ TEST_F(SubsystemsTest, TheInstalledImplementationAnswersAndASecondInstallIsRefus
   EXPECT_EQ(&Subsystems::Get<ISavedLanguage>(), &ISavedLanguage::StandIn());
 }
 
+// Moves and asks, but forgets CurLevel: the interface's default must not pass for its answer.
+class ForgetfulScenes final : public IScenes {
+ public:
+  void MoveLoadingScene(bool) override { ++moves; }
+  void SendMainSceneInfo(eScene) override {}
+  int moves = 0;
+};
+
+TEST_F(SubsystemsTest, AnImplementationThatForgetsAnOperationThrowsInsteadOfAnsweringWithItsDefault) {
+  auto scenes = std::make_shared<ForgetfulScenes>();
+  Subsystems::Install<IScenes>(scenes);
+  Subsystems::Get<IScenes>().MoveLoadingScene(true);
+  EXPECT_EQ(scenes->moves, 1);
+  EXPECT_THROW(Subsystems::Get<IScenes>().CurLevel(), std::logic_error);
+  EXPECT_TRUE(Subsystems::StandInCalls().empty()) << "a forgotten operation is no stand-in call";
+  EXPECT_EQ(IScenes::StandIn().CurLevel(), 0);  // the stand-in itself still answers
+}
+
 #ifndef NDEBUG
 TEST(SubsystemsThreads, InstallingOffTheMainThreadAbortsInDebugBuilds) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

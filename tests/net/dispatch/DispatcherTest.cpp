@@ -13,6 +13,7 @@
 #include "net/requests/PacketSender.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "shop/answers/ShopFailureAnswers.h"
 #include "testpeers/ScriptedGameServer.h"
 
 using engine::LogCapture;
@@ -36,6 +37,7 @@ class WireDispatch : public DispatcherTest {
  protected:
   void SetUp() override {
     DispatcherTest::SetUp();
+    shopfailureanswers::Bind();  // the refused purchase's flags
     NetworkManager::GetInstance()->SetGameServerSource([h = server.host(), p = server.port()] {
       return GameServerChoice{h, p, false};
     });

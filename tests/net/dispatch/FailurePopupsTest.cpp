@@ -8,6 +8,7 @@
 #include "net/dispatch/NetworkErrPopup.h"
 #include "platform/Log.h"
 #include "platform/UIScrollView.h"
+#include "social/mail/MailAnswers.h"
 
 using engine::GameObject;
 using nettest::DispatcherTest;
@@ -16,6 +17,10 @@ namespace {
 
 class FailurePopups : public DispatcherTest {
  protected:
+  void SetUp() override {
+    DispatcherTest::SetUp();
+    mailanswers::Bind();  // the sent note's popup
+  }
   static std::string ResId() {
     return Obj("Popup_Basic/Camera/Anchor/popup_a-1")->GetComponent<PopupAfter>()->res_id;
   }

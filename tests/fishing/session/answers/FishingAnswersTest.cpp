@@ -19,6 +19,7 @@
 #include "data/xml/XmlDatabase.h"
 #include "data/xml/XmlRecords.h"
 #include "fishing/session/answers/FishingAnswers.h"
+#include "fishing/session/answers/RoundReactions.h"
 #include "fishing/session/stage/cStage.h"
 #include "fishing/session/stageselect/Stage.h"
 #include "fishing/session/state/CheckFishingState.h"
@@ -52,6 +53,7 @@ class FishingAnswersTest : public testenv::FishingTableTest {
     fight = &testenv::InstallFake<testenv::FakeFight>();
     progress = &testenv::InstallFake<testenv::FakeProgress>();
     fishinganswers::Bind();
+    roundreactions::Bind();
     GameObject* manager = Manager();
     manager->AddComponent<CheckFishingState>();
     manager->AddComponent<CharacterInfoEx>()->lvl = "1";

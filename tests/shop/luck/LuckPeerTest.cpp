@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/interfaces/IShop.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/state/SharedObject2.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "progress/PeerFixture.h"
+#include "shop/luck/LuckDataSetting.h"
+#include "shop/luck/LuckDrawButton.h"
+#include "shop/luck/LuckTabButton.h"
+#include "support/PersistentScene.h"
+#include "support/SceneSteps.h"
+
+namespace {
+
+// The whole client on the lucky machine against the test peer's lucky-machine answers. Their
+// handlers come later; here the peer answers every request the screen and the chest send.
+class LuckPeerTest : public testenv::PeerTest {
+ protected:
+  void SetUp() override {
+    PeerTest::SetUp();
+    StartWith("luck.json");
+  }
+  template <class Button>
+  static void Press() {
+    engine::GameObject::Create("button")->AddComponent<Button>()->OnClick();
+    ASSERT_TRUE(testenv::StepUntilAnswered());
+  }
+};
+
+TEST_F(LuckPeerTest, ThePeerAnswersThePoolsDrawsCouponsAndChestsTheScreenAsksFor) {
+  const size_t before = server.Received().size();
+  ASSERT_TRUE(testenv::LoadSceneAndStart("Scene_luck"));
+  engine::Runtime::Get().Step();
+  ASSERT_TRUE(testenv::StepUntilAnswered());
+  engine::Runtime::Get().StepSeconds(0.6);
+  Press<ClickLuckNormalEquipTap>();
+  Press<ClickLuckNormalAccesoryTap>();
+  Press<ClickLuckPremiumWearTap>();
+  Press<ClickLuckPremiumEquipTap>();
+  Press<ClickLuckPremiumAccesoryTap>();
+  Press<ClickLuckCash>();
+  Press<ClickLuckFiveGold>();
+  Press<ClickLuckFiveCash>();
+  Subsystems::Get<IShop>().SendTreasureOpen("4242");
+  ASSERT_TRUE(testenv::StepUntilAnswered());
+
+  std::vector<std::string> ids;
+  const std::vector<std::string> received = server.Received();
+  for (size_t i = before; i < received.size(); ++i)
+    ids.push_back(nlohmann::json::parse(received[i])["req_id"]);
+  const std::vector<std::string> expected = {"gacha_prize_list", "gacha_prize_list", "gacha_prize_list",
+                                             "gacha_prize_list", "gacha_prize_list", "gacha_prize_list",
+                                             "gacha_exec",       "gacha_exec",       "basic_info",
+                                             "gacha_exec",       "basic_info",       "open_treasure"};
+  EXPECT_EQ(ids, expected);
+  EXPECT_TRUE(server.Unscripted().empty());
+}
+
+}  // namespace
