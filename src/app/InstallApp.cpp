@@ -43,6 +43,7 @@
 #include "app/mainmenu/MainMenu.h"
 #include "app/mainmenu/MainMenuInvoke.h"
 #include "app/mainmenu/MainSceneInfo.h"
+#include "app/mainmenu/ServerProperty.h"
 #include "app/mainmenu/TopUI.h"
 #include "app/navigation/AppQuit.h"
 #include "app/navigation/Logo.h"
@@ -182,6 +183,7 @@ void BindHandlers() {
   DispatchTable::Bind("RecvSecedeOK", &AccountExit::RecvSecedeOK);
   DispatchTable::Bind("RecvConfigInfo", &PushSettings::RecvConfigInfo);
   DispatchTable::Bind("RecvMainSceneInfoOk", &MainSceneInfo::RecvMainSceneInfoOk);
+  serverproperty::Bind();
 }
 
 void RegisterLauncher() {

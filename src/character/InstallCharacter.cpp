@@ -169,8 +169,7 @@ void InstallCharacter() {
   });
   DispatchTable::Bind("RecvItemEquipFail",
                       [](const PacketReply& r) { wearflags::Refused(RequestOf(r.res_id)); });
-  DispatchTable::Bind("RecvAllRepairItem",
-                      [](const PacketReply& r) { RecvAllRepairItem(r.Str("repair_cost")); });
+  BindRepairReplies();
   unequipanswer::Bind();
 }
 

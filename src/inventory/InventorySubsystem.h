@@ -3,19 +3,19 @@
 // is the my-info screen that asked. The operations reach the screen's controller on
 // "MyInfoManager" and do nothing while that screen is not open; the fishing scene's item popup
 // is reached through the item panel the answer names.
-#include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/IIngameItemPopup.h"
 #include "core/interfaces/IInventoryGrid.h"
 #include "core/interfaces/IItemDetailPopup.h"
 #include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/IMyItemReplies.h"
+#include "inventory/answers/MyInfoAskingScreen.h"
 
 class InventorySubsystem final : public IMyInfoScreen,
                                  public IMyItemReplies,
                                  public IInventoryGrid,
                                  public IItemDetailPopup,
                                  public IIngameItemPopup,
-                                 public IAskingScreen {
+                                 public MyInfoAskingScreen {
  public:
   void SetMyItemEquip() override;
   void SetMyItemSupply() override;
@@ -41,8 +41,4 @@ class InventorySubsystem final : public IMyInfoScreen,
   void IngameUnWearAcc(engine::GameObject& panel) override;
   void IngameUnWearGbait(engine::GameObject& panel) override;
   void GBaitUnWear(engine::GameObject& panel) override;
-
-  // The my-info screen as the screen that asked (SCENE_MY_ROOM_INFO, SCENE_MYITEM_INFO).
-  void RedrawWornKit() override { SetMyItemEquip(); }
-  void ShowSupplyDetail() override { ShowUseDetail(); }
 };

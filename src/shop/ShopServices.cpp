@@ -57,9 +57,6 @@ void ShopServices::SendFastSupplyItemInfo(const std::string& itemID, const std::
   ShopPackets::SendFastSupplyItemInfo(itemID, category);
 }
 
-void ShopServices::RedrawWornKit() { SetEquipPenal(); }
-void ShopServices::ShowSupplyDetail() { MyEquipItemDetailInfo(); }
-
 engine::GameObject* ShopServices::ShopGrowthButton(bool fromPackage) {
   CMyShopManager* shop = CMyShopManager::Find();
   if (!shop) return nullptr;

@@ -1,10 +1,10 @@
 #pragma once
-// Fills IShop and the shop scene's screen for the lower layers. What the shop has not built yet
-// answers as the stand-in does (logged once, nothing done).
-#include "core/interfaces/AskingScreens.h"
+// Fills IShop and, as a ShopAskingScreen, the shop scene's screen for the lower layers. What the shop has not
+// built yet answers as the stand-in does (logged once, nothing done).
 #include "core/interfaces/IShop.h"
+#include "shop/answers/ShopAskingScreen.h"
 
-class ShopServices final : public IShop, public IAskingScreen {
+class ShopServices final : public IShop, public ShopAskingScreen {
  public:
   // IShop
   void SendTreasureOpen(const std::string& fishingSeq) override;
@@ -21,8 +21,4 @@ class ShopServices final : public IShop, public IAskingScreen {
   void SendFastSupplyItemInfo(const std::string& itemID, const std::string& category) override;
   engine::GameObject* ShopGrowthButton(bool fromPackage) override;
   engine::GameObject* ShowUpgradeDetailPopup() override;
-
-  // The shop scene, for the answers to its requests.
-  void RedrawWornKit() override;
-  void ShowSupplyDetail() override;
 };

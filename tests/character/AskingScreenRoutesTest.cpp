@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/interfaces/AskingScreens.h"
 #include "core/state/SharedObject2.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "support/fakes/FakeAskingScreen.h"
 
 namespace {
@@ -23,7 +25,7 @@ class AskingScreenRoutes : public chartest::KitTest {
     CharacterTest::SetUp();
     ResetKitFlags();
     for (S scene : {S::SCENE_IN_GAME, S::SCENE_INGAME_REPAIR, S::SCENE_MY_ROOM_INFO, S::SCENE_MYITEM_INFO,
-                    S::SCENE_SHOP_INFO, S::SCENE_MAIL_BOX}) {
+                    S::SCENE_SHOP_INFO, S::SCENE_MAIL_BOX, S::SCENE_STAGE_INFO}) {
       const std::string name = eSceneName(scene);
       testenv::FakeAskingScreen& screen = testenv::RegisterFakeScreen({scene});
       screen.redrawWornKit = [this, name] { calls.push_back(name + ".RedrawWornKit"); };
@@ -33,6 +35,7 @@ class AskingScreenRoutes : public chartest::KitTest {
                                               const std::string& currency) {
         calls.push_back(name + ".ShowInventoryFull(" + ctg + "," + price + "," + currency + ")");
       };
+      screen.enteredStage = [this, name] { calls.push_back(name + ".EnteredStage"); };
     }
     engine::GameObject::Create("MyInfoManager");
     engine::GameObject::Create("MyShopManager");
@@ -70,6 +73,14 @@ TEST_F(AskingScreenRoutes, EachAnswerReachesTheScreenRegisteredForTheSceneThatAs
       {"room", S::SCENE_MY_ROOM_INFO, {}},
       {"full", S::SCENE_MAIL_BOX, {"SCENE_MAIL_BOX.ShowInventoryFull(0,300,0)"}},
       {"full", S::SCENE_SHOP_INFO, {}},
+      // Whether the fishing scene is up to redraw is its screen's own check, not the handler's.
+      {"equip", S::SCENE_IN_GAME, {"SCENE_IN_GAME.RedrawWornKit"}},
+      {"equip", S::SCENE_INGAME_REPAIR, {"SCENE_INGAME_REPAIR.RedrawWornKit"}},
+      {"equip", S::SCENE_MAIL_BOX, {}},
+      {"room", S::SCENE_INGAME_REPAIR, {}},
+      {"room", S::SCENE_SHOP_INFO, {}},
+      {"full", S::SCENE_IN_GAME, {}},
+      {"full", S::SCENE_MY_ROOM_INFO, {}},
   };
   for (const Route& route : kRoutes) {
     const std::string answer = route.answer == std::string("equip")  ? equip
@@ -80,6 +91,43 @@ TEST_F(AskingScreenRoutes, EachAnswerReachesTheScreenRegisteredForTheSceneThatAs
     Receive(answer);
     EXPECT_EQ(calls, route.reaches) << route.answer << " asked by " << eSceneName(route.asked);
   }
+}
+
+// The route table alone: each operation reaches the screen of a scene value only where the table
+// sends it, and a value the table lacks reaches nothing, not even a stand-in.
+TEST_F(AskingScreenRoutes, EachOperationGoesBackOnlyWhereTheRouteTableSendsIt) {
+  struct OpRoute {
+    const char* op;
+    std::vector<S> reaches;
+  };
+  const S kAll[] = {S::SCENE_IN_GAME,    S::SCENE_INGAME_REPAIR, S::SCENE_MY_ROOM_INFO, S::SCENE_MYITEM_INFO,
+                    S::SCENE_SHOP_INFO,  S::SCENE_MAIL_BOX,      S::SCENE_STAGE_INFO,   S::SCENE_DEFAULT,
+                    S::SCENE_QUEST_INFO, S::SCENE_CASTING_OK};
+  const OpRoute kOps[] = {
+      {"RedrawWornKit",
+       {S::SCENE_IN_GAME, S::SCENE_INGAME_REPAIR, S::SCENE_MY_ROOM_INFO, S::SCENE_MYITEM_INFO,
+        S::SCENE_SHOP_INFO}},
+      {"ShowSupplyDetail", {S::SCENE_MYITEM_INFO, S::SCENE_SHOP_INFO}},
+      {"RepeatAfterRoomFound", {S::SCENE_IN_GAME, S::SCENE_MAIL_BOX}},
+      {"ShowInventoryFull", {S::SCENE_MAIL_BOX}},
+      {"EnteredStage", {S::SCENE_IN_GAME, S::SCENE_STAGE_INFO}},
+  };
+  engine::LogCapture log;
+  for (const OpRoute& op : kOps) {
+    for (S scene : kAll) {
+      calls.clear();
+      IAskingScreen& screen = AskingScreens::Route(scene);
+      const std::string name(op.op);
+      if (name == "RedrawWornKit") screen.RedrawWornKit();
+      if (name == "ShowSupplyDetail") screen.ShowSupplyDetail();
+      if (name == "RepeatAfterRoomFound") screen.RepeatAfterRoomFound();
+      if (name == "ShowInventoryFull") screen.ShowInventoryFull("0", "300", "0");
+      if (name == "EnteredStage") screen.EnteredStage();
+      const bool routed = std::find(op.reaches.begin(), op.reaches.end(), scene) != op.reaches.end();
+      EXPECT_EQ(calls.size(), routed ? 1u : 0u) << op.op << " for " << eSceneName(scene);
+    }
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Debug, "not available yet"), 0);  // nothing reached a stand-in
 }
 
 // A scene value no screen is registered for answers with a stand-in that says so once.

@@ -1,8 +1,9 @@
 #pragma once
 // Answers handled around the screens of the higher subsystems, one row per answer: the screen
 // objects and flags before, the answer, then what is shown and hidden, the texts set and the
-// requests and screen steps called, in order. The persistent scene is loaded, subsystems 4 to 13
-// are fakes that record their calls, and each test binds the answers of the subsystem it tests.
+// requests and screen steps called, in order. The persistent scene is loaded, the subsystems the
+// rows call are fakes that record their calls, and each test binds the answers of the subsystem
+// it tests.
 #include <gtest/gtest.h>
 
 #include <functional>

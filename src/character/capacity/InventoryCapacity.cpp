@@ -66,17 +66,12 @@ void ShowInventoryFull(const std::string& ctg) {
 }
 
 void RepeatInterrupted(eScene scene) {
-  switch (scene) {
-    case eScene::SCENE_MAIL_BOX:
-    case eScene::SCENE_IN_GAME:
-      AskingScreens::For(scene).RepeatAfterRoomFound();
-      break;
-    case eScene::SCENE_LUCK:
-      if (Session().m_LuckType == "-1") CharacterPackets::SendMainInfo(eScene::SCENE_LUCK);
-      break;
-    default:
-      break;
+  // The lucky machine has no screen of its own yet: its refresh stays here until it registers one.
+  if (scene == eScene::SCENE_LUCK) {
+    if (Session().m_LuckType == "-1") CharacterPackets::SendMainInfo(eScene::SCENE_LUCK);
+    return;
   }
+  AskingScreens::Route(scene).RepeatAfterRoomFound();
 }
 
 }  // namespace
@@ -98,8 +93,8 @@ void InventoryCapacity::RecvInventoryInfoOK(const nlohmann::json& res) {
     if (e.occupied >= e.capacity) {
       if (scene == eScene::SCENE_IN_GAME || scene == eScene::SCENE_INDEX_BOOK) {
         GlobalFunc::SetInventoryPopupData(e.ctg, e.nextPrice, e.nextCurrency);
-      } else if (scene == eScene::SCENE_MAIL_BOX) {
-        AskingScreens::For(scene).ShowInventoryFull(e.ctg, e.nextPrice, e.nextCurrency);
+      } else {
+        AskingScreens::Route(scene).ShowInventoryFull(e.ctg, e.nextPrice, e.nextCurrency);
       }
       return;
     }

@@ -81,17 +81,21 @@ const std::vector<Field>& Fields() {
   return fields;
 }
 
+struct SceneRoute {
+  eScene scene;
+  unsigned route;
+};
+
+// Which fields each asking screen reads; any other scene value reads none.
+constexpr SceneRoute kSceneRoutes[] = {{eScene::SCENE_MYITEM_INFO, kMy},
+                                       {eScene::SCENE_SHOP_INFO, kShop},
+                                       {eScene::SCENE_INGAME_REPAIR, kRepair}};
+
 unsigned RouteOf(eScene scene) {
-  switch (scene) {
-    case eScene::SCENE_MYITEM_INFO:
-      return kMy;
-    case eScene::SCENE_SHOP_INFO:
-      return kShop;
-    case eScene::SCENE_INGAME_REPAIR:
-      return kRepair;
-    default:
-      return 0;
+  for (const SceneRoute& r : kSceneRoutes) {
+    if (r.scene == scene) return r.route;
   }
+  return 0;
 }
 
 std::runtime_error Malformed(const std::string& what) {

@@ -1,8 +1,10 @@
 #include "character/repair/RepairReplies.h"
 
 #include "character/ui/Widgets.h"
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -50,4 +52,17 @@ void RecvAllRepairItem(const std::string& cost) {
   }
   // Nibble fishing without the fishing scene's popups: the my-info confirmation asks, if open.
   AskToRepairAll(MyInfoRepairAll(), so.g_IsNibbleFising ? "105" : "106", "LabelNeedGold", cost);
+}
+
+void RecvAllRepairItemFail() {
+  // A refused cost question leaves no cast-time mark for the next one.
+  SharedObject2::GetInstance()->g_RepairInGame = false;
+  GlobalFunc::LocalLanguagePopup("83");
+}
+
+void BindRepairReplies() {
+  DispatchTable::Bind("RecvAllRepairItem",
+                      [](const PacketReply& r) { RecvAllRepairItem(r.Str("repair_cost")); });
+  DispatchTable::Bind("myitem_repair_all_equpied_cost_fail",
+                      [](const PacketReply&) { RecvAllRepairItemFail(); });
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "character/blocks/BlockText.h"
-#include "character/ingame/StageGround.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/worn/ItemCount.h"
 #include "character/worn/cosSelectInfo.h"
@@ -15,7 +14,6 @@
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/Subsystems.h"
-#include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -129,28 +127,6 @@ void StoreBlock(const nlohmann::json& block, Answer answer) {
   for (auto& [field, text] : counts) *field = std::move(text);
 }
 
-void RedrawAskingScreen(eScene asked) {
-  switch (asked) {
-    case eScene::SCENE_MY_ROOM_INFO:
-    case eScene::SCENE_MYITEM_INFO:
-      if (GameObject::Find("MyInfoManager")) AskingScreens::For(asked).RedrawWornKit();
-      break;
-    case eScene::SCENE_SHOP_INFO:
-      if (GameObject::Find("MyShopManager")) AskingScreens::For(asked).RedrawWornKit();
-      break;
-    case eScene::SCENE_INGAME_REPAIR:
-    case eScene::SCENE_IN_GAME: {
-      Log::Debug("iStageTime : " + std::to_string(GameDataObject::GetInstance()->m_iSelectedStage));
-      const SharedObject2* so = SharedObject2::GetInstance();
-      if (so->g_IsNibbleFising || so->g_RaidGoBtn || !GameObject::Find("Ingame")) break;
-      if (kitstage::LoadedStageGround()) AskingScreens::For(asked).RedrawWornKit();
-      break;
-    }
-    default:
-      break;
-  }
-}
-
 // The cast request left SCENE_CASTING_OK in the slot: the equipment answer carries the cast on.
 void ContinueCast(Answer answer) {
   SharedObject2* so = SharedObject2::GetInstance();
@@ -177,7 +153,7 @@ void ContinueCast(Answer answer) {
 
 void HandleEquipment(const nlohmann::json& block, Answer answer, eScene asked) {
   StoreBlock(block, answer);
-  RedrawAskingScreen(asked);
+  AskingScreens::Route(asked).RedrawWornKit();
   SharedObject2* so = SharedObject2::GetInstance();
   // The cast's road reads the slot the cast request wrote, whichever screen asked for this answer.
   if (so->SendScene == eScene::SCENE_CASTING_OK) {

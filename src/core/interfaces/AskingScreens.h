@@ -1,12 +1,15 @@
 #pragma once
 // The screens answers go back to: each subsystem registers its screens under the scene values
-// they answer for, and a handler that acts for the screen that asked calls the one registered
-// for its request's scene value, at the step where it redraws or continues that screen.
+// they answer for, and a handler that acts for the screen that asked calls the one routed for its
+// request's scene value, at the step where it redraws or continues that screen.
 //
-//   AskingScreens::For(r.AskingScene()).RedrawWornKit();
+//   AskingScreens::Route(r.AskingScene()).RedrawWornKit();
 //
-// While the subsystem owning a scene value is not installed, the value answers with a stand-in
-// that logs each operation once (and counts it, like the interfaces' stand-ins).
+// The route table (AskingScreens.cpp) says which operations go back to the screen of each scene
+// value; the others, and every value the table lacks, do nothing. Whether the screen is up to take
+// the operation is the screen's own check, so a handler never asks which screen asked. While the
+// subsystem owning a scene value is not installed, the value answers with a stand-in that logs
+// each operation once (and counts it, like the interfaces' stand-ins).
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -30,6 +33,8 @@ class IAskingScreen {
   /// The inventory of category `ctg` is full ("inventory_info_ok"): offer its next extension.
   virtual void ShowInventoryFull(const std::string& /*ctg*/, const std::string& /*nextPrice*/,
                                  const std::string& /*nextCurrency*/) {}
+  /// The stage was entered ("enter_stage_ok"): go on to it.
+  virtual void EnteredStage() {}
 };
 
 class AskingScreens {
@@ -39,6 +44,9 @@ class AskingScreens {
   static void Register(std::initializer_list<eScene> scenes, std::shared_ptr<IAskingScreen> screen);
   /// The screen registered for `scene`; the stand-in when none is.
   static IAskingScreen& For(eScene scene);
+  /// What an answer asked for by `scene` calls: the operations the route table sends back to that
+  /// scene's screen reach For(scene); the others do nothing.
+  static IAskingScreen& Route(eScene scene);
   static bool IsRegistered(eScene scene);
 
   /// The scene values subsystem `subsystem` answers for that have no screen registered.

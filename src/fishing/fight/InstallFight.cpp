@@ -28,6 +28,7 @@
 #include "fishing/fight/results/landingfail/LandingX.h"
 #include "fishing/fight/results/landingfail/Retry.h"
 #include "fishing/fight/results/landingfail/RetryCancel.h"
+#include "fishing/fight/results/landingfail/RetryFailAnswer.h"
 #include "fishing/fight/results/landingfail/RetryObj.h"
 #include "fishing/fight/skills/SkillActBtn.h"
 #include "fishing/fight/skills/SkillObj.h"
@@ -169,6 +170,7 @@ void RegisterFightComponents() {
 }
 
 void InstallFight() {
+  retryfailanswer::Bind();
   RegisterFightComponents();
   auto fight = std::make_shared<FightSubsystem>();
   Subsystems::Install<IReel>(fight);

@@ -3,7 +3,6 @@
 // is the fishing scene's asking screen. The stage's phase, the request-side fishing state, the
 // stage-select screen's fish and what the scene's controller (Ingame) does are real; every other
 // operation answers as its role's stand-in does until it is built.
-#include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFishingPopups.h"
 #include "core/interfaces/IFishingScene.h"
@@ -11,6 +10,7 @@
 #include "core/interfaces/IFishingState.h"
 #include "core/interfaces/IFloats.h"
 #include "core/interfaces/IStagePanel.h"
+#include "fishing/session/answers/FishingAskingScreen.h"
 
 class FishingSessionSubsystem final : public IFishingScene,
                                       public IFishingSceneObjects,
@@ -19,7 +19,7 @@ class FishingSessionSubsystem final : public IFishingScene,
                                       public ICasting,
                                       public IFloats,
                                       public IStagePanel,
-                                      public IAskingScreen {
+                                      public FishingAskingScreen {
  public:
   // IFishingState
   eIngameState GameState() override;
@@ -79,10 +79,6 @@ class FishingSessionSubsystem final : public IFishingScene,
   void SetStageFish(int mapIndex, int listIndex, engine::GameObject& fish) override;
   void SetStageIndexBook(int collectionIndex, const std::string& fishID, const std::string& collected,
                          engine::GameObject& fish) override;
-
-  // The fishing scene as the screen that asked (SCENE_IN_GAME, SCENE_INGAME_REPAIR).
-  void RedrawWornKit() override { SetInventory(false); }
-  void RepeatAfterRoomFound() override { StartCasting(); }
 
  private:
   // The operations not built yet: logged once each, with their stated defaults.

@@ -8,6 +8,7 @@
 #include "core/state/GameDataObject.h"
 #include "fishing/session/FishingSessionSubsystem.h"
 #include "fishing/session/answers/FishingAnswers.h"
+#include "fishing/session/answers/FishingAskingScreen.h"
 #include "fishing/session/answers/RoundReactions.h"
 #include "fishing/session/auto/AskCashBuyNo.h"
 #include "fishing/session/auto/AutoChecker.h"
@@ -171,6 +172,7 @@ void InstallFishingSession() {
   Subsystems::Install<IFloats>(session);
   Subsystems::Install<IStagePanel>(session);
   AskingScreens::Register({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR}, session);
+  AskingScreens::Register({eScene::SCENE_STAGE_INFO}, std::make_shared<StageSelectAskingScreen>());
   fishinganswers::Bind();
   roundreactions::Bind();
 }

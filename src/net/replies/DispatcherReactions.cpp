@@ -3,8 +3,6 @@
 #include <string>
 
 #include "core/globalfunc/GlobalFunc.h"
-#include "core/interfaces/IAfterFight.h"
-#include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
@@ -64,20 +62,9 @@ void DispatcherReactions::Bind() {
     if (GameObject* basic = scenelookup::Required("Popup_Basic"))
       ShowBasicText(*basic, generic_popup::ServerText(message));
   });
-  DispatchTable::Bind("server_property_ok", [](const PacketReply& r) {
-    Session().g_AppleReqYN = r.Str("apple_req_yn");
-    Log::Debug("*** Apple YN : " + Session().g_AppleReqYN);
-    scenelookup::SetActive("UI", "Camera/Anchor/Panel_Top/ButtonRally/Background",
-                           r.Str("event_page_yn") == "Y");
-  });
   DispatchTable::Bind("ClearGuestLogin", [](const PacketReply&) { Session().g_GuestLogin = false; });
 
   // Fishing.
-  DispatchTable::Bind("giveup_nibble_ok", [](const PacketReply&) {
-    scenelookup::SetActive("UI", "Camera/Anchor/Panel_AutoBite/Button_Bite", false);
-    scenelookup::SetActive("UI", "Camera/Anchor/Panel_AutoBite/Button_OFF", true);
-    Session().g_IsNibbleFising = false;
-  });
   DispatchTable::Bind("super_raid_join_fail", [](const PacketReply& r) {
     const std::string code = r.Str("code");
     if (code == "need_repair_field1" || code == "need_equipment_field1") {
@@ -91,21 +78,6 @@ void DispatcherReactions::Bind() {
     if (!basic) return;
     generic_popup::SetPopupAfter(*basic, r.res_id);
     ShowBasicText(*basic, CConvertKorean::GetText("99"));
-  });
-  DispatchTable::Bind("retry_fail", [](const PacketReply&) {
-    scenelookup::SetActive("Ingame/LandingX", "UI Root (2D)/Camera/Anchor/Panel/Panel", true);
-    Subsystems::Get<IAfterFight>().RetryRefused();
-  });
-  // A refused release keeps the result screen, so the next fish model must not go to the release.
-  DispatchTable::Bind("exec_grow_costume_fail", [](const PacketReply&) { Session().g_ReleaseFish = false; });
-  DispatchTable::Bind("enter_stage_fail", [](const PacketReply& r) {
-    if (Session().g_RaidStart) {
-      // A raid enters its stage even when the server refuses the entry.
-      Log::Debug("Raid Go");
-      DispatchTable::Call("EnterRaidStage", r);
-    } else {
-      r.analyzer.ShowPopup(r.Json());
-    }
   });
 
   // Items.
@@ -121,11 +93,6 @@ void DispatcherReactions::Bind() {
         DispatchTable::Call("RecvMyitemDetailInfoOK", r);
         break;
     }
-  });
-  DispatchTable::Bind("myitem_repair_all_equpied_cost_fail", [](const PacketReply&) {
-    // A refused cost question leaves no cast-time mark for the next one.
-    Session().g_RepairInGame = false;
-    GlobalFunc::LocalLanguagePopup("83");
   });
 
   // Store purchases.

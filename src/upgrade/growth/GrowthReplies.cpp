@@ -77,6 +77,9 @@ void Bind() {
   DispatchTable::Bind("ShowMyitemGrowthItemInfoOK", ShowMyitemGrowthItemInfoOK);
   DispatchTable::Bind("ShopItemGrowInfoOK", ShopItemGrowInfoOK);
   DispatchTable::Bind("RecvExecGroCostumeOK", RecvExecGroCostumeOK);
+  // A refused release keeps the result screen, so the next fish model must not go to the release.
+  DispatchTable::Bind("exec_grow_costume_fail",
+                      [](const PacketReply&) { SharedObject2::GetInstance()->g_ReleaseFish = false; });
 }
 
 }  // namespace growthreplies

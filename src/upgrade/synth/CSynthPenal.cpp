@@ -67,7 +67,10 @@ SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
 std::string Text(const char* number) { return CConvertKorean::GetText(number); }
 
-std::string ServerText(const std::string& key) { return LocalHelper::GetLangServer(key).txt; }
+// An empty key names no text.
+std::string ServerText(const std::string& key) {
+  return key.empty() ? "" : LocalHelper::GetLangServer(key).txt;
+}
 
 void SetSprite(GameObject* obj, const std::string& name) {
   if (auto* sprite = obj ? obj->GetComponent<engine::UISprite>() : nullptr) sprite->spriteName = name;

@@ -3,12 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "app/mainmenu/ServerProperty.h"
+#include "character/repair/RepairReplies.h"
 #include "core/popups/PopupAfter.h"
+#include "fishing/fight/results/landingfail/RetryFailAnswer.h"
+#include "fishing/session/answers/RoundReactions.h"
 #include "net/dispatch/DispatcherFixture.h"
 #include "net/dispatch/NetworkErrPopup.h"
 #include "platform/Log.h"
 #include "platform/UIScrollView.h"
 #include "social/mail/MailAnswers.h"
+#include "upgrade/growth/GrowthReplies.h"
 
 using engine::GameObject;
 using nettest::DispatcherTest;
@@ -19,7 +24,13 @@ class FailurePopups : public DispatcherTest {
  protected:
   void SetUp() override {
     DispatcherTest::SetUp();
-    mailanswers::Bind();  // the sent note's popup
+    // The answers these tests receive, bound by the subsystems that own them.
+    serverproperty::Bind();
+    BindRepairReplies();
+    roundreactions::Bind();
+    retryfailanswer::Bind();
+    growthreplies::Bind();
+    mailanswers::Bind();
   }
   static std::string ResId() {
     return Obj("Popup_Basic/Camera/Anchor/popup_a-1")->GetComponent<PopupAfter>()->res_id;

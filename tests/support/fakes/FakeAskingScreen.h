@@ -14,6 +14,7 @@ struct FakeAskingScreen final : IAskingScreen {
   std::function<void()> showSupplyDetail;
   std::function<void()> repeatAfterRoomFound;
   std::function<void(const std::string&, const std::string&, const std::string&)> showInventoryFull;
+  std::function<void()> enteredStage;
   void RedrawWornKit() override {
     if (redrawWornKit) redrawWornKit();
   }
@@ -26,6 +27,9 @@ struct FakeAskingScreen final : IAskingScreen {
   void ShowInventoryFull(const std::string& ctg, const std::string& nextPrice,
                          const std::string& nextCurrency) override {
     if (showInventoryFull) showInventoryFull(ctg, nextPrice, nextCurrency);
+  }
+  void EnteredStage() override {
+    if (enteredStage) enteredStage();
   }
 };
 

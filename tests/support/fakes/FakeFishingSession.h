@@ -2,6 +2,7 @@
 // The test fake of IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting, IFloats,
 // IStagePanel.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "core/interfaces/IFishingState.h"
 #include "core/interfaces/IFloats.h"
 #include "core/interfaces/IStagePanel.h"
-#include "support/fakes/FakeAskingScreen.h"
+#include "fishing/session/answers/FishingAskingScreen.h"
 #include "support/fakes/InstallFake.h"
 
 namespace testenv {
@@ -26,11 +27,11 @@ struct FakeFishingSession final : IFishingScene,
                                   IStagePanel {
   using Interfaces = Fills<IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting,
                            IFloats, IStagePanel>;
-  /// The fishing scene's answers, as the fishing scene gives them.
+  /// The fishing scene's and the stage map's own screens, passing on to this fake.
   void RegisterScreens() {
-    FakeAskingScreen& screen = RegisterFakeScreen({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR});
-    screen.redrawWornKit = [this] { SetInventory(false); };
-    screen.repeatAfterRoomFound = [this] { StartCasting(); };
+    AskingScreens::Register({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR},
+                            std::make_shared<FishingAskingScreen>());
+    AskingScreens::Register({eScene::SCENE_STAGE_INFO}, std::make_shared<StageSelectAskingScreen>());
   }
   std::function<bool()> netErrorStageReset;
   std::function<void(int, int, engine::GameObject&)> setStageFish;

@@ -1,6 +1,7 @@
 #pragma once
 // The test fake of IMyInfoScreen, IMyItemReplies, IInventoryGrid, IItemDetailPopup, IIngameItemPopup.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "core/interfaces/IItemDetailPopup.h"
 #include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/IMyItemReplies.h"
-#include "support/fakes/FakeAskingScreen.h"
+#include "inventory/answers/MyInfoAskingScreen.h"
 #include "support/fakes/InstallFake.h"
 
 namespace testenv {
@@ -20,11 +21,10 @@ struct FakeInventory final : IMyInfoScreen,
                              IItemDetailPopup,
                              IIngameItemPopup {
   using Interfaces = Fills<IMyInfoScreen, IMyItemReplies, IInventoryGrid, IItemDetailPopup, IIngameItemPopup>;
-  /// The my-info screen's answers, as the my-info screen gives them.
+  /// The my-info screen's own screen, passing on to this fake.
   void RegisterScreens() {
-    FakeAskingScreen& screen = RegisterFakeScreen({eScene::SCENE_MY_ROOM_INFO, eScene::SCENE_MYITEM_INFO});
-    screen.redrawWornKit = [this] { SetMyItemEquip(); };
-    screen.showSupplyDetail = [this] { ShowUseDetail(); };
+    AskingScreens::Register({eScene::SCENE_MY_ROOM_INFO, eScene::SCENE_MYITEM_INFO},
+                            std::make_shared<MyInfoAskingScreen>());
   }
   std::function<void()> sellMyItem;
   std::function<void()> buyInventory;

@@ -2,22 +2,21 @@
 // The test fake of IShop.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/interfaces/IShop.h"
-#include "support/fakes/FakeAskingScreen.h"
+#include "shop/answers/ShopAskingScreen.h"
 #include "support/fakes/InstallFake.h"
 
 namespace testenv {
 
 struct FakeShop final : IShop {
   using Interfaces = Fills<IShop>;
-  /// The shop screen's answers, as the shop screen gives them.
+  /// The shop's own screen, passing on to this fake.
   void RegisterScreens() {
-    FakeAskingScreen& screen = RegisterFakeScreen({eScene::SCENE_SHOP_INFO});
-    screen.redrawWornKit = [this] { SetEquipPenal(); };
-    screen.showSupplyDetail = [this] { MyEquipItemDetailInfo(); };
+    AskingScreens::Register({eScene::SCENE_SHOP_INFO}, std::make_shared<ShopAskingScreen>());
   }
   std::vector<std::string> treasureOpens;  ///< the fishing seq of each "open_treasure"
   void SendTreasureOpen(const std::string& fishingSeq) override { treasureOpens.push_back(fishingSeq); }

@@ -1,26 +1,22 @@
 #pragma once
 // The test fake of ISocial.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/interfaces/ISocial.h"
 #include "core/state/SharedObject2.h"
-#include "support/fakes/FakeAskingScreen.h"
+#include "social/mail/MailBoxAskingScreen.h"
 #include "support/fakes/InstallFake.h"
 
 namespace testenv {
 
 struct FakeSocial final : ISocial {
   using Interfaces = Fills<ISocial>;
-  /// The mailbox's answers, as the mailbox gives them.
+  /// The mailbox's own screen, passing on to this fake.
   void RegisterScreens() {
-    FakeAskingScreen& screen = RegisterFakeScreen({eScene::SCENE_MAIL_BOX});
-    screen.repeatAfterRoomFound = [this] { SendMailItemGet(SharedObject2::GetInstance()->RecvMailSeq); };
-    screen.showInventoryFull = [this](const std::string& ctg, const std::string& price,
-                                      const std::string& currency) {
-      SetMailNoInvenPopup(ctg, price, currency);
-    };
+    AskingScreens::Register({eScene::SCENE_MAIL_BOX}, std::make_shared<MailBoxAskingScreen>());
   }
   std::function<void(engine::GameObject&)> resetFriendship;
   void ResetFriendship(engine::GameObject& friendInfoManager) override {

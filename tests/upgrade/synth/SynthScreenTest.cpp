@@ -613,10 +613,21 @@ TEST_F(SynthTest, FailuresShowTheirTextCloseTheProgressAndRestoreTheGold) {
   }
 }
 
-TEST_F(SynthTest, AnAnswerAfterTheScreenIsGoneIsSkipped) {
+TEST_F(SynthTest, AScreenGoneWithItsSceneLeavesNoStateAndLaterAnswersAreSkipped) {
+  OpenWith(Info("1", ThreeProbs()));
+  Click<ClickSynthProdDetailBtn>(kList + "/0_Synth_itemBlock_p2/Button_ProbItemDetail");
+  ASSERT_EQ(so().synthState, CSynthPenal::STATE_PROD_DETAIL);
+  engine::DestroyImmediate(Screen().gameObject());
+  EXPECT_EQ(so().synthState, 0);
   Answer("synth_info_ok", Info("1", ThreeProbs()));
   Answer("synth_exec_fail", {{"code", "x"}});
   EXPECT_EQ(CSynthPenal::Find(), nullptr);
+  // A transcendence state is that screen's own.
+  so().synthState = 105;
+  OpenWith(Info("1", ThreeProbs()));
+  so().synthState = 105;
+  engine::DestroyImmediate(Screen().gameObject());
+  EXPECT_EQ(so().synthState, 105);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "character/basic/CharacterInfoEx.h"
 #include "character/requests/CharacterPackets.h"
 #include "character/stats/CCharacterStatusInfo.h"
+#include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/IAfterFight.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFeedback.h"
@@ -31,9 +32,6 @@
 #include "data/fishing/tuning/FishRageTables.h"
 #include "data/xml/XmlDatabase.h"
 #include "fishing/session/ingame/Ingame.h"
-#include "fishing/session/stage/StageLight.h"
-#include "fishing/session/stage/StageRecord.h"
-#include "fishing/session/stage/Weather.h"
 #include "fishing/session/stage/cStage.h"
 #include "fishing/session/stageselect/Stage.h"
 #include "fishing/session/state/CheckFishingState.h"
@@ -64,26 +62,7 @@ void EnterStage(const PacketReply& r, const std::string& weather) {
     Data().m_iStageWeather = *number;
     Data().m_strStageWeather = weather;
   }
-  switch (r.AskingScene()) {
-    case eScene::SCENE_STAGE_INFO:
-      Session().NextScene = "Scene_Ingame";
-      Subsystems::Get<IScenes>().MoveLoadingScene(true);
-      break;
-    case eScene::SCENE_IN_GAME: {
-      GameObject* lightObject = GameObject::Find("Point light");
-      engine::Light* light = lightObject ? lightObject->GetComponent<engine::Light>() : nullptr;
-      std::shared_ptr<const cTimeStageInfo> stage = stagerecord::ChosenStage();
-      if (light && stage)
-        stagelight::Relight(*light, *stage, Data().m_iStageWeather);
-      else if (!light)
-        Log::Warning("enter_stage_ok: no \"Point light\" to re-light");
-      GameObject* weatherObject = GameObject::Find("Weather");
-      if (Weather* w = weatherObject ? weatherObject->GetComponent<Weather>() : nullptr) w->Reset();
-      break;
-    }
-    default:
-      break;
-  }
+  AskingScreens::Route(r.AskingScene()).EnteredStage();
   CheckFishingState::Set(FishingStateValue::FISHING_READY);
 }
 

@@ -11,6 +11,7 @@
 #include "core/ui/SceneLookup.h"
 #include "data/CConvertKorean.h"
 #include "net/dispatch/DispatchTable.h"
+#include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -54,11 +55,27 @@ void FailCasting(const PacketReply& r) {
   scenelookup::SetLabel(*popup, "LabelAutoBait", CConvertKorean::GetText("98"));
 }
 
+void RefusedStageEntry(const PacketReply& r) {
+  if (SharedObject2::GetInstance()->g_RaidStart) {
+    // A raid enters its stage even when the server refuses the entry.
+    Log::Debug("Raid Go");
+    DispatchTable::Call("EnterRaidStage", r);
+  } else {
+    r.analyzer.ShowPopup(r.Json());
+  }
+}
+
 }  // namespace
 
 void Bind() {
   DispatchTable::Bind("super_raid_deal_ok", [](const PacketReply&) { DealSuperRaid(); });
   DispatchTable::Bind("casting_fail", FailCasting);
+  DispatchTable::Bind("enter_stage_fail", RefusedStageEntry);
+  DispatchTable::Bind("giveup_nibble_ok", [](const PacketReply&) {
+    scenelookup::SetActive("UI", "Camera/Anchor/Panel_AutoBite/Button_Bite", false);
+    scenelookup::SetActive("UI", "Camera/Anchor/Panel_AutoBite/Button_OFF", true);
+    SharedObject2::GetInstance()->g_IsNibbleFising = false;
+  });
 }
 
 }  // namespace roundreactions

@@ -1,0 +1,12 @@
+#include "inventory/answers/MyInfoAskingScreen.h"
+
+#include "core/interfaces/IItemDetailPopup.h"
+#include "core/interfaces/IMyInfoScreen.h"
+#include "core/interfaces/Subsystems.h"
+#include "platform/GameObject.h"
+
+void MyInfoAskingScreen::RedrawWornKit() {
+  if (engine::GameObject::Find("MyInfoManager")) Subsystems::Get<IMyInfoScreen>().SetMyItemEquip();
+}
+
+void MyInfoAskingScreen::ShowSupplyDetail() { Subsystems::Get<IItemDetailPopup>().ShowUseDetail(); }

@@ -1,0 +1,11 @@
+#include "shop/answers/ShopAskingScreen.h"
+
+#include "core/interfaces/IShop.h"
+#include "core/interfaces/Subsystems.h"
+#include "platform/GameObject.h"
+
+void ShopAskingScreen::RedrawWornKit() {
+  if (engine::GameObject::Find("MyShopManager")) Subsystems::Get<IShop>().SetEquipPenal();
+}
+
+void ShopAskingScreen::ShowSupplyDetail() { Subsystems::Get<IShop>().MyEquipItemDetailInfo(); }
