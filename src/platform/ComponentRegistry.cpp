@@ -8,6 +8,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Models.h"
+#include "platform/PhysicsBody.h"
 #include "platform/Resources.h"
 #include "platform/UIWidgets.h"
 
@@ -285,6 +286,7 @@ void RegisterBuiltinComponents() {
       .Property("size", &Collider::size, &Collider::SetSize);
   RegisterMediaComponents();
   RegisterWidgetComponents();
+  RegisterPhysicsComponents();
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ class AskingScreenRoutes : public chartest::KitTest {
     CharacterTest::SetUp();
     ResetKitFlags();
     for (S scene : {S::SCENE_IN_GAME, S::SCENE_INGAME_REPAIR, S::SCENE_MY_ROOM_INFO, S::SCENE_MYITEM_INFO,
-                    S::SCENE_SHOP_INFO, S::SCENE_MAIL_BOX, S::SCENE_STAGE_INFO}) {
+                    S::SCENE_SHOP_INFO, S::SCENE_MAIL_BOX, S::SCENE_STAGE_INFO, S::SCENE_INGAME_DETAIL}) {
       const std::string name = eSceneName(scene);
       testenv::FakeAskingScreen& screen = testenv::RegisterFakeScreen({scene});
       screen.redrawWornKit = [this, name] { calls.push_back(name + ".RedrawWornKit"); };
@@ -102,12 +102,12 @@ TEST_F(AskingScreenRoutes, EachOperationGoesBackOnlyWhereTheRouteTableSendsIt) {
   };
   const S kAll[] = {S::SCENE_IN_GAME,    S::SCENE_INGAME_REPAIR, S::SCENE_MY_ROOM_INFO, S::SCENE_MYITEM_INFO,
                     S::SCENE_SHOP_INFO,  S::SCENE_MAIL_BOX,      S::SCENE_STAGE_INFO,   S::SCENE_DEFAULT,
-                    S::SCENE_QUEST_INFO, S::SCENE_CASTING_OK};
+                    S::SCENE_QUEST_INFO, S::SCENE_CASTING_OK,    S::SCENE_INGAME_DETAIL};
   const OpRoute kOps[] = {
       {"RedrawWornKit",
        {S::SCENE_IN_GAME, S::SCENE_INGAME_REPAIR, S::SCENE_MY_ROOM_INFO, S::SCENE_MYITEM_INFO,
         S::SCENE_SHOP_INFO}},
-      {"ShowSupplyDetail", {S::SCENE_MYITEM_INFO, S::SCENE_SHOP_INFO}},
+      {"ShowSupplyDetail", {S::SCENE_MYITEM_INFO, S::SCENE_SHOP_INFO, S::SCENE_INGAME_DETAIL}},
       {"RepeatAfterRoomFound", {S::SCENE_IN_GAME, S::SCENE_MAIL_BOX}},
       {"ShowInventoryFull", {S::SCENE_MAIL_BOX}},
       {"EnteredStage", {S::SCENE_IN_GAME, S::SCENE_STAGE_INFO}},

@@ -10,6 +10,7 @@
 #include "character/ui/Widgets.h"
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/AskingScreens.h"
+#include "core/interfaces/IItemDetailPopup.h"
 #include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
@@ -139,37 +140,33 @@ void MySupplyItemDetailInfo::RecvMySupplyItemDetailInfoOK(const nlohmann::json& 
         res, "stat_diff",
         {"reel_speed", "tension_recovery", "attack", "exp_inc", "critical", "gold_inc", "time_enhance"});
   }
-  int category = -1;
   if (s == eScene::SCENE_MYITEM_INFO) {
     if (!GameObject::Find("MyInfoManager"))
       throw std::runtime_error("myitem_supply_info_ok: no my-info screen");
-    auto parsed = engine::TryParseInt32(Subsystems::Get<IMyInfoScreen>().SelectedCategory());
-    if (!parsed) throw std::runtime_error("myitem_supply_info_ok: the selected category is not a number");
-    category = *parsed;
+    if (!engine::TryParseInt32(Subsystems::Get<IMyInfoScreen>().SelectedCategory()))
+      throw std::runtime_error("myitem_supply_info_ok: the selected category is not a number");
   }
   if (info) StoreSupply(*info);
 
-  switch (s) {
-    case eScene::SCENE_MYITEM_INFO:
-      Session().prevEquipItemName = TextOrEmpty(m_ItemID);
-      if (category >= 1 && category <= 3) {
-        AskingScreens::For(s).ShowSupplyDetail();
-        if (GameObject* block = GameObject::Find("UI/Camera/PanelpopupEq/Myinfo_itemblock_equip")) {
-          Show(Part(*block, "Sprite (Icon_Synth_Star)"), false);
-        }
-      }
-      break;
-    case eScene::SCENE_SHOP_INFO:
-      AskingScreens::For(s).ShowSupplyDetail();
-      break;
-    case eScene::SCENE_INGAME_DETAIL:
-      ShowIngame();
-      AdvanceGuides();
-      return;
-    default:
-      break;
+  AskingScreens::Route(s).ShowSupplyDetail();
+  // The fishing scene's popup shows no stat gaps.
+  if (diff) ShowGaps(*diff);
+}
+
+void MySupplyItemDetailInfo::ShowInMyInfo() {
+  Session().prevEquipItemName = TextOrEmpty(m_ItemID);
+  // Only the supply tabs (categories 1 to 3) show a supply's detail.
+  const auto category = engine::TryParseInt32(Subsystems::Get<IMyInfoScreen>().SelectedCategory());
+  if (!category || *category < 1 || *category > 3) return;
+  Subsystems::Get<IItemDetailPopup>().ShowUseDetail();
+  if (GameObject* block = GameObject::Find("UI/Camera/PanelpopupEq/Myinfo_itemblock_equip")) {
+    Show(Part(*block, "Sprite (Icon_Synth_Star)"), false);
   }
-  ShowGaps(*diff);
+}
+
+void MySupplyItemDetailInfo::ShowInFishingScene() {
+  ShowIngame();
+  AdvanceGuides();
 }
 
 void MySupplyItemDetailInfo::StoreStats(const nlohmann::json& block) {

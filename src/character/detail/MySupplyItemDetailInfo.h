@@ -39,9 +39,16 @@ class MySupplyItemDetailInfo {
   /// owned-item detail stores them here too.
   static void StoreStats(const nlohmann::json& block);
 
-  /// "myitem_supply_info_ok", routed by SharedObject2::SendScene. The members the route reads are
-  /// checked first; one missing makes it throw unapplied.
+  /// "myitem_supply_info_ok", for the screen SharedObject2::SendScene names. The members that
+  /// screen reads are checked first; one missing makes it throw unapplied. The screen then shows
+  /// the supply (AskingScreens::Route).
   static void RecvMySupplyItemDetailInfoOK(const nlohmann::json& res);
+  /// The my-info screen's step for the supply just stored: its name kept, and on the supply tabs
+  /// the detail popup.
+  static void ShowInMyInfo();
+  /// The fishing scene's step for the supply just stored: its item popup, and the tutorial guides
+  /// that wait for it.
+  static void ShowInFishingScene();
 
   static void Reset();
 };

@@ -29,6 +29,7 @@ constexpr ScreenOwner kOwners[] = {
     {eScene::SCENE_STAGE_INFO, 6, kEnteredStage},
     {eScene::SCENE_IN_GAME, 6, kRedrawWornKit | kRepeatAfterRoomFound | kEnteredStage},
     {eScene::SCENE_INGAME_REPAIR, 6, kRedrawWornKit},
+    {eScene::SCENE_INGAME_DETAIL, 6, kShowSupplyDetail},
     {eScene::SCENE_MY_ROOM_INFO, 8, kRedrawWornKit},
     {eScene::SCENE_MYITEM_INFO, 8, kRedrawWornKit | kShowSupplyDetail},
     {eScene::SCENE_SHOP_INFO, 10, kRedrawWornKit | kShowSupplyDetail},

@@ -47,6 +47,12 @@ class IQuests {
     Subsystems::Skipped(this, "IQuests.SendSubQuestExec", questSeq, region_stage);
   }
 
+  /// Reports an event that completes quests of type `quest_comptype` (with `IsCondition`, only
+  /// those whose condition is `quest_cond`). Nothing when unavailable.
+  virtual void QuestExec(const std::string& quest_comptype, bool IsCondition, const std::string& quest_cond) {
+    Subsystems::Skipped(this, "IQuests.QuestExec", quest_comptype, IsCondition, quest_cond);
+  }
+
   // For the fishing scene.
   /// Fills the fishing scene's quest buttons. Nothing when unavailable.
   virtual void SetQuestIcon() { Subsystems::Skipped(this, "IQuests.SetQuestIcon"); }

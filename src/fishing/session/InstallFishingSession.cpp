@@ -171,7 +171,8 @@ void InstallFishingSession() {
   Subsystems::Install<ICasting>(session);
   Subsystems::Install<IFloats>(session);
   Subsystems::Install<IStagePanel>(session);
-  AskingScreens::Register({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR}, session);
+  AskingScreens::Register({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR, eScene::SCENE_INGAME_DETAIL},
+                          session);
   AskingScreens::Register({eScene::SCENE_STAGE_INFO}, std::make_shared<StageSelectAskingScreen>());
   fishinganswers::Bind();
   roundreactions::Bind();

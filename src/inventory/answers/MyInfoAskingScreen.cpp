@@ -1,6 +1,6 @@
 #include "inventory/answers/MyInfoAskingScreen.h"
 
-#include "core/interfaces/IItemDetailPopup.h"
+#include "character/detail/MySupplyItemDetailInfo.h"
 #include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/Subsystems.h"
 #include "platform/GameObject.h"
@@ -9,4 +9,4 @@ void MyInfoAskingScreen::RedrawWornKit() {
   if (engine::GameObject::Find("MyInfoManager")) Subsystems::Get<IMyInfoScreen>().SetMyItemEquip();
 }
 
-void MyInfoAskingScreen::ShowSupplyDetail() { Subsystems::Get<IItemDetailPopup>().ShowUseDetail(); }
+void MyInfoAskingScreen::ShowSupplyDetail() { MySupplyItemDetailInfo::ShowInMyInfo(); }

@@ -8,5 +8,6 @@ class MyInfoAskingScreen : public IAskingScreen {
  public:
   /// The worn kit is redrawn while the my-info screen is open.
   void RedrawWornKit() override;
+  /// A supply's detail arrived: on the supply tabs its popup.
   void ShowSupplyDetail() override;
 };

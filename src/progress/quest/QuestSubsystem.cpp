@@ -1,5 +1,6 @@
 #include "progress/quest/QuestSubsystem.h"
 
+#include "progress/quest/QuestExec.h"
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/QuestPackets.h"
 
@@ -21,6 +22,11 @@ std::vector<SubQuestInfo> QuestSubsystem::EnableSubQuestlist() { return QuestInf
 
 void QuestSubsystem::SendSubQuestExec(int questSeq, const std::string& region_stage) {
   QuestPackets::SendSubQuestExec(questSeq, region_stage);
+}
+
+void QuestSubsystem::QuestExec(const std::string& quest_comptype, bool IsCondition,
+                               const std::string& quest_cond) {
+  ::QuestExec::Report(quest_comptype, IsCondition, quest_cond, *this);
 }
 
 void QuestSubsystem::SetQuestIcon() { IQuests::StandIn().SetQuestIcon(); }

@@ -13,6 +13,7 @@ class QuestSubsystem final : public IQuests {
   void SendQuestExec(eScene scene, int questid, const std::string& region_stage) override;
   std::vector<SubQuestInfo> EnableSubQuestlist() override;
   void SendSubQuestExec(int questSeq, const std::string& region_stage) override;
+  void QuestExec(const std::string& quest_comptype, bool IsCondition, const std::string& quest_cond) override;
   void SetQuestIcon() override;
   void CheckNextQuest() override;
   void QuestButtonMove() override;

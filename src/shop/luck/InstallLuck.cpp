@@ -1,12 +1,20 @@
 #include "shop/luck/InstallLuck.h"
 
 #include "platform/ComponentRegistry.h"
+#include "shop/luck/BallInit.h"
 #include "shop/luck/ClickItemList.h"
+#include "shop/luck/ClickLuckItemTakeBtn.h"
+#include "shop/luck/InitCreateBall.h"
 #include "shop/luck/LuckBackBtn.h"
+#include "shop/luck/LuckBallDiscountThrower.h"
 #include "shop/luck/LuckDataSetting.h"
+#include "shop/luck/LuckDiscountStateHandler.h"
 #include "shop/luck/LuckDrawButton.h"
 #include "shop/luck/LuckItemInfoData.h"
+#include "shop/luck/LuckMachineDiscountCatcher.h"
 #include "shop/luck/LuckTabButton.h"
+#include "shop/luck/ShowTakeItemPopup.h"
+#include "shop/luck/StartLuckMachine.h"
 
 void RegisterLuckComponents() {
   using engine::ComponentRegistry;
@@ -35,4 +43,15 @@ void RegisterLuckComponents() {
   ComponentRegistry::Register<ClickLuckFiveCash>("ClickLuckFiveCash");
   ComponentRegistry::Register<ClickLuckFiveGold>("ClickLuckFiveGold");
   ComponentRegistry::Register<ClickLuckFiveCoupon>("ClickLuckFiveCoupon");
+  // The ball machine.
+  ComponentRegistry::Register<StartLuckMachine>("StartLuckMachine")
+      .Field("m_Power", &StartLuckMachine::m_Power);
+  ComponentRegistry::Register<InitCreateBall>("InitCreateBall");
+  ComponentRegistry::Register<BallInit>("BallInit");
+  ComponentRegistry::Register<ShowTakeItemPopup>("ShowTakeItemPopup");
+  ComponentRegistry::Register<ClickLuckItemTakeBtn>("ClickLuckItemTakeBtn");
+  ComponentRegistry::Register<LuckDiscountStateHandler>("LuckDiscountStateHandler")
+      .Field("state", &LuckDiscountStateHandler::state);
+  ComponentRegistry::Register<LuckBallDiscountThrower>("LuckBallDiscountThrower");
+  ComponentRegistry::Register<LuckMachineDiscountCatcher>("LuckMachineDiscountCatcher");
 }

@@ -1,7 +1,6 @@
 #include "upgrade/synth/CSynthPenal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -233,6 +232,8 @@ void CSynthPenal::RecvSynthInfo(const json& res) {
   synthJson = res.is_object() ? res : json::object();
   if (!synthJson.contains("synth_info") || !synthJson["synth_info"].is_object())
     Log::Warning("synth_info_ok: no \"synth_info\" object; the main item reads as empty");
+  if (!synthJson.contains("synth_prob") || !synthJson["synth_prob"].is_array())
+    Log::Warning("synth_info_ok: no \"synth_prob\" list; no materials are offered");
   SortSynthProdItem();
   SetPanel();
   if (Session().synthState != STATE_SYNTH_RESULT) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "character/detail/MySupplyItemDetailInfo.h"
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/stats/StatBlock.h"
+#include "core/interfaces/AskingScreens.h"
 #include "core/records/CMyItemDetailInfo.h"
+#include "fishing/session/answers/FishingAskingScreen.h"
 #include "platform/UIControls.h"
 #include "support/fakes/FakeInventory.h"
 #include "support/fakes/FakeShop.h"
@@ -299,6 +302,8 @@ class IngameStatLinesTest : public ItemDetailTest {
  protected:
   void SetUp() override {
     ItemDetailTest::SetUp();
+    // The fishing scene's own screen takes the supply detail it asked for.
+    AskingScreens::Register({eScene::SCENE_INGAME_DETAIL}, std::make_shared<FishingAskingScreen>());
     panel = engine::GameObject::Create("StatePenal");
     for (int i = 0; i < 10; ++i) {
       engine::GameObject::Create("LabelStat" + std::to_string(i), panel)->AddComponent<engine::UILabel>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -54,10 +55,13 @@ TEST_F(LuckPeerTest, ThePeerAnswersThePoolsDrawsCouponsAndChestsTheScreenAsksFor
   const std::vector<std::string> received = server.Received();
   for (size_t i = before; i < received.size(); ++i)
     ids.push_back(nlohmann::json::parse(received[i])["req_id"]);
-  const std::vector<std::string> expected = {"gacha_prize_list", "gacha_prize_list", "gacha_prize_list",
-                                             "gacha_prize_list", "gacha_prize_list", "gacha_prize_list",
-                                             "gacha_exec",       "gacha_exec",       "basic_info",
-                                             "gacha_exec",       "basic_info",       "open_treasure"};
+  // Requests sent in one frame travel on connections of their own and may arrive in any order.
+  std::vector<std::string> expected = {
+      "basic_info",       "gacha_coupon_list", "gacha_prize_list", "gacha_prize_list", "gacha_prize_list",
+      "gacha_prize_list", "gacha_prize_list",  "gacha_prize_list", "gacha_exec",       "gacha_exec",
+      "basic_info",       "gacha_exec",        "basic_info",       "open_treasure"};
+  std::ranges::sort(ids);
+  std::ranges::sort(expected);
   EXPECT_EQ(ids, expected);
   EXPECT_TRUE(server.Unscripted().empty());
 }

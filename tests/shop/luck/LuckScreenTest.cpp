@@ -66,9 +66,12 @@ TEST_F(LuckScreen, TheSceneCarriesEveryObjectTheScreenLooksUpAndAsksForTheNormal
        {"SpriteGrade", "Sprite (itembox_normal)", "LabelLV", "MaxDur", "NowDur", "LabelDesc"})
     EXPECT_NE(made->Child(child), nullptr) << child;
 
-  ASSERT_EQ(firstRequests.size(), 1u);
+  // The machine's start-up asks for the basics and the coupons; the pool follows on the first frame.
+  ASSERT_EQ(firstRequests.size(), 3u);
+  EXPECT_EQ(firstRequests[0], R"({"category":"Fnd","req_id":"basic_info","char_id":"c1"})");
+  EXPECT_NE(firstRequests[1].find(R"("req_id":"gacha_coupon_list")"), std::string::npos);
   EXPECT_EQ(
-      firstRequests[0],
+      firstRequests[2],
       R"({"category":"Fnd","req_id":"gacha_prize_list","char_id":"c1","premium":"1","gacha_type":"C1"})");
   EXPECT_EQ(so().TapNum, eLuckTapNum::TAP_WEAR);
 }

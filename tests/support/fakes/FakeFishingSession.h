@@ -29,7 +29,7 @@ struct FakeFishingSession final : IFishingScene,
                            IFloats, IStagePanel>;
   /// The fishing scene's and the stage map's own screens, passing on to this fake.
   void RegisterScreens() {
-    AskingScreens::Register({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR},
+    AskingScreens::Register({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR, eScene::SCENE_INGAME_DETAIL},
                             std::make_shared<FishingAskingScreen>());
     AskingScreens::Register({eScene::SCENE_STAGE_INFO}, std::make_shared<StageSelectAskingScreen>());
   }

@@ -495,11 +495,13 @@ TEST_F(SynthTest, TheOutcomeWaitsForTheBarTheResultAndTheSecondInformation) {
   }
 }
 
-TEST_F(SynthTest, AFailedOutcomeOpensTheFailurePopupAndItsOkKeepsTheScreen) {
+// An outcome the answer does not name is a failure, so the bar does not wait for ever.
+TEST_F(SynthTest, AnUnnamedOutcomeOpensTheFailurePopupAndItsOkKeepsTheScreen) {
   OpenWith(Info("1", ThreeProbs()));
   Click<ClickSynthProdSelectBtn>(kList + "/1_Synth_itemBlock_p1/Button_ProbItemSelect");
   Click<ClickSynthStartBtn>(kS + "Button_Synth_Start");
-  Answer("synth_exec_ok", {{"success_yn", "N"}});
+  Answer("synth_exec_ok");
+  EXPECT_EQ(log.Count("no \"success_yn\""), 1);
   Frames(9);
   Answer("synth_info_ok", Info("1", ThreeProbs()));
   ASSERT_NE(At(kS + "Popup_Synth_Fail(Clone)"), nullptr);
@@ -611,6 +613,18 @@ TEST_F(SynthTest, FailuresShowTheirTextCloseTheProgressAndRestoreTheGold) {
     Frames(10);
     EXPECT_EQ(At(kS + "Popup_Synth_Success(Clone)"), nullptr);
   }
+}
+
+TEST_F(SynthTest, AnAnswerWithoutItsBlocksShowsAnEmptyScreen) {
+  PressOpen();
+  Answer("synth_info_ok", {{"synth_info", "x"}, {"synth_prob", {{"issue_seq", "p1"}}}});
+  EXPECT_EQ(log.Count("no \"synth_info\" object"), 1);
+  EXPECT_EQ(log.Count("no \"synth_prob\" list"), 1);
+  EXPECT_TRUE(Blocks().empty());
+  EXPECT_EQ(Sprite(kMain + "Sprite (itembox_normal)"), "itembox_empty");
+  EXPECT_EQ(At(kGains)->childCount(), 0);
+  Click<ClickSynthStartBtn>(kS + "Button_Synth_Start");
+  EXPECT_EQ(Text(kBasicText), "text177");
 }
 
 TEST_F(SynthTest, AScreenGoneWithItsSceneLeavesNoStateAndLaterAnswersAreSkipped) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "character/detail/MySupplyItemDetailInfo.h"
 #include "character/ingame/StageGround.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFishingScene.h"
@@ -40,6 +41,8 @@ void FishingAskingScreen::EnteredStage() {
   GameObject* weatherObject = GameObject::Find("Weather");
   if (Weather* w = weatherObject ? weatherObject->GetComponent<Weather>() : nullptr) w->Reset();
 }
+
+void FishingAskingScreen::ShowSupplyDetail() { MySupplyItemDetailInfo::ShowInFishingScene(); }
 
 void StageSelectAskingScreen::EnteredStage() {
   SharedObject2::GetInstance()->NextScene = "Scene_Ingame";

@@ -1,5 +1,6 @@
 #pragma once
-// The fishing scene as the answers see it (SCENE_IN_GAME, SCENE_INGAME_REPAIR): each operation
+// The fishing scene as the answers see it (SCENE_IN_GAME, SCENE_INGAME_REPAIR,
+// SCENE_INGAME_DETAIL): each operation
 // checks that the scene is up to take it, then passes on to the scene's roles. The session's
 // subsystem class is this screen; the tests' fakes register one of their own.
 #include "core/interfaces/AskingScreens.h"
@@ -13,6 +14,8 @@ class FishingAskingScreen : public IAskingScreen {
   void RepeatAfterRoomFound() override;
   /// A stage entered again from the fishing scene: the light and the weather follow its weather.
   void EnteredStage() override;
+  /// A supply's detail arrived (SCENE_INGAME_DETAIL): the fishing scene's item popup shows it.
+  void ShowSupplyDetail() override;
 };
 
 /// The stage map as the answers see it (SCENE_STAGE_INFO).

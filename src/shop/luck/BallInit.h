@@ -1,0 +1,16 @@
+#pragma once
+// The stirring heap: each ball's local position as the screen was made, to put them back after
+// every run.
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+
+class BallInit : public engine::Component {
+ public:
+  std::vector<engine::Vector3> m_BasePosList;
+
+  void Awake() override;
+  /// Puts every child back at its recorded position, in child order.
+  void InitBasePos();
+};

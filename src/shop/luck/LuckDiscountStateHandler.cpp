@@ -1,0 +1,5 @@
+#include "shop/luck/LuckDiscountStateHandler.h"
+
+bool LuckDiscountStateHandler::ableOpenPopUp = false;
+
+void LuckDiscountStateHandler::OnClick() { ableOpenPopUp = state; }
