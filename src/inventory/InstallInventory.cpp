@@ -230,10 +230,11 @@ void RegisterInventoryComponents() {
 void InstallInventory() {
   RegisterInventoryComponents();
   myitemanswers::Bind();
+  // cMyRoomPanel binds itself to these while the my-info screen is open.
+  Subsystems::InstallLive<IMyInfoScreen>("my-info screen");
+  Subsystems::InstallLive<IMyItemReplies>("my-info screen");
+  Subsystems::InstallLive<IInventoryGrid>("my-info screen");
   auto inventory = std::make_shared<InventorySubsystem>();
-  Subsystems::Install<IMyInfoScreen>(inventory);
-  Subsystems::Install<IMyItemReplies>(inventory);
-  Subsystems::Install<IInventoryGrid>(inventory);
   Subsystems::Install<IItemDetailPopup>(inventory);
   Subsystems::Install<IIngameItemPopup>(inventory);
   AskingScreens::Register({eScene::SCENE_MY_ROOM_INFO, eScene::SCENE_MYITEM_INFO}, inventory);

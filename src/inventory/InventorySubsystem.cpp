@@ -35,57 +35,12 @@ SelectInventoryItem* ItemPanel(engine::GameObject& panel) {
 
 }  // namespace
 
-void InventorySubsystem::SetMyItemEquip() {
-  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->SetMyItemEquip();
-}
-
-void InventorySubsystem::SetMyItemSupply() {
-  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->SetMyItemSupply();
-}
-
-void InventorySubsystem::SellMyItem() {
-  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->SellMyItem();
-}
-
-void InventorySubsystem::BuyInventory() {
-  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->BuyInventory();
-}
-
-void InventorySubsystem::RepairOk() {
-  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->RepairOk();
-}
-
-void InventorySubsystem::ResetItemTap() {
-  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->ResetItemTap();
-}
-
-void InventorySubsystem::CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
-  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->CreateItemPenal(emptySlot, nextSlot);
-}
-
-void InventorySubsystem::CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) {
-  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->CreateSupplyItem(emptySlot, nextSlot);
-}
-
-void InventorySubsystem::CreateCuponItem() {
-  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->CreateCuponItem();
-}
-
 void InventorySubsystem::CreateIngameItemPenal(engine::GameObject& panel) {
   if (SelectInventoryItem* item = ItemPanel(panel)) item->CreateIngameItemPenal();
 }
 
 void InventorySubsystem::CreateIngameSupplyPenal(engine::GameObject& panel) {
   if (SelectInventoryItem* item = ItemPanel(panel)) item->CreateIngameSupplyPenal();
-}
-
-std::string InventorySubsystem::SelectedCategory() {
-  cMyRoomPanel* panel = cMyRoomPanel::Find();
-  return panel ? panel->mSelectedCategory : std::string();
-}
-
-void InventorySubsystem::SetSelectedCategory(const std::string& category) {
-  if (cMyRoomPanel* panel = cMyRoomPanel::Find()) panel->mSelectedCategory = category;
 }
 
 void InventorySubsystem::SetEquipNoEquip(bool fromGrid) {

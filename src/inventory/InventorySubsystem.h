@@ -1,35 +1,16 @@
 #pragma once
-// What the my-info screen offers the lower layers: one object fills subsystem 8's five roles and
-// is the my-info screen that asked. The operations reach the screen's controller on
-// "MyInfoManager" and do nothing while that screen is not open; the fishing scene's item popup
-// is reached through the item panel the answer names.
+// Subsystem 8's roles that span several components: the item detail popup (four detail components
+// on "MyInfoDetail" and the controller on "MyInfoManager") and the fishing scene's item popup,
+// reached through the item panel each call names. It is also the my-info screen that asked. The
+// screen's controller cMyRoomPanel fills the other three roles itself.
 #include "core/interfaces/IIngameItemPopup.h"
-#include "core/interfaces/IInventoryGrid.h"
 #include "core/interfaces/IItemDetailPopup.h"
-#include "core/interfaces/IMyInfoScreen.h"
-#include "core/interfaces/IMyItemReplies.h"
 #include "inventory/answers/MyInfoAskingScreen.h"
 
-class InventorySubsystem final : public IMyInfoScreen,
-                                 public IMyItemReplies,
-                                 public IInventoryGrid,
-                                 public IItemDetailPopup,
-                                 public IIngameItemPopup,
-                                 public MyInfoAskingScreen {
+class InventorySubsystem final : public IItemDetailPopup, public IIngameItemPopup, public MyInfoAskingScreen {
  public:
-  void SetMyItemEquip() override;
-  void SetMyItemSupply() override;
-  void SellMyItem() override;
-  void BuyInventory() override;
-  void RepairOk() override;
-  void ResetItemTap() override;
-  void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) override;
-  void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) override;
-  void CreateCuponItem() override;
   void CreateIngameItemPenal(engine::GameObject& panel) override;
   void CreateIngameSupplyPenal(engine::GameObject& panel) override;
-  std::string SelectedCategory() override;
-  void SetSelectedCategory(const std::string& category) override;
   void SetEquipNoEquip(bool fromGrid) override;
   void ShowEquipDetail() override;
   void ShowCosDetail() override;

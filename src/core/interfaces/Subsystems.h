@@ -35,7 +35,9 @@ class Subsystems {
   template <class I>
   static I& Get() {
     if (I* impl = Slot<I>().get()) return *impl;
-    if (IsSubsystemInstalled(I::kSubsystem)) throw UnfilledSlot(I::kName, I::kSubsystem);
+    if (I* live = Live<I>().component) return *live;
+    if (Live<I>().where.empty() && IsSubsystemInstalled(I::kSubsystem))
+      throw UnfilledSlot(I::kName, I::kSubsystem);
     return StandIn<I>();
   }
   /// The stand-in of `I`: the interface with every operation at its default.
@@ -50,11 +52,14 @@ class Subsystems {
   template <class I, class... Dropped>
   static void Skipped(const I* role, std::string_view operation, const Dropped&...) {
     if (role != &StandIn<I>()) throw NotImplemented(operation);
-    LogUnboundCall(operation);
+    if (const std::string& where = Live<I>().where; !where.empty())
+      LogUnboundCall(std::string(operation) + " (no " + where + ")");
+    else
+      LogUnboundCall(operation);
   }
   template <class I>
   static bool IsInstalled() {
-    return Slot<I>() != nullptr;
+    return Slot<I>() != nullptr || !Live<I>().where.empty();
   }
   /// Fills the slot of `I`. Throws std::logic_error when it is filled already or `impl` is null.
   /// One object may fill the slots of several role interfaces it implements. Main thread only
@@ -65,6 +70,28 @@ class Subsystems {
     if (!impl) throw std::logic_error(std::string(I::kName) + ": installed as nothing");
     if (Slot<I>()) throw std::logic_error(std::string(I::kName) + ": installed twice");
     Slot<I>() = std::move(impl);
+  }
+
+  /// Fills the slot of `I` with whichever scene component binds itself while it lives; between
+  /// two such components the stand-in answers, each operation logged once as
+  /// "<operation> (no <where>)" (`where`: "fishing scene"). Throws like Install when filled.
+  template <class I>
+  static void InstallLive(std::string where) {
+    TW_MAIN_THREAD_ONLY("installing an interface");
+    if (Slot<I>() || !Live<I>().where.empty())
+      throw std::logic_error(std::string(I::kName) + ": installed twice");
+    Live<I>().where = std::move(where);
+  }
+  /// For the component filling `I` (see InstallLive): it answers from now on (its wake).
+  template <class I>
+  static void Bind(I& component) {
+    Live<I>().component = &component;
+  }
+  /// For the component filling `I`: it no longer answers (its destroy). Nothing when another
+  /// component has bound itself since.
+  template <class I>
+  static void Unbind(I& component) {
+    if (Live<I>().component == &component) Live<I>().component = nullptr;
   }
 
   /// The interfaces whose slot is empty, in subsystem order.
@@ -106,13 +133,26 @@ class Subsystems {
     static std::shared_ptr<I> slot;
     return slot;
   }
+  // A slot filled by a scene component: where it lives, and the live one.
+  template <class I>
+  struct LiveSlot {
+    std::string where;
+    I* component = nullptr;
+  };
+  template <class I>
+  static LiveSlot<I>& Live() {
+    static LiveSlot<I> live;
+    return live;
+  }
   template <class I>
   static void Empty() {
     Slot<I>().reset();
+    Live<I>() = {};
   }
   template <class I>
   static void AddIfEmpty(std::vector<std::string_view>& names, int subsystem) {
-    if (!Slot<I>() && (subsystem == 0 || I::kSubsystem == subsystem)) names.push_back(I::kName);
+    if (!Slot<I>() && Live<I>().where.empty() && (subsystem == 0 || I::kSubsystem == subsystem))
+      names.push_back(I::kName);
   }
   template <class... I>
   friend struct SubsystemList;

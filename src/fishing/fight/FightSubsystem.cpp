@@ -10,16 +10,15 @@
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
 #include "fishing/fight/hud/IngameFightUI.h"
 #include "fishing/fight/rage/RageSystem.h"
-#include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/release/ClickFishReleaseBtn.h"
-#include "fishing/fight/reel/cReel2.h"
+#include "fishing/fight/results/IngameResult.h"
 #include "fishing/fight/results/landingfail/LandingFishRotate.h"
 #include "fishing/fight/results/landingfail/LandingScreen.h"
 #include "fishing/fight/results/landingfail/LandingX.h"
 #include "fishing/fight/results/landingfail/RetryObj.h"
+#include "fishing/fight/skills/SkillObj.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "platform/Log.h"
-#include "fishing/fight/skills/SkillObj.h"
 
 namespace {
 
@@ -32,30 +31,7 @@ IngameResult* ResultScreen() {
   return result ? result->GetComponent<IngameResult>() : nullptr;
 }
 
-/// The running scene's reel; a missing one is logged once.
-cReel2* Reel() {
-  cReel2* reel = cReel2::Find();
-  if (!reel) kitui::WarnOnce("fight: the fishing scene has no reel on \"Reel_BG\"");
-  return reel;
-}
-
 }  // namespace
-
-void FightSubsystem::InitializeReel() {
-  if (cReel2* reel = Reel()) reel->Initialize();
-}
-
-void FightSubsystem::SetReelStartTension(float tension) {
-  if (cReel2* reel = Reel()) reel->SetStartTension(tension);
-}
-
-void FightSubsystem::ResetPerpectOverHoldingEffect() {
-  if (cReel2* reel = Reel()) reel->ResetPerpectOverHoldingEffect();
-}
-
-void FightSubsystem::ReelFishingRelease() {
-  if (cReel2* reel = Reel()) reel->FishingRelease();
-}
 
 void FightSubsystem::CreateFish(int iPer) {
   GameDataObject::GetInstance()->m_Fish = std::make_shared<cFish>(iPer);

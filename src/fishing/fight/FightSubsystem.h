@@ -1,8 +1,9 @@
 #pragma once
-// Subsystem 7's answers to the lower layers, one object filling the fight's five roles: the reel,
-// the fish being fought, the fight's gauges, the skills and the screens after a fight. The reel,
-// the fish, the fight's gauges and skills, the rage gauge's reset, the perfect hold's resets, the
-// turntable switch, the catch result, the failed landing and its retry, and the release are real;
+// Subsystem 7's answers to the lower layers, one object filling four of the fight's roles: the
+// fish being fought, the fight's gauges, the skills and the screens after a fight (the reel fills
+// its own, IReel). Each of these spans several components or the hooked fish's data. The fish,
+// the fight's gauges and skills, the rage gauge's reset, the perfect hold's resets, the turntable
+// switch, the catch result, the failed landing and its retry, and the release are real;
 // every other operation answers as its role's stand-in does until it is built.
 #include <string>
 
@@ -10,20 +11,12 @@
 #include "core/interfaces/IFightDisplay.h"
 #include "core/interfaces/IFightSkills.h"
 #include "core/interfaces/IFightingFish.h"
-#include "core/interfaces/IReel.h"
 
-class FightSubsystem final : public IReel,
-                             public IFightingFish,
+class FightSubsystem final : public IFightingFish,
                              public IFightDisplay,
                              public IFightSkills,
                              public IAfterFight {
  public:
-  // IReel
-  void InitializeReel() override;
-  void SetReelStartTension(float tension) override;
-  void ResetPerpectOverHoldingEffect() override;
-  void ReelFishingRelease() override;
-
   // IFightingFish
   void CreateFish(int iPer) override;
   void SetFishStrength(float remainStrength, float strength) override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/interfaces/IReel.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
 #include "core/util/SafeDivide.h"
@@ -172,8 +173,8 @@ void RegisterFightComponents() {
 void InstallFight() {
   retryfailanswer::Bind();
   RegisterFightComponents();
+  Subsystems::InstallLive<IReel>("fishing scene");  // cReel2 binds itself
   auto fight = std::make_shared<FightSubsystem>();
-  Subsystems::Install<IReel>(fight);
   Subsystems::Install<IFightingFish>(fight);
   Subsystems::Install<IFightDisplay>(fight);
   Subsystems::Install<IFightSkills>(fight);

@@ -10,6 +10,7 @@
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
 #include "core/globalfunc/GlobalFunc.h"
+#include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
 #include "core/widgets/ChangeBtnImg.h"
@@ -40,6 +41,9 @@ cMyRoomPanel* cMyRoomPanel::Find() {
 }
 
 void cMyRoomPanel::Awake() {
+  Subsystems::Bind<IMyInfoScreen>(*this);
+  Subsystems::Bind<IMyItemReplies>(*this);
+  Subsystems::Bind<IInventoryGrid>(*this);
   CCharacterStatusInfo::bCanShow = false;
   eNowSelectPanel = MyRoomPanel::FishingEquip;
   eOldSelectPanel = MyRoomPanel::FishingEquip;
@@ -67,6 +71,12 @@ void cMyRoomPanel::statBtnEvent() {
     return;
   }
   panel->clipOffset = {0.0f, 0.0f};
+}
+
+void cMyRoomPanel::OnDestroy() {
+  Subsystems::Unbind<IMyInfoScreen>(*this);
+  Subsystems::Unbind<IMyItemReplies>(*this);
+  Subsystems::Unbind<IInventoryGrid>(*this);
 }
 
 void cMyRoomPanel::OnLevelWasLoaded(int) {

@@ -2,14 +2,21 @@
 // The my-info screen's controller on "MyInfoManager": the screen's opening requests, the loading
 // cover it lifts, the my-info tutorial texts, the nine worn-slot panels and the grade sprite
 // names. The widget references are set in the scene; the controller never assigns them. Item
-// state lives in the character layer's holders; this only draws it.
+// state lives in the character layer's holders; this only draws it. It fills the my-info screen's
+// roles (IMyInfoScreen, IMyItemReplies, IInventoryGrid) from its wake to its destroy.
 #include <string>
 
+#include "core/interfaces/IInventoryGrid.h"
+#include "core/interfaces/IMyInfoScreen.h"
+#include "core/interfaces/IMyItemReplies.h"
 #include "core/records/InventorySlots.h"
 #include "platform/GameObject.h"
 #include "platform/UIControls.h"
 
-class cMyRoomPanel : public engine::Component {
+class cMyRoomPanel : public engine::Component,
+                     public IMyInfoScreen,
+                     public IMyItemReplies,
+                     public IInventoryGrid {
  public:
   static constexpr const char* kObjectName = "MyInfoManager";
 
@@ -57,6 +64,7 @@ class cMyRoomPanel : public engine::Component {
   static cMyRoomPanel* Find();
 
   void Awake() override;
+  void OnDestroy() override;
   void OnLevelWasLoaded(int buildIndex) override;
   void Start() override;
   void Update() override;
@@ -65,19 +73,21 @@ class cMyRoomPanel : public engine::Component {
   void statBtnEvent();
 
   /// Redraws rod, float, hair, upper, pants and accessory from the worn-item holders.
-  void SetMyItemEquip();
+  void SetMyItemEquip() override;
   /// Redraws line, bait and ground bait from the worn supplies.
-  void SetMyItemSupply();
+  void SetMyItemSupply() override;
   /// Rebuilds the grid from the owned items that are not worn, then the free slots and the
   /// extension offer.
-  void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot);
+  void CreateItemPenal(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) override;
   /// The same from the owned supplies.
-  void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot);
+  void CreateSupplyItem(const CurSlotInfo& emptySlot, const NextSlotData& nextSlot) override;
   /// Rebuilds the grid from the coupons, padded to five blocks, and shows the coupons tab selected.
-  void CreateCuponItem();
+  void CreateCuponItem() override;
   /// Shows the tab bar "Panel_tap" with the tab of SharedObject2::m_MyRoomClickMenuIndex selected;
   /// any other index shows every tab unselected.
-  void ResetItemTap();
+  void ResetItemTap() override;
+  std::string SelectedCategory() override { return mSelectedCategory; }
+  void SetSelectedCategory(const std::string& category) override { mSelectedCategory = category; }
   /// Adds capacity minus occupied empty blocks.
   void CreateEmptySlot(const CurSlotInfo& data);
   /// Adds the extension offer when there is a next slot level, and lays the grid out.
@@ -106,9 +116,9 @@ class cMyRoomPanel : public engine::Component {
 
   // Hooks other screens call at fixed points; they have nothing to do here.
   void EquipNoEquip() {}
-  void SellMyItem() {}
-  void BuyInventory() {}
-  void RepairOk() {}
+  void SellMyItem() override {}
+  void BuyInventory() override {}
+  void RepairOk() override {}
   void PopupsNoActive() {}
   void ListSetDeactive() {}
   void ShowUseDurability() {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -13,12 +14,16 @@
 #include "core/interfaces/IFightingFish.h"
 #include "core/interfaces/IReel.h"
 #include "core/interfaces/Subsystems.h"
+#include "core/resources/ResourceFixture.h"
 #include "core/util/SafeDivide.h"
 #include "fishing/fight/FightSubsystem.h"
 #include "fishing/fight/InstallFight.h"
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
+#include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/landingfail/LandingFishRotate.h"
+#include "main/ClientRoot.h"
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 #include "platform/SceneFile.h"
 #include "platform/Scenes.h"
 
@@ -32,8 +37,7 @@ TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
   EXPECT_NE(std::find(installed.begin(), installed.end(), 7), installed.end());
   IFightingFish& fight = Subsystems::Get<IFightingFish>();
   EXPECT_NE(dynamic_cast<FightSubsystem*>(&fight), nullptr);
-  // One object fills the fight's roles.
-  EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IReel>()), dynamic_cast<FightSubsystem*>(&fight));
+  // One object fills the fight's roles but the reel's, which its scene component fills.
   EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IFightDisplay>()),
             dynamic_cast<FightSubsystem*>(&fight));
   EXPECT_EQ(dynamic_cast<FightSubsystem*>(&Subsystems::Get<IFightSkills>()),
@@ -142,6 +146,73 @@ TEST_F(InstallFight, SafeDivisionGivesZeroForBadDivisorsLoggedOncePerFight) {
   StartFight();
   EXPECT_FLOAT_EQ(SafeDivide(1, 0), 0);
   EXPECT_EQ(log.Count("in the fight; taken as 0"), 2);
+}
+
+}  // namespace
+}  // namespace fighttest
+
+namespace fighttest {
+namespace {
+
+// The real fishing scene, loaded as the client does: its components fill their own roles.
+class RolesInTheFishingScene : public testenv::ResourceTest {
+ protected:
+  void SetUp() override {
+    ResourceTest::SetUp();
+    InstallClient(7);
+    auto op = engine::Scenes::LoadSceneAsync("Scene_Ingame");
+    for (int i = 0; i < 10 && !op->isDone; ++i) engine::Runtime::Get().Step();
+    ASSERT_TRUE(op->succeeded);
+    reel = cReel2::Find();
+    ASSERT_NE(reel, nullptr);
+  }
+  cReel2* reel = nullptr;
+};
+
+TEST_F(RolesInTheFishingScene, EachRoleAnswersFromItsComponentAndNotFromTheStandIn) {
+  struct Row {
+    const char* role;
+    const char* operation;
+    std::function<void(cReel2&)> before;
+    std::function<void()> call;
+    std::function<bool(cReel2&)> effect;
+  };
+  const Row rows[] = {
+      {"IReel", "InitializeReel", [](cReel2& r) { r.m_fDegree = 30, r.m_bFightingSuccess = true; },
+       [] { Subsystems::Get<IReel>().InitializeReel(); },
+       [](cReel2& r) { return r.m_fDegree == 0 && !r.m_bFightingSuccess; }},
+      {"IReel", "SetReelStartTension", [](cReel2&) {},
+       [] { Subsystems::Get<IReel>().SetReelStartTension(55); },
+       [](cReel2& r) { return r.GetCurTension() == 55; }},
+      {"IReel", "ResetPerpectOverHoldingEffect",
+       [](cReel2& r) { r.m_PerfectHoldingOverEffect->SetActive(true); },
+       [] { Subsystems::Get<IReel>().ResetPerpectOverHoldingEffect(); },
+       [](cReel2& r) { return !r.m_PerfectHoldingOverEffect->activeSelf(); }},
+      {"IReel", "ReelFishingRelease", [](cReel2& r) { r.m_bEnableRoll = r.m_bHitReel = true; },
+       [] { Subsystems::Get<IReel>().ReelFishingRelease(); },
+       [](cReel2& r) { return !r.m_bEnableRoll && !r.m_bHitReel; }},
+  };
+  // The effect's prefab is a resource this stand does not load; a stand-in object takes its place.
+  if (!reel->m_PerfectHoldingOverEffect)
+    reel->m_PerfectHoldingOverEffect = GameObject::Create("Perfect_Holding_Fail");
+  EXPECT_EQ(dynamic_cast<cReel2*>(&Subsystems::Get<IReel>()), reel);
+  for (const Row& row : rows) {
+    row.before(*reel);
+    row.call();
+    EXPECT_TRUE(row.effect(*reel)) << row.role << "." << row.operation;
+  }
+  for (const auto& call : Subsystems::StandInCalls())
+    EXPECT_NE(call.operation.rfind("IReel.", 0), 0u) << call.operation << " answered by the stand-in";
+}
+
+TEST_F(RolesInTheFishingScene, OnceTheSceneIsGoneTheStandInAnswersLoggedOnce) {
+  engine::DestroyImmediate(reel->gameObject());
+  engine::LogCapture log;
+  Subsystems::Get<IReel>().SetReelStartTension(55);
+  Subsystems::Get<IReel>().SetReelStartTension(56);
+  EXPECT_EQ(&Subsystems::Get<IReel>(), &IReel::StandIn());
+  EXPECT_EQ(log.Count("IReel.SetReelStartTension (no fishing scene): not available yet"), 1);
+  EXPECT_TRUE(Subsystems::UnboundOf(7).empty()) << "a role its component fills is no unfilled slot";
 }
 
 }  // namespace

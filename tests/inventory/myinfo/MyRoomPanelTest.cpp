@@ -176,25 +176,27 @@ TEST_F(MyInfoTest, TheStatButtonScrollsTheStatListBackWithOneAction) {
 
 TEST_F(MyInfoTest, TheInterfaceReachesTheOpenScreenAndAnswersDefaultsWithoutIt) {
   ASSERT_TRUE(Subsystems::IsInstalled<IMyInfoScreen>());
-  IMyInfoScreen& inventory = Subsystems::Get<IMyInfoScreen>();
   IItemDetailPopup& detail = Subsystems::Get<IItemDetailPopup>();
-  IMyItemReplies& replies = Subsystems::Get<IMyItemReplies>();
-  // One object fills the five roles and answers for the my-info screen's requests.
-  auto* one = dynamic_cast<InventorySubsystem*>(&inventory);
+  // One object fills the two roles that span components and answers for the my-info screen's
+  // requests; the screen's controller fills the other three while it lives.
+  auto* one = dynamic_cast<InventorySubsystem*>(&detail);
   ASSERT_NE(one, nullptr);
-  EXPECT_EQ(dynamic_cast<InventorySubsystem*>(&detail), one);
-  EXPECT_EQ(dynamic_cast<InventorySubsystem*>(&replies), one);
-  EXPECT_EQ(dynamic_cast<InventorySubsystem*>(&Subsystems::Get<IInventoryGrid>()), one);
   EXPECT_EQ(dynamic_cast<InventorySubsystem*>(&Subsystems::Get<IIngameItemPopup>()), one);
   for (eScene scene : {eScene::SCENE_MY_ROOM_INFO, eScene::SCENE_MYITEM_INFO})
     EXPECT_EQ(dynamic_cast<InventorySubsystem*>(&AskingScreens::For(scene)), one) << eSceneName(scene);
 
-  EXPECT_EQ(inventory.SelectedCategory(), "");
+  EXPECT_EQ(&Subsystems::Get<IMyInfoScreen>(), &IMyInfoScreen::StandIn());  // no screen
+  EXPECT_EQ(Subsystems::Get<IMyInfoScreen>().SelectedCategory(), "");
   EXPECT_TRUE(detail.EquipNoEquip());
-  inventory.SetSelectedCategory("4");  // nothing to set: no screen
+  Subsystems::Get<IMyInfoScreen>().SetSelectedCategory("4");  // nothing to set: no screen
   detail.HideDetailPopup();
 
   ASSERT_TRUE(Open());
+  IMyInfoScreen& inventory = Subsystems::Get<IMyInfoScreen>();
+  IMyItemReplies& replies = Subsystems::Get<IMyItemReplies>();
+  EXPECT_EQ(dynamic_cast<cMyRoomPanel*>(&inventory), &Panel());
+  EXPECT_EQ(dynamic_cast<cMyRoomPanel*>(&replies), &Panel());
+  EXPECT_EQ(dynamic_cast<cMyRoomPanel*>(&Subsystems::Get<IInventoryGrid>()), &Panel());
   inventory.SetSelectedCategory("5");
   EXPECT_EQ(Panel().mSelectedCategory, "5");
   EXPECT_EQ(inventory.SelectedCategory(), "5");

@@ -107,6 +107,11 @@ std::string cReel2::GageDownKey(float value) { return engine::FormatComposite("{
 
 // ---- set-up ----
 
+// Bound from its wake, not its start: the scene's load asks the reel before the first frame.
+void cReel2::Awake() { Subsystems::Bind<IReel>(*this); }
+
+void cReel2::OnDestroy() { Subsystems::Unbind<IReel>(*this); }
+
 void cReel2::Start() {
   GameObject* root = GameObject::Find("UI Root (2D)");
   if (!root) {

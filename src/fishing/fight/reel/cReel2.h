@@ -2,10 +2,12 @@
 // The reel on "Reel_BG": turns the player's touch on the reel into degrees of forward rotation,
 // tells turning, holding, turning backwards and letting go apart, and from that drives the line
 // tension, the angler's pose, the pull on the fish, its hits, the perfect hold and the end of
-// the fight. Runs one step per frame while the reel widget is shown.
+// the fight. Runs one step per frame while the reel widget is shown. It fills the reel's role
+// (IReel) from its wake to its destroy.
 #include <string>
 #include <vector>
 
+#include "core/interfaces/IReel.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
@@ -28,7 +30,7 @@ struct PerfectHoldingEffect {
 /// The angler's pose class.
 enum class Tension { smalltension = 0, bigtension = 1 };
 
-class cReel2 : public engine::Component {
+class cReel2 : public engine::Component, public IReel {
  public:
   static constexpr const char* kObjectPath = "UI Root (2D)/Camera_ui/Anchor_Right/Panel_1/Reel_BG";
   static constexpr float kBrokenLine = -1000.0f;
@@ -38,8 +40,16 @@ class cReel2 : public engine::Component {
   /// The reel of the running fishing scene, or null when its widget (or component) is absent.
   static cReel2* Find();
 
+  void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
+
+  // IReel
+  void InitializeReel() override { Initialize(); }
+  void SetReelStartTension(float tension) override { SetStartTension(tension); }
+  void ResetPerpectOverHoldingEffect() override;
+  void ReelFishingRelease() override { FishingRelease(); }
 
   // Pointer and fight steps.
   void InputRotate(engine::GameObject* fish);
@@ -82,7 +92,6 @@ class cReel2 : public engine::Component {
   void CreatePerfectHoldingStartEffect();
   void CreatePerfectHoldingFailEffect();
   void CreatePerfectHoldingSucessEffect();
-  void ResetPerpectOverHoldingEffect();
   void PerfectHoldingSucessEffect();
   void PerfectHoldingPenalty();
   bool GetOverFlage() const { return m_PerfectHoldOverEffect; }
