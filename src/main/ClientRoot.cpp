@@ -36,7 +36,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {6, InstallFishingSession, ResetFishingSessionState},
     {7, InstallFight, ResetFightState},
     {8, InstallInventory, ResetInventoryState},
-    {9, InstallUpgrade, ResetUpgradeState, true},
+    {9, InstallUpgrade, ResetUpgradeState},
     {10, InstallShop, ResetShopState, true},
     {11, InstallAquarium, ResetAquariumState, true},
     {12, InstallSocial, ResetSocialState, true},

@@ -19,6 +19,7 @@
 #include "upgrade/growth/ClickNextTabMaxTab.h"
 #include "upgrade/growth/GrowthReplies.h"
 #include "upgrade/synth/CSynthPenal.h"
+#include "upgrade/synth/CTransPenal.h"
 #include "upgrade/synth/ClickGoToSynthBtn.h"
 #include "upgrade/synth/SynthReplies.h"
 #include "upgrade/synth/SynthScreen.h"
@@ -62,6 +63,7 @@ void RegisterUpgradeComponents() {
       .Field("m_PopUpEnchant", &ClickSkillEnchant::m_PopUpEnchant)
       .Field("m_PopUpEnchantSuccess", &ClickSkillEnchant::m_PopUpEnchantSuccess);
   ComponentRegistry::Register<CSynthPenal>("CSynthPenal");
+  ComponentRegistry::Register<CTransPenal>("CTransPenal");
   ComponentRegistry::Register<ClickGoToSynthBtn>("ClickGoToSynthBtn");
   ComponentRegistry::Register<ClickSynthStartBtn>("ClickSynthStartBtn");
   ComponentRegistry::Register<ClickSynthSortBtn>("ClickSynthSortBtn");
@@ -77,5 +79,4 @@ void ResetUpgradeState() {
   so.g_NextGrowItemData.reset();
   so.g_MaxGrowItemData.reset();
   so.synthState = 0;
-  SynthScreen::ResetForTests();
 }

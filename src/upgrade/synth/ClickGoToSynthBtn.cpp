@@ -8,7 +8,7 @@
 #include "platform/Scenes.h"
 #include "platform/UIWidgets.h"
 #include "upgrade/synth/CSynthPenal.h"
-#include "upgrade/synth/SynthScreen.h"
+#include "upgrade/synth/CTransPenal.h"
 
 using engine::GameObject;
 
@@ -57,7 +57,7 @@ void ClickGoToSynthBtn::OnClick() {
   if (synth) {
     OpenSynthesis(*anchor);
   } else {
-    SynthScreen::OpenTranscendence(*anchor);
+    CTransPenal::Open(*anchor);
   }
   if (GameObject* popup = gameObject()->parent()) popup->SetActive(false);
 }

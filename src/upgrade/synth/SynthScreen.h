@@ -1,12 +1,8 @@
 #pragma once
 // What the buttons shared by the synthesis and transcendence screens call on the open screen,
 // and which screen that is: transcendence while SharedObject2::synthState is 100 or more,
-// synthesis below. Until the transcendence screen is built, a neutral screen that logs stands
-// in for it; its subsystem part hands its own finder and opener over (SetTranscendence).
-#include <functional>
+// synthesis below.
 #include <string>
-
-#include "platform/GameObject.h"
 
 class SynthScreen {
  public:
@@ -19,16 +15,6 @@ class SynthScreen {
   virtual void ClickSelectItemBtn(const std::string& seq) = 0;
   virtual void ClickProdDetailBtn(const std::string& seq) = 0;
 
-  /// The screen the state names; null (logged) when the synthesis screen is not open.
+  /// The screen the state names; null (logged) when that screen is not open.
   static SynthScreen* For(int synthState);
-
-  /// Finds the open transcendence screen (null when none).
-  using Finder = std::function<SynthScreen*()>;
-  /// Creates the transcendence screen under `anchor`, enters its state 100 and asks for its data.
-  using Opener = std::function<void(engine::GameObject& anchor)>;
-  static void SetTranscendence(Finder find, Opener open);
-  /// Opens the transcendence screen, or logs while it is not built.
-  static void OpenTranscendence(engine::GameObject& anchor);
-  /// Back to the neutral transcendence screen.
-  static void ResetForTests();
 };

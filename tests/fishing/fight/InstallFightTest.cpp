@@ -22,6 +22,7 @@
 #include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/landingfail/LandingFishRotate.h"
 #include "main/ClientRoot.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneFile.h"
@@ -191,6 +192,22 @@ TEST_F(RolesInTheFishingScene, EachRoleAnswersFromItsComponentAndNotFromTheStand
       {"IReel", "ReelFishingRelease", [](cReel2& r) { r.m_bEnableRoll = r.m_bHitReel = true; },
        [] { Subsystems::Get<IReel>().ReelFishingRelease(); },
        [](cReel2& r) { return !r.m_bEnableRoll && !r.m_bHitReel; }},
+      // The hand-reeled win: a held turn of a won fight ends it through the scene's controller.
+      {"cReel2", "hand-reeled win",
+       [](cReel2& r) {
+         SharedObject2& so = *SharedObject2::GetInstance();
+         so.bFight = true;
+         so.currentAuto = false;
+         so.m_FishgSuccess = false;
+         r.m_bEnableRoll = r.m_bHitReel = r.m_bFightingSuccess = true;
+         for (GameObject* o = r.gameObject(); o; o = o->parent()) o->SetActive(true);  // shown for the fight
+       },
+       [] {
+         engine::Input::PointerDown(0, {1, 1});
+         engine::Runtime::Get().Step();
+         engine::Input::PointerUp(0, {1, 1});
+       },
+       [](cReel2&) { return SharedObject2::GetInstance()->m_FishgSuccess; }},
   };
   // The effect's prefab is a resource this stand does not load; a stand-in object takes its place.
   if (!reel->m_PerfectHoldingOverEffect)

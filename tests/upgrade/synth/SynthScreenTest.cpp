@@ -7,8 +7,8 @@
 #include "core/language/LocalHelper.h"
 #include "platform/UIScrollView.h"
 #include "upgrade/SynthFixture.h"
+#include "upgrade/synth/CTransPenal.h"
 #include "upgrade/synth/SynthNumbers.h"
-#include "upgrade/synth/SynthScreen.h"
 #include "upgrade/synth/SynthScreenButton.h"
 
 namespace synthtest {
@@ -21,18 +21,24 @@ TEST_F(SynthTest, OpeningFollowsTheButtonSpriteAndRefusesOnlyAWornItemsTranscend
     const char* sprite;
     const char* shownSeq;
     bool screen;       // the synthesis screen opens
+    bool trans;        // the transcendence screen opens
     bool refused;      // text 176
     bool popupHidden;  // the detail popup goes
   };
   const Case cases[] = {
-      {"Btn_Synth_Active", "m1", true, false, true},       {"Btn_Synth_Active", "w_rod", true, false, true},
-      {"Btn_Synth_Active", "w_float", true, false, true},  {"Btn_Trans_Active", "w_rod", false, true, false},
-      {"Btn_Trans_Active", "w_float", false, true, false}, {"Btn_Trans_Active", "m1", false, false, true},
-      {"Btn_Synth_Exec", "m1", false, false, false},       {"Btn_Synth_Max", "m1", false, false, false},
+      {"Btn_Synth_Active", "m1", true, false, false, true},
+      {"Btn_Synth_Active", "w_rod", true, false, false, true},
+      {"Btn_Synth_Active", "w_float", true, false, false, true},
+      {"Btn_Trans_Active", "w_rod", false, false, true, false},
+      {"Btn_Trans_Active", "w_float", false, false, true, false},
+      {"Btn_Trans_Active", "m1", false, true, false, true},
+      {"Btn_Synth_Exec", "m1", false, false, false, false},
+      {"Btn_Synth_Max", "m1", false, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sprite) + " " + c.shownSeq);
     if (CSynthPenal* open = CSynthPenal::Find()) engine::DestroyImmediate(open->gameObject());
+    if (CTransPenal* open = CTransPenal::Find()) engine::DestroyImmediate(open->gameObject());
     At("UI/Camera/PanelpopupEq")->SetActive(true);
     At(kBasicText)->GetComponent<engine::UILabel>()->text.clear();
     so().synthState = 7;
@@ -41,6 +47,7 @@ TEST_F(SynthTest, OpeningFollowsTheButtonSpriteAndRefusesOnlyAWornItemsTranscend
     Sent();
     PressOpen(c.sprite);
     EXPECT_EQ(CSynthPenal::Find() != nullptr, c.screen);
+    EXPECT_EQ(CTransPenal::Find() != nullptr, c.trans);
     EXPECT_EQ(Text(kBasicText) == "text176", c.refused);
     EXPECT_EQ(!ShownSelf("UI/Camera/PanelpopupEq"), c.popupHidden);
     const std::vector<json> sent = Requests();
@@ -57,52 +64,18 @@ TEST_F(SynthTest, OpeningFollowsTheButtonSpriteAndRefusesOnlyAWornItemsTranscend
       EXPECT_FLOAT_EQ(p.x, 0);
       EXPECT_FLOAT_EQ(p.y, 0);
       EXPECT_FLOAT_EQ(p.z, -600);
+    } else if (c.trans) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0]["req_id"], "trans_info");
+      EXPECT_EQ(sent[0]["issue_seq"], c.shownSeq);
+      EXPECT_EQ(so().synthState, CTransPenal::STATE_NONE);
+      engine::GameObject* screen = CTransPenal::Find()->gameObject();
+      EXPECT_EQ(screen->parent(), At("UI/Camera/Anchor"));
+      EXPECT_FLOAT_EQ(screen->transform.localPosition().z, -600);
     } else {
       EXPECT_TRUE(sent.empty());
     }
   }
-}
-
-TEST_F(SynthTest, TranscendenceGoesToTheScreenItsPartHandsOver) {
-  struct Recorder : SynthScreen {
-    Strings calls;
-    void ClickStart() override { calls.push_back("start"); }
-    void ClickSortItemBtn() override { calls.push_back("sort"); }
-    void ClickExitBtn() override { calls.push_back("exit"); }
-    void ClickPopupOkBtn(const std::string& n) override { calls.push_back("ok " + n); }
-    void ClickDetailExitBtn() override { calls.push_back("detail exit"); }
-    void ClickSelectItemBtn(const std::string& s) override { calls.push_back("select " + s); }
-    void ClickProdDetailBtn(const std::string& s) override { calls.push_back("detail " + s); }
-  } trans;
-  engine::GameObject* opened = nullptr;
-  SynthScreen::SetTranscendence([&] { return &trans; },
-                                [&](engine::GameObject& anchor) {
-                                  opened = &anchor;
-                                  so().synthState = 100;
-                                });
-  CMyItemDetailInfo::mSeq = "m1";
-  PressOpen("Btn_Trans_Active");
-  EXPECT_EQ(opened, At("UI/Camera/Anchor"));
-  EXPECT_FALSE(ShownSelf("UI/Camera/PanelpopupEq"));
-
-  engine::GameObject* block = engine::GameObject::Create("3_Synth_itemBlock_t9");
-  engine::GameObject* popup = engine::GameObject::Create("Popup_Trans_Success");
-  auto add = [](engine::GameObject* parent, auto* tag) {
-    using H = std::remove_pointer_t<decltype(tag)>;
-    return engine::GameObject::Create("b", parent)->AddComponent<H>();
-  };
-  for (ButtonManager* b : std::vector<ButtonManager*>{
-           add(nullptr, static_cast<ClickSynthStartBtn*>(nullptr)),
-           add(nullptr, static_cast<ClickSynthSortBtn*>(nullptr)),
-           add(nullptr, static_cast<ClickSynthExitBtn*>(nullptr)),
-           add(popup, static_cast<ClickSynthPopupOk*>(nullptr)),
-           add(nullptr, static_cast<ClickSynthDetailExitBtn*>(nullptr)),
-           add(block, static_cast<ClickSynthProdSelectBtn*>(nullptr)),
-           add(block, static_cast<ClickSynthProdDetailBtn*>(nullptr)),
-       })
-    Press(*b);
-  EXPECT_EQ(trans.calls, (Strings{"start", "sort", "exit", "ok Popup_Trans_Success", "detail exit",
-                                  "select t9", "detail t9"}));
 }
 
 TEST(SynthBlockNames, TheSeqFollowsTheFirstInfix) {
