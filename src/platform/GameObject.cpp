@@ -317,7 +317,7 @@ void Component::StopCoroutine(std::string_view name) {
 }
 
 void Component::StopCoroutine(const Coroutine& c) {
-  if (c.state() && c.state()->owner == this) Runtime::Get().StopRoutine(c.state());
+  if (c.state() && c.state()->owner == this) c.state()->Stop();
 }
 
 void Component::StopAllCoroutines() { Runtime::Get().StopRoutines(this, nullptr); }

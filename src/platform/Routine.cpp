@@ -19,6 +19,52 @@ void RoutineState::Finish() {
   }
 }
 
+void RoutineState::Stop() {
+  if (!done) Finish();
+}
+
+void RoutineState::Resume() {
+  if (done || !handle) return;
+  wait = WaitKind::None;
+  running = true;
+  handle.resume();
+  running = false;
+  if (!done && !handle.done()) return;
+  Finish();
+  auto ended = std::move(waiters);
+  waiters.clear();
+  for (auto& weak : ended) {
+    auto w = weak.lock();
+    if (w && !w->done && w->wait == WaitKind::Routine && w->other.get() == this) {
+      w->other.reset();
+      w->Resume();
+    }
+  }
+}
+
+bool RoutineState::Ready(const Runtime& rt, bool endOfFrame) const {
+  if (endOfFrame) return wait == WaitKind::EndOfFrame;
+  if (wait == WaitKind::EndOfFrame || rt.frameCount <= suspendFrame) return false;
+  switch (wait) {
+    case WaitKind::None:
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::Seconds:
+      return rt.time >= until;
+    case WaitKind::RealSeconds:
+      return rt.realtime >= until;
+    case WaitKind::Until:
+      return !predicate || predicate();
+    case WaitKind::Routine:
+      return !other || other->done;
+    case WaitKind::Async:
+      return !async || async->isDone;
+    case WaitKind::EndOfFrame:
+      return false;
+  }
+  return false;
+}
+
 RoutineState::~RoutineState() {
   if (handle && !running) handle.destroy();
 }

@@ -18,6 +18,7 @@
 namespace engine {
 
 class Component;
+class Runtime;
 
 enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, RealSeconds, Until, Routine, Async };
 
@@ -44,6 +45,13 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   bool running = false;
 
   void Finish();  ///< Destroys the frame (deferred while it runs).
+  void Stop();    ///< Stops it unless it has ended.
+  /// Runs its next step; once it has ended, resumes the routines waiting for it. The caller
+  /// holds it, as the step may drop every other holder.
+  void Resume();
+  /// Whether what it waits for has come, by the loop's clocks; `endOfFrame` is the pass after
+  /// the GUI pass, where only end-of-frame waits are due.
+  bool Ready(const Runtime& rt, bool endOfFrame) const;
   ~RoutineState();
 };
 

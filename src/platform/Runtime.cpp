@@ -734,37 +734,8 @@ Coroutine Runtime::Start(Component* owner, Routine r, std::string name) {
   auto& mine = owner->extras().running;
   if (mine.size() == mine.capacity()) std::erase_if(mine, [](auto& x) { return x->done; });
   mine.push_back(s);
-  Resume(s);
+  s->Resume();
   return Coroutine(s);
-}
-
-void Runtime::Resume(const std::shared_ptr<RoutineState>& s) {
-  if (s->done || !s->handle) return;
-  s->wait = WaitKind::None;
-  s->running = true;
-  s->handle.resume();
-  s->running = false;
-  if (s->done || s->handle.done()) {
-    s->Finish();
-    ResumeWaitersOf(s.get());
-  }
-}
-
-void Runtime::ResumeWaitersOf(RoutineState* finished) {
-  auto waiters = std::move(finished->waiters);
-  finished->waiters.clear();
-  for (auto& weak : waiters) {
-    auto w = weak.lock();
-    if (w && !w->done && w->wait == WaitKind::Routine && w->other.get() == finished) {
-      w->other.reset();
-      Resume(w);
-    }
-  }
-}
-
-void Runtime::StopRoutine(const std::shared_ptr<RoutineState>& s) {
-  if (!s || s->done) return;
-  s->Finish();
 }
 
 void Runtime::StopRoutines(Component* owner, const std::string* name) {
@@ -776,29 +747,6 @@ void Runtime::StopRoutines(Component* owner, const std::string* name) {
   std::erase_if(mine, [](auto& s) { return s->done; });
 }
 
-bool Runtime::Ready(const RoutineState& s, bool endOfFrame) const {
-  if (endOfFrame) return s.wait == WaitKind::EndOfFrame;
-  if (s.wait == WaitKind::EndOfFrame || frameCount <= s.suspendFrame) return false;
-  switch (s.wait) {
-    case WaitKind::None:
-    case WaitKind::NextFrame:
-      return true;
-    case WaitKind::Seconds:
-      return time >= s.until;
-    case WaitKind::RealSeconds:
-      return realtime >= s.until;
-    case WaitKind::Until:
-      return !s.predicate || s.predicate();
-    case WaitKind::Routine:
-      return !s.other || s.other->done;
-    case WaitKind::Async:
-      return !s.async || s.async->isDone;
-    case WaitKind::EndOfFrame:
-      return false;
-  }
-  return false;
-}
-
 void Runtime::ResumeRoutines(bool endOfFrame) {
   // By index: routines started now are appended and wait for a later pass.
   const size_t n = routines_.size();
@@ -807,13 +755,14 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
     if (s->done) continue;
     bool ready = false;
     try {
-      ready = Ready(*s, endOfFrame);
+      ready = s->Ready(*this, endOfFrame);
     } catch (const std::exception& e) {
       Log::Error("routine " + s->name + " wait condition failed: " + e.what());
       s->Finish();
       continue;
     }
-    if (ready) Resume(std::shared_ptr<RoutineState>(routines_[i]));
+    // Held here: the step may start routines and grow the list.
+    if (ready) std::shared_ptr<RoutineState>(routines_[i])->Resume();
   }
 }
 

@@ -66,8 +66,6 @@ class Runtime {
   void DestroyComponent(Component* c);
   Coroutine Start(Component* owner, Routine r, std::string name);
   void StopRoutines(Component* owner, const std::string* name);
-  void StopRoutine(const std::shared_ptr<RoutineState>& s);
-  void ResumeWaitersOf(RoutineState* finished);
   void QueueSceneLoaded(int buildIndex) { sceneLoadedQueue_.push_back(buildIndex); }
   void QueueInput(std::shared_ptr<InputEvent> e) { inputQueue_.push_back(std::move(e)); }
   /// Runs `fn` at the start of the next frame (never in the frame that asks).
@@ -111,8 +109,6 @@ class Runtime {
   void RunFixedSteps();
   void RunStarts();
   void ResumeRoutines(bool endOfFrame);
-  void Resume(const std::shared_ptr<RoutineState>& s);
-  bool Ready(const RoutineState& s, bool endOfFrame) const;
   void FreeDestroyed();
   void Free(GameObject* o);
   // Lists lent to tree walks and taken back: a rebuilt list walks thousands of small trees, and

@@ -3,6 +3,9 @@
 // and response handler reads and writes directly. A bag of public fields with their
 // start values and a few small operations.
 //
+// Each group names the library that owns it, which writes it. A write from another library
+// is on scripts/check-state-allow.txt, so the coupling is seen; scripts/check-state checks it.
+//
 // Text that "starts absent" is an engine::OptString and stays apart from the empty
 // text. Scene objects are weak handles that read as absent once destroyed. Objects of
 // later subsystems are held by reference and only declared here.
@@ -79,9 +82,8 @@ class SharedObject2 {
   /// Puts the tutorial back to its start so the next account begins it afresh.
   void InitAllFlags();
 
-  // Process-wide fields. The receive path bumps recvcount and reads ShowNetworkPacket
-  // on network threads.
-  static inline std::string curAquarium;
+  // Process-wide fields (owner: net). The receive path bumps recvcount and reads
+  // ShowNetworkPacket on network threads.
   static inline int sendcount = 1;
   static inline std::atomic<int> recvcount{1};
   static inline int recvcheck = 1;
@@ -89,23 +91,27 @@ class SharedObject2 {
   std::vector<PacketData> m_SendPacketList;
   std::atomic<bool> ShowNetworkPacket{true};
 
-  // Requests, packet log and the waiting indicator.
+  // The aquarium shown (owner: aquarium).
+  static inline std::string curAquarium;
+
+  // Requests, packet log and the waiting indicator (owner: net).
   bool m_IsSendPacket = false;
   bool m_ShowIndicator = true;
   bool PacketTimeLog = false;
   bool g_RecordPacketTime = true;
   bool NetErrorCasting = false;
   std::string m_PacketData;
-  std::string purchase_id;
-  std::string currentIapId;
   float m_PacketWaitTime = 0;
   eScene SendScene = eScene::SCENE_DEFAULT;
 
-  // Scenes and loading.
+  // The store purchase in flight (owner: shop).
+  std::string purchase_id;
+  std::string currentIapId;
+
+  // Scenes and loading (owner: app).
   std::string NextScene;
   std::string m_BeforScene;
   std::string currentScene;
-  std::string m_CameraAniScene;
   std::string LoadingBackName;
   std::string m_LoadingTipIndex;
   bool IsSceneMove = false;
@@ -115,8 +121,6 @@ class SharedObject2 {
   bool FakeLoadingDone2 = false;
   bool g_LoadingFlag = false;
   bool g_FakeLoadingFlag = false;
-  bool FirstEnterIngame = false;
-  bool InGameScreen = false;
   bool ResetUIFlag = true;
   bool m_AllRefresh = false;
   int loadingidx = 1;
@@ -126,9 +130,16 @@ class SharedObject2 {
   engine::Weak<engine::GameObject> g_LoadingFishObj;
   std::shared_ptr<LoadingFish> g_LoadingFish;
   ResourceManagementScheme resourceManagement = ResourceManagementScheme::RESOURCES;
+
+  // The animation list, filled by its table loader (owner: data).
   std::vector<std::shared_ptr<AniInfo>> AnimationList;  ///< rows of the animation list table
 
-  // Screen geometry and list scrolling.
+  // Entering the fishing scene and its camera (owner: fishing/session).
+  std::string m_CameraAniScene;
+  bool FirstEnterIngame = false;
+  bool InGameScreen = false;
+
+  // Screen geometry and list scrolling (owner: core).
   int m_HeightValue = 480;
   int m_OriPhoneWidth = 0;
   int m_OriPhoneHeight = 0;
@@ -137,17 +148,14 @@ class SharedObject2 {
   float m_ViewPortX = 0;
   float m_ViewPortY = 0;
   engine::Weak<engine::GameObject> SelectGrid;
+
+  // The direct-buy offer's atlas (owner: app).
   engine::Weak<engine::GameObject> obj_directBuyAtlas;
   bool directBuyAtlasDone = false;  ///< the atlas request has ended, found or not: stop waiting
 
-  // Options and push preferences.
-  bool m_EffectSoundMute = true;
-  bool m_BgmSoundMute = true;
-  bool m_VibFlage = true;
+  // Options and push preferences (owner: app).
   bool m_StateVib = false;
   bool m_FishStateChange = true;
-  bool g_OptionFirst = true;
-  bool g_OptingSecond = true;
   bool g_OptionKakaoMyServer = false;
   float m_StateVibTime = 0;
   float m_VibTimeTemp = 0;
@@ -159,7 +167,14 @@ class SharedObject2 {
   std::string g_PushSuperRaid;
   std::string g_PushNibble;
 
-  // Account, login and character creation.
+  // Options read from the settings (owner: core).
+  bool m_EffectSoundMute = true;
+  bool m_BgmSoundMute = true;
+  bool m_VibFlage = true;
+  bool g_OptionFirst = true;
+  bool g_OptingSecond = true;
+
+  // Account, login and character creation (owner: app).
   std::string UserID;
   std::string CompanyID;
   std::string g_PCAccount = "brightfen16";
@@ -176,7 +191,7 @@ class SharedObject2 {
   bool IsCharacterCreate = false;
   bool _16_10 = false;
 
-  // Character model and parts being shown.
+  // Character model and parts being shown (owner: character).
   bool SetParts = false;
   bool m_HairAndAccessory = false;
   std::string rod_ID;
@@ -191,7 +206,7 @@ class SharedObject2 {
   engine::Weak<engine::GameObject> ins_actor;
   engine::Vector3 m_CurCharPos;
 
-  // Item tables filled by the table loaders.
+  // Item tables filled by the table loaders (owner: data).
   std::vector<EquipInfo> equipList;
   std::vector<CostumeInfo> costumeList;
   std::vector<UseInfo> useList;
@@ -216,20 +231,24 @@ class SharedObject2 {
   TextTable HashSupplyEx;
   TextTable HashProdIDIcon;
 
-  // Back-button stacks, popup queue and other queues.
+  // Back-button stacks, popup queue and other queues (owner: core).
   ObjectStack BackBtnUsePopupStack;
   ObjectStack BackBtnHideObjStack;
   ObjectStack BackBtnShowObjStack;
   std::vector<std::string> m_PopupList;
   int m_PopupListIndex = 0;
-  std::deque<std::shared_ptr<JustEquipItem>> JustEquipQue;
-  std::vector<std::shared_ptr<CompQuestInfo>> compQuestQue;
-  bool QuestCompPopup = false;
-  bool g_QuestComPupUp = false;
   bool blockmessageonce = false;
   std::string g_CurPopupType;
 
-  // Tutorial and guides.
+  // Bought items waiting to be worn (owner: character).
+  std::deque<std::shared_ptr<JustEquipItem>> JustEquipQue;
+
+  // Completed quests waiting to be reported (owner: progress).
+  std::vector<std::shared_ptr<CompQuestInfo>> compQuestQue;
+  bool QuestCompPopup = false;
+  bool g_QuestComPupUp = false;
+
+  // Tutorial and guides (owner: progress).
   bool TutorialReelBlock = false;
   bool m_IsTutorial = true;
   bool m_StopIngame = true;
@@ -278,7 +297,7 @@ class SharedObject2 {
   std::string g_TutorialNibbleIndex;
   float ShowFishHelpTime = 0;
 
-  // Stage, casting, float and bait.
+  // Stage, casting and float (owner: fishing/session).
   int current_region = 0;
   int curSelectWorldIdx = 0;
   int curSelectStageIdx = 0;
@@ -292,25 +311,6 @@ class SharedObject2 {
   std::string SelectFloatName;
   std::string g_NibbleStageID;
   std::string g_NibbleRegionID;
-  std::string g_UseGBaitID;
-  std::string g_UseGBaitGrade;
-  std::string g_UseBaitID;
-  std::string g_UseBaitGrade;
-  std::string g_LastBaitID;
-  std::string g_LastGBaitID;
-  std::string g_LastBaitGrade;
-  std::string g_LastGBaitGrade;
-  std::string g_LastLineID;
-  std::string g_LastLineGrade;
-  std::string m_LastLineID;
-  std::string m_LastBaitID;
-  std::string m_EmptySupplyItem;
-  std::string currbaitqty;
-  std::string SavedBaitID;
-  std::string SavedBaitQty;
-  std::string g_BeforChumID = "NoChum";
-  std::string g_CurrChumID;
-  std::string g_GBaitEffectID;
   bool FirstStageShowPopup = false;
   bool FloatSink = false;
   bool bCasting = false;
@@ -333,24 +333,10 @@ class SharedObject2 {
   bool g_ClickAutoNibble = false;
   bool g_FishingNotAuto = false;
   bool m_EquipGBait = false;
-  bool g_UseGBait = false;
-  bool g_StageBait = false;
-  bool g_UseBait = false;
   bool g_BasicBaitPopUp = false;
   bool g_BasicBaitCheckBox = false;
-  bool g_LastBait = false;
-  bool g_LastGBait = false;
-  bool g_LastBaitFlage = false;
-  bool g_LastGBaitFlage = false;
-  bool g_LastLineFlage = false;
-  bool IngameBaitChange = false;
-  bool RecvLastBait = false;
   bool LastBait = false;
   bool LastBaitRelease = false;
-  bool g_ChumOnFlage = true;
-  bool g_ChumEmptyFlage = false;
-  bool g_FastGBait = false;
-  bool m_GBaitUnWear = false;
   float fNiceCastingWaitTime = 0;
   float m_StartFlyFloatTime = 0;
   float m_StartFlyFloatDropTime = 0;
@@ -358,7 +344,42 @@ class SharedObject2 {
   std::vector<engine::Weak<engine::GameObject>> m_StageFishObjectList;
   engine::Weak<CheckFishingState> g_CheckFishingState;
 
-  // Auto fishing.
+  // Worn bait, line and ground bait (owner: character).
+  std::string g_UseGBaitID;
+  std::string g_UseGBaitGrade;
+  std::string g_UseBaitID;
+  std::string g_UseBaitGrade;
+  std::string g_LastBaitID;
+  std::string g_LastGBaitID;
+  std::string g_LastBaitGrade;
+  std::string g_LastGBaitGrade;
+  std::string g_LastLineID;
+  std::string g_LastLineGrade;
+  std::string m_LastLineID;
+  std::string m_LastBaitID;
+  std::string m_EmptySupplyItem;
+  std::string currbaitqty;
+  std::string SavedBaitID;
+  std::string SavedBaitQty;
+  std::string g_BeforChumID = "NoChum";
+  std::string g_CurrChumID;
+  std::string g_GBaitEffectID;
+  bool g_UseGBait = false;
+  bool g_StageBait = false;
+  bool g_UseBait = false;
+  bool g_LastBait = false;
+  bool g_LastGBait = false;
+  bool g_LastBaitFlage = false;
+  bool g_LastGBaitFlage = false;
+  bool g_LastLineFlage = false;
+  bool IngameBaitChange = false;
+  bool RecvLastBait = false;
+  bool g_ChumOnFlage = true;
+  bool g_ChumEmptyFlage = false;
+  bool g_FastGBait = false;
+  bool m_GBaitUnWear = false;
+
+  // Auto fishing (owner: fishing/session).
   bool IsAutoCasting = false;
   bool IsOneTouch = false;
   bool AutoNeedle = false;
@@ -374,20 +395,20 @@ class SharedObject2 {
   bool currentAuto = false;
   bool superraidautocancel = false;
   bool bAutoRetry = false;
-  bool g_AutoBaitShop = false;
   int AutoPopupCount = 0;
   double AutoResultNumberCountTime = 0;  ///< engine time of the result countdown's start
   float AutoCastingBarTime = 0;
   float AutoCatchWaitTime = 0;
   float AutoCatchWaitTime2 = 0;
+
+  // The fishing scene's auto-bait shop (owner: shop).
+  bool g_AutoBaitShop = false;
   std::string g_AutoBaitShopPrice;
   std::string g_AutoBaitShopCurrency;
   std::string g_AutoBaitShopProdID;
 
-  // Hooked fish and fight.
+  // Fight (owner: fishing/fight).
   bool bReelRoll = false;
-  bool bFight = false;
-  bool bWaitFightFail = false;
   bool g_ReleaseFish = false;
   bool BigTension = false;
   bool m_Skill1 = false;
@@ -422,11 +443,22 @@ class SharedObject2 {
   bool g_IsHeightTensionDamage = false;
   bool g_IsCacthDamage = false;
   bool g_SkillAniPlaying = false;
-  bool g_ChangeFishPatten = false;
-  bool IsInGameLoadingFish1 = false;
-  bool IsInGameLoadingFish2 = false;
   bool TargetFishFail = false;
   bool GreadFishFail = false;
+  float FightingFishX = 0;
+  float m_CurTensionValue = 0;
+  float m_CurFishDistance = 0;
+  float m_FinalTensionGrowValue = 0;
+  int perfact = 0;
+  int great = 0;
+  int nice = 0;
+  int normal = 0;
+  eFightingFishState m_BeforFishState = eFightingFishState::eFightingFishState_None;
+
+  // The hooked fish, as the bite's answer gives it (owner: fishing/session).
+  bool bFight = false;
+  bool bWaitFightFail = false;
+  bool g_ChangeFishPatten = false;
   bool ClickCatch = false;
   engine::OptString curFishID;
   engine::OptString curFishSeq;
@@ -453,23 +485,18 @@ class SharedObject2 {
   float m_CurReelingSpeed = 0;
   float m_TensionRecovery = 0;
   float m_BasicTensionGrow = 0;
-  float FightingFishX = 0;
-  float m_CurTensionValue = 0;
-  float m_CurFishDistance = 0;
-  float m_FinalTensionGrowValue = 0;
   int curFishRarity = 0;
   int curFishGrade = 0;
-  int perfact = 0;
-  int great = 0;
-  int nice = 0;
-  int normal = 0;
   std::shared_ptr<cFishInfo> m_FishInfo;
-  eFightingFishState m_BeforFishState = eFightingFishState::eFightingFishState_None;
+
+  // Fish models loading into the fishing scene (owner: app).
+  bool IsInGameLoadingFish1 = false;
+  bool IsInGameLoadingFish2 = false;
   engine::Weak<engine::GameObject> m_CurLoadFishObject;
   engine::Weak<engine::GameObject> InGameLoadingFish1;
   engine::Weak<engine::GameObject> InGameLoadingFish2;
 
-  // Landing, result, sale and experience.
+  // Landing, result, sale and experience (owner: fishing/session).
   engine::OptString curAddExp;
   engine::OptString curQuestExp;
   engine::OptString topUserID;
@@ -478,10 +505,6 @@ class SharedObject2 {
   engine::OptString g_UserRankPoint;
   engine::OptString FishingDoneSuccess;
   std::string m_SellCost = "0";
-  std::string g_SumSellCost;
-  std::string AddToAquaFailFish;
-  std::string AddToAquaFailFishName;
-  std::string AddToAquaFailFishCost;
   std::string g_CurExp;
   std::string g_MaxExp;
   bool levelUp = false;
@@ -502,16 +525,24 @@ class SharedObject2 {
   bool raidFishItemGet = false;
   bool g_ExpBonus = false;
   bool g_GoldBonus = false;
-  bool AddToAquaFail = false;
-  bool AuariumInSell = false;
   float fWaitCameraTime = 0;
   float fCatchFailTime = 0;
+  eSellFish status_SellFish{};
+
+  // The failed landing and the landed fish's result (owner: fishing/fight).
   int CurLandingFishGrade = 0;
   std::shared_ptr<cFishInfo> CurLandingFish;
   LANDINGFAIL LandingFail{};
-  eSellFish status_SellFish{};
 
-  // Raids.
+  // A landed fish kept in or sold from an aquarium (owner: aquarium).
+  std::string g_SumSellCost;
+  std::string AddToAquaFailFish;
+  std::string AddToAquaFailFishName;
+  std::string AddToAquaFailFishCost;
+  bool AddToAquaFail = false;
+  bool AuariumInSell = false;
+
+  // Raids (owner: fishing/session).
   bool g_IsRaidFish = false;
   bool g_RaidAlarmFlage = false;
   bool g_RaidGiveUpBtn = false;
@@ -532,7 +563,7 @@ class SharedObject2 {
   int g_FriendRaidAccumulateDamage = 0;
   engine::Weak<engine::GameObject> g_RaidList;
 
-  // Item selection, inventory, repair, enchant and growth.
+  // Item selection, inventory and repair (owner: inventory).
   engine::OptString SelectMyItemSeq;
   engine::OptString SelectMyItemCtg;
   engine::OptString SelectMyItemIcon;
@@ -550,14 +581,6 @@ class SharedObject2 {
   engine::OptString m_EquipMyItemHairGreade;
   engine::OptString m_EquipMyItemAccessoryGreade;
   std::string ItemSlotCtg = "-1";
-  std::string currentItemGender;
-  std::string currentItemCtg;
-  std::string currentItemID;
-  std::string current3drender;
-  std::string currentItemQty;
-  std::string prevEquipItemCtg = "-1";
-  std::string prevEquipItemGrade = "-1";
-  std::string prevEquipItemName = "-1";
   std::string SelectItemCtg = "-1";
   std::string SelectItemID = "-1";
   std::string SelectItemSeq = "-1";
@@ -568,22 +591,14 @@ class SharedObject2 {
   std::string SelectItemRepairCash;
   std::string SelectItemQty;
   std::string SelectItemSlot;
-  std::string g_ClickPeanlName;
   std::string m_ExtandInvenCtg;
   std::string g_ExtandInvenCtg;
-  std::string g_ItemReqLev;
   std::string g_BasicRodSeq;
-  std::string m_ItemCurInchantLev;
-  std::string m_CurSkillName;
-  std::string g_EnchantSkillKorName;
-  std::string g_EnchantSkillIcon;
-  std::string g_CurMyEnchantCuponCnt;
   int m_SelectMyItemType = 0;
   int LastEquipEmptySlotNum = 0;
   int LastUseEmptySlotNum = 0;
   int LastCosEmptySlotNum = 0;
   int m_MyRoomClickMenuIndex = 0;
-  int synthState = 0;
   bool m_ItemExpandBtn = true;
   bool m_ItemListLoading = false;
   bool m_AllRepariEquip = false;
@@ -592,6 +607,29 @@ class SharedObject2 {
   bool g_ClickInventoryEmpty = false;
   bool IsGetItem = false;
   bool m_NeedLevPupup = true;
+  engine::Weak<engine::GameObject> m_IngameInvenObj;
+
+  // The item last worn (owner: character).
+  std::string prevEquipItemCtg = "-1";
+  std::string prevEquipItemGrade = "-1";
+  std::string prevEquipItemName = "-1";
+
+  // The shop's item being shown (owner: shop).
+  std::string currentItemGender;
+  std::string currentItemCtg;
+  std::string currentItemID;
+  std::string current3drender;
+  std::string currentItemQty;
+  std::string g_ClickPeanlName;
+  std::string g_ItemReqLev;
+
+  // Enchant, synthesis and growth (owner: upgrade).
+  std::string m_ItemCurInchantLev;
+  std::string m_CurSkillName;
+  std::string g_EnchantSkillKorName;
+  std::string g_EnchantSkillIcon;
+  std::string g_CurMyEnchantCuponCnt;
+  int synthState = 0;
   bool m_ItemGread = true;
   bool m_ItemEnchant = true;
   bool m_ItemEnchanting = false;
@@ -603,11 +641,10 @@ class SharedObject2 {
   bool m_IsItemEnchant = false;
   bool m_ClickItemEnchant = false;
   bool m_GrowItemExistence = false;
-  engine::Weak<engine::GameObject> m_IngameInvenObj;
   std::shared_ptr<NextMaxGrowItemData> g_NextGrowItemData;
   std::shared_ptr<NextMaxGrowItemData> g_MaxGrowItemData;
 
-  // Shops, packages, coupons and money display.
+  // Shops, packages and coupons (owner: shop).
   int shopitem_ctg = 0;
   int shopitemCount = 0;
   int m_LevShopIndex = -1;
@@ -624,7 +661,6 @@ class SharedObject2 {
   bool g_ClickPackageItemDetailList = false;
   bool g_PackageShopFirstAccect = true;
   bool m_reCoupon = false;
-  bool g_ReflashMoney = false;
   engine::OptString prod_id;
   engine::OptString g_Currency;
   std::string SelectItemPrice;
@@ -656,10 +692,13 @@ class SharedObject2 {
   std::string p_coupon_qty;
   std::string n_coupon_qty;
   std::string TreasureItemID;
+
+  // Money display (owner: character).
+  bool g_ReflashMoney = false;
   std::string g_CurrGoldValue;
   std::string g_CurrCashValue;
 
-  // Lucky machine.
+  // Lucky machine (owner: shop).
   eLuckTapNum TapNum{};
   int m_TakeItemIndex = 0;
   int m_LuckPlayTime = 0;
@@ -676,7 +715,7 @@ class SharedObject2 {
   std::string g_GachaCurrency;
   std::string g_GachaPrice;
 
-  // Aquariums.
+  // Aquariums (owner: aquarium).
   std::string FriendAquaID;
   std::string CurrMissionPointLimitIndex;
   engine::OptString TargetID;
@@ -731,7 +770,7 @@ class SharedObject2 {
   std::shared_ptr<AquariumInfo> prevSelectAquaInfo;
   std::shared_ptr<AquariumInfo> baseAquaInfo;
 
-  // Friends, mail, rankings and notices.
+  // Friends, mail, rankings and notices (owner: social).
   std::string SelectFriend;
   std::string selectmailseq;
   std::string RecvMailSeq;
@@ -764,7 +803,7 @@ class SharedObject2 {
   engine::Weak<GiftBtn> g_CurGiftBtnScript;
   engine::Weak<KakaoFriendData> g_KakaoFriendData;
 
-  // Quests and the collection book.
+  // Quests and the collection book (owner: progress).
   int iQuestMain = 0;
   int iQuestSub = 0;
   int m_CollectionFishCnt = 0;
