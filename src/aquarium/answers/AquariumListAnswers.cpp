@@ -148,7 +148,7 @@ void ClearFish(AquariumManager& manager) {
 void RecvAquariumListOK(const PacketReply& r) {
   AquariumManager* manager = AquariumManager::Find();
   if (!manager) {
-    Log::Warning("aquarium_list_ok: the aquarium is not open; the list is dropped");
+    Log::Debug("aquarium_list_ok: the aquarium was left before its answer; the list is dropped");
     return;
   }
   SharedObject2& so = Session();
@@ -220,7 +220,7 @@ void RecvAquariumListOK(const PacketReply& r) {
 void RecvAquariumFishListOK(const PacketReply& r) {
   AquariumManager* manager = AquariumManager::Find();
   if (!manager) {
-    Log::Warning("aquarium_fish_list_ok: the aquarium is not open; the list is dropped");
+    Log::Debug("aquarium_fish_list_ok: the aquarium was left before its answer; the list is dropped");
     return;
   }
   SharedObject2& so = Session();

@@ -39,7 +39,7 @@ void ResetScroll(GameObject& grid) {
 void RecvAquariumStoreListOK(const PacketReply& r) {
   AquariumManager* manager = AquariumManager::Find();
   if (!manager) {
-    Log::Warning("aquarium_store_list_ok: the aquarium is not open; the list is dropped");
+    Log::Debug("aquarium_store_list_ok: the aquarium was left before its answer; the list is dropped");
     return;
   }
   GameObject* grid = scenelookup::Required(manager->AquaShopGrid, "AquaShopGrid");
