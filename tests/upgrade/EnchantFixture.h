@@ -10,11 +10,10 @@
 
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
-#include "inventory/MyInfoFixture.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/UIControls.h"
 #include "support/HandlerCall.h"
-#include "upgrade/InstallUpgrade.h"
+#include "upgrade/UpgradeMyInfoFixture.h"
 #include "upgrade/enchant/EnchantGo.h"
 
 namespace enchanttest {
@@ -49,15 +48,11 @@ inline json Cost(const std::string& lvl, const std::string& next,
   return {{"cost", cost}};
 }
 
-class EnchantTest : public invtest::MyInfoTest {
+class EnchantTest : public upgradetest::UpgradeMyInfoTest {
  protected:
   void SetUp() override {
-    MyInfoTest::SetUp();
+    UpgradeMyInfoTest::SetUp();
     if (HasFatalFailure()) return;
-    InstallUpgrade();
-    analyzer = engine::GameObject::Create("PacketAnalyzer")->AddComponent<PacketAnalyzer_fishing>();
-    engine::DontDestroyOnLoad(analyzer->gameObject());
-    ASSERT_TRUE(Open());
     for (int i = 0; i < 7; ++i)
       CConvertKorean::KoreaHashTable[std::to_string(122 + i)] = "stat" + std::to_string(i);
     CConvertKorean::KoreaHashTable["90"] = "more gold?";
@@ -68,9 +63,6 @@ class EnchantTest : public invtest::MyInfoTest {
     so().m_SelectMyItemName = "Tide Rod";
     so().g_SlecetMyItemGrade = "2";
     Panel().mSelectedCategory = "0";
-  }
-  void Answer(const std::string& resId, json body = json::object()) {
-    ASSERT_TRUE(testenv::CallRowHandler(*analyzer, resId, std::move(body)));
   }
   /// The "req_id"s sent since the last call.
   static std::vector<std::string> Sent() {
@@ -103,8 +95,6 @@ class EnchantTest : public invtest::MyInfoTest {
   /// Steps 1.25 s frames: the bar is full on the second, the completion runs on the third.
   void RunBar() { Step(3, 1.25f); }
   void Step(int frames, float dt) { engine::Runtime::Get().StepFrames(frames, dt); }
-
-  PacketAnalyzer_fishing* analyzer = nullptr;
 };
 
 }  // namespace enchanttest

@@ -9,11 +9,10 @@
 
 #include "character/stats/CCharacterStatusInfo.h"
 #include "data/CConvertKorean.h"
-#include "inventory/MyInfoFixture.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/UIControls.h"
 #include "support/HandlerCall.h"
-#include "upgrade/InstallUpgrade.h"
+#include "upgrade/UpgradeMyInfoFixture.h"
 
 namespace growthtest {
 
@@ -69,23 +68,14 @@ inline float BarOf(const std::string& path) {
   return progress ? progress->value() : -1.0f;
 }
 
-class MyInfoGrowth : public invtest::MyInfoTest {
+class MyInfoGrowth : public upgradetest::UpgradeMyInfoTest {
  protected:
   void SetUp() override {
-    MyInfoTest::SetUp();
+    UpgradeMyInfoTest::SetUp();
     if (HasFatalFailure()) return;
-    InstallUpgrade();
-    analyzer = engine::GameObject::Create("PacketAnalyzer")->AddComponent<PacketAnalyzer_fishing>();
-    engine::DontDestroyOnLoad(analyzer->gameObject());
-    ASSERT_TRUE(Open());
     NameTheStats();
   }
-  void Answer(const std::string& resId, json body) {
-    ASSERT_TRUE(testenv::CallRowHandler(*analyzer, resId, std::move(body)));
-  }
   static std::string Popup(const std::string& part) { return kMyInfoPopup + part; }
-
-  PacketAnalyzer_fishing* analyzer = nullptr;
 };
 
 }  // namespace growthtest

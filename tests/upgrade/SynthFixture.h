@@ -15,13 +15,12 @@
 #include "core/records/TotalInfo.h"
 #include "core/state/SharedObject2.h"
 #include "data/CConvertKorean.h"
-#include "inventory/MyInfoFixture.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/Log.h"
 #include "platform/UIControls.h"
 #include "support/HandlerCall.h"
 #include "support/LoopSounds.h"
-#include "upgrade/InstallUpgrade.h"
+#include "upgrade/UpgradeMyInfoFixture.h"
 #include "upgrade/synth/CSynthPenal.h"
 #include "upgrade/synth/CTransPenal.h"
 #include "upgrade/synth/ClickGoToSynthBtn.h"
@@ -70,15 +69,11 @@ inline json ThreeProbs() {
       {Prob("p1", "rod_a", "5", "0"), Prob("p2", "float_b", "3", "1"), Prob("p3", "rod_c", "7", "2")});
 }
 
-class SynthTest : public invtest::MyInfoTest {
+class SynthTest : public upgradetest::UpgradeMyInfoTest {
  protected:
   void SetUp() override {
-    MyInfoTest::SetUp();
+    UpgradeMyInfoTest::SetUp();
     if (HasFatalFailure()) return;
-    InstallUpgrade();
-    analyzer = engine::GameObject::Create("PacketAnalyzer")->AddComponent<PacketAnalyzer_fishing>();
-    engine::DontDestroyOnLoad(analyzer->gameObject());
-    ASSERT_TRUE(Open());
     // Loop sounds with a clip each, so a test sees which ones play.
     if (SoundScript* scene = SoundScript::Find()) engine::DestroyImmediate(scene->gameObject());
     engine::DontDestroyOnLoad(testenv::MakeLoopSounds()->gameObject());
@@ -106,10 +101,7 @@ class SynthTest : public invtest::MyInfoTest {
   // Every object the screen's steps look up lies in the scene and the screen's templates.
   void TearDown() override {
     EXPECT_EQ(log.Count("missing scene object"), 0);
-    MyInfoTest::TearDown();
-  }
-  void Answer(const std::string& resId, json body = json::object()) {
-    ASSERT_TRUE(testenv::CallRowHandler(*analyzer, resId, std::move(body)));
+    UpgradeMyInfoTest::TearDown();
   }
   /// The requests sent since the last call, whole.
   static std::vector<json> Requests() {
@@ -199,7 +191,6 @@ class SynthTest : public invtest::MyInfoTest {
   }
   static void Frames(int n, float dt = 0.25f) { engine::Runtime::Get().StepFrames(n, dt); }
 
-  PacketAnalyzer_fishing* analyzer = nullptr;
   engine::LogCapture log;
 };
 
