@@ -146,11 +146,8 @@ void ClearFish(AquariumManager& manager) {
 }  // namespace
 
 void RecvAquariumListOK(const PacketReply& r) {
-  AquariumManager* manager = AquariumManager::Find();
-  if (!manager) {
-    Log::Debug("aquarium_list_ok: the aquarium was left before its answer; the list is dropped");
-    return;
-  }
+  AquariumManager* manager = AquariumManager::FindForList("aquarium_list_ok");
+  if (!manager) return;
   SharedObject2& so = Session();
   GameObject* grid = scenelookup::Required(manager->AquariumGrid, "AquariumGrid");
   if (!grid) return;
@@ -218,11 +215,8 @@ void RecvAquariumListOK(const PacketReply& r) {
 }
 
 void RecvAquariumFishListOK(const PacketReply& r) {
-  AquariumManager* manager = AquariumManager::Find();
-  if (!manager) {
-    Log::Debug("aquarium_fish_list_ok: the aquarium was left before its answer; the list is dropped");
-    return;
-  }
+  AquariumManager* manager = AquariumManager::FindForList("aquarium_fish_list_ok");
+  if (!manager) return;
   SharedObject2& so = Session();
   const nlohmann::json& answer = r.Json();
   const nlohmann::json& tank = Member(answer, "aquarium_info");

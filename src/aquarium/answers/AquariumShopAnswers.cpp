@@ -37,11 +37,8 @@ void ResetScroll(GameObject& grid) {
 }  // namespace
 
 void RecvAquariumStoreListOK(const PacketReply& r) {
-  AquariumManager* manager = AquariumManager::Find();
-  if (!manager) {
-    Log::Debug("aquarium_store_list_ok: the aquarium was left before its answer; the list is dropped");
-    return;
-  }
+  AquariumManager* manager = AquariumManager::FindForList("aquarium_store_list_ok");
+  if (!manager) return;
   GameObject* grid = scenelookup::Required(manager->AquaShopGrid, "AquaShopGrid");
   if (!grid) return;
   engine::DestroyChildren(grid);

@@ -92,6 +92,13 @@ AquariumManager* AquariumManager::Find() {
   return manager ? manager->GetComponent<AquariumManager>() : nullptr;
 }
 
+AquariumManager* AquariumManager::FindForList(std::string_view resId) {
+  AquariumManager* manager = Find();
+  if (!manager)
+    engine::Log::Debug(std::string(resId) + ": the aquarium was left before its answer; the list is dropped");
+  return manager;
+}
+
 void AquariumManager::Start() {
   SharedObject2& so = Session();
   if (engine::UIButton* button = fishButton.get()) {

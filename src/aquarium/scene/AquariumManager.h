@@ -67,6 +67,9 @@ class AquariumManager : public engine::Component {
 
   /// The component on "AquaManager", or null when the aquarium is not open.
   static AquariumManager* Find();
+  /// Find() for the answer `resId` to a list request; null, with a debug line, when the player has
+  /// left the aquarium before the answer came (ordinary play, so no warning).
+  static AquariumManager* FindForList(std::string_view resId);
 
   void Start() override;
   void Update() override;

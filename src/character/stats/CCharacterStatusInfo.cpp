@@ -122,6 +122,19 @@ void CCharacterStatusInfo::OperandInit() {
   Operand.Gold_Per = "0";
 }
 
+void CCharacterStatusInfo::OperandFromOwnedItem() {
+  using D = CMyItemDetailInfo;
+  Operand.Atk = D::mAtk;
+  Operand.m_ReelSpeed = D::m_ReelingSpeed;
+  Operand.m_TensionRecovery = D::m_TensionRecovery;
+  Operand.m_FishTime = D::m_FishTime;
+  Operand.Cri_Per = D::mCriPer;
+  Operand.Gold_Per = D::mGoldPer;
+  Operand.Exp_Per = D::mExpPer;
+  Operand.m_Ability = D::m_Ability;
+  Operand.m_ItemDesc = D::mDesc;
+}
+
 void CCharacterStatusInfo::SaveStatus() {
   Save.Atk = Total.Atk;
   Save.Cri_Per = Total.Cri_Per;

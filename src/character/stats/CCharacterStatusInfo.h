@@ -31,6 +31,8 @@ class CCharacterStatusInfo {
   /// Adds (or subtracts) six Operand stats to (from) Total.
   static void StatusPlusMinus(bool Plus);
   static void OperandInit();
+  /// Operand takes the stats, ability and description of the owned item's detail answer.
+  static void OperandFromOwnedItem();
   static void SaveStatus();
   static void ReturnStatus();
 

@@ -81,16 +81,7 @@ void DrawEquipment(CMyShopManager& shop, GameObject& panel, GameObject& obj) {
     button->SetActive(grows);
     if (grows) Subsystems::Get<IUpgrade>().SetMaxGrowthButton(*button, D::mId, shop.m_ItemKorName, D::mGrade);
   }
-  SStatusInfo& o = CCharacterStatusInfo::Operand;
-  o.Atk = D::mAtk;
-  o.m_ReelSpeed = D::m_ReelingSpeed;
-  o.m_TensionRecovery = D::m_TensionRecovery;
-  o.m_FishTime = D::m_FishTime;
-  o.Cri_Per = D::mCriPer;
-  o.Gold_Per = D::mGoldPer;
-  o.Exp_Per = D::mExpPer;
-  o.m_ItemDesc = D::mDesc;
-  o.m_Ability = D::m_Ability;
+  CCharacterStatusInfo::OperandFromOwnedItem();
 }
 
 }  // namespace
