@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/NewItemPenalData.h"
 #include "core/ui/SceneLookup.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "platform/Log.h"
 #include "shop/ShopFixture.h"
 #include "shop/luck/LuckItemInfoData.h"
+#include "shop/luck/NewItem.h"
 #include "support/PersistentScene.h"
 #include "support/SceneSteps.h"
 
@@ -43,6 +45,27 @@ class TreasureAnswer : public shoptest::ShopTest {
       At(kItem + kPrize + e)->SetActive(false);
   }
 };
+
+TEST_F(TreasureAnswer, TheFishingSceneAndTheLuckyMachineHoldEveryObjectTheChestShows) {
+  for (const char* scene : {"Scene_Ingame", "Scene_luck"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(testenv::LoadSceneAndStart(scene));
+    for (const std::string& path :
+         {kItem + kPrize + "Panel_Effect", kItem + kPrize + "Panel_Effect_legend",
+          kItem + kPrize + "Panel_Effect_unique", kItem + kPrize + "bt2_OneMore",
+          kItem + kPrize + "Panel_Item/Sprite (Event_bg_Itemspace)", kItem + kPrize + "bt1_Take",
+          kMoney + kPrize + "Panel_Item/Sprite (Event_bg_Itemspace)",
+          kMoney + kPrize + "Panel_Item/ItemGoldCash", kMoney + kPrize + "LabelGoldCash",
+          kMoney + kPrize + "bt1_OK"})
+      EXPECT_NE(At(path), nullptr) << path;
+    auto* item = At("Popup_NewItem")->GetComponent<NewItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Item.get(), At(kItem + kPrize + "Panel_Item"));
+    auto* names = At("SceneManager")->GetComponent<NewItemPenalData>();
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->m_NewGoldCashNamePenal.get(), At(kMoney + kPrize + "LabelGoldCash"));
+  }
+}
 
 TEST_F(TreasureAnswer, EachKindOfChestShowsItsPrizeInItsPopup) {
   struct Case {
