@@ -76,11 +76,11 @@ class Entry {
 
 std::string OrNull(std::string cond) { return cond.empty() ? "NULL" : cond; }
 
-// Empties `list` and refills it with `entries`: the list itself is never replaced.
+// Gives `list` the content of `entries`: the list object itself stays, so every holder of it sees
+// the new content.
 template <class T>
 void Refill(std::vector<T>& list, std::vector<T>& entries) {
-  list.clear();
-  list.insert(list.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+  list.swap(entries);
 }
 
 void RequireMembers(const json& object, const char* resId, std::initializer_list<const char*> members) {
@@ -236,9 +236,10 @@ void RecvQuestStageOK(const PacketReply& r) {
     stages.emplace_back(order, std::move(w));
   }
   std::sort(stages.begin(), stages.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<WorldComp>& comps = QuestInfos::WorldComplist;
-  comps.clear();
+  std::vector<WorldComp> comps;
+  comps.reserve(stages.size());
   for (auto& stage : stages) comps.push_back(std::move(stage.second));
+  Refill(QuestInfos::WorldComplist, comps);
   if (Exists("MainScene")) Session().g_MainMenuQuestStagePacketDone = true;
 }
 
