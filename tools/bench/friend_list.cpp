@@ -121,6 +121,8 @@ Build RunBuild(int n, double emptyUs) {
   if (!c) return b;
   SharedObject::GetInstance()->FriendListFlag = "F";
   if (!Answer("friend_list_ok", Friends(n)) || !Answer("feed_list_for_all_ok", News(n))) return b;
+  // No server answers here: the news request the list sent must not run into the reply time-out.
+  SharedObject2::GetInstance()->m_SendPacketList.clear();
   std::vector<double> frames;
   while ((!c->m_FriendList.empty() || c->m_CreateFriendFlag) && frames.size() < 100000u)
     frames.push_back(std::max(0.0, FrameUs() - emptyUs));
