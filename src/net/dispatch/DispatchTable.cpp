@@ -37,7 +37,7 @@ constexpr DispatchRow kRows[] = {
     {.id = "super_raid_deal_ok", .handler = "super_raid_deal_ok", .owner = 6, .roundAnswer = true},
     {.id = "server_property_ok", .handler = "server_property_ok", .owner = 4},
     {.id = "myitem_unequip_ok", .handler = "myitem_unequip_ok", .owner = 5, .arg = "false"},
-    {.id = "myitem_info_ok", .handler = "myitem_info_ok"},
+    {.id = "myitem_info_ok", .handler = "myitem_info_ok", .owner = 5},
     {.id = "myitem_sell_ok", .handler = "myitem_sell_ok", .owner = 8},
     {.id = "myitem_sell_supply_ok", .handler = "myitem_sell_ok", .owner = 8},
     {.id = "myitem_slot_purchase_ok", .handler = "myitem_slot_purchase_ok", .owner = 8},
@@ -261,9 +261,9 @@ constexpr DispatchRow kRows[] = {
 
 // Handlers the dispatcher's reactions call by name, besides those the rows name.
 constexpr std::string_view kCalledNames[] = {
-    "RecvMyitemDetailInfoOK",     // myitem_info_ok, character and equipment
-    "RecvSynthItemDetailInfoOK",  // myitem_info_ok during synthesis
-    "RecvTransItemDetailInfoOK",  // myitem_info_ok during transcendence
+    "RecvMyitemDetailInfoOK",     // myitem_info_ok, the item detail popup
+    "RecvSynthItemDetailInfoOK",  // myitem_info_ok, an upgrade screen waiting for a material
+    "RecvTransItemDetailInfoOK",  // (named by IUpgrade::ItemDetailHandler)
     "EnterRaidStage",             // enter_stage_fail while a raid starts: the sunny stage entry
     "CastingFail",                // casting_fail and super_raid_casting_fail, fishing session
 };
