@@ -8,6 +8,7 @@
 #include "character/wearing/JustEquipItem.h"
 #include "core/interfaces/IQuests.h"
 #include "data/CConvertKorean.h"
+#include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "platform/UILayout.h"
 #include "shop/ShopFixture.h"
@@ -404,8 +405,8 @@ TEST_F(ShopAnswers, APurchaseAsksAgainForWhatTheScreenOnShowDisplays) {
 
 TEST_F(ShopAnswers, TheBoughtPopupsConfirmOffersToWearUnlessAWornSupplyWasRefilled) {
   ASSERT_TRUE(Open());
-  auto* confirm = At("UI/Panel_popup1/ButtonOk")->GetComponent<BuyItemEquipPopup>();
-  ASSERT_NE(confirm, nullptr);
+  GameObject* confirm = At("UI/Panel_popup1/ButtonOk");
+  ASSERT_NE(confirm->GetComponent<BuyItemEquipPopup>(), nullptr);
   struct Case {
     const char* what;
     const char* items;
@@ -443,7 +444,10 @@ TEST_F(ShopAnswers, TheBoughtPopupsConfirmOffersToWearUnlessAWornSupplyWasRefill
     At("UI/Panel_popup3")->SetActive(false);
     engine::Runtime::Get().StepSeconds(0.6);
     so().m_SendPacketList.clear();
-    confirm->OnClick();
+    // Through the scene's button, whose other handler closes the bought popup.
+    engine::Input::Click(confirm);
+    Step();
+    EXPECT_FALSE(ShownSelf("UI/Panel_popup1")) << c.what;
     EXPECT_EQ(ShownSelf("UI/Panel_popup3"), c.offered) << c.what;
     EXPECT_EQ(SentIds(), c.sent) << c.what;
   }
