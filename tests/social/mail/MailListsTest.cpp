@@ -129,7 +129,9 @@ TEST_F(MailBoxTest, EachAttachmentTypeNamesItsAttachmentAndShowsItsIcon) {
       if (child->name().rfind("Item", 0) != 0) continue;
       const bool wanted = c.icon && child->name() == c.icon;
       EXPECT_EQ(child->activeSelf(), wanted) << child->name();
-      if (wanted) EXPECT_EQ(SpriteOf(Row(seq, c.icon)), c.sprite);
+      if (wanted) {
+        EXPECT_EQ(SpriteOf(Row(seq, c.icon)), c.sprite);
+      }
     }
     EXPECT_EQ(Text(Row(seq, "Label_text")), "A welcome gift for a new angler.");
   }

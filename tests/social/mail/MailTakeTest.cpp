@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/UIControls.h"
 #include "social/mail/MailBoxFixture.h"
 #include "social/mail/actions/MailCancel.h"
 #include "social/mail/actions/MailItemRecv.h"
@@ -198,6 +199,7 @@ TEST_F(MailTake, TheTakeReturnAndCancelButtonsActOnTheGiftOfTheLastTake) {
   so().RecvMailSeq = "8";
   for (const Case& c : cases) {
     ButtonManager* handler = c.make(*engine::GameObject::Create("Button"));
+    engine::Runtime::Get().StepSeconds(1);
     so().m_SendPacketList.clear();
     handler->OnClick();
     EXPECT_EQ(TakeSentTexts(), std::vector<std::string>{c.text});
