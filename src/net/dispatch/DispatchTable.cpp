@@ -222,6 +222,8 @@ constexpr DispatchRow kRows[] = {
     {.id = "unfollow_friend_ok", .handler = "RecvUnFollowFriendOK()", .owner = 12},
     {.id = "target_info_ok", .handler = "RecvTargetInfoOK", .owner = 12},
     {.id = "friend_list_ok", .handler = "RecvFriendListOK", .owner = 12},
+    // A refused list ends the friend scene's loading; nothing is shown.
+    {.id = "friend_list_fail", .handler = "RecvFriendListFail", .owner = 12},
     {.id = "feed_list_for_all_ok", .handler = "RecvAllFriendFeedInfo", .owner = 12},
     {.id = "invite_kakao_before_send_ok", .handler = "RecvKakaoBeforSendOK", .owner = 12},
     {.id = "mail_note_list_ok", .handler = "RecvMailNoteListOK", .owner = 12},
