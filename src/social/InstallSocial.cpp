@@ -6,11 +6,20 @@
 #include "core/interfaces/Subsystems.h"
 #include "platform/ComponentRegistry.h"
 #include "social/SocialServices.h"
+#include "social/friends/answers/FollowAnswers.h"
 #include "social/friends/answers/FriendListAnswers.h"
+#include "social/friends/answers/TargetInfoAnswers.h"
+#include "social/friends/profile/ClickFriendShipBtn.h"
+#include "social/friends/profile/FriendEquipData.h"
+#include "social/friends/profile/FriendItemSlot.h"
+#include "social/friends/profile/ProfileAskingScreen.h"
+#include "social/friends/profile/RankingPreviewAskingScreen.h"
+#include "social/friends/rows/BlockFriendBtn.h"
 #include "social/friends/rows/FollowFriend.h"
 #include "social/friends/rows/FriendAccept.h"
 #include "social/friends/rows/FriendDelete.h"
 #include "social/friends/rows/FriendNoAccept.h"
+#include "social/friends/rows/FriendSelect.h"
 #include "social/friends/rows/GiftBtn.h"
 #include "social/friends/rows/VisitFriend.h"
 #include "social/friends/scene/CreateScrool.h"
@@ -83,6 +92,38 @@ void RegisterMailComponents() {
   ComponentRegistry::Register<SelectMailDelete>("SelectMailDelete");
 }
 
+template <class Slot>
+void RegisterItemSlot(const char* name) {
+  engine::ComponentRegistry::Register<Slot>(name).template Field<engine::Weak<engine::GameObject>>(
+      "m_Pupup", &Slot::m_Pupup);
+}
+
+void RegisterProfileComponents() {
+  using engine::ComponentRegistry;
+  using P = FriendEquipData;
+  ComponentRegistry::Register<FriendEquipData>("FriendEquipData")
+      .Field("m_BaseInfoPenal", &P::m_BaseInfoPenal)
+      .Field("m_SlotRod", &P::m_SlotRod)
+      .Field("m_SlotHair", &P::m_SlotHair)
+      .Field("m_SlotBob", &P::m_SlotBob)
+      .Field("m_SlotTop", &P::m_SlotTop)
+      .Field("m_SlotAccessory", &P::m_SlotAccessory)
+      .Field("m_SlotPants", &P::m_SlotPants)
+      .Field("m_FriendGiftBtn", &P::m_FriendGiftBtn)
+      .Field("m_FriendGiftBtnOff", &P::m_FriendGiftBtnOff)
+      .Field("m_FriendInviteBtn", &P::m_FriendInviteBtn)
+      .Field("m_FriendInviteBtnOff", &P::m_FriendInviteBtnOff)
+      .Field("m_FeedFarent", &P::m_FeedFarent)
+      .Field("statBtn", &P::statBtn)
+      .Field("statPanel", &P::statPanel);
+  RegisterItemSlot<ClickItemSlot1>("ClickItemSlot1");
+  RegisterItemSlot<ClickItemSlot3>("ClickItemSlot3");
+  RegisterItemSlot<ClickItemSlot4>("ClickItemSlot4");
+  RegisterItemSlot<ClickItemSlot5>("ClickItemSlot5");
+  RegisterItemSlot<ClickItemSlot6>("ClickItemSlot6");
+  ComponentRegistry::Register<ClickFriendShipBtn>("ClickFriendShipBtn");
+}
+
 }  // namespace
 
 void RegisterSocialComponents() {
@@ -114,11 +155,14 @@ void RegisterSocialComponents() {
       .Field("m_AccountID", &FriendNoAccept::m_AccountID);
   ComponentRegistry::Register<FriendDelete>("FriendDelete").Field("m_AccountID", &FriendDelete::m_AccountID);
   ComponentRegistry::Register<FollowFriend>("FollowFriend").Field("m_FriendID", &FollowFriend::m_FriendID);
+  ComponentRegistry::Register<FriendSelect>("FriendSelect").Field("parent", &FriendSelect::parent);
+  ComponentRegistry::Register<BlockFriendBtn>("BlockFriendBtn");
   ComponentRegistry::Register<GiftBtn>("GiftBtn")
       .Field("m_AccountID", &GiftBtn::m_AccountID)
       .Field("m_GiftOn", &GiftBtn::m_GiftOn)
       .Field("m_GiftOff", &GiftBtn::m_GiftOff);
   RegisterMailComponents();
+  RegisterProfileComponents();
 }
 
 void InstallSocial() {
@@ -128,7 +172,12 @@ void InstallSocial() {
   maillistanswers::Bind();
   mailtakeanswers::Bind();
   friendlistanswers::Bind();
+  followanswers::Bind();
+  targetinfoanswers::Bind();
   AskingScreens::Register({eScene::SCENE_MAIL_BOX}, std::make_shared<MailBoxAskingScreen>());
+  AskingScreens::Register({eScene::SCENE_FRIEND_INFO, eScene::SCENE_RANKING_CHAR, eScene::SCENE_FRIEND_SCENE},
+                          std::make_shared<ProfileAskingScreen>());
+  AskingScreens::Register({eScene::SCENE_RANKING_INFO}, std::make_shared<RankingPreviewAskingScreen>());
 }
 
 void ResetSocialState() {}

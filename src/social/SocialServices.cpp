@@ -1,11 +1,15 @@
 #include "social/SocialServices.h"
 
 #include "platform/Log.h"
+#include "social/friends/profile/FriendEquipData.h"
 #include "social/mail/requests/MailPackets.h"
 #include "social/mail/scene/MailBoxObj.h"
 
 void SocialServices::ResetFriendship(engine::GameObject& friendInfoManager) {
-  ISocial::StandIn().ResetFriendship(friendInfoManager);
+  auto* profile = friendInfoManager.GetComponent<FriendEquipData>();
+  if (!profile) return;
+  profile->m_BaseInfo.m_FriendshipInfo = "F";
+  profile->SetFriendShipBtn("");
 }
 
 void SocialServices::SendMailNoteList() { MailPackets::SendMailNoteList(); }
@@ -28,4 +32,7 @@ void SocialServices::SendKakaoFriend(const std::string& friendList) {
   ISocial::StandIn().SendKakaoFriend(friendList);
 }
 
-std::string SocialServices::ViewedHairSeq() { return ISocial::StandIn().ViewedHairSeq(); }
+std::string SocialServices::ViewedHairSeq() {
+  const FriendEquipData* profile = FriendEquipData::Find();
+  return profile ? profile->m_EquipInfo.m_HairSeq : std::string();
+}

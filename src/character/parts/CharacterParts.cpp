@@ -14,10 +14,8 @@
 using engine::GameObject;
 using engine::Log;
 
-namespace {
-
 // Animation record 0 is the idle clip; its male name is the first, its female name the second.
-void PlayIdle(GameObject& model, bool female) {
+void CharacterParts::PlayIdle(GameObject& model, bool female) {
   const auto record = XmlDatabase::GetInstance()->GetAnimationInfo(0);
   const std::string clip = record ? engine::TextOrEmpty(record->m_sAnimationName[female ? 1 : 0]) : "";
   auto* player = model.GetComponent<engine::Animation>();
@@ -25,8 +23,6 @@ void PlayIdle(GameObject& model, bool female) {
     Log::Debug("SetParts: " + model.name() + " cannot play the idle clip \"" + clip + "\"");
   }
 }
-
-}  // namespace
 
 std::optional<std::string> CharacterParts::ModelName(const std::string& gender) {
   if (gender == "M") return "base_m";

@@ -18,6 +18,10 @@ class CharacterParts {
   /// "Character" routine.
   static void LoadPart(engine::GameObject& actor, BodyPart part, const std::string& fileName);
 
+  /// Plays the idle clip on `model`: animation record 0's first name for a male, its second for
+  /// a female (a debug line when it cannot).
+  static void PlayIdle(engine::GameObject& model, bool female);
+
   /// The name of the player's model for `gender` ("base_m", "base_w"); nothing for another value.
   static std::optional<std::string> ModelName(const std::string& gender);
 

@@ -62,7 +62,7 @@ void HideDetailRows(GameObject& statusObj) {
 
 }  // namespace
 
-void CCharacterStatusInfo::ApplyStatBlock(const nlohmann::json& block) {
+SStatusInfo CCharacterStatusInfo::ReadStatBlock(const nlohmann::json& block) {
   if (!block.is_object()) throw std::runtime_error("stat block: not an object");
   std::array<std::string, 27> texts;
   const auto& keys = StatKeys();
@@ -70,8 +70,15 @@ void CCharacterStatusInfo::ApplyStatBlock(const nlohmann::json& block) {
     texts[i] = kitblock::Text(block, keys[i].key, "stat block");
     if (keys[i].key == "fish_move_jam") texts[i] = CappedJam(texts[i]);
   }
+  SStatusInfo read;
+  for (std::size_t i = 0; i < keys.size(); ++i) read.*(keys[i].total) = texts[i];
+  return read;
+}
+
+void CCharacterStatusInfo::ApplyStatBlock(const nlohmann::json& block) {
+  const SStatusInfo read = ReadStatBlock(block);
   SStatusInfo next = Total;
-  for (std::size_t i = 0; i < keys.size(); ++i) next.*(keys[i].total) = texts[i];
+  for (const StatKey& k : StatKeys()) next.*(k.total) = read.*(k.total);
   // Both bonuses are read before anything is kept, so a bad one leaves the sheet as it was.
   const float exp = StatNumber(next.Exp_Per);
   const float gold = StatNumber(next.Gold_Per);
@@ -82,13 +89,15 @@ void CCharacterStatusInfo::ApplyStatBlock(const nlohmann::json& block) {
   if (StatusPanel()) ShowState();
 }
 
-void CCharacterStatusInfo::ShowState() {
+void CCharacterStatusInfo::ShowState() { ShowState(Total); }
+
+void CCharacterStatusInfo::ShowState(const SStatusInfo& stats) {
   GameObject* panel = StatusPanel();
   if (!panel || GameObject::Find("MainScene")) return;
   InitRevisionPenal();
   const auto& keys = StatKeys();
   std::array<std::string, 27> whole;
-  for (std::size_t i = 0; i < keys.size(); ++i) whole[i] = StatWhole(StatNumber(Total.*(keys[i].total)));
+  for (std::size_t i = 0; i < keys.size(); ++i) whole[i] = StatWhole(StatNumber(stats.*(keys[i].total)));
   for (std::size_t i = 0; i < keys.size(); ++i) {
     std::string text = whole[i];
     if (keys[i].text == StatText::Percent) text = "+" + text + "%";

@@ -22,9 +22,14 @@ class CCharacterStatusInfo {
   /// redraws a shown status panel. The block is checked first: a missing member or a
   /// "fish_move_jam" that is not a number throws and changes nothing.
   static void ApplyStatBlock(const nlohmann::json& block);
+  /// A whole 27-key block read as ApplyStatBlock reads it (the jam capped), for a sheet that is
+  /// not the player's: Total and the bonus flags are left alone. Throws as ApplyStatBlock does.
+  static SStatusInfo ReadStatBlock(const nlohmann::json& block);
 
   /// Draws Total into the shown status panel ("Panel_info"); nothing in the main menu.
   static void ShowState();
+  /// Draws `stats` there instead, as another player's profile does.
+  static void ShowState(const SStatusInfo& stats);
   /// Hides the 27 gap labels of the shown status panel, except in the fishing scene, the lucky
   /// machine, the mailbox and the main menu.
   static void InitRevisionPenal();

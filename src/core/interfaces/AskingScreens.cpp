@@ -19,6 +19,7 @@ enum Op : unsigned {
   kItemWorn = 1u << 6,
   kSupplyWorn = 1u << 7,
   kItemWornStatsAsked = 1u << 8,
+  kShowOtherPlayer = 1u << 9,
 };
 
 struct ScreenOwner {
@@ -42,6 +43,12 @@ constexpr ScreenOwner kOwners[] = {
     {eScene::SCENE_MYITEM_INFO, 8, kRedrawWornKit | kShowSupplyDetail},
     {eScene::SCENE_SHOP_INFO, 10, kRedrawWornKit | kShowSupplyDetail | kItemWornStatsAsked},
     {eScene::SCENE_MAIL_BOX, 12, kRepeatAfterRoomFound | kShowInventoryFull},
+    // Another player's profile: the profile scene fills it for the friend scene's, the ranking's
+    // and its own request, the ranking scene shows only the preview model.
+    {eScene::SCENE_FRIEND_INFO, 12, kShowOtherPlayer},
+    {eScene::SCENE_RANKING_INFO, 12, kShowOtherPlayer},
+    {eScene::SCENE_RANKING_CHAR, 12, kShowOtherPlayer},
+    {eScene::SCENE_FRIEND_SCENE, 12, kShowOtherPlayer},
 };
 
 unsigned RoutesOf(eScene scene) {
@@ -71,6 +78,9 @@ class StandInScreen final : public IAskingScreen {
   bool ItemWorn() override { return Unbound("ItemWorn"); }
   bool SupplyWorn(bool) override { return Unbound("SupplyWorn"); }
   void ItemWornStatsAsked() override { Subsystems::LogUnboundCall(name_ + "ItemWornStatsAsked"); }
+  void ShowOtherPlayer(const nlohmann::json&) override {
+    Subsystems::LogUnboundCall(name_ + "ShowOtherPlayer");
+  }
 
  private:
   // A step no screen takes lets the answer go on.
@@ -116,6 +126,9 @@ class RoutedScreen final : public IAskingScreen {
   }
   void ItemWornStatsAsked() override {
     if (routes_ & kItemWornStatsAsked) AskingScreens::For(scene_).ItemWornStatsAsked();
+  }
+  void ShowOtherPlayer(const nlohmann::json& answer) override {
+    if (routes_ & kShowOtherPlayer) AskingScreens::For(scene_).ShowOtherPlayer(answer);
   }
 
  private:

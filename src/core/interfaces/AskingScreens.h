@@ -12,6 +12,7 @@
 // each operation once (and counts it, like the interfaces' stand-ins).
 #include <initializer_list>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ class IAskingScreen {
   virtual bool SupplyWorn(bool /*unEquip*/) { return true; }
   /// An item was worn and the stats asked for again: the screen's last step.
   virtual void ItemWornStatsAsked() {}
+
+  /// Another player's profile arrived ("target_info_ok", the whole answer): show that player.
+  virtual void ShowOtherPlayer(const nlohmann::json& /*answer*/) {}
 };
 
 class AskingScreens {

@@ -15,8 +15,9 @@ class ISocial {
   static constexpr int kSubsystem = 12;
   virtual ~ISocial() = default;
 
-  /// On the profile screen's friend data under `friendInfoManager`: back to "not a friend" and its
-  /// button. Nothing when unavailable.
+  /// On the profile screen's friend data on `friendInfoManager`: the friendship becomes "F"
+  /// (friends) and the buttons are redrawn with no gift date, so the gift button shows. Nothing
+  /// when unavailable.
   virtual void ResetFriendship(engine::GameObject& friendInfoManager) {
     Subsystems::Skipped(this, "ISocial.ResetFriendship", friendInfoManager);
   }

@@ -218,7 +218,8 @@ constexpr DispatchRow kRows[] = {
     {.id = "event_aqua_point_reward_exec_ok", .handler = "RecvEventAquaPointRewardOK", .owner = 11},
 
     // Friends, mail and rankings.
-    {.id = "unfollow_friend", .handler = "RecvUnFollowFriendOK", .owner = 12},
+    // The server answers a removal with the bare request id as well; it settles the request.
+    {.id = "unfollow_friend", .handler = "RecvUnFollowFriendOK", .owner = 12, .settlesOwnId = true},
     {.id = "unfollow_friend_ok", .handler = "RecvUnFollowFriendOK()", .owner = 12},
     {.id = "target_info_ok", .handler = "RecvTargetInfoOK", .owner = 12},
     {.id = "friend_list_ok", .handler = "RecvFriendListOK", .owner = 12},

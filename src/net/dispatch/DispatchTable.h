@@ -36,6 +36,9 @@ struct DispatchRow {
   /// sent in the round phase the round is still in, else logged (res_id, phase) and dropped. An
   /// answer the round no longer waits for would otherwise hook, land or retry a fish out of turn.
   bool roundAnswer = false;
+  /// The answer's id is the request id itself (no "_ok"): it settles that request's pending
+  /// record too, which would otherwise wait for the reply time-out and its network error popup.
+  bool settlesOwnId = false;
 };
 
 /// Handlers and steps take the answer and return nothing; an error they raise is logged by the

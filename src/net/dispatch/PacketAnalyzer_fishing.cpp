@@ -217,8 +217,11 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
   std::optional<std::string> request;
   std::string askedPhase;
   bool settled = false;
+  const DispatchRow* row = DispatchTable::Find(resId);
+  const bool bareId = row && row->settlesOwnId;
   std::erase_if(so->m_SendPacketList, [&](const PacketData& p) {
-    if (p.m_ReqID + "_ok" != resId && p.m_ReqID + "_fail" != resId) return false;
+    if (p.m_ReqID + "_ok" != resId && p.m_ReqID + "_fail" != resId && !(bareId && p.m_ReqID == resId))
+      return false;
     so->m_PacketWaitTime = 0;
     if (!settled) {
       asked = p.m_Scene;
@@ -248,7 +251,6 @@ void PacketAnalyzer_fishing::Dispatch(const std::string& text) {
     ShowPopupCamera("Popup_Server_Close", true);
     return;
   }
-  const DispatchRow* row = DispatchTable::Find(resId);
   if (!row) {
     // Not an answer the client acts on; said, so a screen that never opens leaves a trace.
     const std::optional<std::string> code = AnswerMember(reply, "code");

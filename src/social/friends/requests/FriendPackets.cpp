@@ -18,3 +18,11 @@ void FriendPackets::SendFeedListForAll(const std::string& flag) {
 void FriendPackets::SendFriendInfo(const std::string& targetID, eScene scene) {
   PacketSender::SendFor(scene, PacketBuilder::ForCharacter("target_info").Add("target_id", targetID));
 }
+
+void FriendPackets::AcceptFriend(const std::string& target) {
+  PacketSender::Send(PacketBuilder::ForCharacter("follow_friend").Add("target_id", target));
+}
+
+void FriendPackets::SendUnFollowFriend(const std::string& targetID) {
+  PacketSender::Send(PacketBuilder::ForCharacter("unfollow_friend").Add("target_id", targetID));
+}

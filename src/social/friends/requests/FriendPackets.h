@@ -14,4 +14,8 @@ class FriendPackets {
   static void SendFeedListForAll(const std::string& flag);
   /// "target_info": another player's profile ("char_id", "target_id") for the screen `scene`.
   static void SendFriendInfo(const std::string& targetID, eScene scene);
+  /// "follow_friend" ("char_id", "target_id"): invites `target`, or accepts their request.
+  static void AcceptFriend(const std::string& target);
+  /// "unfollow_friend" ("char_id", "target_id"): denies `targetID`'s request, or ends the friendship.
+  static void SendUnFollowFriend(const std::string& targetID);
 };

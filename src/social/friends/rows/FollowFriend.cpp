@@ -1,9 +1,13 @@
 #include "social/friends/rows/FollowFriend.h"
 
-#include "core/interfaces/Subsystems.h"
+#include "core/state/SharedObject2.h"
+#include "social/friends/requests/FriendPackets.h"
 
-// The friendship answers are not built yet: the click is logged once and does nothing.
+// The answer removes this row instead of reloading the list: the flag and id say which.
 void FollowFriend::OnClick() {
   if (_check_delayTime()) return;
-  Subsystems::LogUnboundCall("FollowFriend.OnClick (the friendship requests are not built)");
+  SharedObject2& so = *SharedObject2::GetInstance();
+  so.g_FollowFrinedFlage = true;
+  so.g_FollowFriendID = m_FriendID;
+  FriendPackets::AcceptFriend(m_FriendID);
 }

@@ -1,9 +1,16 @@
 #include "social/friends/rows/FriendAccept.h"
 
-#include "core/interfaces/Subsystems.h"
+#include "core/state/SharedObject2.h"
+#include "social/friends/FriendListMode.h"
+#include "social/friends/profile/FriendEquipData.h"
+#include "social/friends/requests/FriendPackets.h"
 
-// The friendship answers are not built yet: the click is logged once and does nothing.
 void FriendAccept::OnClick() {
   if (_check_delayTime()) return;
-  Subsystems::LogUnboundCall("FriendAccept.OnClick (the friendship requests are not built)");
+  SharedObject2& so = *SharedObject2::GetInstance();
+  so.g_FollowFriendID = m_AccountID;
+  friendmode::Set("R");
+  // On the profile screen the button accepts the player shown, whatever id it carries.
+  const bool profileOpen = engine::GameObject::Find(FriendEquipData::kObjectName) != nullptr;
+  FriendPackets::AcceptFriend(profileOpen ? so.g_VisiteFriendCharID : m_AccountID);
 }
