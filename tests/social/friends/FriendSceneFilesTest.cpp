@@ -8,6 +8,7 @@
 #include "platform/Scenes.h"
 #include "social/friends/FriendsFixture.h"
 #include "social/friends/answers/MailFriendPicker.h"
+#include "social/friends/profile/FriendEquipData.h"
 #include "social/friends/scene/Friends.h"
 #include "social/friends/scene/ReceiveFriendListBtn.h"
 
@@ -84,6 +85,31 @@ TEST_F(FriendSceneFiles, TheMailboxPickerFillsItsGridInTheMailbox) {
   EXPECT_EQ(Rows(grid), (std::vector<std::string>{"Mika", "Ren"}));
   EXPECT_EQ(Text(grid + "/Mika/Label_name"), "Mika");
   EXPECT_EQ(Text(grid + "/Mika/LabelNowLv"), "12");
+}
+
+TEST_F(FriendSceneFiles, TheProfileAndRankingScenesHoldWhatTheProfileLooksUp) {
+  ASSERT_TRUE(Open("Scene_Frdinfo"));
+  const FriendEquipData& p = *FriendEquipData::Find();
+  for (const FriendEquipData::Ref* ref :
+       {&p.m_BaseInfoPenal, &p.m_SlotRod, &p.m_SlotHair, &p.m_SlotBob, &p.m_SlotTop, &p.m_SlotAccessory,
+        &p.m_SlotPants, &p.m_FriendGiftBtn, &p.m_FriendGiftBtnOff, &p.m_FriendInviteBtn,
+        &p.m_FriendInviteBtnOff, &p.m_FeedFarent, &p.statPanel})
+    EXPECT_TRUE(*ref);
+  EXPECT_TRUE(p.statBtn);
+  for (const char* path : {"3D/Panel/Male/Orc/friend_m", "3D/Panel/Female/Orc/friend_w",
+                           "UI/Camera/Anchor/Panel_BaseInfo/day/Label_daynum",
+                           "UI/Camera/Anchor/Panel_BaseInfo/hour/Label_hournum",
+                           "UI/Camera/Anchor/Panel_BaseInfo/minute/Label_minnum",
+                           "UI/Camera/Anchor/Panel_FriendBtn/Button_Invite/Background"})
+    EXPECT_NE(At(path), nullptr) << path;
+  EXPECT_NE(engine::GameObject::Find("Panel_info"), nullptr);
+  engine::GameObject* row = engine::Instantiate(engine::LoadTemplate(FriendEquipData::kFeedRow));
+  ASSERT_NE(row, nullptr);
+  EXPECT_NE(row->Child("Infotext"), nullptr);
+
+  ASSERT_TRUE(Open("Scene_Ranking"));
+  for (const char* path : {"3D/Panel/Base_M/Orc/base_m01", "3D/Panel/Base_F/Orc/base_w"})
+    EXPECT_NE(At(path), nullptr) << path;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 namespace friendstest {
 namespace {
 
-const std::string kSlots = "UI/Camera/Anchor/Panel_ItemSlot/";
+const std::string kSlots = "UI/Camera/Anchor/";
 const std::string kBase = "UI/Camera/Anchor/Panel_BaseInfo/";
 const std::string kFeeds = "UI/Camera/Anchor/Panel_Feed/Scroll View/FeedGrid";
 const std::string kStats = "UI/Camera/Anchor/Panel_Stat/Panel_StatList/Panel_info/Info_Scroll/";
