@@ -62,6 +62,7 @@
 #include "core/ui/MoneyComma.h"
 #include "core/ui/NewItemPenalData.h"
 #include "core/ui/SceneLookup.h"
+#include "core/ui/csClickExitButton.h"
 #include "core/widgets/ChangeBtnImg.h"
 #include "core/widgets/SkyboxPanner.h"
 #include "core/widgets/UIAnimationSprite.h"
@@ -136,6 +137,8 @@ void RegisterDisplayComponents() {
   ComponentRegistry::Register<ClickCustomer>("ClickCustomer");
   ComponentRegistry::Register<ClickMyInfo>("ClickMyInfo");
   ComponentRegistry::Register<ClickPenalExit>("ClickPenalExit");
+  ComponentRegistry::Register<csClickExitButton>("csClickExitButton")
+      .Field("targetObject", &csClickExitButton::targetObject);
   ComponentRegistry::Register<ChildOptimize>("ChildOptimize").Field("Parent", &ChildOptimize::Parent);
   ComponentRegistry::Register<LevelUpStageCheck>("LevelUpStageCheck");
   ComponentRegistry::Register<StringEnterTest>("StringEnterTest").Field("label", &StringEnterTest::label);

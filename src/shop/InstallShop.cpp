@@ -50,9 +50,12 @@
 #include "shop/slots/ClickMyItemInShop.h"
 #include "shop/slots/ShopEquipPenal.h"
 #include "shop/slots/ShopSlots.h"
+#include "shop/store/BuyCash.h"
+#include "shop/store/BuyCashProdBtn.h"
+#include "shop/store/CashAnswers.h"
+#include "shop/store/DirectBuyAnswer.h"
 #include "shop/store/IAPManager.h"
 #include "shop/store/csClickDierecBuyBtn.h"
-#include "shop/store/csClickExitButton.h"
 #include "shop/store/csPanel_DirectBuy.h"
 #include "shop/tabs/CMyShopMenuClick.h"
 
@@ -206,12 +209,12 @@ void RegisterPackageComponents() {
 void RegisterStoreComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<IAPManager>("IAPManager");
+  ComponentRegistry::Register<BuyCash>("BuyCash");
+  ComponentRegistry::Register<BuyCashProdBtn>("BuyCashProdBtn");
   ComponentRegistry::Register<csPanel_DirectBuy>("csPanel_DirectBuy");
   ComponentRegistry::Register<csClickDierecBuyBtn>("csClickDierecBuyBtn")
       .Field("target", &csClickDierecBuyBtn::target)
       .Field("isLeft", &csClickDierecBuyBtn::isLeft);
-  ComponentRegistry::Register<csClickExitButton>("csClickExitButton")
-      .Field("targetObject", &csClickExitButton::targetObject);
 }
 
 }  // namespace
@@ -280,6 +283,8 @@ void InstallShop() {
   shopdetailanswers::Bind();
   shopbuyanswers::Bind();
   shopfailureanswers::Bind();
+  cashanswers::Bind();
+  directbuyanswer::Bind();
   auto shop = std::make_shared<ShopServices>();
   Subsystems::Install<IShop>(shop);
   AskingScreens::Register({eScene::SCENE_SHOP_INFO}, shop);
@@ -289,6 +294,7 @@ void ResetShopState() {
   shoprows::ResetLog();
   shopslots::ResetLog();
   IAPManager::ResetForTests();
+  BuyCash::ResetForTests();
   LevUpShopDataInfo::ResetForTests();
   csPanel_DirectBuy::now = &std::chrono::system_clock::now;
 }

@@ -10,6 +10,7 @@
 #include "character/basic/CharacterInfoEx.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/csClickExitButton.h"
 #include "core/util/Utility.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -21,7 +22,6 @@
 #include "platform/UIWidgets.h"
 #include "shop/ShopFixture.h"
 #include "shop/store/csClickDierecBuyBtn.h"
-#include "shop/store/csClickExitButton.h"
 #include "shop/store/csPanel_DirectBuy.h"
 
 namespace {
