@@ -69,6 +69,15 @@ class DirectBuy : public shoptest::ShopTest {
   std::string Image(const std::string& path) const {
     return Child(path)->GetComponent<engine::UISprite>()->spriteName;
   }
+  /// Takes away the atlas holder the popup's request brought from the built-in resources, so
+  /// that the popup waits for one.
+  static void TakeAtlasAway() {
+    GameObject* builtIn = so().obj_directBuyAtlas.get();
+    ASSERT_NE(builtIn, nullptr);
+    EXPECT_NE(builtIn->GetComponent<engine::UIAtlas>(), nullptr);
+    engine::DestroyImmediate(builtIn);
+    so().obj_directBuyAtlas = nullptr;
+  }
   /// The atlas holder the popup archive would load.
   static void AtlasArrives() {
     GameObject* holder = GameObject::Create("Prod_Item_Image");
@@ -156,10 +165,10 @@ TEST_F(DirectBuy, ThePackageImagesComeFromTheStoreTableOnceTheAtlasIsThere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.market) + " " + c.left + " " + c.right);
     GLOBAL::strMarketType = c.market;
-    so().obj_directBuyAtlas = nullptr;
     csPanel_DirectBuy& panel = Open("Y", "Y", c.left, c.right);
+    TakeAtlasAway();
     Step(3);
-    EXPECT_FALSE(panel.isAtlasLoaded);  // no folder serves the popup archive here
+    EXPECT_FALSE(panel.isAtlasLoaded);
     EXPECT_EQ(Image("Package_Left/Item_Image_Left"), "");
     engine::LogCapture log;
     AtlasArrives();
@@ -179,6 +188,7 @@ TEST_F(DirectBuy, ThePackageImagesComeFromTheStoreTableOnceTheAtlasIsThere) {
 // the server for the package first.
 TEST_F(DirectBuy, TheClickLocksRunOutWithoutTheImages) {
   csPanel_DirectBuy& panel = Open("Y", "Y");
+  TakeAtlasAway();
   popup->SendMessage("ClickBuyButtonRight");
   EXPECT_TRUE(panel.isCliced);
   EXPECT_FLOAT_EQ(panel.clickTime, 2.0f);
