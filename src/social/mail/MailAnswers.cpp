@@ -12,6 +12,7 @@
 #include "data/CConvertKorean.h"
 #include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
+#include "social/mail/actions/MailAllGift.h"
 
 namespace mailanswers {
 namespace {
@@ -36,6 +37,8 @@ void EarnedGift(const PacketReply& r) {
 void FailedGiftEarn(const PacketReply& r) {
   scenelookup::SetActive("UI Root (2D)", "Camera/Panel_Load", false);
   DispatchTable::Call("MailAttachAcceptFail", r);
+  // The lists asked for below rebuild the grid without the gifts taken so far.
+  MailAllGift::RestartFromFirstRow();
   Social().SendMailNoteList();
   Social().SendMailGiftList();
 }
