@@ -138,21 +138,6 @@ void FishingSessionSubsystem::StopTutorial(const std::string& tutorialIndex) {
   Subsystems::Get<ITutorial>().StopTutorial(tutorialIndex);
 }
 
-engine::GameObject* FishingSessionSubsystem::IngameObject() {
-  Ingame* ingame = Ingame::Current();
-  return ingame ? ingame->gameObject() : nullptr;
-}
-
-void FishingSessionSubsystem::ShowRepairPopup() {
-  Ingame* ingame = Controller("ShowRepairPopup");
-  if (!ingame) return;
-  if (engine::GameObject* popup = ingame->RepairPopup.get()) {
-    popup->SetActive(true);
-  } else {
-    engine::Log::Warning("fishing scene: no repair popup is set on \"Ingame\"");
-  }
-}
-
 void FishingSessionSubsystem::SetCurrFishingState(int fishingStateValue) {
   if (CheckFishingState* state = CheckFishingState::Current()) {
     state->SetCurrFishingState(static_cast<FishingStateValue>(fishingStateValue));
@@ -174,56 +159,6 @@ void FishingSessionSubsystem::SetSkillLev(const std::string& upSkillLev, const s
                                           const std::string& lefRigSkillLev) {
   if (Ingame* ingame = Controller("SetSkillLev"))
     ingame->SetSkillLev(upSkillLev, downSkillLev, lefRigSkillLev);
-}
-
-void FishingSessionSubsystem::CloseFishPopup(const std::string& popUpType) {
-  if (Ingame* ingame = Controller("CloseFishPopup")) ingame->CloseFishPopup(popUpType);
-}
-
-void FishingSessionSubsystem::ShowFishPopup(const std::string& popUpType) {
-  if (Ingame* ingame = Controller("ShowFishPopup")) ingame->ShowFishPopup(popUpType);
-}
-
-void FishingSessionSubsystem::SetSupplyPupupData(const std::string& text1, const std::string& text2,
-                                                 const std::string& itemName, const std::string& itemIcon,
-                                                 const std::string& price) {
-  if (Ingame* ingame = Controller("SetSupplyPupupData"))
-    ingame->SetSupplyPupupData(text1, text2, itemName, itemIcon, price);
-}
-
-void FishingSessionSubsystem::SetNoLastSupplyItem(const std::string& text1, const std::string& text2) {
-  if (Ingame* ingame = Controller("SetNoLastSupplyItem")) ingame->SetNoLastSupplyItem(text1, text2);
-}
-
-void FishingSessionSubsystem::SetStartTension() {
-  if (Ingame* ingame = Controller("SetStartTension")) ingame->SetStartTension();
-}
-
-void FishingSessionSubsystem::CatchFail() {
-  if (Ingame* ingame = Controller("CatchFail")) ingame->CatchFail();
-}
-
-engine::GameObject* FishingSessionSubsystem::MainCamera() {
-  const Ingame* ingame = Ingame::Current();
-  return ingame ? ingame->m_MainCamera.get() : nullptr;
-}
-
-engine::GameObject* FishingSessionSubsystem::FightingCamera() {
-  const Ingame* ingame = Ingame::Current();
-  return ingame ? ingame->m_FightingCamera.get() : nullptr;
-}
-
-engine::GameObject* FishingSessionSubsystem::ReelBackground() {
-  const Ingame* ingame = Ingame::Current();
-  return ingame ? ingame->m_Reel_BG.get() : nullptr;
-}
-
-void FishingSessionSubsystem::SetCastingEffect() {
-  if (Ingame* ingame = Controller("SetCastingEffect")) ingame->SetCastingEffect();
-}
-
-void FishingSessionSubsystem::StartCasting() {
-  if (Ingame* ingame = Controller("StartCasting")) ingame->StartCasting();
 }
 
 std::shared_ptr<cFloat> FishingSessionSubsystem::CreateFloat(int iIndex) {

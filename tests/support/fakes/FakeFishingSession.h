@@ -1,12 +1,13 @@
 #pragma once
-// The test fake of IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting, IFloats,
-// IStagePanel.
+// The test fake of IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting, IFishSale,
+// IFloats, IStagePanel.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishSale.h"
 #include "core/interfaces/IFishingPopups.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IFishingSceneObjects.h"
@@ -23,10 +24,11 @@ struct FakeFishingSession final : IFishingScene,
                                   IFishingPopups,
                                   IFishingState,
                                   ICasting,
+                                  IFishSale,
                                   IFloats,
                                   IStagePanel {
   using Interfaces = Fills<IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting,
-                           IFloats, IStagePanel>;
+                           IFishSale, IFloats, IStagePanel>;
   /// The fishing scene's and the stage map's own screens, passing on to this fake.
   void RegisterScreens() {
     AskingScreens::Register({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR, eScene::SCENE_INGAME_DETAIL},

@@ -2,17 +2,21 @@
 // The fishing scene's controller on "Ingame": the HUD references, every timer of a fishing round
 // and the one per-frame step that fires what is due; the round itself (ready, the catch grade,
 // the fight's start and its two ends). Every delay is a flag plus a start time compared with the
-// clock once a frame; nothing waits.
+// clock once a frame; nothing waits. While it lives it fills the cast's, the scene popups' and
+// the scene objects' roles.
 #include <string>
 #include <vector>
 
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishingPopups.h"
+#include "core/interfaces/IFishingSceneObjects.h"
 #include "core/records/eIngameState.h"
 #include "fishing/session/ingame/IngameRecords.h"
 #include "platform/GameObject.h"
 
 class CheckFishingState;
 
-class Ingame : public engine::Component {
+class Ingame : public engine::Component, public ICasting, public IFishingPopups, public IFishingSceneObjects {
  public:
   static constexpr float DELAY_WATER_ACTIVATE = 0.1f;
   static constexpr float kDamageLife = 0.3f;
@@ -76,6 +80,8 @@ class Ingame : public engine::Component {
   Ingame();
   ~Ingame() override;
 
+  void Awake() override;
+  void OnDestroy() override;
   void OnLevelWasLoaded(int buildIndex) override;
   void Start() override;
   void Update() override;
@@ -103,18 +109,18 @@ class Ingame : public engine::Component {
   void StartFighting(int iPer);
   void FightingSuccess();
   void FightingFail();
-  void CatchFail();
+  void CatchFail() override;
   void ShowCatchButton();
   /// Both catch bars back to their rest height, hidden.
   void RestCatchBars();
-  void SetStartTension();
+  void SetStartTension() override;
   void ResetIngameObject();
   void ReSetPerfectHolding();
   void SetPerfectHoldingAlpa(bool plus);
 
   // The cast (the bodies are the casting folder's CastingSteps).
-  void StartCasting();
-  void SetCastingEffect();
+  void StartCasting() override;
+  void SetCastingEffect() override;
   void CheckCastingArea();
 
   /// The fight's damage to a raid fish: the fish's remaining strength `remain` against its life
@@ -144,11 +150,13 @@ class Ingame : public engine::Component {
   void SetSkillLev();
   void SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
                    const std::string& lefRigSkillLev);
-  void ShowFishPopup(const std::string& popUpType);
-  void CloseFishPopup(const std::string& popUpType);
+  void ShowFishPopup(const std::string& popUpType) override;
+  void CloseFishPopup(const std::string& popUpType) override;
   void SetSupplyPupupData(const std::string& text1, const std::string& text2, const std::string& itemName,
-                          const std::string& itemIcon, const std::string& price);
-  void SetNoLastSupplyItem(const std::string& text1, const std::string& text2);
+                          const std::string& itemIcon, const std::string& price) override;
+  void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) override;
+  /// Shows "RepairPopup", set in the scene.
+  void ShowRepairPopup() override;
   void SetInventoryPopupData(const std::string& ctg, const std::string& nextPrice,
                              const std::string& nextCurrency);
   ObjectRef m_SkillUpLevTex, m_SkillDownLevTex, m_SkillLefRigLevTex;  ///< set in the scene
@@ -168,6 +176,16 @@ class Ingame : public engine::Component {
   void AutoStart(engine::GameObject& button);
   /// The character's float record takes the current float model.
   void SetCharacterFloat();
+
+  // The scene's objects by what they are.
+  engine::GameObject* IngameObject() override { return gameObject(); }
+  engine::GameObject* MainCamera() override { return m_MainCamera.get(); }
+  engine::GameObject* FightingCamera() override { return m_FightingCamera.get(); }
+  engine::GameObject* ReelBackground() override { return m_Reel_BG.get(); }
+  // Not built yet: each says so once and answers null.
+  engine::GameObject* Paddle(bool female) override;
+  engine::GameObject* GroundBaitEffect() override;
+  engine::GameObject* GroundBaitLight(int grade) override;
 
  private:
   float Now() const;
