@@ -285,6 +285,7 @@ void InstallShop() {
   shopdetailanswers::Bind();
   shopbuyanswers::Bind();
   shopfailureanswers::Bind();
+  BindLuckAnswers();
   auto shop = std::make_shared<ShopServices>();
   Subsystems::Install<IShop>(shop);
   AskingScreens::Register({eScene::SCENE_SHOP_INFO}, shop);
