@@ -44,6 +44,8 @@
 #include "character/wearing/ExitButton.h"
 #include "character/wearing/InvenItemEquip.h"
 #include "character/wearing/ItemEquipReplies.h"
+#include "character/wearing/NoScreenAskingScreen.h"
+#include "character/wearing/TutorialSwapAskingScreen.h"
 #include "character/wearing/UnequipAnswer.h"
 #include "character/wearing/WearEquip.h"
 #include "character/wearing/WearRequestFlags.h"
@@ -52,6 +54,8 @@
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
 #include "character/worn/skillSelectInfo.h"
+#include "core/interfaces/AskingScreens.h"
+#include "core/interfaces/IUpgrade.h"
 #include "core/interfaces/Subsystems.h"
 #include "net/dispatch/DispatchTable.h"
 #include "platform/ComponentRegistry.h"
@@ -144,6 +148,11 @@ void InstallCharacter() {
   DispatchTable::Bind("RecvCouponListOK", [](const PacketReply& r) { RecvCouponListOK(r.answer.Root()); });
   DispatchTable::Bind("RecvInventoryInfoOK",
                       [](const PacketReply& r) { InventoryCapacity::RecvInventoryInfoOK(r.Json()); });
+  DispatchTable::Bind("myitem_info_ok", [](const PacketReply& r) {
+    // An upgrade screen waiting for a material's detail takes it before the item detail popup.
+    const std::string_view upgrade = Subsystems::Get<IUpgrade>().ItemDetailHandler();
+    DispatchTable::Call(upgrade.empty() ? std::string_view("RecvMyitemDetailInfoOK") : upgrade, r);
+  });
   DispatchTable::Bind("RecvMyitemDetailInfoOK",
                       [](const PacketReply& r) { RecvMyitemDetailInfoOK(r.Json()); });
   DispatchTable::Bind("RecvMySupplyItemDetailInfoOK", [](const PacketReply& r) {
@@ -171,6 +180,8 @@ void InstallCharacter() {
                       [](const PacketReply& r) { wearflags::Refused(RequestOf(r.res_id)); });
   BindRepairReplies();
   unequipanswer::Bind();
+  AskingScreens::Register({eScene::SCENE_DEFAULT}, std::make_shared<NoScreenAskingScreen>());
+  AskingScreens::Register({eScene::SCENE_TUTORIAL}, std::make_shared<TutorialSwapAskingScreen>());
 }
 
 void ResetCharacterState() {

@@ -109,6 +109,7 @@ void InstallSubsystems(std::span<const SubsystemEntry> subsystems, int upTo) {
   RegisterUpgradeComponents();
   RegisterShopComponents();
   RegisterAquariumComponents();
+  RegisterSocialComponents();
   RegisterProgressComponents();
   LogUnbound();
 }

@@ -14,6 +14,8 @@
 #include "shop/autobait/ClickAutoBaitShop.h"
 #include "shop/autobait/CreateAutoBaitShop.h"
 #include "shop/buy/BuyCoupon.h"
+#include "shop/buy/BuyItemEquipPopup.h"
+#include "shop/buy/BuyItemJustEquip.h"
 #include "shop/buy/ChangeColorInItemIcon.h"
 #include "shop/buy/ChangeColorInShop.h"
 #include "shop/buy/ClickAskPopUpOK.h"
@@ -104,6 +106,8 @@ void RegisterBuyComponents() {
   ComponentRegistry::Register<SendBuyItem>("SendBuyItem")
       .Field("levelupshop", &SendBuyItem::levelupshop)
       .Field("AutoBaitShop", &SendBuyItem::AutoBaitShop);
+  ComponentRegistry::Register<BuyItemEquipPopup>("BuyItemEquipPopup");
+  ComponentRegistry::Register<BuyItemJustEquip>("BuyItemJustEquip");
   ComponentRegistry::Register<ClickBuyItemBtn>("ClickBuyItemBtn")
       .Field("levelupshop", &ClickBuyItemBtn::levelupshop);
   using T = TwoBtnPopupBuy;
@@ -252,6 +256,7 @@ void RegisterShopComponents() {
       .Field("statPanel", &M::statPanel)
       .Field("PackagePopup", &M::PackagePopup)
       .Field("BuyPopupOk", &M::BuyPopupOk)
+      .Field("EquipPopup", &M::EquipPopup)
       .Field("PackageListInfo", &M::PackageListInfo)
       .Field("PackageGrid", &M::PackageGrid)
       .Field("PackageDetail", &M::PackageDetail)
@@ -280,6 +285,7 @@ void InstallShop() {
   shopdetailanswers::Bind();
   shopbuyanswers::Bind();
   shopfailureanswers::Bind();
+  BindLuckAnswers();
   auto shop = std::make_shared<ShopServices>();
   Subsystems::Install<IShop>(shop);
   AskingScreens::Register({eScene::SCENE_SHOP_INFO}, shop);

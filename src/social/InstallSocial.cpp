@@ -3,11 +3,131 @@
 #include <memory>
 
 #include "core/interfaces/AskingScreens.h"
+#include "core/interfaces/Subsystems.h"
+#include "platform/ComponentRegistry.h"
+#include "social/SocialServices.h"
+#include "social/friends/answers/FriendListAnswers.h"
+#include "social/friends/rows/FollowFriend.h"
+#include "social/friends/rows/FriendAccept.h"
+#include "social/friends/rows/FriendDelete.h"
+#include "social/friends/rows/FriendNoAccept.h"
+#include "social/friends/rows/GiftBtn.h"
+#include "social/friends/rows/VisitFriend.h"
+#include "social/friends/scene/CreateScrool.h"
+#include "social/friends/scene/FindFriend.h"
+#include "social/friends/scene/FriendInfo.h"
+#include "social/friends/scene/FriendListBtn.h"
+#include "social/friends/scene/Friends.h"
+#include "social/friends/scene/ReceiveFriendListBtn.h"
+#include "social/friends/scene/RecommendFriendBtn.h"
+#include "social/friends/scene/SearchFriend.h"
+#include "social/friends/scene/SendFriendListBtn.h"
 #include "social/mail/MailAnswers.h"
 #include "social/mail/MailBoxAskingScreen.h"
+#include "social/mail/actions/FastGetMailItem.h"
+#include "social/mail/actions/MailAllGift.h"
+#include "social/mail/actions/MailCancel.h"
+#include "social/mail/actions/MailDelete.h"
+#include "social/mail/actions/MailDetailInfo.h"
+#include "social/mail/actions/MailItemRecv.h"
+#include "social/mail/actions/MailReturn.h"
+#include "social/mail/actions/SelectMailDelete.h"
+#include "social/mail/answers/MailListAnswers.h"
+#include "social/mail/answers/MailTakeAnswers.h"
+#include "social/mail/scene/ClickMail.h"
+#include "social/mail/scene/MailBox.h"
+#include "social/mail/scene/MailBoxObj.h"
+#include "social/mail/scene/MailComp.h"
+#include "social/mail/scene/MailIn.h"
+#include "social/mail/scene/RecvMailList.h"
+#include "social/mail/scene/SendMailList.h"
+#include "social/mail/scene/TapMailGift.h"
+#include "social/mail/scene/TapMailNote.h"
+
+namespace {
+
+void RegisterMailComponents() {
+  using engine::ComponentRegistry;
+  using O = MailBoxObj;
+  ComponentRegistry::Register<MailBoxObj>("MailBoxObj")
+      .Field("SendUserNick", &O::SendUserNick)
+      .Field("MailTitle", &O::MailTitle)
+      .Field("MailContents", &O::MailContents)
+      .Field("FriendListPopup", &O::FriendListPopup)
+      .Field("RecvMailInfo", &O::RecvMailInfo)
+      .Field("SendMailInfo", &O::SendMailInfo)
+      .Field("ItemList", &O::ItemList)
+      .Field("SelectIcon", &O::SelectIcon)
+      .Field("SelectItemName", &O::SelectItemName)
+      .Field("SelectItemReqGold", &O::SelectItemReqGold)
+      .Field("UnReadCount", &O::UnReadCount)
+      .Field("m_MailNoInvenPopup", &O::m_MailNoInvenPopup)
+      .Field("GiftCount", &O::GiftCount)
+      .Field("NoteCount", &O::NoteCount);
+  ComponentRegistry::Register<MailBox>("MailBox");
+  ComponentRegistry::Register<MailComp>("MailComp");
+  ComponentRegistry::Register<MailIn>("MailIn").Field("desc", &MailIn::desc);
+  ComponentRegistry::Register<ClickMail>("ClickMail");
+  ComponentRegistry::Register<TapMailGift>("TapMailGift");
+  ComponentRegistry::Register<TapMailNote>("TapMailNote");
+  ComponentRegistry::Register<SendMailList>("SendMailList");
+  ComponentRegistry::Register<RecvMailList>("RecvMailList");
+  ComponentRegistry::Register<FastGetMailItem>("FastGetMailItem")
+      .Field("m_MailParent", &FastGetMailItem::m_MailParent);
+  ComponentRegistry::Register<MailAllGift>("MailAllGift");
+  ComponentRegistry::Register<MailItemRecv>("MailItemRecv");
+  ComponentRegistry::Register<MailReturn>("MailReturn");
+  ComponentRegistry::Register<MailCancel>("MailCancel");
+  ComponentRegistry::Register<MailDetailInfo>("MailDetailInfo");
+  ComponentRegistry::Register<MailDelete>("MailDelete");
+  ComponentRegistry::Register<SelectMailDelete>("SelectMailDelete");
+}
+
+}  // namespace
+
+void RegisterSocialComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  using engine::ComponentRegistry;
+  using C = CreateScrool;
+  ComponentRegistry::Register<CreateScrool>("CreateScrool")
+      .Field("m_FriendSearchGrid", &C::m_FriendSearchGrid)
+      .Field("m_FriendGrid", &C::m_FriendGrid)
+      .Field("m_FriendFeedInfoGrid", &C::m_FriendFeedInfoGrid)
+      .Field("m_GameInviteNoKakao", &C::m_GameInviteNoKakao);
+  ComponentRegistry::Register<Friends>("Friends");
+  ComponentRegistry::Register<FriendInfo>("FriendInfo");
+  ComponentRegistry::Register<ReceiveFriendListBtn>("ReceiveFriendListBtn")
+      .Field("m_FriendLoading", &ReceiveFriendListBtn::m_FriendLoading)
+      .Field("m_FriendLoadingLeft", &ReceiveFriendListBtn::m_FriendLoadingLeft);
+  ComponentRegistry::Register<FriendListBtn>("FriendListBtn");
+  ComponentRegistry::Register<FindFriend>("FindFriend");
+  ComponentRegistry::Register<SendFriendListBtn>("SendFriendListBtn");
+  ComponentRegistry::Register<SearchFriend>("SearchFriend")
+      .Field("m_NickLabel", &SearchFriend::m_NickLabel)
+      .Field("m_Mask", &SearchFriend::m_Mask);
+  ComponentRegistry::Register<RecommendFriendBtn>("RecommendFriendBtn");
+  ComponentRegistry::Register<VisitFriend>("VisitFriend").Field("m_CharID", &VisitFriend::m_CharID);
+  ComponentRegistry::Register<FriendAccept>("FriendAccept").Field("m_AccountID", &FriendAccept::m_AccountID);
+  ComponentRegistry::Register<FriendNoAccept>("FriendNoAccept")
+      .Field("m_AccountID", &FriendNoAccept::m_AccountID);
+  ComponentRegistry::Register<FriendDelete>("FriendDelete").Field("m_AccountID", &FriendDelete::m_AccountID);
+  ComponentRegistry::Register<FollowFriend>("FollowFriend").Field("m_FriendID", &FollowFriend::m_FriendID);
+  ComponentRegistry::Register<GiftBtn>("GiftBtn")
+      .Field("m_AccountID", &GiftBtn::m_AccountID)
+      .Field("m_GiftOn", &GiftBtn::m_GiftOn)
+      .Field("m_GiftOff", &GiftBtn::m_GiftOff);
+  RegisterMailComponents();
+}
 
 void InstallSocial() {
+  RegisterSocialComponents();
+  Subsystems::Install<ISocial>(std::make_shared<SocialServices>());
   mailanswers::Bind();
+  maillistanswers::Bind();
+  mailtakeanswers::Bind();
+  friendlistanswers::Bind();
   AskingScreens::Register({eScene::SCENE_MAIL_BOX}, std::make_shared<MailBoxAskingScreen>());
 }
 

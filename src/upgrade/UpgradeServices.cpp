@@ -1,8 +1,11 @@
 #include "upgrade/UpgradeServices.h"
 
+#include "core/state/SharedObject2.h"
 #include "upgrade/growth/ClickItemGrowInfoBtn.h"
 #include "upgrade/requests/EnchantPackets.h"
 #include "upgrade/requests/GrowthPackets.h"
+#include "upgrade/synth/CSynthPenal.h"
+#include "upgrade/synth/CTransPenal.h"
 
 void UpgradeServices::SendExecGorwCostome(const std::string& fishSeq) {
   GrowthPackets::SendExecGorwCostome(fishSeq);
@@ -21,4 +24,15 @@ void UpgradeServices::SendEnchantCost(const std::string& seq) { EnchantPackets::
 
 void UpgradeServices::SendSkillEnchantInfo(const std::string& skill, eScene scene) {
   EnchantPackets::SendSkillEnchantInfo(skill, scene);
+}
+
+std::string_view UpgradeServices::ItemDetailHandler() {
+  switch (SharedObject2::GetInstance()->synthState) {
+    case CSynthPenal::STATE_PROD_DETAIL:
+      return "RecvSynthItemDetailInfoOK";
+    case CTransPenal::STATE_PROD_DETAIL:
+      return "RecvTransItemDetailInfoOK";
+    default:
+      return {};
+  }
 }

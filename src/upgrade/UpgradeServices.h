@@ -10,4 +10,6 @@ class UpgradeServices final : public IUpgrade {
                           const std::string& grade) override;
   void SendEnchantCost(const std::string& seq) override;
   void SendSkillEnchantInfo(const std::string& skill, eScene scene) override;
+  /// By the upgrade state: the screen waiting for a material's detail.
+  std::string_view ItemDetailHandler() override;
 };

@@ -36,6 +36,19 @@ class AskingScreenRoutes : public chartest::KitTest {
         calls.push_back(name + ".ShowInventoryFull(" + ctg + "," + price + "," + currency + ")");
       };
       screen.enteredStage = [this, name] { calls.push_back(name + ".EnteredStage"); };
+      screen.asksAgainAfterWear = [this, name] {
+        calls.push_back(name + ".AsksAgainAfterWear");
+        return true;
+      };
+      screen.itemWorn = [this, name] {
+        calls.push_back(name + ".ItemWorn");
+        return true;
+      };
+      screen.supplyWorn = [this, name](bool) {
+        calls.push_back(name + ".SupplyWorn");
+        return true;
+      };
+      screen.itemWornStatsAsked = [this, name] { calls.push_back(name + ".ItemWornStatsAsked"); };
     }
     engine::GameObject::Create("MyInfoManager");
     engine::GameObject::Create("MyShopManager");
@@ -94,7 +107,8 @@ TEST_F(AskingScreenRoutes, EachAnswerReachesTheScreenRegisteredForTheSceneThatAs
 }
 
 // The route table alone: each operation reaches the screen of a scene value only where the table
-// sends it, and a value the table lacks reaches nothing, not even a stand-in.
+// sends it, and a value the table lacks reaches nothing, not even a stand-in. (SCENE_DEFAULT and
+// SCENE_TUTORIAL answer the wear steps with subsystem 5's own screens, checked below.)
 TEST_F(AskingScreenRoutes, EachOperationGoesBackOnlyWhereTheRouteTableSendsIt) {
   struct OpRoute {
     const char* op;
@@ -111,6 +125,10 @@ TEST_F(AskingScreenRoutes, EachOperationGoesBackOnlyWhereTheRouteTableSendsIt) {
       {"RepeatAfterRoomFound", {S::SCENE_IN_GAME, S::SCENE_MAIL_BOX}},
       {"ShowInventoryFull", {S::SCENE_MAIL_BOX}},
       {"EnteredStage", {S::SCENE_IN_GAME, S::SCENE_STAGE_INFO}},
+      {"AsksAgainAfterWear", {}},
+      {"ItemWorn", {S::SCENE_IN_GAME, S::SCENE_MY_ROOM_INFO}},
+      {"SupplyWorn", {S::SCENE_IN_GAME, S::SCENE_MY_ROOM_INFO}},
+      {"ItemWornStatsAsked", {S::SCENE_SHOP_INFO}},
   };
   engine::LogCapture log;
   for (const OpRoute& op : kOps) {
@@ -123,11 +141,41 @@ TEST_F(AskingScreenRoutes, EachOperationGoesBackOnlyWhereTheRouteTableSendsIt) {
       if (name == "RepeatAfterRoomFound") screen.RepeatAfterRoomFound();
       if (name == "ShowInventoryFull") screen.ShowInventoryFull("0", "300", "0");
       if (name == "EnteredStage") screen.EnteredStage();
+      // A step not routed goes on.
+      if (name == "AsksAgainAfterWear") {
+        EXPECT_TRUE(screen.AsksAgainAfterWear());
+      }
+      if (name == "ItemWorn") {
+        EXPECT_TRUE(screen.ItemWorn());
+      }
+      if (name == "SupplyWorn") {
+        EXPECT_TRUE(screen.SupplyWorn(false));
+      }
+      if (name == "ItemWornStatsAsked") screen.ItemWornStatsAsked();
       const bool routed = std::find(op.reaches.begin(), op.reaches.end(), scene) != op.reaches.end();
       EXPECT_EQ(calls.size(), routed ? 1u : 0u) << op.op << " for " << eSceneName(scene);
     }
   }
   EXPECT_EQ(log.Count(engine::LogLevel::Debug, "not available yet"), 0);  // nothing reached a stand-in
+}
+
+// The two values no screen shows: a request that named none asks again for the fishing scene's
+// worn kit and rods after a worn item, and the tutorial's own swap asks for nothing again.
+TEST_F(AskingScreenRoutes, TheValuesNoScreenShowsAnswerTheWearStepsThemselves) {
+  SharedObject2* so = SharedObject2::GetInstance();
+  EXPECT_EQ(AskingScreens::OwnerOf(S::SCENE_DEFAULT), 5);
+  EXPECT_EQ(AskingScreens::OwnerOf(S::SCENE_TUTORIAL), 5);
+  so->m_SendPacketList.clear();
+  EXPECT_TRUE(AskingScreens::Route(S::SCENE_DEFAULT).AsksAgainAfterWear());
+  EXPECT_TRUE(AskingScreens::Route(S::SCENE_DEFAULT).ItemWorn());
+  std::vector<std::string> sent;
+  for (const PacketData& p : so->m_SendPacketList) sent.push_back(p.m_ReqID);
+  EXPECT_EQ(sent, (std::vector<std::string>{"equip_info", "myitem_list"}));
+  so->m_SendPacketList.clear();
+  EXPECT_FALSE(AskingScreens::Route(S::SCENE_TUTORIAL).AsksAgainAfterWear());
+  EXPECT_TRUE(AskingScreens::Route(S::SCENE_TUTORIAL).ItemWorn());
+  EXPECT_TRUE(AskingScreens::Route(S::SCENE_TUTORIAL).SupplyWorn(true));
+  EXPECT_TRUE(so->m_SendPacketList.empty());
 }
 
 // A scene value no screen is registered for answers with a stand-in that says so once.

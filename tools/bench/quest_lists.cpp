@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "core/language/LocalHelper.h"
+#include "core/resources/ResourceMgrEx.h"
+#include "core/resources/ResourcePathConverter.h"
 #include "core/state/SharedObject2.h"
 #include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/AnswerDocument.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "progress/quest/QuestAnswers.h"
 #include "progress/quest/QuestInfos.h"
 
@@ -77,7 +81,7 @@ engine::AnswerDocument StageAnswer(int n) {
                       {"stage_id", std::to_string(i / 9)},
                       {"all", "3"},
                       {"comp", std::to_string(i % 4)},
-                      {"stage_nm", "stage_001"},
+                      {"stage_nm", i % 2 ? "stage_001" : "stage_002"},
                       {"reward_enable", "N"}});
   std::mt19937 rng(5);
   std::shuffle(stages.begin(), stages.end(), rng);
@@ -98,7 +102,8 @@ void BM_StageAnswer(benchmark::State& state) {
   questanswers::Bind();
   const engine::AnswerDocument text = StageAnswer(static_cast<int>(state.range(0)));
   for (auto _ : state) Handle(text, "quest_stage_ok", questanswers::RecvQuestStageOK);
-  benchmark::DoNotOptimize(QuestInfos::WorldComplist.size());
+  if (QuestInfos::WorldComplist.empty() || QuestInfos::WorldComplist.front().nm.empty())
+    state.SkipWithError("the stage names were not found");
   DispatchTable::UnbindAll();
 }
 BENCHMARK(BM_StageAnswer)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -134,4 +139,16 @@ BENCHMARK(BM_MainQuestLookups)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark:
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The sample texts in English, so that each stage's name is found as in a real answer.
+int main(int argc, char** argv) {
+  engine::Log::SetConsoleEnabled(false);
+  for (int i = 0; i < kResourceIdxCount; ++i) {
+    const auto idx = static_cast<RESOURCE_IDX>(i);
+    ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
+  }
+  LocalHelper::Init(LOCAL_LANGUAGE::EN);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -4,8 +4,8 @@
 
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneObjects.h"
-#include "core/interfaces/ICasting.h"
 #include "core/interfaces/ICharacterRequests.h"
+#include "core/interfaces/IFishSale.h"
 #include "core/interfaces/IFishingState.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/sound/SoundScript.h"
@@ -116,7 +116,7 @@ void SceneMoveButton::Run(NavStep step) {
       engine::Log::Debug(AutoShopMove ? "==================== auto true 1"
                                       : "==================== auto false 4");
       if (Subsystems::Get<IFishingState>().GameState() == eIngameState::eIngameState_Landing)
-        Subsystems::Get<ICasting>().SendSellFish(so->curFishSeq.value_or(""));
+        Subsystems::Get<IFishSale>().SendSellFish(so->curFishSeq.value_or(""));
       break;
     case NavStep::ClearRankType:
       so->SendRankType.clear();

@@ -8,7 +8,6 @@
 
 #include "character/lists/MyItemdataSetting.h"
 #include "character/worn/equipSelectInfo.h"
-#include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IIngameItemPopup.h"
 #include "core/interfaces/IInventoryGrid.h"
 #include "core/interfaces/ITutorial.h"
@@ -267,7 +266,7 @@ void RecvMyitemlistOK(const engine::AnswerValue& res) {
   if (!Session().g_ItemTutorial) return;
   if (ItemTutorialEnchanted(equipSelectInfo::mRodID, equipSelectInfo::RodEnchantLv, setting->m_MyItemList)) {
     Subsystems::Get<ITutorial>().SendTutorialComplete("complete", "4");
-    Subsystems::Get<IFishingScene>().StopTutorial("4");
+    Subsystems::Get<ITutorial>().StopTutorial("4");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
 #include "character/wearing/EquipItemQuest.h"
+#include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/IIngameItemPopup.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/records/BodyPart.h"
@@ -123,8 +124,36 @@ void AutoBaitShopWorn() {
   so.g_AutoBaitShop = false;
 }
 
-// Ends the handler when the fishing scene lacks the player's model.
-bool FishingSupplyAnswer(bool unEquip) {
+}  // namespace
+
+bool wearsteps::MyInfoItemWorn() {
+  CharacterPackets::SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
+  RequestMyInfoTab();
+  return true;
+}
+
+bool wearsteps::FishingItemWorn() {
+  CharacterPackets::SendMyEquipInfo(eScene::SCENE_IN_GAME);
+  IconChange();
+  RequestIngameList(Session().SelectItemCtg);
+  return CharacterModel() != nullptr;
+}
+
+bool wearsteps::NoScreenItemWorn() {
+  CharacterPackets::SendMyEquipInfo(eScene::SCENE_IN_GAME);
+  CharacterPackets::SendMyItemInfo("0", "Y", "");
+  return true;
+}
+
+void wearsteps::ShopItemWornStatsAsked() { CharacterPackets::SendMyEquipInfo(eScene::SCENE_SHOP_INFO); }
+
+bool wearsteps::MyInfoSupplyWorn() {
+  CharacterPackets::SendMyEquipSupplyInfo(eScene::SCENE_MY_ROOM_INFO);
+  CharacterPackets::SendMyItemSupplyInfo("Y");
+  return true;
+}
+
+bool wearsteps::FishingSupplyWorn(bool unEquip) {
   SharedObject2& so = Session();
   so.g_GBaitEffectID = so.SelectItemIcon;
   if (so.SelectItemCtg == "8") {
@@ -143,14 +172,12 @@ bool FishingSupplyAnswer(bool unEquip) {
   return true;
 }
 
-}  // namespace
-
 void RecvItemEquipOK(eScene asked) {
   SharedObject2& so = Session();
   PlayWearSound();
-  // The screen is read again after each request sent here, as each leaves its own.
+  // The answer goes on for the screen of the request last sent here, as each leaves its own.
   eScene scene = asked;
-  if (scene == eScene::SCENE_TUTORIAL) return;
+  if (!AskingScreens::Route(scene).AsksAgainAfterWear()) return;
   if (GameObject::Find("MyInfoManager")) {
     CharacterPackets::SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
     scene = so.SendScene;
@@ -159,48 +186,17 @@ void RecvItemEquipOK(eScene asked) {
       so.g_MyRoomTutorial = false;
     }
   }
-  switch (scene) {
-    case eScene::SCENE_MY_ROOM_INFO:
-      CharacterPackets::SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
-      scene = so.SendScene;
-      RequestMyInfoTab();
-      break;
-    case eScene::SCENE_DEFAULT:
-      CharacterPackets::SendMyEquipInfo(eScene::SCENE_IN_GAME);
-      scene = so.SendScene;
-      CharacterPackets::SendMyItemInfo("0", "Y", "");
-      break;
-    case eScene::SCENE_IN_GAME:
-      CharacterPackets::SendMyEquipInfo(eScene::SCENE_IN_GAME);
-      scene = so.SendScene;
-      IconChange();
-      RequestIngameList(so.SelectItemCtg);
-      if (!CharacterModel()) return;
-      break;
-    default:
-      break;
-  }
+  if (!AskingScreens::Route(scene).ItemWorn()) return;
   if (equipquest::CheckEquipItemQuest()) scene = so.SendScene;
   CharacterPackets::SendStatInfo();
-  if (scene == eScene::SCENE_SHOP_INFO) CharacterPackets::SendMyEquipInfo(eScene::SCENE_SHOP_INFO);
+  AskingScreens::Route(scene).ItemWornStatsAsked();
 }
 
 void RecvItemSupplyEquipOK(bool unEquip, eScene asked) {
   AutoBaitShopWorn();
   if (!unEquip) PlayWearSound();
-  switch (asked) {
-    case eScene::SCENE_MY_ROOM_INFO:
-      CharacterPackets::SendMyEquipSupplyInfo(eScene::SCENE_MY_ROOM_INFO);
-      CharacterPackets::SendMyItemSupplyInfo("Y");
-      break;
-    case eScene::SCENE_TUTORIAL:
-      return;
-    case eScene::SCENE_IN_GAME:
-      if (!FishingSupplyAnswer(unEquip)) return;
-      break;
-    default:
-      break;
-  }
+  IAskingScreen& screen = AskingScreens::Route(asked);
+  if (!screen.AsksAgainAfterWear() || !screen.SupplyWorn(unEquip)) return;
   equipquest::CheckEquipItemQuest();
   CharacterPackets::SendStatInfo();
   CharacterPackets::SendMyEquipSupplyInfo(eScene::SCENE_DEFAULT);

@@ -42,11 +42,17 @@ void JustEquipItem::QueuePurchase(const nlohmann::json& itemList) {
   }
 }
 
-void JustEquipItem::EquipQueued(const std::string& shopItemID) {
-  for (const auto& item : SharedObject2::GetInstance()->JustEquipQue) {
+void JustEquipItem::EquipQueued() {
+  // A copy: a request sent here never changes what is worn next.
+  const auto queue = SharedObject2::GetInstance()->JustEquipQue;
+  for (const auto& item : queue) {
     if (!item) continue;
     if (item->ctg == "1") {
-      CharacterPackets::SendSupplyEquipInfo(shopItemID, eScene::SCENE_SHOP_INFO);
+      if (item->itemID && !item->itemID->empty()) {
+        CharacterPackets::SendSupplyEquipInfo(*item->itemID, eScene::SCENE_SHOP_INFO);
+      } else {
+        Log::Warning("equip now: a bought supply has no item id; not worn");
+      }
     } else if (item->issue_seq && !item->issue_seq->empty()) {
       CharacterPackets::SendEquipInfo(*item->issue_seq, eScene::SCENE_SHOP_INFO);
     } else {

@@ -15,6 +15,10 @@ enum Op : unsigned {
   kRepeatAfterRoomFound = 1u << 2,
   kShowInventoryFull = 1u << 3,
   kEnteredStage = 1u << 4,
+  kAsksAgainAfterWear = 1u << 5,
+  kItemWorn = 1u << 6,
+  kSupplyWorn = 1u << 7,
+  kItemWornStatsAsked = 1u << 8,
 };
 
 struct ScreenOwner {
@@ -23,16 +27,20 @@ struct ScreenOwner {
   unsigned routes;  ///< the operations whose answers go back to this scene value's screen
 };
 
-// The route table: the scene values whose answers go back to a higher subsystem's screen, that
-// subsystem, and which answers go back there.
+// The route table: the scene values whose answers go back to a subsystem's screen, that
+// subsystem, and which answers go back there. The two values of subsystem 5 are no screen's: a
+// request that named none, and the tutorial's own supply swap.
 constexpr ScreenOwner kOwners[] = {
+    {eScene::SCENE_DEFAULT, 5, kItemWorn},
+    {eScene::SCENE_TUTORIAL, 5, kAsksAgainAfterWear},
     {eScene::SCENE_STAGE_INFO, 6, kEnteredStage},
-    {eScene::SCENE_IN_GAME, 6, kRedrawWornKit | kRepeatAfterRoomFound | kEnteredStage},
+    {eScene::SCENE_IN_GAME, 6,
+     kRedrawWornKit | kRepeatAfterRoomFound | kEnteredStage | kItemWorn | kSupplyWorn},
     {eScene::SCENE_INGAME_REPAIR, 6, kRedrawWornKit},
     {eScene::SCENE_INGAME_DETAIL, 6, kShowSupplyDetail},
-    {eScene::SCENE_MY_ROOM_INFO, 8, kRedrawWornKit},
+    {eScene::SCENE_MY_ROOM_INFO, 8, kRedrawWornKit | kItemWorn | kSupplyWorn},
     {eScene::SCENE_MYITEM_INFO, 8, kRedrawWornKit | kShowSupplyDetail},
-    {eScene::SCENE_SHOP_INFO, 10, kRedrawWornKit | kShowSupplyDetail},
+    {eScene::SCENE_SHOP_INFO, 10, kRedrawWornKit | kShowSupplyDetail | kItemWornStatsAsked},
     {eScene::SCENE_MAIL_BOX, 12, kRepeatAfterRoomFound | kShowInventoryFull},
 };
 
@@ -59,8 +67,17 @@ class StandInScreen final : public IAskingScreen {
     Subsystems::LogUnboundCall(name_ + "ShowInventoryFull");
   }
   void EnteredStage() override { Subsystems::LogUnboundCall(name_ + "EnteredStage"); }
+  bool AsksAgainAfterWear() override { return Unbound("AsksAgainAfterWear"); }
+  bool ItemWorn() override { return Unbound("ItemWorn"); }
+  bool SupplyWorn(bool) override { return Unbound("SupplyWorn"); }
+  void ItemWornStatsAsked() override { Subsystems::LogUnboundCall(name_ + "ItemWornStatsAsked"); }
 
  private:
+  // A step no screen takes lets the answer go on.
+  bool Unbound(const char* op) {
+    Subsystems::LogUnboundCall(name_ + op);
+    return true;
+  }
   std::string name_;
 };
 
@@ -89,6 +106,16 @@ class RoutedScreen final : public IAskingScreen {
   }
   void EnteredStage() override {
     if (routes_ & kEnteredStage) AskingScreens::For(scene_).EnteredStage();
+  }
+  bool AsksAgainAfterWear() override {
+    return !(routes_ & kAsksAgainAfterWear) || AskingScreens::For(scene_).AsksAgainAfterWear();
+  }
+  bool ItemWorn() override { return !(routes_ & kItemWorn) || AskingScreens::For(scene_).ItemWorn(); }
+  bool SupplyWorn(bool unEquip) override {
+    return !(routes_ & kSupplyWorn) || AskingScreens::For(scene_).SupplyWorn(unEquip);
+  }
+  void ItemWornStatsAsked() override {
+    if (routes_ & kItemWornStatsAsked) AskingScreens::For(scene_).ItemWornStatsAsked();
   }
 
  private:

@@ -35,6 +35,18 @@ class IAskingScreen {
                                  const std::string& /*nextCurrency*/) {}
   /// The stage was entered ("enter_stage_ok"): go on to it.
   virtual void EnteredStage() {}
+
+  // The wear answers ("myitem_equip_ok", "myitem_equip_supply_ok", "myitem_unequip_supply_ok"):
+  // each step answers whether the answer goes on to the quests and the stats.
+
+  /// Before anything is asked again: false when the screen's own wear asks for nothing again.
+  virtual bool AsksAgainAfterWear() { return true; }
+  /// An item was worn: ask again for what the screen shows of it.
+  virtual bool ItemWorn() { return true; }
+  /// A supply was worn or (`unEquip`) taken off: ask again for what the screen shows of it.
+  virtual bool SupplyWorn(bool /*unEquip*/) { return true; }
+  /// An item was worn and the stats asked for again: the screen's last step.
+  virtual void ItemWornStatsAsked() {}
 };
 
 class AskingScreens {

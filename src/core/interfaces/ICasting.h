@@ -1,8 +1,6 @@
 #pragma once
-// What the lower layers may ask of casting: the cast, its tension, its failure and the sale of a landed fish.
-// Filled by subsystem 6; changed only by it.
-#include <string>
-
+// What the lower layers may ask of casting: the cast, its tension and its failure.
+// Filled by subsystem 6: the fishing scene's controller (Ingame) while it lives; changed only by it.
 #include "core/interfaces/Subsystems.h"
 
 class ICasting {
@@ -19,10 +17,6 @@ class ICasting {
   virtual void StartCasting() { Subsystems::Skipped(this, "ICasting.StartCasting"); }
   /// Ends a cast that cannot go on (the fishing scene's CatchFail). Nothing when unavailable.
   virtual void CatchFail() { Subsystems::Skipped(this, "ICasting.CatchFail"); }
-  /// Sells the landed fish `fishSeq`. Nothing when unavailable.
-  virtual void SendSellFish(const std::string& fishSeq) {
-    Subsystems::Skipped(this, "ICasting.SendSellFish", fishSeq);
-  }
 
   /// What an empty slot answers: each operation's default above, logged once.
   static ICasting& StandIn() { return Subsystems::StandIn<ICasting>(); }

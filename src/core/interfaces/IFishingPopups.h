@@ -1,6 +1,6 @@
 #pragma once
 // What the lower layers may ask of the fishing scene's popups: supply, inventory and repair.
-// Filled by subsystem 6; changed only by it.
+// Filled by subsystem 6: the fishing scene's controller (Ingame) while it lives; changed only by it.
 #include <string>
 
 #include "core/interfaces/Subsystems.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the lower layers may ask of the fishing scene's own objects, each by what it is.
-// Filled by subsystem 6; changed only by it.
+// Filled by subsystem 6: the fishing scene's controller (Ingame) while it lives; changed only by it.
 #include "core/interfaces/Subsystems.h"
 #include "platform/GameObject.h"
 

@@ -3,6 +3,7 @@
 // Installed in Subsystems by that subsystem; changed only by it.
 
 #include <string>
+#include <string_view>
 
 #include "core/interfaces/Subsystems.h"
 #include "core/records/eScene.h"
@@ -37,6 +38,15 @@ class IUpgrade {
   /// the skill price, the skill panel and the coupon count. Nothing when unavailable.
   virtual void SendSkillEnchantInfo(const std::string& skill, eScene scene) {
     Subsystems::Skipped(this, "IUpgrade.SendSkillEnchantInfo", skill, scene);
+  }
+
+  /// The upgrade's handler that takes an owned item's detail ("myitem_info_ok"): that of the
+  /// synthesis or transcendence screen waiting for a material's detail
+  /// ("RecvSynthItemDetailInfoOK", "RecvTransItemDetailInfoOK"). Empty when none waits, and the
+  /// item detail popup takes it; empty when unavailable.
+  virtual std::string_view ItemDetailHandler() {
+    Subsystems::Skipped(this, "IUpgrade.ItemDetailHandler");
+    return {};
   }
 
   /// What an empty slot answers: each operation's default above, logged once.

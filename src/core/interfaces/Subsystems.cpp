@@ -16,6 +16,7 @@
 #include "core/interfaces/IFightDisplay.h"
 #include "core/interfaces/IFightSkills.h"
 #include "core/interfaces/IFightingFish.h"
+#include "core/interfaces/IFishSale.h"
 #include "core/interfaces/IFishingPopups.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IFishingSceneObjects.h"
@@ -61,10 +62,10 @@ namespace {
 // Every slot, lowest subsystem first.
 using All = SubsystemList<IGameData, IScenes, IAssetLoading, IFeedback, ISavedLanguage, ICharacterRequests,
                           IKitRequests, ICharacterFacts, ICharacterModel, IFishingScene, IFishingSceneObjects,
-                          IFishingPopups, IFishingState, ICasting, IFloats, IStagePanel, IReel, IFightingFish,
-                          IFightDisplay, IFightSkills, IAfterFight, IMyInfoScreen, IMyItemReplies,
-                          IInventoryGrid, IItemDetailPopup, IIngameItemPopup, IUpgrade, IShop, IAquarium,
-                          ISocial, ITutorial, IQuests, IRewards, IRaids, ICollectionBook>;
+                          IFishingPopups, IFishingState, ICasting, IFishSale, IFloats, IStagePanel, IReel,
+                          IFightingFish, IFightDisplay, IFightSkills, IAfterFight, IMyInfoScreen,
+                          IMyItemReplies, IInventoryGrid, IItemDetailPopup, IIngameItemPopup, IUpgrade, IShop,
+                          IAquarium, ISocial, ITutorial, IQuests, IRewards, IRaids, ICollectionBook>;
 
 // The operations stand-ins answered, with their counts.
 std::map<std::string, long, std::less<>>& Calls() {

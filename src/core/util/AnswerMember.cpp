@@ -32,6 +32,8 @@ std::optional<std::string> AnswerValueText(const engine::JsonScalar& value) {
 }
 
 std::optional<std::string> AnswerValueText(const nlohmann::json& value) {
+  // Nearly every value is a string: taken as it is, with no detour through a scalar.
+  if (const auto* text = value.get_ptr<const std::string*>()) return *text;
   return AnswerValueText(engine::JsonScalar::Of(value));
 }
 

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "core/interfaces/IQuests.h"
-#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
-#include "fishing/session/auto/AutoChecker.h"
 #include "fishing/session/float/cFloat.h"
 #include "fishing/session/float/cFloatAnimation.h"
 #include "fishing/session/ingame/Ingame.h"
@@ -120,39 +117,6 @@ void FishingSessionSubsystem::StopAutoFishingRestart() {
   if (Ingame* ingame = Controller("StopAutoFishingRestart")) ingame->AutoFishingRestart = false;
 }
 
-void FishingSessionSubsystem::ResetAutoFishingUI() {
-  if (Ingame* ingame = Controller("ResetAutoFishingUI")) ingame->ResetAutoFishingUI();
-}
-
-void FishingSessionSubsystem::ReleaseAutoBtn() { AutoChecker::ReleaseAutoBtn(); }
-
-void FishingSessionSubsystem::ResetIngame() {
-  if (Ingame* ingame = Controller("ResetIngame")) ingame->ResetIngame();
-}
-
-void FishingSessionSubsystem::SetQuestIcon() { Subsystems::Get<IQuests>().SetQuestIcon(); }
-
-void FishingSessionSubsystem::CheckNextQuest() { Subsystems::Get<IQuests>().CheckNextQuest(); }
-
-void FishingSessionSubsystem::StopTutorial(const std::string& tutorialIndex) {
-  Subsystems::Get<ITutorial>().StopTutorial(tutorialIndex);
-}
-
-engine::GameObject* FishingSessionSubsystem::IngameObject() {
-  Ingame* ingame = Ingame::Current();
-  return ingame ? ingame->gameObject() : nullptr;
-}
-
-void FishingSessionSubsystem::ShowRepairPopup() {
-  Ingame* ingame = Controller("ShowRepairPopup");
-  if (!ingame) return;
-  if (engine::GameObject* popup = ingame->RepairPopup.get()) {
-    popup->SetActive(true);
-  } else {
-    engine::Log::Warning("fishing scene: no repair popup is set on \"Ingame\"");
-  }
-}
-
 void FishingSessionSubsystem::SetCurrFishingState(int fishingStateValue) {
   if (CheckFishingState* state = CheckFishingState::Current()) {
     state->SetCurrFishingState(static_cast<FishingStateValue>(fishingStateValue));
@@ -164,66 +128,6 @@ void FishingSessionSubsystem::SetCurrFishingState(int fishingStateValue) {
 std::string FishingSessionSubsystem::RoundPhase() {
   const CheckFishingState* state = CheckFishingState::Current();
   return state ? std::string(FishingStateName(state->m_CurrFishingState)) : std::string();
-}
-
-void FishingSessionSubsystem::SetInventory(bool autoBtnCheck) {
-  if (Ingame* ingame = Controller("SetInventory")) ingame->SetInventory(autoBtnCheck);
-}
-
-void FishingSessionSubsystem::SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
-                                          const std::string& lefRigSkillLev) {
-  if (Ingame* ingame = Controller("SetSkillLev"))
-    ingame->SetSkillLev(upSkillLev, downSkillLev, lefRigSkillLev);
-}
-
-void FishingSessionSubsystem::CloseFishPopup(const std::string& popUpType) {
-  if (Ingame* ingame = Controller("CloseFishPopup")) ingame->CloseFishPopup(popUpType);
-}
-
-void FishingSessionSubsystem::ShowFishPopup(const std::string& popUpType) {
-  if (Ingame* ingame = Controller("ShowFishPopup")) ingame->ShowFishPopup(popUpType);
-}
-
-void FishingSessionSubsystem::SetSupplyPupupData(const std::string& text1, const std::string& text2,
-                                                 const std::string& itemName, const std::string& itemIcon,
-                                                 const std::string& price) {
-  if (Ingame* ingame = Controller("SetSupplyPupupData"))
-    ingame->SetSupplyPupupData(text1, text2, itemName, itemIcon, price);
-}
-
-void FishingSessionSubsystem::SetNoLastSupplyItem(const std::string& text1, const std::string& text2) {
-  if (Ingame* ingame = Controller("SetNoLastSupplyItem")) ingame->SetNoLastSupplyItem(text1, text2);
-}
-
-void FishingSessionSubsystem::SetStartTension() {
-  if (Ingame* ingame = Controller("SetStartTension")) ingame->SetStartTension();
-}
-
-void FishingSessionSubsystem::CatchFail() {
-  if (Ingame* ingame = Controller("CatchFail")) ingame->CatchFail();
-}
-
-engine::GameObject* FishingSessionSubsystem::MainCamera() {
-  const Ingame* ingame = Ingame::Current();
-  return ingame ? ingame->m_MainCamera.get() : nullptr;
-}
-
-engine::GameObject* FishingSessionSubsystem::FightingCamera() {
-  const Ingame* ingame = Ingame::Current();
-  return ingame ? ingame->m_FightingCamera.get() : nullptr;
-}
-
-engine::GameObject* FishingSessionSubsystem::ReelBackground() {
-  const Ingame* ingame = Ingame::Current();
-  return ingame ? ingame->m_Reel_BG.get() : nullptr;
-}
-
-void FishingSessionSubsystem::SetCastingEffect() {
-  if (Ingame* ingame = Controller("SetCastingEffect")) ingame->SetCastingEffect();
-}
-
-void FishingSessionSubsystem::StartCasting() {
-  if (Ingame* ingame = Controller("StartCasting")) ingame->StartCasting();
 }
 
 std::shared_ptr<cFloat> FishingSessionSubsystem::CreateFloat(int iIndex) {

@@ -4,6 +4,10 @@
 #include <string_view>
 
 #include "core/interfaces/AskingScreens.h"
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishingPopups.h"
+#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFishingSceneObjects.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
 #include "fishing/session/FishingSessionSubsystem.h"
@@ -164,12 +168,14 @@ void RegisterFishingSessionComponents() {
 void InstallFishingSession() {
   RegisterFishingSessionComponents();
   auto session = std::make_shared<FishingSessionSubsystem>();
-  Subsystems::Install<IFishingScene>(session);
-  Subsystems::Install<IFishingSceneObjects>(session);
-  Subsystems::Install<IFishingPopups>(session);
   Subsystems::Install<IFishingState>(session);
-  Subsystems::Install<ICasting>(session);
+  Subsystems::Install<IFishSale>(session);
   Subsystems::Install<IFloats>(session);
+  // The fishing scene's controller Ingame binds itself.
+  Subsystems::InstallLive<IFishingScene>("fishing scene");
+  Subsystems::InstallLive<ICasting>("fishing scene");
+  Subsystems::InstallLive<IFishingPopups>("fishing scene");
+  Subsystems::InstallLive<IFishingSceneObjects>("fishing scene");
   Subsystems::Install<IStagePanel>(session);
   AskingScreens::Register({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR, eScene::SCENE_INGAME_DETAIL},
                           session);

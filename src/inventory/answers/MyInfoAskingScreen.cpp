@@ -1,6 +1,7 @@
 #include "inventory/answers/MyInfoAskingScreen.h"
 
 #include "character/detail/MySupplyItemDetailInfo.h"
+#include "character/wearing/ItemEquipReplies.h"
 #include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/Subsystems.h"
 #include "platform/GameObject.h"
@@ -10,3 +11,7 @@ void MyInfoAskingScreen::RedrawWornKit() {
 }
 
 void MyInfoAskingScreen::ShowSupplyDetail() { MySupplyItemDetailInfo::ShowInMyInfo(); }
+
+bool MyInfoAskingScreen::ItemWorn() { return wearsteps::MyInfoItemWorn(); }
+
+bool MyInfoAskingScreen::SupplyWorn(bool) { return wearsteps::MyInfoSupplyWorn(); }

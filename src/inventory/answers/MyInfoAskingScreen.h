@@ -10,4 +10,7 @@ class MyInfoAskingScreen : public IAskingScreen {
   void RedrawWornKit() override;
   /// A supply's detail arrived: on the supply tabs its popup.
   void ShowSupplyDetail() override;
+  /// A worn item or supply: the worn kit and the open tab's list, whether the screen is open or not.
+  bool ItemWorn() override;
+  bool SupplyWorn(bool unEquip) override;
 };

@@ -37,7 +37,7 @@ constexpr DispatchRow kRows[] = {
     {.id = "super_raid_deal_ok", .handler = "super_raid_deal_ok", .owner = 6, .roundAnswer = true},
     {.id = "server_property_ok", .handler = "server_property_ok", .owner = 4},
     {.id = "myitem_unequip_ok", .handler = "myitem_unequip_ok", .owner = 5, .arg = "false"},
-    {.id = "myitem_info_ok", .handler = "myitem_info_ok"},
+    {.id = "myitem_info_ok", .handler = "myitem_info_ok", .owner = 5},
     {.id = "myitem_sell_ok", .handler = "myitem_sell_ok", .owner = 8},
     {.id = "myitem_sell_supply_ok", .handler = "myitem_sell_ok", .owner = 8},
     {.id = "myitem_slot_purchase_ok", .handler = "myitem_slot_purchase_ok", .owner = 8},
@@ -222,6 +222,8 @@ constexpr DispatchRow kRows[] = {
     {.id = "unfollow_friend_ok", .handler = "RecvUnFollowFriendOK()", .owner = 12},
     {.id = "target_info_ok", .handler = "RecvTargetInfoOK", .owner = 12},
     {.id = "friend_list_ok", .handler = "RecvFriendListOK", .owner = 12},
+    // A refused list ends the friend scene's loading; nothing is shown.
+    {.id = "friend_list_fail", .handler = "RecvFriendListFail", .owner = 12},
     {.id = "feed_list_for_all_ok", .handler = "RecvAllFriendFeedInfo", .owner = 12},
     {.id = "invite_kakao_before_send_ok", .handler = "RecvKakaoBeforSendOK", .owner = 12},
     {.id = "mail_note_list_ok", .handler = "RecvMailNoteListOK", .owner = 12},
@@ -259,9 +261,9 @@ constexpr DispatchRow kRows[] = {
 
 // Handlers the dispatcher's reactions call by name, besides those the rows name.
 constexpr std::string_view kCalledNames[] = {
-    "RecvMyitemDetailInfoOK",     // myitem_info_ok, character and equipment
-    "RecvSynthItemDetailInfoOK",  // myitem_info_ok during synthesis
-    "RecvTransItemDetailInfoOK",  // myitem_info_ok during transcendence
+    "RecvMyitemDetailInfoOK",     // myitem_info_ok, the item detail popup
+    "RecvSynthItemDetailInfoOK",  // myitem_info_ok, an upgrade screen waiting for a material
+    "RecvTransItemDetailInfoOK",  // (named by IUpgrade::ItemDetailHandler)
     "EnterRaidStage",             // enter_stage_fail while a raid starts: the sunny stage entry
     "CastingFail",                // casting_fail and super_raid_casting_fail, fishing session
 };

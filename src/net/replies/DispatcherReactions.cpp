@@ -80,21 +80,6 @@ void DispatcherReactions::Bind() {
     ShowBasicText(*basic, CConvertKorean::GetText("99"));
   });
 
-  // Items.
-  DispatchTable::Bind("myitem_info_ok", [](const PacketReply& r) {
-    switch (Session().synthState) {
-      case 5:
-        DispatchTable::Call("RecvSynthItemDetailInfoOK", r);
-        break;
-      case 105:
-        DispatchTable::Call("RecvTransItemDetailInfoOK", r);
-        break;
-      default:
-        DispatchTable::Call("RecvMyitemDetailInfoOK", r);
-        break;
-    }
-  });
-
   // Store purchases.
   DispatchTable::Bind("iap_ready_ok", [](const PacketReply& r) {
     r.analyzer.onReceiveIAPReady(true, r.Json());

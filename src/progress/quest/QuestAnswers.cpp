@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <initializer_list>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "character/requests/CharacterPackets.h"
@@ -19,6 +23,7 @@
 #include "core/records/CompQuestInfo.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
+#include "core/util/AnswerMember.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -37,24 +42,45 @@ SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
 bool Exists(const char* name) { return GameObject::Find(name) != nullptr; }
 
-// The list `key` of the answer, each entry an object holding every member the handler reads;
-// anything else throws before a list is touched, so the lists keep the last good answer.
-const json& EntriesOf(const json& answer, const char* resId, const char* key,
-                      std::initializer_list<const char*> members) {
+// The list `key` of the answer; anything but a list throws before a list is touched, so the
+// lists keep the last good answer.
+const json& ListOf(const json& answer, const char* resId, const char* key) {
   const auto list = answer.find(key);
   if (list == answer.end() || !list->is_array())
     throw std::runtime_error(std::string(resId) + ": no \"" + key + "\" list; the quest lists are kept");
-  for (const json& entry : *list) {
-    if (!entry.is_object())
-      throw std::runtime_error(std::string(resId) + ": an entry of \"" + key +
-                               "\" is not an object; the quest lists are kept");
-    for (const char* member : members) {
-      if (!entry.contains(member))
-        throw std::runtime_error(std::string(resId) + ": an entry of \"" + key + "\" lacks \"" + member +
-                                 "\"; the quest lists are kept");
-    }
-  }
   return *list;
+}
+
+// Reads the members of one list entry, each found once; an entry that is no object or lacks a
+// member throws, and the handler has only built records of its own by then.
+class Entry {
+ public:
+  Entry(const json& e, const char* resId, const char* list) : e_(e), resId_(resId), list_(list) {
+    if (!e_.is_object())
+      throw std::runtime_error(std::string(resId_) + ": an entry of \"" + list_ +
+                               "\" is not an object; the quest lists are kept");
+  }
+  std::string operator[](const char* member) const {
+    const auto it = e_.find(std::string_view(member));
+    if (it == e_.end())
+      throw std::runtime_error(std::string(resId_) + ": an entry of \"" + list_ + "\" lacks \"" + member +
+                               "\"; the quest lists are kept");
+    return AnswerValueText(*it).value_or(std::string());
+  }
+
+ private:
+  const json& e_;
+  const char* resId_;
+  const char* list_;
+};
+
+std::string OrNull(std::string cond) { return cond.empty() ? "NULL" : cond; }
+
+// Gives `list` the content of `entries`: the list object itself stays, so every holder of it sees
+// the new content.
+template <class T>
+void Refill(std::vector<T>& list, std::vector<T>& entries) {
+  list.swap(entries);
 }
 
 void RequireMembers(const json& object, const char* resId, std::initializer_list<const char*> members) {
@@ -62,11 +88,6 @@ void RequireMembers(const json& object, const char* resId, std::initializer_list
     if (!object.contains(member))
       throw std::runtime_error(std::string(resId) + ": no \"" + member + "\"; nothing changed");
   }
-}
-
-std::string CondOrNull(const json& e) {
-  std::string cond = JsonText(e, "comp_cond");
-  return cond.empty() ? "NULL" : cond;
 }
 
 void RefreshQuestIcons() {
@@ -103,67 +124,62 @@ std::optional<StageKey> RequestedStage(const PacketReply& r) {
   return key;
 }
 
-int Compare(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
-
 }  // namespace
 
 void RecvQuestProgressOK(const PacketReply& r) {
   const json& answer = r.Json();
   const char* id = "quest_in_progress_ok";
-  const json& subs = EntriesOf(answer, id, "quest_in_progress_sub",
-                               {"comp_type", "quest_seq", "success_yn", "squest_id", "comp_cond",
-                                "immediate_cash", "curr_num", "comp_num", "reward_exp", "region_stage"});
-  const json& mains =
-      EntriesOf(answer, id, "quest_in_progress_main",
-                {"success_yn", "region_id", "quest_num", "comp_type", "comp_cond", "reward_item_qty",
-                 "comp_yn", "curr_num", "quest_id", "stage_id", "reward_item_grade"});
+  const json& subList = ListOf(answer, id, "quest_in_progress_sub");
+  const json& mainList = ListOf(answer, id, "quest_in_progress_main");
+  std::vector<SubQuestInfo> subs;
+  subs.reserve(subList.size());
+  for (const json& element : subList) {
+    const Entry e(element, id, "quest_in_progress_sub");
+    subs.push_back(SubQuestInfo{.quest_seq = e["quest_seq"],
+                                .quest_id = e["squest_id"],
+                                .exp = e["reward_exp"],
+                                .skip_price = e["immediate_cash"],
+                                .comp_type = e["comp_type"],
+                                .comp_cond = OrNull(e["comp_cond"]),
+                                .curr_num = e["curr_num"],
+                                .comp_num = e["comp_num"],
+                                .success = e["success_yn"],
+                                .region_stage = e["region_stage"]});
+  }
+  std::vector<EnableQuestInfo> mains;
+  mains.reserve(mainList.size());
+  for (const json& element : mainList) {
+    const Entry e(element, id, "quest_in_progress_main");
+    std::string success = e["success_yn"];
+    std::string rewardWaits = e["comp_yn"] == "N" && success == "Y" ? "Y" : "N";
+    mains.push_back(EnableQuestInfo{.quest_id = e["quest_id"],
+                                    .region_id = e["region_id"],
+                                    .stage_id = e["stage_id"],
+                                    .quest_num = e["quest_num"],
+                                    .comp_type = e["comp_type"],
+                                    .comp_cond = OrNull(e["comp_cond"]),
+                                    .curr_num = e["curr_num"],
+                                    .m_RewardItemCnt = e["reward_item_qty"],
+                                    .m_RegionReward = std::move(rewardWaits),
+                                    .m_RewardGrade = e["reward_item_grade"],
+                                    .success = std::move(success)});
+  }
   SharedObject2& so = Session();
-  QuestInfos::EnableSubQuestlist.clear();
   so.iQuestSub = 0;
   so.iQuestMain = 0;
-  int succeeded = 0;
-  for (const json& e : subs) {
-    SubQuestInfo q{.quest_seq = JsonText(e, "quest_seq"),
-                   .quest_id = JsonText(e, "squest_id"),
-                   .exp = JsonText(e, "reward_exp"),
-                   .skip_price = JsonText(e, "immediate_cash"),
-                   .comp_type = JsonText(e, "comp_type"),
-                   .comp_cond = CondOrNull(e),
-                   .curr_num = JsonText(e, "curr_num"),
-                   .comp_num = JsonText(e, "comp_num"),
-                   .success = JsonText(e, "success_yn"),
-                   .region_stage = JsonText(e, "region_stage")};
-    if (q.success == "Y") {
-      ++succeeded;
-      ++so.iQuestSub;
-    }
-    QuestInfos::EnableSubQuestlist.push_back(std::move(q));
-  }
+  for (const SubQuestInfo& q : subs)
+    if (q.success == "Y") ++so.iQuestSub;
+  Refill(QuestInfos::EnableSubQuestlist, subs);
   QuestInfos::EnableQuestlist.clear();
+  // The fishing scene's buttons see the daily quests alone first, as before the main list came.
   RefreshQuestIcons();
   if (GameObject* panel = GameObject::Find("PanelQuest")) {
     if (auto* quest = scenelookup::RequiredComponent<Quest>(*panel, "Quest")) quest->SetDailyQuest();
   }
-  for (const json& e : mains) {
-    const std::string success = JsonText(e, "success_yn");
-    QuestInfos::EnableQuestlist.push_back(
-        EnableQuestInfo{.quest_id = JsonText(e, "quest_id"),
-                        .region_id = JsonText(e, "region_id"),
-                        .stage_id = JsonText(e, "stage_id"),
-                        .quest_num = JsonText(e, "quest_num"),
-                        .comp_type = JsonText(e, "comp_type"),
-                        .comp_cond = CondOrNull(e),
-                        .curr_num = JsonText(e, "curr_num"),
-                        .m_RewardItemCnt = JsonText(e, "reward_item_qty"),
-                        .m_RegionReward = JsonText(e, "comp_yn") == "N" && success == "Y" ? "Y" : "N",
-                        .m_RewardGrade = JsonText(e, "reward_item_grade"),
-                        .success = success});
-    if (success == "Y") {
-      ++succeeded;
-      ++so.iQuestMain;
-    }
-  }
-  ShowBadge(succeeded);
+  for (const EnableQuestInfo& q : mains)
+    if (q.success == "Y") ++so.iQuestMain;
+  Refill(QuestInfos::EnableQuestlist, mains);
+  ShowBadge(so.iQuestSub + so.iQuestMain);
   RefreshQuestIcons();
   if (Exists("MainScene")) so.g_MainMenuQuestProgressPacketDone = true;
 }
@@ -175,55 +191,87 @@ int GetRegionSortIdx(const std::string& strRegion) {
   return 10000;
 }
 
+namespace {
+
+// Where a stage sorts: its region's place, then its number; a stage that is no decimal number
+// after the numbered ones of its region, level with the others like it.
+struct StageOrder {
+  int region;
+  int unnumbered;
+  int stage;
+  auto operator<=>(const StageOrder&) const = default;
+};
+
+StageOrder OrderOf(const WorldComp& w) {
+  const std::optional<int> stage = engine::TryParseInt32(w.stage);
+  return {GetRegionSortIdx(w.world), stage ? 0 : 1, stage.value_or(0)};
+}
+
+}  // namespace
+
 int SortQuest(const WorldComp& i1, const WorldComp& i2) {
-  const int region = Compare(GetRegionSortIdx(i1.world), GetRegionSortIdx(i2.world));
-  if (region != 0) return region;
-  const std::optional<int> a = engine::TryParseInt32(i1.stage);
-  const std::optional<int> b = engine::TryParseInt32(i2.stage);
-  if (a && b) return Compare(*a, *b);
-  // Stages that are no numbers come last, equal among themselves.
-  return Compare(a ? 0 : 1, b ? 0 : 1);
+  const auto order = OrderOf(i1) <=> OrderOf(i2);
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
 void RecvQuestStageOK(const PacketReply& r) {
-  const json& stages = EntriesOf(r.Json(), "quest_stage_ok", "quest_stage",
-                                 {"stage_nm", "comp", "region_id", "stage_id", "all", "reward_enable"});
-  std::vector<WorldComp>& list = QuestInfos::WorldComplist;
-  list.clear();
-  for (const json& e : stages) {
-    const std::string all = JsonText(e, "all");
-    const std::string comp = JsonText(e, "comp");
-    list.push_back(WorldComp{.world = JsonText(e, "region_id"),
-                             .stage = JsonText(e, "stage_id"),
-                             .nm = LocalHelper::GetLangServer(JsonText(e, "stage_nm")).txt,
-                             .comp_YN = all == comp && all != "0" ? "Y" : "N",
-                             .m_RewardEnable = JsonText(e, "reward_enable"),
-                             .comp = comp,
-                             .all = all});
+  const char* id = "quest_stage_ok";
+  const json& list = ListOf(r.Json(), id, "quest_stage");
+  std::vector<WorldComp> read;
+  read.reserve(list.size());
+  for (const json& element : list) {
+    const Entry e(element, id, "quest_stage");
+    std::string all = e["all"];
+    std::string comp = e["comp"];
+    std::string done = all == comp && all != "0" ? "Y" : "N";
+    read.push_back(WorldComp{.world = e["region_id"],
+                             .stage = e["stage_id"],
+                             .nm = LocalHelper::GetLangServer(e["stage_nm"]).txt,
+                             .comp_YN = std::move(done),
+                             .m_RewardEnable = e["reward_enable"],
+                             .comp = std::move(comp),
+                             .all = std::move(all)});
   }
-  std::sort(list.begin(), list.end(),
-            [](const WorldComp& a, const WorldComp& b) { return SortQuest(a, b) < 0; });
+  // Each stage's place is worked out once, and the sort moves places, not records.
+  std::vector<std::pair<StageOrder, std::size_t>> places;
+  places.reserve(read.size());
+  for (std::size_t i = 0; i < read.size(); ++i) places.emplace_back(OrderOf(read[i]), i);
+  std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<WorldComp> sorted;
+  sorted.reserve(read.size());
+  for (const auto& place : places) sorted.push_back(std::move(read[place.second]));
+  Refill(QuestInfos::WorldComplist, sorted);
   if (Exists("MainScene")) Session().g_MainMenuQuestStagePacketDone = true;
 }
 
 void RecvStageQuestListOK(const PacketReply& r) {
-  const json& quests = EntriesOf(r.Json(), "quest_list_ok", "quest_main",
-                                 {"quest_num", "curr_yn", "success_yn", "comp_yn", "curr_num", "comp_num",
-                                  "reward_item_qty", "reward_item_grade"});
+  const char* id = "quest_list_ok";
+  struct Progress {
+    std::string quest_num, curr_yn, success_yn, comp_yn, curr_num, comp_num, reward_item_qty,
+        reward_item_grade;
+  };
+  const json& list = ListOf(r.Json(), id, "quest_main");
+  std::vector<Progress> quests;
+  quests.reserve(list.size());
+  for (const json& element : list) {
+    const Entry e(element, id, "quest_main");
+    quests.push_back(Progress{e["quest_num"], e["curr_yn"], e["success_yn"], e["comp_yn"], e["curr_num"],
+                              e["comp_num"], e["reward_item_qty"], e["reward_item_grade"]});
+  }
   SharedObject2& so = Session();
   const StageKey chosen{std::to_string(so.curSelectWorldIdx), std::to_string(so.curSelectStageIdx)};
   // The rows of the stage the request named, whatever was chosen since.
   const StageKey asked = RequestedStage(r).value_or(chosen);
-  for (const json& e : quests) {
-    QuestInfo* row = QuestInfos::GetMainQuestInfo(asked.region, asked.stage, JsonText(e, "quest_num"));
+  for (Progress& q : quests) {
+    QuestInfo* row = QuestInfos::GetMainQuestInfo(asked.region, asked.stage, q.quest_num);
     if (!row) continue;
-    row->enable = JsonText(e, "curr_yn");
-    row->success = JsonText(e, "success_yn");
-    row->clear = JsonText(e, "comp_yn");
-    row->curr_num = JsonText(e, "curr_num");
-    row->comp_num = JsonText(e, "comp_num");
-    row->m_RewardItemCnt = JsonText(e, "reward_item_qty");
-    row->m_RewardItemGrade = JsonText(e, "reward_item_grade");
+    row->enable = std::move(q.curr_yn);
+    row->success = std::move(q.success_yn);
+    row->clear = std::move(q.comp_yn);
+    row->curr_num = std::move(q.curr_num);
+    row->comp_num = std::move(q.comp_num);
+    row->m_RewardItemCnt = std::move(q.reward_item_qty);
+    row->m_RewardItemGrade = std::move(q.reward_item_grade);
   }
   if (asked.region == chosen.region && asked.stage == chosen.stage) so.bStageQuestRecv = true;
 }

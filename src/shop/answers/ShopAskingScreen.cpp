@@ -1,5 +1,6 @@
 #include "shop/answers/ShopAskingScreen.h"
 
+#include "character/wearing/ItemEquipReplies.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
 #include "platform/GameObject.h"
@@ -9,3 +10,5 @@ void ShopAskingScreen::RedrawWornKit() {
 }
 
 void ShopAskingScreen::ShowSupplyDetail() { Subsystems::Get<IShop>().MyEquipItemDetailInfo(); }
+
+void ShopAskingScreen::ItemWornStatsAsked() { wearsteps::ShopItemWornStatsAsked(); }

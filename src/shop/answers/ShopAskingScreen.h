@@ -9,4 +9,6 @@ class ShopAskingScreen : public IAskingScreen {
   /// The worn slots are redrawn while the shop is open.
   void RedrawWornKit() override;
   void ShowSupplyDetail() override;
+  /// A worn item, after the stats: the worn slots are asked for again.
+  void ItemWornStatsAsked() override;
 };

@@ -1,13 +1,17 @@
 #include "shop/answers/ShopDetailAnswers.h"
 
-#include <stdexcept>
+#include <cmath>
+#include <optional>
+#include <string>
 
 #include "character/stats/CCharacterStatusInfo.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "net/dispatch/DispatchTable.h"
+#include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "net/dispatch/PacketReply.h"
 #include "platform/Log.h"
+#include "platform/NetNumber.h"
 #include "shop/answers/ShopAnswerFields.h"
 #include "shop/autobait/CreateAutoBaitShop.h"
 #include "shop/detail/ShopGlobalFunc.h"
@@ -28,16 +32,75 @@ const nlohmann::json& Member(const nlohmann::json& answer, const char* key) {
   return it != answer.end() ? *it : none;
 }
 
-void ShowStatDiff(const nlohmann::json& diff) {
-  if (!diff.is_object()) return;
-  try {
-    CCharacterStatusInfo::ReadStatDiff(diff);
-  } catch (const std::exception& e) {
-    engine::Log::Warning(std::string("prod_item_info_ok: the stat differences are not read: ") + e.what());
-    return;
+// The "stat_diff" keys in their order of reading and the difference each fills; "exp_inc",
+// "reel_speed" and "tension_recovery" are read twice, "gold_inc" never reaches m_GoldInc.
+struct GapKey {
+  const char* key;
+  engine::OptString StatGapInfo::*field;
+};
+constexpr GapKey kGapKeys[] = {
+    {"reel_speed", &StatGapInfo::m_ReelingSpeed},
+    {"tension_recovery", &StatGapInfo::m_TensionRecovery},
+    {"attack", &StatGapInfo::m_Atk},
+    {"exp_inc", &StatGapInfo::m_ExpPer},
+    {"critical", &StatGapInfo::m_CriPer},
+    {"gold_inc", &StatGapInfo::m_GoldPer},
+    {"time_enhance", &StatGapInfo::m_FishTime},
+    {"hold_time_enhance", &StatGapInfo::m_HoldTimeEnhance},
+    {"tension_enhance", &StatGapInfo::m_TensionEnhance},
+    {"skill_rage_raise", &StatGapInfo::m_SkillRageRaise},
+    {"attack_rage_raise", &StatGapInfo::m_AttackRageRaise},
+    {"exp_inc", &StatGapInfo::m_ExpInc},
+    {"crazy_rage_descend", &StatGapInfo::m_CrazyRageDescend},
+    {"reel_rage_raise", &StatGapInfo::m_ReelRageRaise},
+    {"high_tension_resist", &StatGapInfo::m_HighTensionResist},
+    {"ph_tension_penalty", &StatGapInfo::m_PhTensionPenalty},
+    {"anger_rage_descend", &StatGapInfo::m_AngerRageDescend},
+    {"time_enhance", &StatGapInfo::m_TimeEnhance},
+    {"hold_move_resist", &StatGapInfo::m_HoldMoveResist},
+    {"fish_recovery_resist", &StatGapInfo::m_FishRecoveryResist},
+    {"distance_rage_raise", &StatGapInfo::m_DistanceRageRaise},
+    {"high_tension_attack_inc", &StatGapInfo::m_HighTensionAttackInc},
+    {"release_rage_descend", &StatGapInfo::m_ReleaseRageDescend},
+    {"ph_tension_recovery", &StatGapInfo::m_PhTensionRecovery},
+    {"dive_rage_descend", &StatGapInfo::m_DiveRageDescend},
+    {"ph_impact", &StatGapInfo::m_PhImpact},
+    {"tension_resist", &StatGapInfo::m_TensionResist},
+    {"hold_rage_raise", &StatGapInfo::m_HoldRageRaise},
+    {"fish_move_jam", &StatGapInfo::m_FishMoveJam},
+    {"reel_speed", &StatGapInfo::m_ReelSpeed},
+    {"tension_recovery", &StatGapInfo::m_TensionRecovery},
+};
+
+}  // namespace
+
+void ReadStatGaps(const nlohmann::json& diff) {
+  if (!diff.is_object()) {
+    engine::Log::Warning("prod_item_info_ok: no \"stat_diff\" block; every difference counts as 0");
   }
-  CCharacterStatusInfo::ShowStateGap();
+  StatGapInfo& gap = CCharacterStatusInfo::GapInfo;
+  std::string unread;
+  for (const GapKey& k : kGapKeys) {
+    const engine::OptString text = diff.is_object() ? Text(diff, k.key) : engine::OptString();
+    const std::optional<double> value = engine::TryParseDouble(engine::TextOrEmpty(text));
+    if (!value || !std::isfinite(*value)) {
+      // A key read twice is named once.
+      if (unread.find(std::string(" ") + k.key + ",") == std::string::npos)
+        unread += std::string(" ") + k.key + ",";
+      gap.*(k.field) = "0";
+    } else if (k.field == &StatGapInfo::m_FishMoveJam && *value > PacketAnalyzer_fishing::MAX_FISH_MOVE_JAM) {
+      gap.*(k.field) = engine::NumberText(PacketAnalyzer_fishing::MAX_FISH_MOVE_JAM);
+    } else {
+      gap.*(k.field) = text;
+    }
+  }
+  if (diff.is_object() && !unread.empty()) {
+    unread.pop_back();
+    engine::Log::Warning("prod_item_info_ok: differences missing or not numbers, counted as 0:" + unread);
+  }
 }
+
+namespace {
 
 // The chosen level-up product's items; the first one's stats are asked for, the popup shows the
 // last one's values.
@@ -116,17 +179,22 @@ void RecvShopItemDetailOK(const PacketReply& r) {
       shop->LShopDetail.push_back(std::move(row));
     }
   }
+  if (shop->LShopDetail.empty()) {
+    // There is no first item to show or to ask about.
+    engine::Log::Warning("prod_item_info_ok: the product has no items; nothing shown");
+    return;
+  }
   const bool coupons = shop->eNowSelectPanel == CMyShopManager::MyRoomPanel::Cupon;
   if (shop->LShopDetail.size() >= 2) {
     shop->ShowPackageDetailList();
-  } else if (shop->LShopDetail.empty()) {
-    engine::Log::Warning("prod_item_info_ok: the product has no items; nothing shown");
   } else if (coupons) {
     shop->ShowShopItemDetail(shop->LShopDetail.front());
   } else {
     ShopPackets::SendShopItemDetailInfo(engine::TextOrEmpty(shop->LShopDetail.front().ItemId), false);
   }
-  if (!coupons) ShowStatDiff(Member(answer, "stat_diff"));
+  if (coupons) return;
+  ReadStatGaps(Member(answer, "stat_diff"));
+  CCharacterStatusInfo::ShowStateGap();
 }
 
 void RecvItemDetailInfo(const PacketReply& r) {

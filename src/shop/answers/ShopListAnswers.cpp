@@ -73,6 +73,12 @@ void FillLevelUpShop(const PacketReply& r) {
   if (ShowLevupShop* screen = ShowLevupShop::Find()) screen->ShowLevUpShop();
 }
 
+// The gold and coupon popups fill their rows themselves; until they are built the list is
+// logged once and dropped.
+void HandOverToGoldAndCouponPopups(const PacketReply&) {
+  Subsystems::LogUnboundCall("prod_list_ok for the gold and coupon popups");
+}
+
 }  // namespace
 
 void FillShopList(CMyShopManager& shop, const nlohmann::json& list) {
@@ -80,6 +86,7 @@ void FillShopList(CMyShopManager& shop, const nlohmann::json& list) {
   if (list.is_array()) {
     for (const nlohmann::json& item : list) {
       MyShopListInfo row = Row(item);
+      // A repeated product id keeps its later row.
       shop.mHtProdID[engine::TextOrEmpty(row.ProdId)] = std::to_string(shop.LShopInfo.size());
       shop.LShopInfo.push_back(std::move(row));
     }
@@ -87,20 +94,20 @@ void FillShopList(CMyShopManager& shop, const nlohmann::json& list) {
     engine::Log::Warning("prod_list_ok: no product list; the shop shows an empty list");
   }
   shop.CreateItemPenal();
+  SharedObject2::GetInstance()->m_ItemListLoading = true;
 }
 
 void RecvShopItemListOK(const PacketReply& r) {
   const eScene scene = r.AskingScene();
-  const SharedObject2& so = *SharedObject2::GetInstance();
+  if (scene == eScene::SCENE_GLOBAL_SHOP || scene == eScene::SCENE_CUPON_FAILE) {
+    HandOverToGoldAndCouponPopups(r);
+    return;
+  }
   if (scene == eScene::SCENE_INGAME_AUTOBAIT) {
     FillAutoBaitShop(r);
     return;
   }
-  if (scene == eScene::SCENE_GLOBAL_SHOP || scene == eScene::SCENE_CUPON_FAILE) {
-    Subsystems::LogUnboundCall("prod_list_ok outside the shop scene");
-    return;
-  }
-  if (so.m_LevUpShop) {
+  if (SharedObject2::GetInstance()->m_LevUpShop) {
     FillLevelUpShop(r);
     return;
   }

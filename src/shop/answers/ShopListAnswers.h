@@ -1,7 +1,7 @@
 #pragma once
-// The product-list answer as far as the shop scene goes: the rows go into the shop's list, which
-// is rebuilt on the next frame. The other screens that ask for product lists (gold and coupon
-// popups, level-up shop) are not built; their answers are logged once and skipped.
+// The product-list answer, for the screen that asked: the gold and coupon popups (handed over),
+// the fishing scene's auto-bait shop, the level-up shop, else the shop scene, whose rows go into
+// its list, rebuilt on the next frame.
 #include <nlohmann/json.hpp>
 
 struct PacketReply;
@@ -11,8 +11,8 @@ namespace shoplistanswers {
 
 /// "prod_list_ok".
 void RecvShopItemListOK(const PacketReply& r);
-/// The shop scene's part: clears the lists, adds one row per element of `list` in its order and
-/// marks the blocks for building.
+/// The shop scene's part: clears the lists, adds one row per element of `list` in its order, marks
+/// the blocks for building and raises SharedObject2::m_ItemListLoading.
 void FillShopList(CMyShopManager& shop, const nlohmann::json& list);
 
 void Bind();

@@ -50,7 +50,7 @@ class CMyShopManager : public engine::Component {
   Ref statPanel;
 
   // The detail, buy and growth popups.
-  Ref PackagePopup, BuyPopupOk, PackageListInfo, PackageGrid, PackageDetail, PackageDetailGrid,
+  Ref PackagePopup, BuyPopupOk, EquipPopup, PackageListInfo, PackageGrid, PackageDetail, PackageDetailGrid,
       m_ItemDetailSingleItem, m_ItemDetailPakageItem, m_SingleItemGrid, m_PackageItemParent,
       m_ShowUpgradeDetailPopup, m_GrowItem, m_NoGrowItem;
   bool m_IsSupply = false;

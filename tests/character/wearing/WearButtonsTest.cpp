@@ -286,7 +286,7 @@ TEST_F(WearButtons, BoughtItemsAreQueuedAndWornInOrderUntilTheNextPurchase) {
   EXPECT_FALSE(queue[1]->issue_seq.has_value());
   EXPECT_EQ(queue[2]->issue_seq, "903");
 
-  JustEquipItem::EquipQueued("B3010_2_Bait_1");
+  JustEquipItem::EquipQueued();
   EXPECT_EQ(Requests(), (V{"myitem_equip@25", "myitem_equip_supply@25", "myitem_equip@25"}));
   EXPECT_EQ(LastMember("myitem_equip_supply", "item_id"), "B3010_2_Bait_1");
   EXPECT_EQ(LastMember("myitem_equip", "issue_seq"), "903");

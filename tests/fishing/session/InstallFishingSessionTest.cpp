@@ -8,6 +8,7 @@
 #include "core/display/Effect.h"
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishSale.h"
 #include "core/interfaces/IFishingPopups.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IFishingSceneObjects.h"
@@ -50,11 +51,9 @@ TEST_F(InstallFishingSession, TheRootInstallsTheSessionWithItsPhaseAndStateReal)
   IFishingState& session = Subsystems::Get<IFishingState>();
   auto* one = dynamic_cast<FishingSessionSubsystem*>(&session);
   ASSERT_NE(one, nullptr);
-  // The one object fills every fishing-scene role and answers for the fishing scene's requests.
-  EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IFishingScene>()), one);
-  EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IFishingSceneObjects>()), one);
-  EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IFishingPopups>()), one);
-  EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<ICasting>()), one);
+  // The one object fills the roles that span several components or outlive the fishing scene and
+  // answers for the fishing scene's requests; the scene's controller fills the others itself.
+  EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IFishSale>()), one);
   EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IFloats>()), one);
   EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IStagePanel>()), one);
   for (eScene scene : {eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR})
@@ -66,13 +65,16 @@ TEST_F(InstallFishingSession, TheRootInstallsTheSessionWithItsPhaseAndStateReal)
   engine::LogCapture log;
   EXPECT_FALSE(session.IsStartLanding());
   EXPECT_FALSE(session.IsCharacterIdleTouch());
-  EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().MainCamera(), nullptr);
-  EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().IngameObject(), nullptr);
   EXPECT_EQ(log.Count("not available yet"), 0);
-  // The rest says once that it is not there yet and answers its default.
+  // The controller's own roles answer with their stand-ins, which say once that there is no scene.
+  EXPECT_EQ(&Subsystems::Get<ICasting>(), &ICasting::StandIn());
+  EXPECT_EQ(&Subsystems::Get<IFishingPopups>(), &IFishingPopups::StandIn());
+  EXPECT_EQ(&Subsystems::Get<IFishingScene>(), &IFishingScene::StandIn());
+  EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().MainCamera(), nullptr);
   EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().Paddle(false), nullptr);
   EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().Paddle(false), nullptr);
-  EXPECT_EQ(log.Count("IFishingSceneObjects.Paddle: not available yet"), 1);
+  EXPECT_EQ(log.Count("IFishingSceneObjects.Paddle (no fishing scene): not available yet"), 1);
+  EXPECT_TRUE(Subsystems::UnboundOf(6).empty());
   for (const DispatchRow& row : DispatchTable::Rows()) {
     if (row.owner == 6) {
       EXPECT_TRUE(DispatchTable::IsRowBound(row)) << row.id;

@@ -183,19 +183,6 @@ TEST_F(FailurePopups, ReactionsOfTheDispatcher) {
   Receive({R"({"res_id":"retry_fail","code":"not_enough_gold"})"});
   EXPECT_TRUE(landingPanel->activeSelf());
   EXPECT_TRUE(Shown("Popup_Ask_Exchange/Camera"));
-
-  // The detail answer goes to the screen that asked, by the upgrade state.
-  std::vector<std::string> details;
-  for (const char* name :
-       {"RecvMyitemDetailInfoOK", "RecvSynthItemDetailInfoOK", "RecvTransItemDetailInfoOK"}) {
-    DispatchTable::Bind(name, [&details, name](const PacketReply&) { details.push_back(name); });
-  }
-  for (int state : {0, 5, 105, 7}) {
-    so->synthState = state;
-    Receive({R"({"res_id":"myitem_info_ok"})"});
-  }
-  EXPECT_EQ(details, (std::vector<std::string>{"RecvMyitemDetailInfoOK", "RecvSynthItemDetailInfoOK",
-                                               "RecvTransItemDetailInfoOK", "RecvMyitemDetailInfoOK"}));
 }
 
 TEST_F(FailurePopups, ARefusedReleaseLetsTheNextFishModelGoToTheCatchAgain) {

@@ -13,6 +13,7 @@
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "data/TableFixture.h"
+#include "fishing/session/ingame/Ingame.h"
 #include "main/ClientRoot.h"
 #include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
@@ -429,11 +430,33 @@ TEST_F(QuestMessagesTest, TheCompleteAnswerShowsTheRewardAndWhatIsDue) {
   }
 }
 
-TEST_F(QuestMessagesTest, TheCompleteAnswerInTheFishingSceneAsksNothingOffItsPlayScreen) {
+TEST_F(QuestMessagesTest, TheCompleteAnswerInTheFishingSceneLeavesTheQuestListsToItsReadyStep) {
+  GameObject::Create("Camera", GameObject::Create("Popup_Reword"));
+  GameObject::Create("Ingame")->AddComponent<Ingame>();
+  for (const bool playScreen : {false, true}) {
+    SCOPED_TRACE(playScreen ? "on the play screen" : "off the play screen");
+    so().m_SendPacketList.clear();
+    so().compQuestQue = {std::make_shared<CompQuestInfo>(CompQuestInfo{.quest_id = "101"})};
+    so().InGameScreen = playScreen;
+    Answer("quest_complete_ok", {{"lvl_up", "N"}, {"prod_lvl_up", "N"}});
+    const std::vector<std::string> sent = SentIds();
+    // Only the ready step asks for the progress, and never for the stage counts.
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "quest_in_progress"), playScreen ? 1 : 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "quest_stage"), 0);
+    EXPECT_EQ(sent.back(), "basic_info");
+    EXPECT_EQ(so().compQuestQue.empty(), playScreen);
+  }
+}
+
+TEST_F(QuestMessagesTest, TheProgressAnswerRefreshesTheFishingButtonsBeforeAndAfterTheMainList) {
+  const json answer = {{"quest_in_progress_main", json::array({MainEntry("101", "1", "N")})},
+                       {"quest_in_progress_sub", json::array()}};
+  const long before = StandInCalls("IQuests.SetQuestIcon");
+  Answer("quest_in_progress_ok", answer);
+  EXPECT_EQ(StandInCalls("IQuests.SetQuestIcon"), before);  // no fishing scene
   GameObject::Create("Ingame");
-  so().InGameScreen = false;
-  Answer("quest_complete_ok", {{"lvl_up", "N"}, {"prod_lvl_up", "N"}});
-  EXPECT_EQ(SentIds(), (std::vector<std::string>{"basic_info"}));
+  Answer("quest_in_progress_ok", answer);
+  EXPECT_EQ(StandInCalls("IQuests.SetQuestIcon"), before + 2);
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ struct FakeAskingScreen final : IAskingScreen {
   std::function<void()> repeatAfterRoomFound;
   std::function<void(const std::string&, const std::string&, const std::string&)> showInventoryFull;
   std::function<void()> enteredStage;
+  std::function<bool()> asksAgainAfterWear;
+  std::function<bool()> itemWorn;
+  std::function<bool(bool)> supplyWorn;
+  std::function<void()> itemWornStatsAsked;
   void RedrawWornKit() override {
     if (redrawWornKit) redrawWornKit();
   }
@@ -30,6 +34,12 @@ struct FakeAskingScreen final : IAskingScreen {
   }
   void EnteredStage() override {
     if (enteredStage) enteredStage();
+  }
+  bool AsksAgainAfterWear() override { return !asksAgainAfterWear || asksAgainAfterWear(); }
+  bool ItemWorn() override { return !itemWorn || itemWorn(); }
+  bool SupplyWorn(bool unEquip) override { return !supplyWorn || supplyWorn(unEquip); }
+  void ItemWornStatsAsked() override {
+    if (itemWornStatsAsked) itemWornStatsAsked();
   }
 };
 

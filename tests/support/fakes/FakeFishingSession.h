@@ -1,12 +1,13 @@
 #pragma once
-// The test fake of IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting, IFloats,
-// IStagePanel.
+// The test fake of IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting, IFishSale,
+// IFloats, IStagePanel.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishSale.h"
 #include "core/interfaces/IFishingPopups.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IFishingSceneObjects.h"
@@ -23,10 +24,11 @@ struct FakeFishingSession final : IFishingScene,
                                   IFishingPopups,
                                   IFishingState,
                                   ICasting,
+                                  IFishSale,
                                   IFloats,
                                   IStagePanel {
   using Interfaces = Fills<IFishingScene, IFishingSceneObjects, IFishingPopups, IFishingState, ICasting,
-                           IFloats, IStagePanel>;
+                           IFishSale, IFloats, IStagePanel>;
   /// The fishing scene's and the stage map's own screens, passing on to this fake.
   void RegisterScreens() {
     AskingScreens::Register({eScene::SCENE_IN_GAME, eScene::SCENE_INGAME_REPAIR, eScene::SCENE_INGAME_DETAIL},
@@ -61,16 +63,12 @@ struct FakeFishingSession final : IFishingScene,
     CallIfSet(attachFloatAnimation, floatObject);
   }
   std::function<void()> startCasting;
-  std::function<void(const std::string&)> stopTutorial;
   void StartCasting() override { CallIfSet(startCasting); }
-  void StopTutorial(const std::string& tutorialIndex) override { CallIfSet(stopTutorial, tutorialIndex); }
   int checkFishingState = 0;  ///< the request-side fishing step
   bool CheckFishingStageByStateValue(int value) override { return checkFishingState == value; }
   std::function<engine::GameObject*(const std::string&)> ingameObject;
   bool characterIdleTouch = false;
   bool startLanding = false;
-  std::function<void()> setQuestIcon;
-  std::function<void()> checkNextQuest;
   std::function<std::shared_ptr<cFloat>(int)> createFloat;
   std::function<void(engine::GameObject&)> resetWaitTime;
   // The scene objects by the names the fishing-scene controller gives them.
@@ -90,8 +88,6 @@ struct FakeFishingSession final : IFishingScene,
   bool IsCharacterIdleTouch() override { return characterIdleTouch; }
   bool IsStartLanding() override { return startLanding; }
   void StopAutoFishingRestart() override { calls.push_back("StopAutoFishingRestart"); }
-  void SetQuestIcon() override { CallIfSet(setQuestIcon); }
-  void CheckNextQuest() override { CallIfSet(checkNextQuest); }
   std::shared_ptr<cFloat> CreateFloat(int iIndex) override { return CallIfSet(createFloat, iIndex); }
   void ResetWaitTime(engine::GameObject& floatObject) override { CallIfSet(resetWaitTime, floatObject); }
   /// The redraw, popup and cast operations, in order.

@@ -1,6 +1,7 @@
 #pragma once
 // The test fake of IUpgrade.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/interfaces/IUpgrade.h"
@@ -22,6 +23,8 @@ struct FakeUpgrade final : IUpgrade {
   void SendSkillEnchantInfo(const std::string& skill, eScene scene) override {
     enchantRefreshes.push_back("skill," + skill + "," + std::to_string(static_cast<int>(scene)));
   }
+  std::string itemDetailHandler;  ///< the upgrade handler that takes an item's detail; empty: none
+  std::string_view ItemDetailHandler() override { return itemDetailHandler; }
 };
 
 }  // namespace testenv

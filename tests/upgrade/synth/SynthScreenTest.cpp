@@ -5,6 +5,7 @@
 
 #include "character/legacy/MyInfoRecvItemList.h"
 #include "core/language/LocalHelper.h"
+#include "net/dispatch/DispatchTable.h"
 #include "platform/UIScrollView.h"
 #include "upgrade/SynthFixture.h"
 #include "upgrade/synth/CTransPenal.h"
@@ -615,6 +616,21 @@ TEST_F(SynthTest, AScreenGoneWithItsSceneLeavesNoStateAndLaterAnswersAreSkipped)
   so().synthState = 105;
   engine::DestroyImmediate(Screen().gameObject());
   EXPECT_EQ(so().synthState, 105);
+}
+
+// The item detail answer goes to the screen that asked, by the upgrade state.
+TEST_F(SynthTest, TheItemDetailGoesToTheScreenTheUpgradeStateNames) {
+  Strings details;
+  for (const char* name :
+       {"RecvMyitemDetailInfoOK", "RecvSynthItemDetailInfoOK", "RecvTransItemDetailInfoOK"}) {
+    DispatchTable::Bind(name, [&details, name](const PacketReply&) { details.push_back(name); });
+  }
+  for (int state : {0, 5, 105, 7}) {
+    so().synthState = state;
+    Answer("myitem_info_ok");
+  }
+  EXPECT_EQ(details, (Strings{"RecvMyitemDetailInfoOK", "RecvSynthItemDetailInfoOK",
+                              "RecvTransItemDetailInfoOK", "RecvMyitemDetailInfoOK"}));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "character/model/cCharacter.h"
 #include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
-#include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishSale.h"
 #include "core/interfaces/IQuests.h"
 #include "core/interfaces/IRewards.h"
 #include "core/interfaces/IScenes.h"
@@ -372,13 +372,13 @@ bool IngameResult::SettleCountdown() {
     if (so.m_IsTutorial) return false;
     const std::string seq = engine::TextOrEmpty(so.curFishSeq);
     if (so.bFriendAqua) {
-      Subsystems::Get<ICasting>().SendSellFish(seq);
+      Subsystems::Get<IFishSale>().SendSellFish(seq);
       so.AquaStart = 1;
       so.FriendAquaBaseInfoSetFlag = true;
       moveTo("Scene_FriendAquarium", false);
     } else {
       so.AquaStart = 1;
-      Subsystems::Get<ICasting>().SendSellFish(seq);
+      Subsystems::Get<IFishSale>().SendSellFish(seq);
     }
   } else if (type == "creep" || catchkind::IsRaid(type)) {
     ready();

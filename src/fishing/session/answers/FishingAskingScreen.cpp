@@ -5,6 +5,7 @@
 
 #include "character/detail/MySupplyItemDetailInfo.h"
 #include "character/ingame/StageGround.h"
+#include "character/wearing/ItemEquipReplies.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IScenes.h"
@@ -43,6 +44,10 @@ void FishingAskingScreen::EnteredStage() {
 }
 
 void FishingAskingScreen::ShowSupplyDetail() { MySupplyItemDetailInfo::ShowInFishingScene(); }
+
+bool FishingAskingScreen::ItemWorn() { return wearsteps::FishingItemWorn(); }
+
+bool FishingAskingScreen::SupplyWorn(bool unEquip) { return wearsteps::FishingSupplyWorn(unEquip); }
 
 void StageSelectAskingScreen::EnteredStage() {
   SharedObject2::GetInstance()->NextScene = "Scene_Ingame";

@@ -16,6 +16,9 @@ class FishingAskingScreen : public IAskingScreen {
   void EnteredStage() override;
   /// A supply's detail arrived (SCENE_INGAME_DETAIL): the fishing scene's item popup shows it.
   void ShowSupplyDetail() override;
+  /// A worn item or supply: the scene's worn kit and lists, the player's model dressed.
+  bool ItemWorn() override;
+  bool SupplyWorn(bool unEquip) override;
 };
 
 /// The stage map as the answers see it (SCENE_STAGE_INFO).

@@ -154,6 +154,46 @@ Ingame::Ingame() { g_current = this; }
 
 Ingame::~Ingame() {
   if (g_current == this) g_current = nullptr;
+  OnDestroy();  // a scene torn down without its destroy pass leaves no role bound to it
+}
+
+void Ingame::Awake() {
+  Subsystems::Bind<IFishingScene>(*this);
+  Subsystems::Bind<ICasting>(*this);
+  Subsystems::Bind<IFishingPopups>(*this);
+  Subsystems::Bind<IFishingSceneObjects>(*this);
+}
+
+void Ingame::OnDestroy() {
+  Subsystems::Unbind<IFishingScene>(*this);
+  Subsystems::Unbind<ICasting>(*this);
+  Subsystems::Unbind<IFishingPopups>(*this);
+  Subsystems::Unbind<IFishingSceneObjects>(*this);
+}
+
+void Ingame::ReleaseAutoBtn() { AutoChecker::ReleaseAutoBtn(); }
+
+engine::GameObject* Ingame::Paddle(bool) {
+  Subsystems::LogUnboundCall("IFishingSceneObjects.Paddle");
+  return nullptr;
+}
+
+engine::GameObject* Ingame::GroundBaitEffect() {
+  Subsystems::LogUnboundCall("IFishingSceneObjects.GroundBaitEffect");
+  return nullptr;
+}
+
+engine::GameObject* Ingame::GroundBaitLight(int) {
+  Subsystems::LogUnboundCall("IFishingSceneObjects.GroundBaitLight");
+  return nullptr;
+}
+
+void Ingame::ShowRepairPopup() {
+  if (GameObject* popup = RepairPopup.get()) {
+    popup->SetActive(true);
+  } else {
+    engine::Log::Warning("fishing scene: no repair popup is set on \"Ingame\"");
+  }
 }
 
 float Ingame::Now() const { return static_cast<float>(engine::Time::time()); }

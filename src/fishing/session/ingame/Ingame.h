@@ -2,17 +2,26 @@
 // The fishing scene's controller on "Ingame": the HUD references, every timer of a fishing round
 // and the one per-frame step that fires what is due; the round itself (ready, the catch grade,
 // the fight's start and its two ends). Every delay is a flag plus a start time compared with the
-// clock once a frame; nothing waits.
+// clock once a frame; nothing waits. While it lives it fills the scene's display, the cast's, the
+// scene popups' and the scene objects' roles.
 #include <string>
 #include <vector>
 
+#include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishingPopups.h"
+#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IFishingSceneObjects.h"
 #include "core/records/eIngameState.h"
 #include "fishing/session/ingame/IngameRecords.h"
 #include "platform/GameObject.h"
 
 class CheckFishingState;
 
-class Ingame : public engine::Component {
+class Ingame : public engine::Component,
+               public IFishingScene,
+               public ICasting,
+               public IFishingPopups,
+               public IFishingSceneObjects {
  public:
   static constexpr float DELAY_WATER_ACTIVATE = 0.1f;
   static constexpr float kDamageLife = 0.3f;
@@ -76,6 +85,8 @@ class Ingame : public engine::Component {
   Ingame();
   ~Ingame() override;
 
+  void Awake() override;
+  void OnDestroy() override;
   void OnLevelWasLoaded(int buildIndex) override;
   void Start() override;
   void Update() override;
@@ -85,7 +96,7 @@ class Ingame : public engine::Component {
   void InitIngameUI();
   void SetButton();
   void HideIngamePopup();
-  void ResetIngame();
+  void ResetIngame() override;
   void StopReelSound();
   void DeleteDamageEffect();
   void DeleteDamagePerfectholding();
@@ -103,18 +114,18 @@ class Ingame : public engine::Component {
   void StartFighting(int iPer);
   void FightingSuccess();
   void FightingFail();
-  void CatchFail();
+  void CatchFail() override;
   void ShowCatchButton();
   /// Both catch bars back to their rest height, hidden.
   void RestCatchBars();
-  void SetStartTension();
+  void SetStartTension() override;
   void ResetIngameObject();
   void ReSetPerfectHolding();
   void SetPerfectHoldingAlpa(bool plus);
 
   // The cast (the bodies are the casting folder's CastingSteps).
-  void StartCasting();
-  void SetCastingEffect();
+  void StartCasting() override;
+  void SetCastingEffect() override;
   void CheckCastingArea();
 
   /// The fight's damage to a raid fish: the fish's remaining strength `remain` against its life
@@ -139,16 +150,18 @@ class Ingame : public engine::Component {
 
   // The worn-kit panel, the skill levels and the scene's popups.
   /// Redraws the worn kit; `autoBtnCheck` does not change what is drawn.
-  void SetInventory(bool autoBtnCheck);
+  void SetInventory(bool autoBtnCheck) override;
   /// The skill levels as the skill answer stored them.
   void SetSkillLev();
   void SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
-                   const std::string& lefRigSkillLev);
-  void ShowFishPopup(const std::string& popUpType);
-  void CloseFishPopup(const std::string& popUpType);
+                   const std::string& lefRigSkillLev) override;
+  void ShowFishPopup(const std::string& popUpType) override;
+  void CloseFishPopup(const std::string& popUpType) override;
   void SetSupplyPupupData(const std::string& text1, const std::string& text2, const std::string& itemName,
-                          const std::string& itemIcon, const std::string& price);
-  void SetNoLastSupplyItem(const std::string& text1, const std::string& text2);
+                          const std::string& itemIcon, const std::string& price) override;
+  void SetNoLastSupplyItem(const std::string& text1, const std::string& text2) override;
+  /// Shows "RepairPopup", set in the scene.
+  void ShowRepairPopup() override;
   void SetInventoryPopupData(const std::string& ctg, const std::string& nextPrice,
                              const std::string& nextCurrency);
   ObjectRef m_SkillUpLevTex, m_SkillDownLevTex, m_SkillLefRigLevTex;  ///< set in the scene
@@ -156,7 +169,9 @@ class Ingame : public engine::Component {
   // Auto fishing.
   /// After a supply report while auto fishing runs: saves the worn bait, redraws the switch and
   /// the banner, and arms the 3 s restart.
-  void ResetAutoFishingUI();
+  void ResetAutoFishingUI() override;
+  /// The release screen is up: the auto-fishing checker stands still and shows its release button.
+  void ReleaseAutoBtn() override;
   /// The saved bait is an auto bait with a quantity.
   bool GetAutoBaitEquip();
   /// The switch's face from the saved bait; auto fishing stops without an auto bait (outside a
@@ -168,6 +183,16 @@ class Ingame : public engine::Component {
   void AutoStart(engine::GameObject& button);
   /// The character's float record takes the current float model.
   void SetCharacterFloat();
+
+  // The scene's objects by what they are.
+  engine::GameObject* IngameObject() override { return gameObject(); }
+  engine::GameObject* MainCamera() override { return m_MainCamera.get(); }
+  engine::GameObject* FightingCamera() override { return m_FightingCamera.get(); }
+  engine::GameObject* ReelBackground() override { return m_Reel_BG.get(); }
+  // Not built yet: each says so once and answers null.
+  engine::GameObject* Paddle(bool female) override;
+  engine::GameObject* GroundBaitEffect() override;
+  engine::GameObject* GroundBaitLight(int grade) override;
 
  private:
   float Now() const;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/interfaces/ICasting.h"
+#include "core/interfaces/IFishSale.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
@@ -143,7 +143,7 @@ TEST_F(FishingPacketsTest, RetryRefusesASequenceThatIsNoDecimalNumber) {
 }
 
 TEST_F(FishingPacketsTest, TheLowerLayersSellTheFishThroughTheInterface) {
-  Subsystems::Get<ICasting>().SendSellFish("42");
+  Subsystems::Get<IFishSale>().SendSellFish("42");
   EXPECT_EQ(Sent(), std::vector<std::string>{
                         R"({"category":"Fnd","req_id":"sell_fish","char_id":"c1","fishing_seq":"42"})"});
 }

@@ -1,0 +1,13 @@
+#include "social/friends/scene/FindFriend.h"
+
+#include "core/state/SharedObject2.h"
+#include "core/ui/SceneLookup.h"
+#include "social/friends/FriendListMode.h"
+#include "social/friends/scene/CreateScrool.h"
+
+void FindFriend::OnClick() {
+  if (_check_delayTime()) return;
+  scenelookup::SetActive("SceneManager_friendList", "Camera", false);
+  SharedObject2::GetInstance()->ResetGrid(scenelookup::Required("friendList", CreateScrool::kFriendGrid));
+  friendmode::Ask("R");
+}

@@ -1,0 +1,27 @@
+#include "social/mail/requests/MailPackets.h"
+
+#include "net/requests/PacketSender.h"
+
+void MailPackets::SendMailGiftList() { PacketSender::Send(PacketBuilder::ForCharacter("mail_gift_list")); }
+
+void MailPackets::SendMailNoteList() { PacketSender::Send(PacketBuilder::ForCharacter("mail_note_list")); }
+
+void MailPackets::SendMailItemGet(const std::string& seq) {
+  PacketSender::Send(PacketBuilder::ForCharacter("mail_gift_earn").Add("gift_seq", seq));
+}
+
+void MailPackets::SendMailReturn(const std::string& seq) {
+  PacketSender::Send(PacketBuilder::ForCharacter("mail_return").Add("mail_seq", seq));
+}
+
+void MailPackets::SendMailCancel(const std::string& seq) {
+  PacketSender::Send(PacketBuilder::ForCharacter("mail_cancel").Add("mail_seq", seq));
+}
+
+void MailPackets::SendMailRead(const std::string& seq) {
+  PacketSender::Send(PacketBuilder::ForCharacter("mail_note_read").Add("note_seq", seq));
+}
+
+void MailPackets::SendMailDelete(const std::string& seq) {
+  PacketSender::Send(PacketBuilder::ForCharacter("mail_note_delete").Add("note_seq", seq));
+}
