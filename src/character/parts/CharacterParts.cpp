@@ -10,6 +10,7 @@
 #include "platform/Animation.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/ShowCount.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -53,8 +54,14 @@ void CharacterParts::SetParts() {
     return;
   }
   s_ReportedGender.reset();
+  const std::uint64_t showings = engine::ShowCount();
+  if (s_AbsentModel && s_AbsentModel->name == *name && s_AbsentModel->showings == showings) return;
   GameObject* model = GameObject::Find(*name);
-  if (!model) return;
+  if (!model) {
+    s_AbsentModel = Absent{*name, showings};
+    return;
+  }
+  s_AbsentModel.reset();
   PlayIdle(*model, gender == "F");
   so->SetParts = false;
   // The session's ids decide which slots load; the file always comes from the worn holders.
