@@ -187,7 +187,8 @@ void RegisterWidgetExtensions() {
   ComponentRegistry::Register<SkyboxPanner>("SkyboxPanner")
       .Field("speedMultiplier", &SkyboxPanner::speedMultiplier);
   ComponentRegistry::Register<NewItemPenalData>("NewItemPenalData")
-      .Field("m_NewItemNamePenal", &NewItemPenalData::m_NewItemNamePenal);
+      .Field("m_NewItemNamePenal", &NewItemPenalData::m_NewItemNamePenal)
+      .Field("m_NewGoldCashNamePenal", &NewItemPenalData::m_NewGoldCashNamePenal);
 }
 
 void RegisterSoundAndOptionComponents() {

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/SceneFile.h"
 #include "platform/Settings.h"
+#include "platform/ShowCount.h"
 #include "platform/Threads.h"
 #include "platform/Time.h"
 
@@ -118,6 +119,8 @@ std::unique_ptr<Runtime>& Instance() {
   return rt;
 }
 
+std::uint64_t gShowCount = 0;
+
 // Component callbacks now running. An immediate destroy inside one frees its memory
 // only at the end of the frame: the dispatching code up the stack may still hold it.
 int gCallbackDepth = 0;
@@ -183,6 +186,8 @@ void Runtime::EachInTree(GameObject* top, F&& fn) {
     stack.items.insert(stack.items.end(), kids.rbegin(), kids.rend());
   }
 }
+
+std::uint64_t ShowCount() { return gShowCount; }
 
 Runtime& Runtime::Get() {
   auto& rt = Instance();
@@ -262,6 +267,7 @@ void Runtime::MarkShown(GameObject* o, bool parentShown, std::vector<GameObject*
   bool now = parentShown && o->activeSelf_ && !o->inScene_ && !o->destroyed_;
   if (now == o->activeInHierarchy_) return;
   o->activeInHierarchy_ = now;
+  if (now) ++gShowCount;
   for (Component* c : o->componentView_) c->shown_ = now;
   (now ? shown : hidden).push_back(o);
   for (GameObject* c : o->children_.items()) MarkShown(c, now, shown, hidden);
@@ -351,6 +357,7 @@ GameObject* Runtime::FindShown(std::string_view path) const {
 }
 
 void Runtime::Rename(GameObject* o, const std::string& oldName) {
+  ++gShowCount;
   o->nameHash_ = TextHash{}(o->name_);
   if (GameObject* p = o->parent_) p->children_.SetHash(o, o->nameHash_);
   names_->Remove(o, oldName);

@@ -290,6 +290,7 @@ void InstallShop() {
   shopfailureanswers::Bind();
   cashanswers::Bind();
   directbuyanswer::Bind();
+  BindLuckAnswers();
   auto shop = std::make_shared<ShopServices>();
   Subsystems::Install<IShop>(shop);
   AskingScreens::Register({eScene::SCENE_SHOP_INFO}, shop);

@@ -217,29 +217,30 @@ int SortQuest(const WorldComp& i1, const WorldComp& i2) {
 void RecvQuestStageOK(const PacketReply& r) {
   const char* id = "quest_stage_ok";
   const json& list = ListOf(r.Json(), id, "quest_stage");
-  // Each stage's place is worked out once, not at every comparison of the sort.
-  std::vector<std::pair<StageOrder, WorldComp>> stages;
-  stages.reserve(list.size());
+  std::vector<WorldComp> read;
+  read.reserve(list.size());
   for (const json& element : list) {
     const Entry e(element, id, "quest_stage");
     std::string all = e["all"];
     std::string comp = e["comp"];
     std::string done = all == comp && all != "0" ? "Y" : "N";
-    WorldComp w{.world = e["region_id"],
-                .stage = e["stage_id"],
-                .nm = LocalHelper::GetLangServer(e["stage_nm"]).txt,
-                .comp_YN = std::move(done),
-                .m_RewardEnable = e["reward_enable"],
-                .comp = std::move(comp),
-                .all = std::move(all)};
-    StageOrder order = OrderOf(w);
-    stages.emplace_back(order, std::move(w));
+    read.push_back(WorldComp{.world = e["region_id"],
+                             .stage = e["stage_id"],
+                             .nm = LocalHelper::GetLangServer(e["stage_nm"]).txt,
+                             .comp_YN = std::move(done),
+                             .m_RewardEnable = e["reward_enable"],
+                             .comp = std::move(comp),
+                             .all = std::move(all)});
   }
-  std::sort(stages.begin(), stages.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<WorldComp> comps;
-  comps.reserve(stages.size());
-  for (auto& stage : stages) comps.push_back(std::move(stage.second));
-  Refill(QuestInfos::WorldComplist, comps);
+  // Each stage's place is worked out once, and the sort moves places, not records.
+  std::vector<std::pair<StageOrder, std::size_t>> places;
+  places.reserve(read.size());
+  for (std::size_t i = 0; i < read.size(); ++i) places.emplace_back(OrderOf(read[i]), i);
+  std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<WorldComp> sorted;
+  sorted.reserve(read.size());
+  for (const auto& place : places) sorted.push_back(std::move(read[place.second]));
+  Refill(QuestInfos::WorldComplist, sorted);
   if (Exists("MainScene")) Session().g_MainMenuQuestStagePacketDone = true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-void BallInit::Awake() {
+void BallInit::Start() {
   m_BasePosList.clear();
   for (engine::GameObject* ball : gameObject()->children())
     m_BasePosList.push_back(ball->transform.localPosition());

@@ -1,5 +1,5 @@
 #pragma once
-// The stirring heap: each ball's local position as the screen was made, to put them back after
+// The stirring heap: each ball's local position when the screen starts, to put them back after
 // every run.
 #include <vector>
 
@@ -10,7 +10,9 @@ class BallInit : public engine::Component {
  public:
   std::vector<engine::Vector3> m_BasePosList;
 
-  void Awake() override;
+  /// Records the children's local positions, in child order.
+  void Start() override;
+  void Update() override {}
   /// Puts every child back at its recorded position, in child order.
   void InitBasePos();
 };

@@ -5,6 +5,7 @@
 #include "shop/luck/ClickItemList.h"
 #include "shop/luck/ClickLuckItemTakeBtn.h"
 #include "shop/luck/InitCreateBall.h"
+#include "shop/luck/LuckAnswers.h"
 #include "shop/luck/LuckBackBtn.h"
 #include "shop/luck/LuckBallDiscountThrower.h"
 #include "shop/luck/LuckDataSetting.h"
@@ -13,8 +14,10 @@
 #include "shop/luck/LuckItemInfoData.h"
 #include "shop/luck/LuckMachineDiscountCatcher.h"
 #include "shop/luck/LuckTabButton.h"
+#include "shop/luck/NewItem.h"
 #include "shop/luck/ShowTakeItemPopup.h"
 #include "shop/luck/StartLuckMachine.h"
+#include "shop/luck/TreasureAnswer.h"
 
 void RegisterLuckComponents() {
   using engine::ComponentRegistry;
@@ -54,4 +57,10 @@ void RegisterLuckComponents() {
       .Field("state", &LuckDiscountStateHandler::state);
   ComponentRegistry::Register<LuckBallDiscountThrower>("LuckBallDiscountThrower");
   ComponentRegistry::Register<LuckMachineDiscountCatcher>("LuckMachineDiscountCatcher");
+  ComponentRegistry::Register<NewItem>("NewItem").Field("Item", &NewItem::Item);
+}
+
+void BindLuckAnswers() {
+  luckanswers::Bind();
+  treasureanswer::Bind();
 }

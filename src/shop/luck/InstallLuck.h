@@ -3,3 +3,5 @@
 
 /// Registers the lucky machine's controller, screen data and buttons.
 void RegisterLuckComponents();
+/// Binds the lucky machine's answers and the caught chest's.
+void BindLuckAnswers();

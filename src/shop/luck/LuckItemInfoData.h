@@ -11,6 +11,7 @@
 class LuckItemInfoData : public engine::Component {
  public:
   std::vector<LuckItemData> m_LuckItemList;
+  std::vector<std::string> m_LuckCouponList;  ///< emptied with each pool; its coupons are not read
   std::vector<LuckTakeItemData> m_LuckTakeItemList;
   std::vector<LuckTakeMoneyData> m_LuckTakeMoneyList;
   std::vector<LuckTakeSupplyItem> m_LuckTakeSupplyItem;

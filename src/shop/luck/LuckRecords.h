@@ -35,6 +35,11 @@ struct LuckTakeMoneyData {
   std::string m_MoneyValue, m_ItemID;
 };
 
+/// The offer of one more draw in a draw answer ("next_cost"); the screen reads the cost and discount.
+struct NextCost {
+  std::string currency, sale_per, cost;
+};
+
 /// One entry of the reveal sequence, in the order the balls come out.
 struct LuckTakeTotalData {
   std::string m_ItemID, m_Parts, m_ItemCnt, m_Grade;

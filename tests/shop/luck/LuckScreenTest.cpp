@@ -43,8 +43,8 @@ class LuckScreen : public lucktest::LuckTest {
 TEST_F(LuckScreen, TheSceneCarriesEveryObjectTheScreenLooksUpAndAsksForTheNormalWearPool) {
   const std::string u = kUi, p = kPopup;
   for (const std::string& path :
-       {u + "Panel_List/Scroll View/Grid", u + "PanelBg/Sprite_turchx", u + "Panel_Coupon/LabelQty",
-        u + "Panel_Coupon/Sprite (Luck_icon_coupon_1)", u + "Panel_Coupon/Sprite (Luck_icon_coupon_2)",
+       {u + "Panel_List/Scroll View/Grid", u + "PanelBg/Sprite_turchx", u + "PanelCoupon/LabelQty",
+        u + "PanelCoupon/Sprite (Luck_icon_coupon_1)", u + "PanelCoupon/Sprite (Luck_icon_coupon_2)",
         u + "Panel_User/userData/Label_level", u + "Panel_User/userData/Label_id",
         u + "Panel_User/Label_gold", u + "Panel_User/Label_exp", u + "Panel_User/Label_cash",
         u + "Panel_User/Progress Bar", p + "Panel_Effect", p + "Panel_Effect_legend",
@@ -187,7 +187,7 @@ TEST_F(LuckScreen, TheDrawButtonsFollowTheMachineAndItsCoupons) {
 }
 
 TEST_F(LuckScreen, TheCouponPanelShowsTheCountAndIconOfTheShownMachine) {
-  const std::string panel = std::string(kUi) + "Panel_Coupon/";
+  const std::string panel = std::string(kUi) + "PanelCoupon/";
   so().p_coupon_qty = "4";
   so().n_coupon_qty = "9";
   Screen().SetCoupon("0");
