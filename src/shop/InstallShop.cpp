@@ -10,10 +10,14 @@
 #include "shop/answers/ShopDetailAnswers.h"
 #include "shop/answers/ShopFailureAnswers.h"
 #include "shop/answers/ShopListAnswers.h"
+#include "shop/answers/ShopPackageAnswers.h"
 #include "shop/autobait/ClickAutoBaitPenal.h"
 #include "shop/autobait/ClickAutoBaitShop.h"
 #include "shop/autobait/CreateAutoBaitShop.h"
 #include "shop/buy/BuyCoupon.h"
+#include "shop/buy/BuyCouponProdBtn.h"
+#include "shop/buy/BuyGold.h"
+#include "shop/buy/BuyGoldProdBtn.h"
 #include "shop/buy/BuyItemEquipPopup.h"
 #include "shop/buy/BuyItemJustEquip.h"
 #include "shop/buy/ChangeColorInItemIcon.h"
@@ -48,6 +52,9 @@
 #include "shop/package/ClickPackageItemList.h"
 #include "shop/package/ClickPackageShopBtn.h"
 #include "shop/package/ClickPackageShopList.h"
+#include "shop/package/PackItemObject.h"
+#include "shop/package/PackageBuyPopUp.h"
+#include "shop/package/PackageShopInfo.h"
 #include "shop/scene/CMyShopManager.h"
 #include "shop/slots/ClickMyItemInShop.h"
 #include "shop/slots/ShopEquipPenal.h"
@@ -121,6 +128,9 @@ void RegisterBuyComponents() {
       .Field("price", &PopupBuyComp::price);
   ComponentRegistry::Register<ClickAskPopUpOK>("ClickAskPopUpOK");
   ComponentRegistry::Register<BuyCoupon>("BuyCoupon");
+  ComponentRegistry::Register<BuyGold>("BuyGold");
+  ComponentRegistry::Register<BuyGoldProdBtn>("BuyGoldProdBtn");
+  ComponentRegistry::Register<BuyCouponProdBtn>("BuyCouponProdBtn");
   ComponentRegistry::Register<CuponShopPopUpData>("CuponShopPopUpData")
       .Field("m_ItemID", &CuponShopPopUpData::m_ItemID)
       .Field("m_ItemName", &CuponShopPopUpData::m_ItemName);
@@ -203,6 +213,18 @@ void RegisterPackageComponents() {
       .Field("m_ItemReqLev", &I::m_ItemReqLev)
       .Field("m_Currency", &I::m_Currency)
       .Field("m_Price", &I::m_Price);
+  using P = PackageShopInfo;
+  ComponentRegistry::Register<PackageShopInfo>("PackageShopInfo")
+      .Field("m_PackageItemListParent", &P::m_PackageItemListParent)
+      .Field("m_PackageItemDetailListParent", &P::m_PackageItemDetailListParent)
+      .Field("m_ButtonPackageBuy", &P::m_ButtonPackageBuy)
+      .Field("m_PackageItemNameObj", &P::m_PackageItemNameObj);
+  ComponentRegistry::Register<PackItemObject>("PackItemObject")
+      .Field("List", &PackItemObject::List)
+      .Field("ListBack", &PackItemObject::ListBack)
+      .Field("DetailPopup", &PackItemObject::DetailPopup)
+      .Field("Price", &PackItemObject::Price);
+  ComponentRegistry::Register<PackageBuyPopUp>("PackageBuyPopUp");
 }
 
 // The store purchases and the direct-buy offer.
@@ -279,6 +301,7 @@ void RegisterShopComponents() {
 void InstallShop() {
   RegisterShopComponents();
   shoplistanswers::Bind();
+  shoppackageanswers::Bind();
   shopdetailanswers::Bind();
   shopbuyanswers::Bind();
   shopfailureanswers::Bind();
