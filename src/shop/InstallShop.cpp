@@ -61,7 +61,6 @@
 #include "shop/slots/ShopSlots.h"
 #include "shop/store/IAPManager.h"
 #include "shop/store/csClickDierecBuyBtn.h"
-#include "shop/store/csClickExitButton.h"
 #include "shop/store/csPanel_DirectBuy.h"
 #include "shop/tabs/CMyShopMenuClick.h"
 
@@ -236,8 +235,6 @@ void RegisterStoreComponents() {
   ComponentRegistry::Register<csClickDierecBuyBtn>("csClickDierecBuyBtn")
       .Field("target", &csClickDierecBuyBtn::target)
       .Field("isLeft", &csClickDierecBuyBtn::isLeft);
-  ComponentRegistry::Register<csClickExitButton>("csClickExitButton")
-      .Field("targetObject", &csClickExitButton::targetObject);
 }
 
 }  // namespace

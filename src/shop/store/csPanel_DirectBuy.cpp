@@ -16,7 +16,7 @@
 #include "shop/store/StoreMapping.h"
 #include "shop/store/StorePackets.h"
 #include "shop/store/csClickDierecBuyBtn.h"
-#include "shop/store/csClickExitButton.h"
+#include "core/ui/csClickExitButton.h"
 
 using engine::GameObject;
 using engine::Log;

@@ -21,7 +21,7 @@
 #include "platform/UIWidgets.h"
 #include "shop/ShopFixture.h"
 #include "shop/store/csClickDierecBuyBtn.h"
-#include "shop/store/csClickExitButton.h"
+#include "core/ui/csClickExitButton.h"
 #include "shop/store/csPanel_DirectBuy.h"
 
 namespace {
