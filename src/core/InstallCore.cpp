@@ -137,8 +137,6 @@ void RegisterDisplayComponents() {
   ComponentRegistry::Register<ClickCustomer>("ClickCustomer");
   ComponentRegistry::Register<ClickMyInfo>("ClickMyInfo");
   ComponentRegistry::Register<ClickPenalExit>("ClickPenalExit");
-  ComponentRegistry::Register<csClickExitButton>("csClickExitButton")
-      .Field("targetObject", &csClickExitButton::targetObject);
   ComponentRegistry::Register<ChildOptimize>("ChildOptimize").Field("Parent", &ChildOptimize::Parent);
   ComponentRegistry::Register<LevelUpStageCheck>("LevelUpStageCheck");
   ComponentRegistry::Register<StringEnterTest>("StringEnterTest").Field("label", &StringEnterTest::label);
@@ -213,6 +211,8 @@ void InstallCore() {
   done = true;
   engine::ComponentRegistry::Register<ClickTimer>("ClickTimer");
   engine::ComponentRegistry::Register<Command>("Command");
+  engine::ComponentRegistry::Register<csClickExitButton>("csClickExitButton")
+      .Field("targetObject", &csClickExitButton::targetObject);
   engine::ComponentRegistry::Register<Fx_RenderQueue>("Fx_RenderQueue")
       .Field("m_RenderQueue", &Fx_RenderQueue::m_RenderQueue);
   engine::ComponentRegistry::Register<MoneyComma>("MoneyComma").Field("m_Money", &MoneyComma::m_Money);

@@ -1,6 +1,6 @@
 #pragma once
-// A close button that, after the debounce, sends "ClickExitButton" to its target: the popup that
-// owns it decides how it closes (the direct-buy offer, the attendance board).
+// A close button that, after the debounce, sends "ClickExitButton" to its target (the direct-buy
+// offer's and the attendance panel's close buttons).
 #include "core/ui/ButtonManager.h"
 
 class csClickExitButton : public ButtonManager {
