@@ -142,10 +142,10 @@ void InstallCharacter() {
   Subsystems::Install<ICharacterFacts>(std::make_shared<CharacterFacts>());
   Subsystems::Install<ICharacterModel>(std::make_shared<CharacterModel>());
   DispatchTable::Bind("RecvStatInfoOK", [](const PacketReply& r) { RecvStatInfoOK(r.Json()); });
-  DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.Json()); });
+  DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.answer.Root()); });
   DispatchTable::Bind("RecvMyItemSupplyInfoOK",
-                      [](const PacketReply& r) { RecvMyItemSupplyInfoOK(r.Json()); });
-  DispatchTable::Bind("RecvCouponListOK", [](const PacketReply& r) { RecvCouponListOK(r.Json()); });
+                      [](const PacketReply& r) { RecvMyItemSupplyInfoOK(r.answer.Root()); });
+  DispatchTable::Bind("RecvCouponListOK", [](const PacketReply& r) { RecvCouponListOK(r.answer.Root()); });
   DispatchTable::Bind("RecvInventoryInfoOK",
                       [](const PacketReply& r) { InventoryCapacity::RecvInventoryInfoOK(r.Json()); });
   DispatchTable::Bind("myitem_info_ok", [](const PacketReply& r) {

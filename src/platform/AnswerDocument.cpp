@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <cstring>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -253,6 +254,148 @@ JsonScalar JsonScalar::Of(const nlohmann::json& value) {
   return v;
 }
 
+AnswerValue AnswerValue::Wrap(simdjson::dom::element e) {
+  static_assert(sizeof e <= sizeof element_ && std::is_trivially_copyable_v<simdjson::dom::element>);
+  AnswerValue v;
+  std::memcpy(v.element_, &e, sizeof e);
+  v.inPlace_ = true;
+  return v;
+}
+
+namespace {
+
+simdjson::dom::element ElementOf(const unsigned char* bytes) {
+  simdjson::dom::element e;
+  std::memcpy(&e, bytes, sizeof e);
+  return e;
+}
+
+const char* KindName(JsonScalar::Kind kind) {
+  switch (kind) {
+    case JsonScalar::Kind::Absent:
+      return "absent";
+    case JsonScalar::Kind::Null:
+      return "null";
+    case JsonScalar::Kind::String:
+      return "string";
+    case JsonScalar::Kind::Signed:
+    case JsonScalar::Kind::Unsigned:
+    case JsonScalar::Kind::Float:
+      return "number";
+    case JsonScalar::Kind::Boolean:
+      return "boolean";
+    case JsonScalar::Kind::Array:
+      return "array";
+    case JsonScalar::Kind::Object:
+      return "object";
+  }
+  return "absent";
+}
+
+// Where `key` sits among `keys`, looked for from `from` on: records list their members in one
+// order, so the next member is nearly always the next key.
+std::size_t KeyIndex(std::span<const std::string_view> keys, std::string_view key, std::size_t from) {
+  const std::size_t n = keys.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = from + k < n ? from + k : from + k - n;
+    const std::string_view name = keys[i];
+    // Names differ in length or first letter far more often than not: those are told apart here.
+    if (name.size() == key.size() && (name.empty() || (name[0] == key[0] && name == key))) return i;
+  }
+  return n;
+}
+
+}  // namespace
+
+JsonScalar::Kind AnswerValue::kind() const { return Scalar().kind; }
+
+JsonScalar AnswerValue::Scalar() const {
+  if (inPlace_) return ScalarOf(ElementOf(element_));
+  return tree_ ? JsonScalar::Of(*tree_) : JsonScalar{};
+}
+
+const char* AnswerValue::TypeName() const {
+  if (!inPlace_ && tree_) return tree_->type_name();
+  return KindName(kind());
+}
+
+std::size_t AnswerValue::size() const {
+  if (inPlace_) {
+    const simdjson::dom::element e = ElementOf(element_);
+    simdjson::dom::array array;
+    return e.get(array) == simdjson::SUCCESS ? array.size() : 0;
+  }
+  return tree_ && tree_->is_array() ? tree_->size() : 0;
+}
+
+bool AnswerValue::HasMembers() const {
+  if (inPlace_) {
+    simdjson::dom::object object;
+    return ElementOf(element_).get(object) == simdjson::SUCCESS && object.begin() != object.end();
+  }
+  return tree_ && tree_->is_object() && !tree_->empty();
+}
+
+AnswerValue AnswerValue::Member(std::string_view key) const {
+  if (inPlace_) {
+    simdjson::dom::object object;
+    if (ElementOf(element_).get(object) != simdjson::SUCCESS) return {};
+    AnswerValue found;
+    for (const simdjson::dom::key_value_pair field : object) {
+      if (field.key == key) found = Wrap(field.value);  // a repeated name: the last wins
+    }
+    return found;
+  }
+  if (!tree_ || !tree_->is_object()) return {};
+  const auto it = tree_->find(key);
+  return it == tree_->end() ? AnswerValue() : AnswerValue(*it);
+}
+
+std::vector<AnswerValue> AnswerValue::Items(std::size_t limit) const {
+  std::vector<AnswerValue> items;
+  if (inPlace_) {
+    simdjson::dom::array array;
+    if (ElementOf(element_).get(array) != simdjson::SUCCESS) return items;
+    items.reserve(std::min(limit, array.size()));
+    for (const simdjson::dom::element item : array) {
+      if (items.size() == limit) break;
+      items.push_back(Wrap(item));
+    }
+    return items;
+  }
+  if (!tree_ || !tree_->is_array()) return items;
+  items.reserve(std::min(limit, tree_->size()));
+  for (const nlohmann::json& item : *tree_) {
+    if (items.size() == limit) break;
+    items.emplace_back(item);
+  }
+  return items;
+}
+
+bool AnswerValue::ReadMembers(std::span<const std::string_view> keys, std::span<JsonScalar> out) const {
+  for (JsonScalar& v : out) v = {};
+  std::size_t next = 0;
+  if (inPlace_) {
+    simdjson::dom::object object;
+    if (ElementOf(element_).get(object) != simdjson::SUCCESS) return false;
+    for (const simdjson::dom::key_value_pair field : object) {
+      const std::size_t i = KeyIndex(keys, field.key, next);
+      if (i == keys.size()) continue;
+      out[i] = ScalarOf(field.value);
+      next = i + 1 < keys.size() ? i + 1 : 0;
+    }
+    return true;
+  }
+  if (!tree_ || !tree_->is_object()) return false;
+  for (auto it = tree_->begin(); it != tree_->end(); ++it) {
+    const std::size_t i = KeyIndex(keys, it.key(), next);
+    if (i == keys.size()) continue;
+    out[i] = JsonScalar::Of(it.value());
+    next = i + 1 < keys.size() ? i + 1 : 0;
+  }
+  return true;
+}
+
 struct AnswerDocument::Parsed {
   std::string_view text;
   std::unique_ptr<simdjson::dom::document> doc;
@@ -320,6 +463,11 @@ JsonScalar AnswerDocument::Member(std::string_view key) const {
   if (!tree_ || !tree_->is_object()) return {};
   const auto it = tree_->find(key);
   return it == tree_->end() ? JsonScalar{} : JsonScalar::Of(*it);
+}
+
+AnswerValue AnswerDocument::Root() const {
+  if (parsed_) return AnswerValue::Wrap(parsed_->root);
+  return tree_ ? AnswerValue(*tree_) : AnswerValue();
 }
 
 bool AnswerDocument::HasMemberNamed(std::string_view name) const {

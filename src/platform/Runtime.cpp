@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/SceneFile.h"
 #include "platform/Settings.h"
+#include "platform/ShowCount.h"
 #include "platform/Threads.h"
 #include "platform/Time.h"
 
@@ -118,6 +119,8 @@ std::unique_ptr<Runtime>& Instance() {
   return rt;
 }
 
+std::uint64_t gShowCount = 0;
+
 // Component callbacks now running. An immediate destroy inside one frees its memory
 // only at the end of the frame: the dispatching code up the stack may still hold it.
 int gCallbackDepth = 0;
@@ -145,6 +148,8 @@ void Guarded(const char* what, Component* c, F&& fn) {
 }
 
 constexpr int kPending = -2;  // pass slots at or below this are places in the list's adds
+// Walks of each pass list now running: none may move the list's items.
+int gWalks[kPassCount] = {};
 int P(Pass p) { return static_cast<int>(p); }
 }  // namespace
 
@@ -183,6 +188,8 @@ void Runtime::EachInTree(GameObject* top, F&& fn) {
     stack.items.insert(stack.items.end(), kids.rbegin(), kids.rend());
   }
 }
+
+std::uint64_t ShowCount() { return gShowCount; }
 
 Runtime& Runtime::Get() {
   auto& rt = Instance();
@@ -262,6 +269,7 @@ void Runtime::MarkShown(GameObject* o, bool parentShown, std::vector<GameObject*
   bool now = parentShown && o->activeSelf_ && !o->inScene_ && !o->destroyed_;
   if (now == o->activeInHierarchy_) return;
   o->activeInHierarchy_ = now;
+  if (now) ++gShowCount;
   for (Component* c : o->componentView_) c->shown_ = now;
   (now ? shown : hidden).push_back(o);
   for (GameObject* c : o->children_.items()) MarkShown(c, now, shown, hidden);
@@ -351,6 +359,7 @@ GameObject* Runtime::FindShown(std::string_view path) const {
 }
 
 void Runtime::Rename(GameObject* o, const std::string& oldName) {
+  ++gShowCount;
   o->nameHash_ = TextHash{}(o->name_);
   if (GameObject* p = o->parent_) p->children_.SetHash(o, o->nameHash_);
   names_->Remove(o, oldName);
@@ -515,9 +524,10 @@ void Runtime::Delist(int pass, Component* c) {
   c->passSlot_[pass] = -1;
 }
 
-// Joins the components listed since the last walk, keeping creation order. Never
-// during a walk of the same list.
+// Joins the components listed since the last walk, keeping creation order. A walk nested in a
+// walk of the same list leaves the joins for the next one.
 void Runtime::Prepare(int pass) {
+  if (gWalks[pass] > 0) return;
   PassList& l = passes_[pass];
   auto byCreation = [](const Component* a, const Component* b) {
     return a->creationIndex_ < b->creationIndex_;
@@ -550,11 +560,17 @@ template <class F>
 void Runtime::Walk(Pass pass, F&& fn) {
   const int p = P(pass);
   Prepare(p);
-  PassList& l = passes_[p];
+  // The list does not move during its walk: joins wait in `adds`, leavers leave a hole.
+  const PassList& l = passes_[p];
+  Component* const* const items = l.items.data();
   const size_t n = l.items.size();  // joined later: next walk
+  struct Walking {
+    int& count;
+    explicit Walking(int& c) : count(++c) {}
+    ~Walking() { --count; }
+  } walking(gWalks[p]);
   for (size_t i = 0; i < n; ++i) {
-    Component* c = l.items[i];
-    if (c) fn(c);
+    if (Component* c = items[i]) fn(c);
   }
 }
 

@@ -213,6 +213,34 @@ bool SameScalar(const engine::JsonScalar& a, const engine::JsonScalar& b) {
   }
 }
 
+// A value read in place against the same value of the tree: kind, size, the members a record
+// reader asks for, and every item and member below.
+::testing::AssertionResult SameValue(const engine::AnswerValue& read, const engine::AnswerValue& tree) {
+  if (!SameScalar(read.Scalar(), tree.Scalar()) || std::string(read.TypeName()) != tree.TypeName() ||
+      read.size() != tree.size() || read.HasMembers() != tree.HasMembers())
+    return ::testing::AssertionFailure() << read.TypeName() << " of " << read.size() << " against "
+                                         << tree.TypeName() << " of " << tree.size();
+  if (!read.IsObject() && !read.IsArray()) return ::testing::AssertionSuccess();
+  const std::string_view keys[] = {"k2", "k0", "absent", "k1"};
+  engine::JsonScalar a[4], b[4];
+  if (read.ReadMembers(keys, a) != tree.ReadMembers(keys, b))
+    return ::testing::AssertionFailure() << "one reads members, the other not";
+  for (int i = 0; i < 4; ++i) {
+    if (!SameScalar(a[i], b[i]))
+      return ::testing::AssertionFailure() << "member " << keys[i] << " read apart";
+    auto inner = SameValue(read.Member(keys[i]), tree.Member(keys[i]));
+    if (!inner) return inner << " under " << keys[i];
+  }
+  const auto readItems = read.Items(), treeItems = tree.Items();
+  if (readItems.size() != treeItems.size() || read.Items(1).size() != tree.Items(1).size())
+    return ::testing::AssertionFailure() << "items apart";
+  for (std::size_t i = 0; i < readItems.size(); ++i) {
+    auto inner = SameValue(readItems[i], treeItems[i]);
+    if (!inner) return inner << " in item " << i;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 bool TreeHasMember(const nlohmann::json& v, const std::string& name) {
   if (v.is_object() && v.contains(name)) return true;
   if (v.is_object() || v.is_array()) {
@@ -263,6 +291,7 @@ TEST(AnswerDocument, ReadsInPlaceWhatTheTreeHolds) {
       EXPECT_EQ(read->HasMemberNamed(key), TreeHasMember(*tree, key)) << text << " " << key;
     }
     EXPECT_EQ(read->HasMemberNamed("server_close"), TreeHasMember(*tree, "server_close")) << text;
+    EXPECT_TRUE(SameValue(read->Root(), engine::AnswerValue(*tree))) << text;
     ASSERT_TRUE(SameTree(read->Tree(), *tree)) << text << "\n" << read->Tree().dump() << "\n" << tree->dump();
   }
 }
@@ -273,6 +302,8 @@ TEST(AnswerDocument, ATreeMadeElsewhereReadsTheSame) {
   EXPECT_EQ(answer.Member("res_id").text, "x_ok");
   EXPECT_EQ(answer.Member("list").kind, engine::JsonScalar::Kind::Array);
   EXPECT_EQ(answer.Member("none").kind, engine::JsonScalar::Kind::Absent);
+  EXPECT_EQ(answer.Root().Member("list").Items().at(0).Member("server_close").Scalar().kind,
+            engine::JsonScalar::Kind::Signed);
   EXPECT_TRUE(answer.HasMemberNamed("server_close"));
   EXPECT_EQ(answer.Tree()["res_id"], "x_ok");
 }

@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
+#include "platform/ShowCount.h"
 #include "platform/Threads.h"
 #include "platform/UIControls.h"
 #include "platform/UILayout.h"
@@ -607,6 +608,32 @@ TEST_F(Lifecycle, UpdatesFollowTheObjectShowingHoweverItCameToShowOrHide) {
   hidden->SetActive(true);
   Step();
   EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "late.Update"), 1);
+}
+
+// A find by name that found nothing is asked again only once the show count moves: every way an
+// object of that name can come to be found moves it, and a frame alone does not.
+TEST_F(Lifecycle, TheShowCountMovesWheneverAnObjectMayNewlyBeFound) {
+  GameObject* hidden = GameObject::Create("holder");
+  hidden->SetActive(false);
+  GameObject* inside = GameObject::Create("inside", hidden);
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"a frame", [&] { Step(); }, false},
+      {"an object made", [] { GameObject::Create("made"); }, true},
+      {"an object made under a hidden parent", [&] { GameObject::Create("unseen", hidden); }, false},
+      {"a hidden parent shown", [&] { hidden->SetActive(true); }, true},
+      {"an object hidden", [&] { hidden->SetActive(false); }, false},
+      {"an object renamed", [&] { inside->SetName("renamed"); }, true},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t before = engine::ShowCount();
+    c.change();
+    EXPECT_EQ(engine::ShowCount() != before, c.moves) << c.name;
+  }
 }
 
 TEST_F(Lifecycle, AsynchronousLoadsCompleteOnALaterFrameThanTheAsk) {

@@ -111,7 +111,7 @@ void ReceiveTable() {
     });
     DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply&) {});
     const double noop = PerCall(5, inner, [&] { path.Receive(); });
-    DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.Json()); });
+    DispatchTable::Bind("RecvMyitemlistOK", [](const PacketReply& r) { RecvMyitemlistOK(r.answer.Root()); });
     const double real = PerCall(5, inner, [&] { path.Receive(); });
     std::string error;
     const double read = PerCall(5, inner, [&] {

@@ -49,9 +49,11 @@ void Table(const char* title, const char* extraName,
   }
 }
 
+// Not inlined: the compiler would otherwise fold the direct loop's calls into a bare add (it
+// guesses the target), and the frame, which calls each update, would be measured against no call.
 struct Spinner : engine::Component {
   float angle = 0;
-  void Update() override { angle += 1.5f; }
+  [[gnu::noinline]] void Update() override { angle += 1.5f; }
 };
 struct Idle : engine::Component {};
 

@@ -1,6 +1,7 @@
 // XML loading beside pugixml's own parse of the same text (the least a load must do), and the
 // id lookups the fight calls per frame, at n, 10n and 100n records:
-//   fish load     "Fish" with n fish: parse and records, over pugixml's default parse alone
+//   fish load     "Fish" with n fish: parse and records, over pugixml's default parse alone; beside
+//                 it pugixml's parse in place (as the load parses) and rapidxml's, where installed
 //   sound list    "Sounds" with n sounds, then the clip list built from them
 //   lookups       a fish by file name, a model by item id (present and absent)
 #include <algorithm>
@@ -9,6 +10,10 @@
 #include <ctime>
 #include <functional>
 #include <pugixml.hpp>
+#if __has_include(<rapidxml/rapidxml.hpp>)
+#include <rapidxml/rapidxml.hpp>
+#define TW_HAVE_RAPIDXML 1
+#endif
 #include <string>
 #include <vector>
 
@@ -66,7 +71,10 @@ void Row(int n, double us, double& prev, double other) {
 }
 
 void FishLoad() {
-  Header("fish load: \"Fish\" read into records (x: over pugixml's parse alone)", "load (us)", "parse (us)");
+  std::printf(
+      "\nfish load: \"Fish\" read into records (x: over pugixml's parse alone)\n%10s %12s %8s %8s "
+      "%12s %12s %8s %12s %8s\n",
+      "n", "load (us)", "ratio", "x", "parse (us)", "in place", "x", "rapidxml", "x");
   double prev = 0;
   for (int k : kScale) {
     const int n = 600 * k;
@@ -76,9 +84,28 @@ void FishLoad() {
       pugi::xml_document doc;
       if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) std::abort();
     });
+    // The in-place parses take a copy of the text each, untimed, as the load does.
+    std::string owned;
+    const double inPlace = Measure(
+        15, [&] { owned = text; },
+        [&] {
+          pugi::xml_document doc;
+          if (!doc.load_buffer_inplace(owned.data(), owned.size() + 1, pugi::parse_default,
+                                       pugi::encoding_utf8))
+            std::abort();
+        });
+    double rapid = 0;
+#if defined(TW_HAVE_RAPIDXML)
+    rapid = Measure(
+        15, [&] { owned = text; },
+        [&] {
+          rapidxml::xml_document<> doc;
+          doc.parse<0>(owned.data());
+          if (!doc.first_node()) std::abort();
+        });
+#endif
     // The load parses in place the text it owns, as it does the asset's text; taking that text
     // stands for reading the asset, and is not timed.
-    std::string owned;
     const double load = Measure(
         15,
         [&] {
@@ -90,7 +117,12 @@ void FishLoad() {
           XmlDatabase::GetInstance()->ChildFishInfoElement(doc->document_element());
         });
     if (XmlDatabase::GetInstance()->GetFishInfoCount() != n) std::abort();
-    Row(n, load, prev, parse);
+    char ratio[16] = "-";
+    if (prev > 0) std::snprintf(ratio, sizeof ratio, "%.2f", load / prev);
+    std::printf("%10d %12.1f %8s %8.2f %12.1f %12.1f %8.2f %12.1f %8.2f\n", n, load, ratio, load / parse,
+                parse, inPlace, inPlace / parse, rapid, rapid / parse);
+    std::fflush(stdout);
+    prev = load;
   }
 }
 

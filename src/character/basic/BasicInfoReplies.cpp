@@ -12,7 +12,7 @@
 #include "character/worn/ItemCount.h"
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IAfterFight.h"
-#include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/IQuests.h"
 #include "core/interfaces/IScenes.h"
 #include "core/interfaces/IShop.h"
 #include "core/interfaces/Subsystems.h"
@@ -104,9 +104,9 @@ void ApplyBasicInfo(const nlohmann::json& charInfo, From from) {
     }
   }
   if (GameObject::Find("Ingame")) {
-    IFishingScene& session = Subsystems::Get<IFishingScene>();
-    session.SetQuestIcon();
-    session.CheckNextQuest();
+    IQuests& quests = Subsystems::Get<IQuests>();
+    quests.SetQuestIcon();
+    quests.CheckNextQuest();
     so->g_MainInfoIngameDone = true;
     if (combined && info) {
       kitui::SetText(GameObject::Find("UI Root (2D)/Camera_ui/Anchor/Panel_userdata/Label_gold"),

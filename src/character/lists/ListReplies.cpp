@@ -1,13 +1,13 @@
 #include "character/lists/ListReplies.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <array>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "character/lists/MyItemdataSetting.h"
 #include "character/worn/equipSelectInfo.h"
-#include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IIngameItemPopup.h"
 #include "core/interfaces/IInventoryGrid.h"
 #include "core/interfaces/ITutorial.h"
@@ -26,14 +26,37 @@ constexpr const char* kTutorialRod = "A0999_0_rod_1";
 
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
-const nlohmann::json& ArrayMember(const nlohmann::json& res, const char* answer, const char* key) {
-  auto it = res.find(key);
-  if (it == res.end() || !it->is_array())
-    throw std::runtime_error(std::string(answer) + ": no \"" + key + "\" list");
-  return *it;
+engine::AnswerValue ArrayMember(const engine::AnswerValue& res, const char* answer, const char* key) {
+  engine::AnswerValue list = res.Member(key);
+  if (!list.IsArray()) throw std::runtime_error(std::string(answer) + ": no \"" + key + "\" list");
+  return list;
 }
 
-constexpr MemberRule kItemRules[] = {
+// Each list's members in the order the server sends them, so that one walk of an entry meets
+// them in turn; the checks of an item's growth and enchant members depend on its kind.
+enum ItemMember {
+  kIssueSeq,
+  kItemId,
+  kParts,
+  kCurEquiped,
+  kCanEquip,
+  kDur,
+  kMaxDur,
+  kGender,
+  kReqLvl,
+  kItemGrade,
+  kBind,
+  kBindType,
+  kGrowOrEnch,
+  kMaxGrowth,
+  kSynthLvl,
+  kMaxSynth,
+  kItemChecked,
+  kGrowth = kItemChecked,
+  kEnchantLvl,
+  kItemMembers
+};
+constexpr MemberRule kItemRules[kItemMembers] = {
     {.key = "issue_seq", .maxBytes = 64},
     {.key = "item_id", .maxBytes = 64},
     {.key = "parts", .kind = MemberKind::Integer},
@@ -50,10 +73,20 @@ constexpr MemberRule kItemRules[] = {
     {.key = "max_growth", .maxBytes = 32},
     {.key = "synth_lvl", .maxBytes = 32},
     {.key = "max_synth", .maxBytes = 32},
+    {.key = "growth", .maxBytes = 32},
+    {.key = "enchant_lvl", .maxBytes = 32},
 };
-constexpr MemberRule kGrowthRule[] = {{.key = "growth", .maxBytes = 32}};
-constexpr MemberRule kEnchantRule[] = {{.key = "enchant_lvl", .maxBytes = 32}};
-constexpr MemberRule kSupplyRules[] = {
+enum SupplyMember {
+  kSupplyId,
+  kSupplyParts,
+  kQty,
+  kSupplyCanEquip,
+  kSupplyCurEquiped,
+  kSupplyReqLvl,
+  kSupplyGrade,
+  kSupplyMembers
+};
+constexpr MemberRule kSupplyRules[kSupplyMembers] = {
     {.key = "item_id", .maxBytes = 64},
     {.key = "parts", .kind = MemberKind::Integer},
     {.key = "qty", .kind = MemberKind::CountOrUnlimited},
@@ -62,109 +95,141 @@ constexpr MemberRule kSupplyRules[] = {
     {.key = "req_lvl", .kind = MemberKind::Integer},
     {.key = "item_grade", .maxBytes = 8},
 };
-constexpr MemberRule kCouponRules[] = {
+enum CouponMember { kCouponId, kCouponQty, kCouponName, kCouponDesc, kCouponMembers };
+constexpr MemberRule kCouponRules[kCouponMembers] = {
     {.key = "coupon_id", .maxBytes = 64},
     {.key = "qty", .kind = MemberKind::CountOrUnlimited},
     {.key = "coupon_nm", .maxBytes = 128},
     {.key = "desc", .maxBytes = 128},
 };
 
+template <std::size_t N>
+using Values = std::array<engine::JsonScalar, N>;
+
 // The grids sort and colour by grade: an entry of no grade has no place in them.
-bool KnownGrade(const nlohmann::json& entry, const std::string& where) {
-  if (MyItemdataSetting::GradeRank(JsonText(entry, "item_grade")) >= 0) return true;
+bool KnownGrade(const engine::JsonScalar& grade, const std::string& where) {
+  if (MyItemdataSetting::GradeRank(ValueText(grade)) >= 0) return true;
   engine::Log::Warning(where + ": \"item_grade\" is no grade; entry dropped");
   return false;
 }
 
-/// The entries of the list `key` that fit, in order: each entry is applied whole or dropped with
-/// one warning by `read`; the entries past what a list keeps are dropped with one warning.
+/// The entries of the list `key` that fit, in order: each entry is filled whole in its place or
+/// dropped with one warning by `read`; the entries past what a list keeps are dropped with one
+/// warning.
 template <class Entry, class Read>
-std::vector<Entry> ReadEntries(const nlohmann::json& res, const char* answer, const char* key, Read read) {
-  const nlohmann::json& list = ArrayMember(res, answer, key);
-  const std::size_t kept = std::min(list.size(), MyItemdataSetting::kMaxListEntries);
-  if (kept < list.size()) {
-    engine::Log::Warning(std::string(answer) + " \"" + key + "\": " + std::to_string(list.size()) +
+std::vector<Entry> ReadEntries(const engine::AnswerValue& res, const char* answer, const char* key,
+                               Read read) {
+  const engine::AnswerValue list = ArrayMember(res, answer, key);
+  const std::size_t size = list.size();
+  const std::size_t kept = std::min(size, MyItemdataSetting::kMaxListEntries);
+  if (kept < size) {
+    engine::Log::Warning(std::string(answer) + " \"" + key + "\": " + std::to_string(size) +
                          " entries, past the " + std::to_string(kept) + " a list keeps; the rest dropped");
   }
   std::vector<Entry> entries;
   entries.reserve(kept);
-  for (std::size_t i = 0; i < kept; ++i) {
-    const std::string where = std::string(answer) + " \"" + key + "\" entry " + std::to_string(i);
-    if (std::optional<Entry> entry = read(list[i], where)) entries.push_back(std::move(*entry));
+  std::string where;  // one buffer for every entry's name
+  std::size_t i = 0;
+  for (const engine::AnswerValue& e : list.Items(kept)) {
+    where.assign(answer).append(" \"").append(key).append("\" entry ").append(std::to_string(i++));
+    if (!read(e, where, entries.emplace_back())) entries.pop_back();
   }
   return entries;
 }
 
-std::optional<MyItemData> ReadItem(const nlohmann::json& e, const std::string& where) {
-  if (!MembersFit(e, kItemRules, where, "entry dropped")) return std::nullopt;
-  const std::string kind = JsonText(e, "grow_or_ench");
-  if (kind == "G" && !MembersFit(e, kGrowthRule, where, "entry dropped")) return std::nullopt;
-  if (kind == "E" && !MembersFit(e, kEnchantRule, where, "entry dropped")) return std::nullopt;
-  if (!KnownGrade(e, where)) return std::nullopt;
-  MyItemData d;
-  d.m_IssueSeq = JsonText(e, "issue_seq");
-  d.m_ItemID = JsonText(e, "item_id");
-  d.m_Parts = JsonText(e, "parts");
-  d.m_CurEquiped = JsonText(e, "curr_equiped_yn");
-  d.m_CanEquip = JsonText(e, "can_equip_yn");
-  d.m_CurDur = JsonText(e, "dur");
-  d.m_MaxDur = JsonText(e, "max_dur");
-  d.m_Gender = JsonText(e, "gender");
-  d.m_ReqLev = JsonText(e, "req_lvl");
-  d.m_ItemGrade = JsonText(e, "item_grade");
+bool ReadItem(const engine::AnswerValue& e, const std::string& where, MyItemData& d) {
+  Values<kItemMembers> v;
+  if (!ReadMembers(e, kItemRules, v, where, "entry dropped")) return false;
+  const std::span<const MemberRule> rules(kItemRules);
+  const std::span<const engine::JsonScalar> values(v);
+  if (!ValuesFit(rules.first(kItemChecked), values.first(kItemChecked), where, "entry dropped")) return false;
+  const std::string kind = ValueText(v[kGrowOrEnch]);
+  if (kind == "G" &&
+      !ValuesFit(rules.subspan(kGrowth, 1), values.subspan(kGrowth, 1), where, "entry dropped"))
+    return false;
+  if (kind == "E" &&
+      !ValuesFit(rules.subspan(kEnchantLvl, 1), values.subspan(kEnchantLvl, 1), where, "entry dropped"))
+    return false;
+  if (!KnownGrade(v[kItemGrade], where)) return false;
+  AssignValueText(d.m_IssueSeq, v[kIssueSeq]);
+  AssignValueText(d.m_ItemID, v[kItemId]);
+  AssignValueText(d.m_Parts, v[kParts]);
+  AssignValueText(d.m_CurEquiped, v[kCurEquiped]);
+  AssignValueText(d.m_CanEquip, v[kCanEquip]);
+  AssignValueText(d.m_CurDur, v[kDur]);
+  AssignValueText(d.m_MaxDur, v[kMaxDur]);
+  AssignValueText(d.m_Gender, v[kGender]);
+  AssignValueText(d.m_ReqLev, v[kReqLvl]);
+  AssignValueText(d.m_ItemGrade, v[kItemGrade]);
   d.m_GrowOrEnch = kind;
-  d.m_EnchantLev = kind == "E" ? JsonText(e, "enchant_lvl") : "0";
-  d.m_Growth = kind == "G" ? JsonText(e, "growth") : "0";
-  d.m_Bind = JsonText(e, "bind");
-  d.m_BindType = JsonText(e, "bind_type");
-  d.m_MaxGrowth = JsonText(e, "max_growth");
-  d.m_Synth_lvl = JsonText(e, "synth_lvl");
-  d.m_Max_Synth = JsonText(e, "max_synth");
-  return d;
+  if (kind == "E") {
+    AssignValueText(d.m_EnchantLev, v[kEnchantLvl]);
+  } else {
+    d.m_EnchantLev = "0";
+  }
+  if (kind == "G") {
+    AssignValueText(d.m_Growth, v[kGrowth]);
+  } else {
+    d.m_Growth = "0";
+  }
+  AssignValueText(d.m_Bind, v[kBind]);
+  AssignValueText(d.m_BindType, v[kBindType]);
+  AssignValueText(d.m_MaxGrowth, v[kMaxGrowth]);
+  AssignValueText(d.m_Synth_lvl, v[kSynthLvl]);
+  AssignValueText(d.m_Max_Synth, v[kMaxSynth]);
+  return true;
 }
 
-std::optional<MyItemSupplyData> ReadSupply(const nlohmann::json& e, const std::string& where) {
-  if (!MembersFit(e, kSupplyRules, where, "entry dropped") || !KnownGrade(e, where)) return std::nullopt;
-  return MyItemSupplyData{.m_ItemID = JsonText(e, "item_id"),
-                          .m_ItemParts = JsonText(e, "parts"),
-                          .m_ItemQty = JsonText(e, "qty"),
-                          .m_CanEquip = JsonText(e, "can_equip_yn"),
-                          .m_CurEquiped = JsonText(e, "curr_equiped_yn"),
-                          .m_ReqLev = JsonText(e, "req_lvl"),
-                          .m_ItemGrade = JsonText(e, "item_grade")};
+bool ReadSupply(const engine::AnswerValue& e, const std::string& where, MyItemSupplyData& d) {
+  Values<kSupplyMembers> v;
+  if (!ReadMembers(e, kSupplyRules, v, where, "entry dropped") ||
+      !ValuesFit(kSupplyRules, v, where, "entry dropped") || !KnownGrade(v[kSupplyGrade], where))
+    return false;
+  d = MyItemSupplyData{.m_ItemID = ValueText(v[kSupplyId]),
+                       .m_ItemParts = ValueText(v[kSupplyParts]),
+                       .m_ItemQty = ValueText(v[kQty]),
+                       .m_CanEquip = ValueText(v[kSupplyCanEquip]),
+                       .m_CurEquiped = ValueText(v[kSupplyCurEquiped]),
+                       .m_ReqLev = ValueText(v[kSupplyReqLvl]),
+                       .m_ItemGrade = ValueText(v[kSupplyGrade])};
+  return true;
 }
 
-std::optional<MyItemCouponData> ReadCoupon(const nlohmann::json& e, const std::string& where) {
-  if (!MembersFit(e, kCouponRules, where, "entry dropped")) return std::nullopt;
-  return MyItemCouponData{.m_CouponID = JsonText(e, "coupon_id"),
-                          .m_CouponName = LocalHelper::GetLangServer(JsonText(e, "coupon_nm")).txt,
-                          .m_CouponQty = JsonText(e, "qty"),
-                          .m_CouponDesc = LocalHelper::GetLangServer(JsonText(e, "desc")).txt};
+bool ReadCoupon(const engine::AnswerValue& e, const std::string& where, MyItemCouponData& d) {
+  Values<kCouponMembers> v;
+  if (!ReadMembers(e, kCouponRules, v, where, "entry dropped") ||
+      !ValuesFit(kCouponRules, v, where, "entry dropped"))
+    return false;
+  d = MyItemCouponData{.m_CouponID = ValueText(v[kCouponId]),
+                       .m_CouponName = LocalHelper::GetLangServer(ValueText(v[kCouponName])).txt,
+                       .m_CouponQty = ValueText(v[kCouponQty]),
+                       .m_CouponDesc = LocalHelper::GetLangServer(ValueText(v[kCouponDesc])).txt};
+  return true;
 }
 
-// An empty or absent object leaves every field empty.
-const nlohmann::json& SlotObject(const nlohmann::json& res, const char* key) {
-  static const nlohmann::json kEmpty = nlohmann::json::object();
-  auto it = res.find(key);
-  return it != res.end() && it->is_object() ? *it : kEmpty;
+// An empty or absent object leaves every field empty: nothing is read from it.
+engine::AnswerValue SlotObject(const engine::AnswerValue& res, const char* key) {
+  engine::AnswerValue o = res.Member(key);
+  return o.HasMembers() ? o : engine::AnswerValue();
 }
 
 // A member the object lacks (or holds null) stays absent; a present empty text stays empty.
-engine::OptString Member(const nlohmann::json& o, const char* key) {
-  auto it = o.find(key);
-  if (it == o.end() || it->is_null()) return std::nullopt;
-  return JsonText(o, key);
+engine::OptString Member(const engine::AnswerValue& o, const char* key) {
+  const engine::JsonScalar v = o.Member(key).Scalar();
+  if (v.kind == engine::JsonScalar::Kind::Absent || v.kind == engine::JsonScalar::Kind::Null)
+    return std::nullopt;
+  return ValueText(v);
 }
 
-CurSlotInfo ReadCurSlot(const nlohmann::json& res) {
-  const nlohmann::json& o = SlotObject(res, "curr_slot_info");
-  if (o.empty()) return {};
+CurSlotInfo ReadCurSlot(const engine::AnswerValue& res) {
+  const engine::AnswerValue o = SlotObject(res, "curr_slot_info");
+  if (!o.IsObject()) return {};
   return {.m_Occupied = Member(o, "occupied"), .m_Capacity = Member(o, "capacity")};
 }
 
-NextSlotData ReadNextSlot(const nlohmann::json& res) {
-  const nlohmann::json& o = SlotObject(res, "next_slot_info");
-  if (o.empty()) return {};
+NextSlotData ReadNextSlot(const engine::AnswerValue& res) {
+  const engine::AnswerValue o = SlotObject(res, "next_slot_info");
+  if (!o.IsObject()) return {};
   engine::OptString desc = Member(o, "desc");
   if (desc) desc = LocalHelper::GetLangServer(*desc).txt;
   return {.m_Ctg = Member(o, "ctg"),
@@ -191,7 +256,7 @@ bool ItemTutorialEnchanted(const std::string& wornRodID, const std::string& worn
   return false;
 }
 
-void RecvMyitemlistOK(const nlohmann::json& res) {
+void RecvMyitemlistOK(const engine::AnswerValue& res) {
   MyItemdataSetting* setting = MyItemdataSetting::Find();
   if (!setting) return;
   std::vector<MyItemData> items = ReadEntries<MyItemData>(res, "myitem_list_ok", "item_list", ReadItem);
@@ -210,11 +275,11 @@ void RecvMyitemlistOK(const nlohmann::json& res) {
   if (!Session().g_ItemTutorial) return;
   if (ItemTutorialEnchanted(equipSelectInfo::mRodID, equipSelectInfo::RodEnchantLv, setting->m_MyItemList)) {
     Subsystems::Get<ITutorial>().SendTutorialComplete("complete", "4");
-    Subsystems::Get<IFishingScene>().StopTutorial("4");
+    Subsystems::Get<ITutorial>().StopTutorial("4");
   }
 }
 
-void RecvMyItemSupplyInfoOK(const nlohmann::json& res) {
+void RecvMyItemSupplyInfoOK(const engine::AnswerValue& res) {
   MyItemdataSetting* setting = MyItemdataSetting::Find();
   if (!setting) return;
   setting->m_MyItemSupplyList =
@@ -235,7 +300,7 @@ void RecvMyItemSupplyInfoOK(const nlohmann::json& res) {
   if (MyInfoOpen()) Subsystems::Get<IInventoryGrid>().CreateSupplyItem(ReadCurSlot(res), ReadNextSlot(res));
 }
 
-void RecvCouponListOK(const nlohmann::json& res) {
+void RecvCouponListOK(const engine::AnswerValue& res) {
   MyItemdataSetting* setting = MyItemdataSetting::Find();
   if (!setting) return;
   std::vector<MyItemCouponData> coupons =

@@ -10,6 +10,7 @@
 #include "platform/Animation.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/ShowCount.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -36,14 +37,27 @@ void CharacterParts::SetParts() {
   const std::optional<std::string> name = ModelName(gender);
   if (!name) {
     if (s_ReportedGender != gender) {
-      Log::Warning("SetParts: gender \"" + engine::BoundedForLog(gender) + "\" has no model; the parts wait");
+      // No gender yet is the usual wait for the basic info, whose answer may come after the wear answer.
+      const std::string line =
+          "SetParts: gender \"" + engine::BoundedForLog(gender) + "\" has no model; the parts wait";
+      if (gender.empty()) {
+        Log::Debug(line);
+      } else {
+        Log::Warning(line);
+      }
       s_ReportedGender = gender;
     }
     return;
   }
   s_ReportedGender.reset();
+  const std::uint64_t showings = engine::ShowCount();
+  if (s_AbsentModel && s_AbsentModel->name == *name && s_AbsentModel->showings == showings) return;
   GameObject* model = GameObject::Find(*name);
-  if (!model) return;
+  if (!model) {
+    s_AbsentModel = Absent{*name, showings};
+    return;
+  }
+  s_AbsentModel.reset();
   PlayIdle(*model, gender == "F");
   so->SetParts = false;
   // The session's ids decide which slots load; the file always comes from the worn holders.

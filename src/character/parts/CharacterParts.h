@@ -1,6 +1,7 @@
 #pragma once
 // Dressing a character model in its parts: the refresh of the player's model after an equipment
 // answer, and the one hand-off to the asset loader that every dressing uses.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,9 +26,19 @@ class CharacterParts {
   /// The name of the player's model for `gender` ("base_m", "base_w"); nothing for another value.
   static std::optional<std::string> ModelName(const std::string& gender);
 
-  static void Reset() { s_ReportedGender.reset(); }
+  static void Reset() {
+    s_ReportedGender.reset();
+    s_AbsentModel.reset();
+  }
 
  private:
   // The gender last reported as having no model, so a pending refresh logs once, not per frame.
   static inline std::optional<std::string> s_ReportedGender;
+  // The model last looked for in vain and the runtime's showings then: a pending refresh looks
+  // again only once an object has come to show (a scene load, a model made later).
+  struct Absent {
+    std::string name;
+    std::uint64_t showings = 0;
+  };
+  static inline std::optional<Absent> s_AbsentModel;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What the lower layers may ask of the fishing scene's display: the worn kit, the
-// auto-fishing panel, the quest buttons and the tutorial.
-// Filled by subsystem 6; changed only by it.
+// auto-fishing panel and the skill levels.
+// Filled by subsystem 6: the fishing scene's controller (Ingame) while it lives; changed only by it.
 #include <string>
 
 #include "core/interfaces/Subsystems.h"
@@ -24,14 +24,6 @@ class IFishingScene {
   virtual void ReleaseAutoBtn() { Subsystems::Skipped(this, "IFishingScene.ReleaseAutoBtn"); }
   /// Resets the fishing scene's objects and display. Nothing when unavailable.
   virtual void ResetIngame() { Subsystems::Skipped(this, "IFishingScene.ResetIngame"); }
-  /// Fills the fishing scene's quest buttons. Nothing when unavailable.
-  virtual void SetQuestIcon() { Subsystems::Skipped(this, "IFishingScene.SetQuestIcon"); }
-  /// Checks whether the next quest has opened. Nothing when unavailable.
-  virtual void CheckNextQuest() { Subsystems::Skipped(this, "IFishingScene.CheckNextQuest"); }
-  /// Ends tutorial `tutorialIndex` in the fishing scene ("4" only). Nothing when unavailable.
-  virtual void StopTutorial(const std::string& tutorialIndex) {
-    Subsystems::Skipped(this, "IFishingScene.StopTutorial", tutorialIndex);
-  }
   /// Writes the three fight-skill levels on the fishing scene's labels. Nothing when unavailable.
   virtual void SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
                            const std::string& lefRigSkillLev) {

@@ -68,32 +68,50 @@ bool IsInteger32(std::string_view text) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+void WarnMisfit(std::string_view where, std::string_view key, const std::string& problem,
+                std::string_view outcome) {
+  engine::Log::Warning(std::string(where) + ": \"" + std::string(key) + "\" " + problem + "; " +
+                       std::string(outcome));
+}
+
 }  // namespace
+
+std::optional<std::string> MemberProblem(const engine::JsonScalar& value, const MemberRule& rule) {
+  using Kind = engine::JsonScalar::Kind;
+  if (value.kind == Kind::Absent)
+    return rule.optional ? std::nullopt : std::optional<std::string>("is absent");
+  // A string is checked where it lies; only another kind is made into its text.
+  std::optional<std::string> made;
+  if (value.kind != Kind::String) made = AnswerValueText(value);
+  if (value.kind != Kind::String && !made) {
+    const char* kind = value.kind == Kind::Null ? "null" : value.kind == Kind::Array ? "array" : "object";
+    return std::string("is ") + kind + " where a value belongs";
+  }
+  const std::string_view text = made ? std::string_view(*made) : value.text;
+  switch (rule.kind) {
+    case MemberKind::Text:
+      if (text.size() > rule.maxBytes)
+        return "is " + std::to_string(text.size()) + " bytes, over " + std::to_string(rule.maxBytes);
+      return std::nullopt;
+    case MemberKind::Count:
+      if (!AllDigits(text) || text.size() > kMemberCountDigits)
+        return "is not a non-negative whole number of at most 18 digits";
+      return std::nullopt;
+    case MemberKind::CountOrUnlimited:
+      if (text != "-1" && (!AllDigits(text) || text.size() > kMemberCountDigits))
+        return "is neither -1 nor a non-negative whole number of at most 18 digits";
+      return std::nullopt;
+    case MemberKind::Integer:
+      if (!IsInteger32(text)) return "is not a whole number of 32 bits";
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> MemberProblem(const nlohmann::json& record, const MemberRule& rule) {
   if (!record.is_object()) return "is in no object";
   auto it = record.find(rule.key);
-  if (it == record.end()) return rule.optional ? std::nullopt : std::optional<std::string>("is absent");
-  const std::optional<std::string> text = AnswerValueText(*it);
-  if (!text) return std::string("is ") + it->type_name() + " where a value belongs";
-  switch (rule.kind) {
-    case MemberKind::Text:
-      if (text->size() > rule.maxBytes)
-        return "is " + std::to_string(text->size()) + " bytes, over " + std::to_string(rule.maxBytes);
-      return std::nullopt;
-    case MemberKind::Count:
-      if (!AllDigits(*text) || text->size() > kMemberCountDigits)
-        return "is not a non-negative whole number of at most 18 digits";
-      return std::nullopt;
-    case MemberKind::CountOrUnlimited:
-      if (*text != "-1" && (!AllDigits(*text) || text->size() > kMemberCountDigits))
-        return "is neither -1 nor a non-negative whole number of at most 18 digits";
-      return std::nullopt;
-    case MemberKind::Integer:
-      if (!IsInteger32(*text)) return "is not a whole number of 32 bits";
-      return std::nullopt;
-  }
-  return std::nullopt;
+  return MemberProblem(it == record.end() ? engine::JsonScalar{} : engine::JsonScalar::Of(*it), rule);
 }
 
 bool MembersFit(const nlohmann::json& record, std::span<const MemberRule> rules, std::string_view where,
@@ -105,10 +123,46 @@ bool MembersFit(const nlohmann::json& record, std::span<const MemberRule> rules,
   }
   for (const MemberRule& rule : rules) {
     if (std::optional<std::string> problem = MemberProblem(record, rule)) {
-      engine::Log::Warning(std::string(where) + ": \"" + std::string(rule.key) + "\" " + *problem + "; " +
-                           std::string(outcome));
+      WarnMisfit(where, rule.key, *problem, outcome);
       return false;
     }
   }
   return true;
+}
+
+bool ReadMembers(const engine::AnswerValue& record, std::span<const MemberRule> rules,
+                 std::span<engine::JsonScalar> values, std::string_view where, std::string_view outcome) {
+  constexpr std::size_t kMostRules = 32;
+  std::array<std::string_view, kMostRules> keys{};
+  const std::size_t n = std::min({rules.size(), values.size(), kMostRules});
+  for (std::size_t i = 0; i < n; ++i) keys[i] = rules[i].key;
+  if (!record.ReadMembers(std::span(keys.data(), n), values.first(n))) {
+    engine::Log::Warning(std::string(where) + " is " + record.TypeName() + ", not an object; " +
+                         std::string(outcome));
+    return false;
+  }
+  return true;
+}
+
+bool ValuesFit(std::span<const MemberRule> rules, std::span<const engine::JsonScalar> values,
+               std::string_view where, std::string_view outcome) {
+  for (std::size_t i = 0; i < rules.size() && i < values.size(); ++i) {
+    if (std::optional<std::string> problem = MemberProblem(values[i], rules[i])) {
+      WarnMisfit(where, rules[i].key, *problem, outcome);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string ValueText(const engine::JsonScalar& value) {
+  return AnswerValueText(value).value_or(std::string());
+}
+
+void AssignValueText(std::string& out, const engine::JsonScalar& value) {
+  if (value.kind == engine::JsonScalar::Kind::String) {
+    out.assign(value.text);
+  } else {
+    out = ValueText(value);
+  }
 }

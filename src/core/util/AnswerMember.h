@@ -48,6 +48,9 @@ struct MemberRule {
   bool optional = false;                    ///< absent fits (and reads ""); present, it must fit
 };
 
+/// Why `value`, read for the member `rule` names (Absent when there is none), does not fit it;
+/// nothing when it fits.
+std::optional<std::string> MemberProblem(const engine::JsonScalar& value, const MemberRule& rule);
 /// Why the member `rule` names does not fit it ("is absent", "is not a whole number", ...);
 /// nothing when it fits.
 std::optional<std::string> MemberProblem(const nlohmann::json& record, const MemberRule& rule);
@@ -55,3 +58,16 @@ std::optional<std::string> MemberProblem(const nlohmann::json& record, const Mem
 /// `<where>: "<key>" <problem>; <outcome>`, naming the first member that does not fit, and false.
 bool MembersFit(const nlohmann::json& record, std::span<const MemberRule> rules, std::string_view where,
                 std::string_view outcome);
+
+/// A record read where it lies, each member looked up once: the values of the members `rules`
+/// name go to the same places of `values` in one walk of `record`. False, with the warning
+/// MembersFit gives, when `record` is not an object.
+bool ReadMembers(const engine::AnswerValue& record, std::span<const MemberRule> rules,
+                 std::span<engine::JsonScalar> values, std::string_view where, std::string_view outcome);
+/// Whether `values`, read for `rules`, all fit them; otherwise MembersFit's one warning and false.
+bool ValuesFit(std::span<const MemberRule> rules, std::span<const engine::JsonScalar> values,
+               std::string_view where, std::string_view outcome);
+/// The text of a value read by ReadMembers, "" when it holds none (see AnswerValueText).
+std::string ValueText(const engine::JsonScalar& value);
+/// The same into `out`, reusing its storage.
+void AssignValueText(std::string& out, const engine::JsonScalar& value);

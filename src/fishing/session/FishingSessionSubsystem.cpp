@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "core/interfaces/IQuests.h"
-#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
-#include "fishing/session/auto/AutoChecker.h"
 #include "fishing/session/float/cFloat.h"
 #include "fishing/session/float/cFloatAnimation.h"
 #include "fishing/session/ingame/Ingame.h"
@@ -120,24 +117,6 @@ void FishingSessionSubsystem::StopAutoFishingRestart() {
   if (Ingame* ingame = Controller("StopAutoFishingRestart")) ingame->AutoFishingRestart = false;
 }
 
-void FishingSessionSubsystem::ResetAutoFishingUI() {
-  if (Ingame* ingame = Controller("ResetAutoFishingUI")) ingame->ResetAutoFishingUI();
-}
-
-void FishingSessionSubsystem::ReleaseAutoBtn() { AutoChecker::ReleaseAutoBtn(); }
-
-void FishingSessionSubsystem::ResetIngame() {
-  if (Ingame* ingame = Controller("ResetIngame")) ingame->ResetIngame();
-}
-
-void FishingSessionSubsystem::SetQuestIcon() { Subsystems::Get<IQuests>().SetQuestIcon(); }
-
-void FishingSessionSubsystem::CheckNextQuest() { Subsystems::Get<IQuests>().CheckNextQuest(); }
-
-void FishingSessionSubsystem::StopTutorial(const std::string& tutorialIndex) {
-  Subsystems::Get<ITutorial>().StopTutorial(tutorialIndex);
-}
-
 void FishingSessionSubsystem::SetCurrFishingState(int fishingStateValue) {
   if (CheckFishingState* state = CheckFishingState::Current()) {
     state->SetCurrFishingState(static_cast<FishingStateValue>(fishingStateValue));
@@ -149,16 +128,6 @@ void FishingSessionSubsystem::SetCurrFishingState(int fishingStateValue) {
 std::string FishingSessionSubsystem::RoundPhase() {
   const CheckFishingState* state = CheckFishingState::Current();
   return state ? std::string(FishingStateName(state->m_CurrFishingState)) : std::string();
-}
-
-void FishingSessionSubsystem::SetInventory(bool autoBtnCheck) {
-  if (Ingame* ingame = Controller("SetInventory")) ingame->SetInventory(autoBtnCheck);
-}
-
-void FishingSessionSubsystem::SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
-                                          const std::string& lefRigSkillLev) {
-  if (Ingame* ingame = Controller("SetSkillLev"))
-    ingame->SetSkillLev(upSkillLev, downSkillLev, lefRigSkillLev);
 }
 
 std::shared_ptr<cFloat> FishingSessionSubsystem::CreateFloat(int iIndex) {

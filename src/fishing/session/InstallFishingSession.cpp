@@ -6,6 +6,7 @@
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFishingPopups.h"
+#include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IFishingSceneObjects.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
@@ -167,11 +168,11 @@ void RegisterFishingSessionComponents() {
 void InstallFishingSession() {
   RegisterFishingSessionComponents();
   auto session = std::make_shared<FishingSessionSubsystem>();
-  Subsystems::Install<IFishingScene>(session);
   Subsystems::Install<IFishingState>(session);
   Subsystems::Install<IFishSale>(session);
   Subsystems::Install<IFloats>(session);
   // The fishing scene's controller Ingame binds itself.
+  Subsystems::InstallLive<IFishingScene>("fishing scene");
   Subsystems::InstallLive<ICasting>("fishing scene");
   Subsystems::InstallLive<IFishingPopups>("fishing scene");
   Subsystems::InstallLive<IFishingSceneObjects>("fishing scene");

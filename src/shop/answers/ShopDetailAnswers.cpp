@@ -1,5 +1,6 @@
 #include "shop/answers/ShopDetailAnswers.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -78,21 +79,24 @@ void ReadStatGaps(const nlohmann::json& diff) {
     engine::Log::Warning("prod_item_info_ok: no \"stat_diff\" block; every difference counts as 0");
   }
   StatGapInfo& gap = CCharacterStatusInfo::GapInfo;
+  std::string unread;
   for (const GapKey& k : kGapKeys) {
     const engine::OptString text = diff.is_object() ? Text(diff, k.key) : engine::OptString();
     const std::optional<double> value = engine::TryParseDouble(engine::TextOrEmpty(text));
-    if (!value) {
-      if (diff.is_object())
-        engine::Log::Warning(std::string("prod_item_info_ok: the difference \"") + k.key + "\" (\"" +
-                             engine::TextOrEmpty(text) + "\") is not a number; it counts as 0");
+    if (!value || !std::isfinite(*value)) {
+      // A key read twice is named once.
+      if (unread.find(std::string(" ") + k.key + ",") == std::string::npos)
+        unread += std::string(" ") + k.key + ",";
       gap.*(k.field) = "0";
-      continue;
-    }
-    if (k.field == &StatGapInfo::m_FishMoveJam && *value > PacketAnalyzer_fishing::MAX_FISH_MOVE_JAM) {
+    } else if (k.field == &StatGapInfo::m_FishMoveJam && *value > PacketAnalyzer_fishing::MAX_FISH_MOVE_JAM) {
       gap.*(k.field) = engine::NumberText(PacketAnalyzer_fishing::MAX_FISH_MOVE_JAM);
-      continue;
+    } else {
+      gap.*(k.field) = text;
     }
-    gap.*(k.field) = text;
+  }
+  if (diff.is_object() && !unread.empty()) {
+    unread.pop_back();
+    engine::Log::Warning("prod_item_info_ok: differences missing or not numbers, counted as 0:" + unread);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "social/mail/actions/MailAllGift.h"
+#include "social/mail/scene/MailBoxObj.h"
 
 namespace mailanswers {
 namespace {
@@ -35,7 +36,7 @@ void EarnedGift(const PacketReply& r) {
 }
 
 void FailedGiftEarn(const PacketReply& r) {
-  scenelookup::SetActive("UI Root (2D)", "Camera/Panel_Load", false);
+  MailBoxObj::SetLoadPanel(false);
   DispatchTable::Call("MailAttachAcceptFail", r);
   // The lists asked for below rebuild the grid without the gifts taken so far.
   MailAllGift::RestartFromFirstRow();

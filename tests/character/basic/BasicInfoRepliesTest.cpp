@@ -10,6 +10,7 @@
 #include "character/worn/equipSelectInfo.h"
 #include "core/interfaces/ICharacterFacts.h"
 #include "platform/Log.h"
+#include "support/fakes/FakeProgress.h"
 
 namespace chartest {
 namespace {
@@ -24,6 +25,10 @@ struct KitBlocks : KitTest {
 
 class BasicInfo : public FishingSceneTest {
  protected:
+  void SetUp() override {
+    FishingSceneTest::SetUp();
+    progress = &testenv::InstallFake<testenv::FakeProgress>();
+  }
   static json CharInfo(const std::string& sex = "M", const std::string& gold = "1234567") {
     return {{"exp", "40"},       {"max_exp", "100"}, {"sex", sex},     {"lvl", "7"},
             {"char_id", "hero"}, {"gold", gold},     {"cash", "2500"}, {"active_yn", "Y"}};
@@ -41,6 +46,7 @@ class BasicInfo : public FishingSceneTest {
         {"basic_info", {{"char_info", charInfo}}}};
   }
   CharacterInfoEx& Info() { return *CharacterInfoEx::Find(); }
+  testenv::FakeProgress* progress = nullptr;
 };
 
 TEST_F(BasicInfo, KeepsMoneyFormattedAndTheRawValuesApart) {
@@ -141,7 +147,7 @@ TEST_F(BasicInfo, BranchesByTheAskingScreen) {
     so->g_SuperRaidGuideAppear = so->g_RaidAlarmFlage = true;
     bool luck = false, quest = false;
     shop->setUserInfoData = [&] { luck = true; };
-    session->setQuestIcon = [&] { quest = true; };
+    progress->setQuestIcon = [&] { quest = true; };
     so->SendScene = c.scene;
     RecvBasicInfoOK(Answer());
     EXPECT_EQ(Info().gold, "1,234,567");
@@ -217,7 +223,7 @@ TEST_F(BasicInfo, TheSuperRaidGuideShowsOnce) {
 
 TEST_F(BasicInfo, TheCombinedAnswerAppliesItsBlocksInOrderForTheFishingScene) {
   bool kitFirst = false;
-  session->setQuestIcon = [&] {
+  progress->setQuestIcon = [&] {
     kitFirst = CCharacterStatusInfo::Total.Atk == "3" && FishingSupplyInfo::m_LineID == "L1" &&
                equipSelectInfo::mRodID == "rod_id";
   };

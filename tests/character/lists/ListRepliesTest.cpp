@@ -270,7 +270,7 @@ TEST_F(ListRepliesTest, FishingSceneRedrawsTheOpenPanelAndEndsTheItemTutorial) {
     completes.push_back(type + ":" + index);
   };
   std::vector<std::string> stops;
-  fishing->stopTutorial = [&](const std::string& index) { stops.push_back(index); };
+  progress->stopTutorial = [&](const std::string& index) { stops.push_back(index); };
 
   so->g_ItemTutorial = true;
   equipSelectInfo::mRodID = "A0999_0_rod_1";

@@ -53,7 +53,6 @@ TEST_F(InstallFishingSession, TheRootInstallsTheSessionWithItsPhaseAndStateReal)
   ASSERT_NE(one, nullptr);
   // The one object fills the roles that span several components or outlive the fishing scene and
   // answers for the fishing scene's requests; the scene's controller fills the others itself.
-  EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IFishingScene>()), one);
   EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IFishSale>()), one);
   EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IFloats>()), one);
   EXPECT_EQ(dynamic_cast<FishingSessionSubsystem*>(&Subsystems::Get<IStagePanel>()), one);
@@ -70,6 +69,7 @@ TEST_F(InstallFishingSession, TheRootInstallsTheSessionWithItsPhaseAndStateReal)
   // The controller's own roles answer with their stand-ins, which say once that there is no scene.
   EXPECT_EQ(&Subsystems::Get<ICasting>(), &ICasting::StandIn());
   EXPECT_EQ(&Subsystems::Get<IFishingPopups>(), &IFishingPopups::StandIn());
+  EXPECT_EQ(&Subsystems::Get<IFishingScene>(), &IFishingScene::StandIn());
   EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().MainCamera(), nullptr);
   EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().Paddle(false), nullptr);
   EXPECT_EQ(Subsystems::Get<IFishingSceneObjects>().Paddle(false), nullptr);

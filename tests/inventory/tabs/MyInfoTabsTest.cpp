@@ -167,11 +167,11 @@ TEST_F(MyInfoTabs, TheAnsweredListChoosesTheTabTheBarShows) {
        [] { RecvMyItemSupplyInfoOK(ListAnswer("myitem_supply_list_ok", "supply_list", json::array())); }, 3},
       {"the coupons", "CouponNoSelect",
        [] {
-         RecvCouponListOK(
-             {{"res_id", "myitem_coupon_list_ok"},
-              {"category", "Fnd"},
-              {"coupon_list",
-               json::array({{{"coupon_id", "Gold"}, {"qty", "2"}, {"coupon_nm", "c1"}, {"desc", "d1"}}})}});
+         RecvCouponListOK(json{
+             {"res_id", "myitem_coupon_list_ok"},
+             {"category", "Fnd"},
+             {"coupon_list",
+              json::array({{{"coupon_id", "Gold"}, {"qty", "2"}, {"coupon_nm", "c1"}, {"desc", "d1"}}})}});
        },
        4},
   };

@@ -255,10 +255,13 @@ TEST_F(ShopAnswers, EveryDifferenceKeyFillsItsFieldsWithTheJamCappedAndAnUnreada
 
   nlohmann::json diff = NumberedDiff();
   diff["attack"] = "lots";
+  diff["exp_inc"] = "NaN";
   diff.erase("critical");
   AnswerContent({Item("rod_1", "0")}, diff);
   EXPECT_EQ(gap.m_Atk, "0");
   EXPECT_EQ(gap.m_CriPer, "0");
+  EXPECT_EQ(gap.m_ExpPer, "0");
+  EXPECT_EQ(gap.m_ExpInc, "0");
   EXPECT_EQ(gap.m_ReelingSpeed, "1") << "the rest is read";
 }
 

@@ -149,6 +149,8 @@ TEST_F(FriendList, TheFriendTabAsksForTheNewsAndBuildsOneNewsRowPerFriend) {
   BuildAll();
   EXPECT_EQ(Rows(kFriendGrid), (std::vector<std::string>{"Mika", "Ren", "Sora"}));
   ASSERT_EQ(Rows(kFeedGrid).size(), 3u);
+  EXPECT_EQ(NewsText(0), "[FFA500]Mika[-]: [FFA500]12[-] level reached!");
+  EXPECT_EQ(NewsText(1), "[FFA500]Ren[-]: [FFA500]8[-] level reached!");
   EXPECT_EQ(NewsText(2), "[FFA500]Sora[-]: [FFA500]5[-] level reached!");
   EXPECT_FALSE(ShownSelf(kLoading));
 }
@@ -172,6 +174,32 @@ TEST_F(FriendList, EachKindOfNewsHasItsSentence) {
   EXPECT_EQ(NewsText(2), "[FFA500]Sora[-]: [FFA500]" + stage + "[-] - [FFA500]" +
                              LocalHelper::GetLangServer("item_rod_001").txt + "[-] obtained!");
   EXPECT_EQ(NewsText(3), "") << "an unknown kind keeps the template's text";
+}
+
+TEST_F(FriendList, AReloadAsksForTheFirstPageOfTheCurrentListHalfASecondLater) {
+  Mode() = "R";
+  so().m_SendPacketList.clear();
+  Controller().ResetFriendList();
+  engine::Runtime::Get().StepSeconds(0.4);
+  EXPECT_TRUE(ListRequests().empty());
+  engine::Runtime::Get().StepSeconds(0.2);
+  EXPECT_EQ(ListRequests(), (Asked{{"R", "1"}}));
+}
+
+TEST_F(FriendList, AnEmptySearchListSaysSoOnlyInSearchMode) {
+  for (const char* mode : {"S", "F"}) {
+    SCOPED_TRACE(mode);
+    ASSERT_TRUE(Open());
+    Mode() = mode;
+    At("Popup_Basic/Camera")->SetActive(false);  // the persistent popup keeps the last case's state
+    Controller().SetFriendSearchFlage();
+    engine::GameObject::Find("FriendScene")->SendMessage("NoFriendList");
+    EXPECT_FALSE(ShownSelf(kSearch.substr(0, kSearch.size() - 1)));
+    EXPECT_EQ(ShownSelf("Popup_Basic/Camera"), std::string(mode) == "S");
+    if (std::string(mode) == "S") {
+      EXPECT_EQ(Text("Popup_Basic/Camera/Anchor/popup_a-1/text"), "No player was found.");
+    }
+  }
 }
 
 TEST_F(FriendList, APullPastTheEndAsksForTheNextPageWhileTenRecordsWait) {

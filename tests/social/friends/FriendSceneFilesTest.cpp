@@ -2,10 +2,13 @@
 // mailbox's picker grid is in the mailbox scene.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Device.h"
 #include "platform/Scenes.h"
+#include "platform/Services.h"
 #include "social/friends/FriendsFixture.h"
 #include "social/friends/answers/MailFriendPicker.h"
 #include "social/friends/profile/FriendEquipData.h"
@@ -44,6 +47,26 @@ TEST_F(FriendSceneFiles, TheFriendSceneHoldsWhatItsCodeLooksUp) {
   for (const std::string& path : paths) EXPECT_NE(At(path), nullptr) << path;
   EXPECT_NE(engine::GameObject::Find("FriendUIGrid"), nullptr);
   EXPECT_NE(At(kFriendGrid)->parent()->GetComponent<engine::UIScrollView>(), nullptr);
+}
+
+TEST_F(FriendSceneFiles, TheInvitationTipIsHiddenOnlyInTheIosReviewBuild) {
+  struct Case {
+    engine::RuntimePlatform platform;
+    const char* appleReq;
+    bool shown;
+  };
+  const Case cases[] = {{engine::RuntimePlatform::IPhonePlayer, "Y", false},
+                        {engine::RuntimePlatform::IPhonePlayer, "N", true},
+                        {engine::RuntimePlatform::Android, "Y", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.appleReq);
+    auto device = std::make_shared<engine::FakeDevice>();
+    device->platform = c.platform;
+    engine::Services::SetDevice(device);
+    so().g_AppleReqYN = c.appleReq;
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(ShownSelf(Friends::kInviteTip), c.shown);
+  }
 }
 
 TEST_F(FriendSceneFiles, EachRowTemplateHasTheChildrenItsRowsUse) {

@@ -124,6 +124,20 @@ TEST_F(MailTake, TakeAllOnAnEmptyGridSaysThereIsNothingThenAsksOnlyForTheList) {
   EXPECT_FALSE(so().g_MailAllGet);
 }
 
+TEST_F(MailTake, ARunEndsWithItsScreenSoTheNextMailboxsSingleTakeStartsNone) {
+  AnswerGifts({Gift("1"), Gift("2")});
+  Click(kTakeAll, "MailAllGift");
+  EXPECT_EQ(FrameSends(), (Ids{"mail_gift_earn"}));
+  // The player leaves while the take is in flight and comes back before its answer.
+  ASSERT_TRUE(testenv::LoadSceneAndStart("Scene_Mailbox"));
+  EXPECT_FALSE(so().g_MailAllGet);
+  AnswerGifts({Gift("2")});
+  so().m_SendPacketList.clear();
+  Earned();
+  EXPECT_TRUE(ShownSelf(kBasicPopup));
+  EXPECT_EQ(FrameSends(), Ids{});
+}
+
 TEST_F(MailTake, ARunPausedByAFullBagGoesOnFromTheFirstRowAfterTheRetry) {
   AnswerGifts({Gift("1"), Gift("2"), Gift("3")});
   Click(kTakeAll, "MailAllGift");

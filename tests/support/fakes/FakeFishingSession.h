@@ -63,16 +63,12 @@ struct FakeFishingSession final : IFishingScene,
     CallIfSet(attachFloatAnimation, floatObject);
   }
   std::function<void()> startCasting;
-  std::function<void(const std::string&)> stopTutorial;
   void StartCasting() override { CallIfSet(startCasting); }
-  void StopTutorial(const std::string& tutorialIndex) override { CallIfSet(stopTutorial, tutorialIndex); }
   int checkFishingState = 0;  ///< the request-side fishing step
   bool CheckFishingStageByStateValue(int value) override { return checkFishingState == value; }
   std::function<engine::GameObject*(const std::string&)> ingameObject;
   bool characterIdleTouch = false;
   bool startLanding = false;
-  std::function<void()> setQuestIcon;
-  std::function<void()> checkNextQuest;
   std::function<std::shared_ptr<cFloat>(int)> createFloat;
   std::function<void(engine::GameObject&)> resetWaitTime;
   // The scene objects by the names the fishing-scene controller gives them.
@@ -92,8 +88,6 @@ struct FakeFishingSession final : IFishingScene,
   bool IsCharacterIdleTouch() override { return characterIdleTouch; }
   bool IsStartLanding() override { return startLanding; }
   void StopAutoFishingRestart() override { calls.push_back("StopAutoFishingRestart"); }
-  void SetQuestIcon() override { CallIfSet(setQuestIcon); }
-  void CheckNextQuest() override { CallIfSet(checkNextQuest); }
   std::shared_ptr<cFloat> CreateFloat(int iIndex) override { return CallIfSet(createFloat, iIndex); }
   void ResetWaitTime(engine::GameObject& floatObject) override { CallIfSet(resetWaitTime, floatObject); }
   /// The redraw, popup and cast operations, in order.

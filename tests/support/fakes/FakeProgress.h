@@ -86,7 +86,11 @@ struct FakeProgress final : ITutorial, IQuests, IRewards, IRaids, ICollectionBoo
   }
   // The fishing scene's quest and tutorial calls: `calls` records them in order.
   std::vector<std::string> calls;
-  void SetQuestIcon() override { calls.push_back("SetQuestIcon"); }
+  std::function<void()> setQuestIcon;
+  void SetQuestIcon() override {
+    calls.push_back("SetQuestIcon");
+    CallIfSet(setQuestIcon);
+  }
   void CheckNextQuest() override {}
   void QuestButtonMove() override { calls.push_back("QuestButtonMove"); }
   void ShowMainQuest(const std::string& world, const std::string& stage, const std::string& num) override {
@@ -94,8 +98,10 @@ struct FakeProgress final : ITutorial, IQuests, IRewards, IRaids, ICollectionBoo
   }
   void SendQuestInfo() override { calls.push_back("SendQuestInfo"); }
   void SendCurrentTutorial() override { calls.push_back("SendCurrentTutorial"); }
+  std::function<void(const std::string&)> stopTutorial;
   void StopTutorial(const std::string& tutorialIndex) override {
     calls.push_back("StopTutorial(" + tutorialIndex + ")");
+    CallIfSet(stopTutorial, tutorialIndex);
   }
   std::vector<std::string> raidInvites;  ///< the fish seq per "super_raid_invite"
   void SendRaidInvite(const std::string& friendRaidFishSeq) override {

@@ -158,16 +158,20 @@ Ingame::~Ingame() {
 }
 
 void Ingame::Awake() {
+  Subsystems::Bind<IFishingScene>(*this);
   Subsystems::Bind<ICasting>(*this);
   Subsystems::Bind<IFishingPopups>(*this);
   Subsystems::Bind<IFishingSceneObjects>(*this);
 }
 
 void Ingame::OnDestroy() {
+  Subsystems::Unbind<IFishingScene>(*this);
   Subsystems::Unbind<ICasting>(*this);
   Subsystems::Unbind<IFishingPopups>(*this);
   Subsystems::Unbind<IFishingSceneObjects>(*this);
 }
+
+void Ingame::ReleaseAutoBtn() { AutoChecker::ReleaseAutoBtn(); }
 
 engine::GameObject* Ingame::Paddle(bool) {
   Subsystems::LogUnboundCall("IFishingSceneObjects.Paddle");

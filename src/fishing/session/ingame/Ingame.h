@@ -2,13 +2,14 @@
 // The fishing scene's controller on "Ingame": the HUD references, every timer of a fishing round
 // and the one per-frame step that fires what is due; the round itself (ready, the catch grade,
 // the fight's start and its two ends). Every delay is a flag plus a start time compared with the
-// clock once a frame; nothing waits. While it lives it fills the cast's, the scene popups' and
-// the scene objects' roles.
+// clock once a frame; nothing waits. While it lives it fills the scene's display, the cast's, the
+// scene popups' and the scene objects' roles.
 #include <string>
 #include <vector>
 
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFishingPopups.h"
+#include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IFishingSceneObjects.h"
 #include "core/records/eIngameState.h"
 #include "fishing/session/ingame/IngameRecords.h"
@@ -16,7 +17,11 @@
 
 class CheckFishingState;
 
-class Ingame : public engine::Component, public ICasting, public IFishingPopups, public IFishingSceneObjects {
+class Ingame : public engine::Component,
+               public IFishingScene,
+               public ICasting,
+               public IFishingPopups,
+               public IFishingSceneObjects {
  public:
   static constexpr float DELAY_WATER_ACTIVATE = 0.1f;
   static constexpr float kDamageLife = 0.3f;
@@ -91,7 +96,7 @@ class Ingame : public engine::Component, public ICasting, public IFishingPopups,
   void InitIngameUI();
   void SetButton();
   void HideIngamePopup();
-  void ResetIngame();
+  void ResetIngame() override;
   void StopReelSound();
   void DeleteDamageEffect();
   void DeleteDamagePerfectholding();
@@ -145,11 +150,11 @@ class Ingame : public engine::Component, public ICasting, public IFishingPopups,
 
   // The worn-kit panel, the skill levels and the scene's popups.
   /// Redraws the worn kit; `autoBtnCheck` does not change what is drawn.
-  void SetInventory(bool autoBtnCheck);
+  void SetInventory(bool autoBtnCheck) override;
   /// The skill levels as the skill answer stored them.
   void SetSkillLev();
   void SetSkillLev(const std::string& upSkillLev, const std::string& downSkillLev,
-                   const std::string& lefRigSkillLev);
+                   const std::string& lefRigSkillLev) override;
   void ShowFishPopup(const std::string& popUpType) override;
   void CloseFishPopup(const std::string& popUpType) override;
   void SetSupplyPupupData(const std::string& text1, const std::string& text2, const std::string& itemName,
@@ -164,7 +169,9 @@ class Ingame : public engine::Component, public ICasting, public IFishingPopups,
   // Auto fishing.
   /// After a supply report while auto fishing runs: saves the worn bait, redraws the switch and
   /// the banner, and arms the 3 s restart.
-  void ResetAutoFishingUI();
+  void ResetAutoFishingUI() override;
+  /// The release screen is up: the auto-fishing checker stands still and shows its release button.
+  void ReleaseAutoBtn() override;
   /// The saved bait is an auto bait with a quantity.
   bool GetAutoBaitEquip();
   /// The switch's face from the saved bait; auto fishing stops without an auto bait (outside a

@@ -13,8 +13,9 @@ using engine::GameObject;
 
 namespace {
 
-engine::Weak<MailAllGift>& LiveButton() {
-  static engine::Weak<MailAllGift> live;
+// The take-all button of the open mailbox; emptied when it is destroyed.
+MailAllGift*& LiveButton() {
+  static MailAllGift* live = nullptr;
   return live;
 }
 
@@ -30,8 +31,7 @@ const std::string* SeqOf(const GameObject* grid, int index) {
 void MailAllGift::Awake() { LiveButton() = this; }
 
 void MailAllGift::OnDestroy() {
-  if (LiveButton().get() != this) return;
-  LiveButton() = nullptr;
+  if (LiveButton() == this) LiveButton() = nullptr;
   // The run ends with its screen: a later single take must not start one in the next mailbox.
   SharedObject2& so = *SharedObject2::GetInstance();
   so.g_MailAllGet = false;
@@ -92,7 +92,7 @@ void MailAllGift::SendMailGet() {
 }
 
 void MailAllGift::RestartFromFirstRow() {
-  MailAllGift* button = LiveButton().get();
+  MailAllGift* button = LiveButton();
   if (!button || !SharedObject2::GetInstance()->g_MailAllGet) return;
   button->m_MailIndexNum = 0;
   button->resumed_ = true;

@@ -40,7 +40,8 @@ void MailBoxObj::ShowCount(const Ref& badge, std::string_view what, int count) {
 }
 
 void MailBoxObj::SetLoadPanel(bool shown) {
-  scenelookup::SetActive("UI Root (2D)", "Camera/Panel_Load", shown);
+  // A take's answer may come after the player left; another screen's "UI Root (2D)" has no panel.
+  scenelookup::SetActiveIfThere("UI Root (2D)", "Camera/Panel_Load", shown);
 }
 
 void MailBoxObj::SetNoMailPicture(bool shown) {

@@ -38,7 +38,8 @@ class MailBoxObj : public engine::Component {
                         const std::string& nextCurrency);
   /// Hides the gift and note badges (each list answer shows only its own).
   void HideTabBadges();
-  /// Shows or hides the loading panel "UI Root (2D)/Camera/Panel_Load".
+  /// Shows or hides the loading panel "UI Root (2D)/Camera/Panel_Load"; nothing on a screen
+  /// without it (the mailbox was left).
   static void SetLoadPanel(bool shown);
   /// Shows or hides the empty-mailbox picture under "UI Root (2D)".
   static void SetNoMailPicture(bool shown);

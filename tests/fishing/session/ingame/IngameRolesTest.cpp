@@ -5,10 +5,12 @@
 
 #include "core/interfaces/ICasting.h"
 #include "core/interfaces/IFishingPopups.h"
+#include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IFishingSceneObjects.h"
 #include "core/interfaces/Subsystems.h"
 #include "fishing/session/casting/CastingFixture.h"
 #include "platform/Log.h"
+#include "platform/UIWidgets.h"
 
 namespace castingtest {
 namespace {
@@ -34,6 +36,19 @@ TEST_F(IngameRoles, EachRoleAnswersFromTheScenesControllerAndNotFromTheStandIn) 
     std::function<bool(Ingame&)> effect;
   };
   const Row rows[] = {
+      {"IFishingScene", "SetSkillLev",
+       [](Ingame&) { Subsystems::Get<IFishingScene>().SetSkillLev("3", "4", "5"); },
+       [](Ingame& i) {
+         GameObject* up = i.m_SkillUpLevTex.get();
+         auto* label = up ? up->GetComponent<engine::UILabel>() : nullptr;
+         return label && label->text == "Lv.3";
+       }},
+      {"IFishingScene", "ResetIngame",
+       [](Ingame& i) {
+         i.Per = 5;
+         Subsystems::Get<IFishingScene>().ResetIngame();
+       },
+       [](Ingame& i) { return i.Per == -1; }},
       {"ICasting", "StartCasting",
        [](Ingame&) {
          engine::Random::Script({99, 1});
@@ -95,6 +110,7 @@ TEST_F(IngameRoles, EachRoleAnswersFromTheScenesControllerAndNotFromTheStandIn) 
        }},
   };
   Ingame& ingame = Ready();
+  EXPECT_EQ(dynamic_cast<Ingame*>(&Subsystems::Get<IFishingScene>()), &ingame);
   EXPECT_EQ(dynamic_cast<Ingame*>(&Subsystems::Get<ICasting>()), &ingame);
   EXPECT_EQ(dynamic_cast<Ingame*>(&Subsystems::Get<IFishingPopups>()), &ingame);
   EXPECT_EQ(dynamic_cast<Ingame*>(&Subsystems::Get<IFishingSceneObjects>()), &ingame);
@@ -102,7 +118,7 @@ TEST_F(IngameRoles, EachRoleAnswersFromTheScenesControllerAndNotFromTheStandIn) 
     row.call(ingame);
     EXPECT_TRUE(row.effect(ingame)) << row.role << "." << row.operation;
   }
-  for (const char* role : {"ICasting.", "IFishingPopups.", "IFishingSceneObjects."})
+  for (const char* role : {"IFishingScene.", "ICasting.", "IFishingPopups.", "IFishingSceneObjects."})
     EXPECT_FALSE(StandInAnswered(role)) << role << " answered by the stand-in";
   EXPECT_TRUE(Subsystems::UnboundOf(6).empty()) << "a role its component fills is no unfilled slot";
 }
