@@ -777,6 +777,7 @@ class SharedObject2 {
   std::string RecvMailItemSeq;
   std::string MailDetailUserName;
   std::string SendRankType;
+  std::string SendRankFishID;  ///< the boss fish of the size ranking last asked
   std::string g_FollowFriendID;
   std::string g_VisiteFriendCharID;
   std::string m_SelectFirendState;
