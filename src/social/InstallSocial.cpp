@@ -54,6 +54,7 @@
 #include "social/ranking/buttons/RankingHightFish.h"
 #include "social/ranking/buttons/RankingOpening.h"
 #include "social/ranking/buttons/RankingRarity.h"
+#include "social/ranking/buttons/RecordRequests.h"
 #include "social/ranking/scene/RankingDataInfo.h"
 #include "social/ranking/scene/RankingManager.h"
 
@@ -177,4 +178,4 @@ void InstallSocial() {
   AskingScreens::Register({eScene::SCENE_MAIL_BOX}, std::make_shared<MailBoxAskingScreen>());
 }
 
-void ResetSocialState() {}
+void ResetSocialState() { recordrequests::Forget(); }

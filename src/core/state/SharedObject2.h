@@ -777,7 +777,6 @@ class SharedObject2 {
   std::string RecvMailItemSeq;
   std::string MailDetailUserName;
   std::string SendRankType;
-  std::string SendRankFishID;  ///< the boss fish of the size ranking last asked
   std::string g_FollowFriendID;
   std::string g_VisiteFriendCharID;
   std::string m_SelectFirendState;

@@ -46,7 +46,16 @@ TEST_F(RankingSceneFiles, TheRankingSceneHoldsWhatItsCodeLooksUp) {
     EXPECT_NE(At(kMyRow + "/" + child), nullptr) << child;
   EXPECT_NE(engine::GameObject::Find(RankingDataInfo::kMyRowHolder)->Child(RankingDataInfo::kMyRow), nullptr);
   EXPECT_NE(At(kTermGrid)->parent()->GetComponent<engine::UIScrollView>(), nullptr);
-  EXPECT_EQ(Sprite("Background_btn/Camera/Anchor/Panel_topright_btn/btn3/Background"), "btn_home");
+}
+
+TEST_F(RankingSceneFiles, TheReturnButtonLeadsBackToTheFishingSceneItCameFrom) {
+  for (const char* before : {"Scene_Ingame", ""}) {
+    SCOPED_TRACE(before);
+    so().m_BeforScene = before;
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Sprite("Background_btn/Camera/Anchor/Panel_topright_btn/btn3/Background"),
+              std::string(before).empty() ? "btn_home" : "icon_back");
+  }
 }
 
 TEST_F(RankingSceneFiles, TheHintsShowOnlyWhileASizeRankingIsOnShow) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/interfaces/Subsystems.h"
 #include "social/ranking/RankingFixture.h"
 #include "social/ranking/answers/RankingAnswers.h"
 
@@ -148,6 +149,21 @@ TEST_F(RankingTerm, AnAnswerForAnotherScreenOrAfterTheSceneIsLeftChangesNothing)
   ASSERT_TRUE(testenv::LoadSceneAndStart("Scene_Mailbox"));
   Answer("ranking_curr_ok", {{"ranking", {Row("1", "b")}}});
   Answer("ranking_curr_prize_ok", {{"prize_list", json::array()}});
+}
+
+TEST_F(RankingTerm, ThePreviousRewardGoesToTheEventPopupOnlyWhileItWaits) {
+  const auto handed = [] {
+    for (const Subsystems::StandInCall& call : Subsystems::StandInCalls()) {
+      if (call.operation == "EventAquaRanking.TakePrevReward") return call.count;
+    }
+    return 0L;
+  };
+  so().g_EventAquaRanking = false;
+  Answer("ranking_prev_reward_ok", {{"curr_yn", "Y"}});
+  EXPECT_EQ(handed(), 0);
+  so().g_EventAquaRanking = true;
+  Answer("ranking_prev_reward_ok", {{"curr_yn", "Y"}});
+  EXPECT_EQ(handed(), 1);
 }
 
 TEST_F(RankingTerm, EachPrizeIsARowCarryingItsBandsMarker) {

@@ -13,4 +13,7 @@ void AskType(const std::string& type, const std::string& fishID);
 /// ranking again; `grid` is switched off and on first.
 void AskDuration(const engine::Weak<engine::GameObject>& grid, const std::string& dur);
 
+/// Forgets the boss fish chosen (a new run of the client).
+void Forget();
+
 }  // namespace recordrequests

@@ -197,6 +197,6 @@ void RankingDataInfo::ShowMyRank(const std::string& rankType) {
   const std::string& mine = rankType == "height"   ? m_MyWeight
                             : rankType == "cnt"    ? m_MyCnt
                             : rankType == "rarity" ? m_MyRarity
-                                                   : m_MyRank;
+                                                   : std::string();
   ShowScore(*holder, rankType, mine.empty() ? "--" : mine);
 }
