@@ -220,13 +220,11 @@ void InstallSocial() {
   friendlistanswers::Bind();
   followanswers::Bind();
   targetinfoanswers::Bind();
-}
-
-rankinganswers::Bind();
-AskingScreens::Register({eScene::SCENE_MAIL_BOX}, std::make_shared<MailBoxAskingScreen>());
-AskingScreens::Register({eScene::SCENE_FRIEND_INFO, eScene::SCENE_RANKING_CHAR, eScene::SCENE_FRIEND_SCENE},
-                        std::make_shared<ProfileAskingScreen>());
-AskingScreens::Register({eScene::SCENE_RANKING_INFO}, std::make_shared<RankingPreviewAskingScreen>());
+  rankinganswers::Bind();
+  AskingScreens::Register({eScene::SCENE_MAIL_BOX}, std::make_shared<MailBoxAskingScreen>());
+  AskingScreens::Register({eScene::SCENE_FRIEND_INFO, eScene::SCENE_RANKING_CHAR, eScene::SCENE_FRIEND_SCENE},
+                          std::make_shared<ProfileAskingScreen>());
+  AskingScreens::Register({eScene::SCENE_RANKING_INFO}, std::make_shared<RankingPreviewAskingScreen>());
 }
 
 void ResetSocialState() { recordrequests::Forget(); }
