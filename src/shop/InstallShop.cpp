@@ -59,6 +59,10 @@
 #include "shop/slots/ClickMyItemInShop.h"
 #include "shop/slots/ShopEquipPenal.h"
 #include "shop/slots/ShopSlots.h"
+#include "shop/store/BuyCash.h"
+#include "shop/store/BuyCashProdBtn.h"
+#include "shop/store/CashAnswers.h"
+#include "shop/store/DirectBuyAnswer.h"
 #include "shop/store/IAPManager.h"
 #include "shop/store/csClickDierecBuyBtn.h"
 #include "shop/store/csPanel_DirectBuy.h"
@@ -231,6 +235,8 @@ void RegisterPackageComponents() {
 void RegisterStoreComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<IAPManager>("IAPManager");
+  ComponentRegistry::Register<BuyCash>("BuyCash");
+  ComponentRegistry::Register<BuyCashProdBtn>("BuyCashProdBtn");
   ComponentRegistry::Register<csPanel_DirectBuy>("csPanel_DirectBuy");
   ComponentRegistry::Register<csClickDierecBuyBtn>("csClickDierecBuyBtn")
       .Field("target", &csClickDierecBuyBtn::target)
@@ -305,6 +311,8 @@ void InstallShop() {
   shopdetailanswers::Bind();
   shopbuyanswers::Bind();
   shopfailureanswers::Bind();
+  cashanswers::Bind();
+  directbuyanswer::Bind();
   BindLuckAnswers();
   auto shop = std::make_shared<ShopServices>();
   Subsystems::Install<IShop>(shop);
@@ -315,6 +323,7 @@ void ResetShopState() {
   shoprows::ResetLog();
   shopslots::ResetLog();
   IAPManager::ResetForTests();
+  BuyCash::ResetForTests();
   LevUpShopDataInfo::ResetForTests();
   csPanel_DirectBuy::now = &std::chrono::system_clock::now;
 }
