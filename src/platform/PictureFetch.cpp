@@ -1,8 +1,8 @@
 #include "platform/PictureFetch.h"
 
-#include <png.h>
-// jpeglib.h needs the standard types declared first.
+// jpeglib.h uses FILE and size_t without declaring them.
 #include <jpeglib.h>
+#include <png.h>
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,5 +1,6 @@
 #pragma once
 // Small pictures made in memory for the picture tests: PNG through libpng, JPEG through libjpeg.
+// jpeglib.h uses FILE and size_t without declaring them.
 #include <jpeglib.h>
 #include <png.h>
 
