@@ -1,11 +1,12 @@
 #include "platform/PictureFetch.h"
 
-// jpeglib.h uses FILE and size_t without declaring them.
+// clang-format off
+#include <cstdio>  // before jpeglib.h, which uses FILE and size_t without declaring them
 #include <jpeglib.h>
+// clang-format on
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 

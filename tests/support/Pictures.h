@@ -1,11 +1,12 @@
 #pragma once
 // Small pictures made in memory for the picture tests: PNG through libpng, JPEG through libjpeg.
-// jpeglib.h uses FILE and size_t without declaring them.
+// clang-format off
+#include <cstdio>  // before jpeglib.h, which uses FILE and size_t without declaring them
 #include <jpeglib.h>
+// clang-format on
 #include <png.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
