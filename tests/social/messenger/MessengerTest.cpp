@@ -161,7 +161,9 @@ TEST_F(Messenger, AGiftMessageResultShowsItsPopupWithOrWithoutTheSharedGiftWidge
       EXPECT_EQ(PopupText(), *c.popup ? Ui(c.popup) : "");
       EXPECT_EQ(!on->activeSelf(), widgets && c.greyed);
       EXPECT_EQ(off->activeSelf(), widgets && c.greyed);
-      if (*c.status != '0') EXPECT_EQ(log.Count("message = from the messenger"), 1);
+      if (*c.status != '0') {
+        EXPECT_EQ(log.Count("message = from the messenger"), 1);
+      }
     }
   }
 }
