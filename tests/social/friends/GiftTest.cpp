@@ -36,7 +36,8 @@ TEST_F(Gifts, AClickGreysTheRowAtOnceAndSendsOneGiftWithoutNamingAScreen) {
   EXPECT_TRUE(ShownSelf(Gift("Mika", "Button_GiftOff")));
   EXPECT_TRUE(ShownSelf(Gift("Ren", "Button_GiftOn")));
   EXPECT_EQ(Sent(), std::vector<json>{GiftRequest("Mika")});
-  EXPECT_EQ(so().m_SendPacketList.front().m_PackData, GiftRequest("Mika").dump());
+  EXPECT_EQ(so().m_SendPacketList.front().m_PackData,
+            R"({"category":"Fnd","req_id":"send_gift_to_friend","char_id":"c1","target_id":"Mika"})");
   EXPECT_EQ(so().SendScene, eScene::SCENE_FRIEND_SCENE);
   // Greyed, the button takes no more clicks until the list is built again.
   EXPECT_FALSE(engine::Input::IsClickable(At(Gift("Mika", "Button_GiftOn"))));
