@@ -42,7 +42,7 @@ class ProfilePicture : public FriendsTest {
   /// Shows the object and lets the fetch run to its end.
   void Show() {
     holder->SetActive(true);
-    Step(3);
+    Step(5);
   }
 
   std::shared_ptr<engine::FakePictureFetcher> fake;
