@@ -62,6 +62,7 @@
 #include "core/ui/MoneyComma.h"
 #include "core/ui/NewItemPenalData.h"
 #include "core/ui/SceneLookup.h"
+#include "core/ui/csClickExitButton.h"
 #include "core/widgets/ChangeBtnImg.h"
 #include "core/widgets/SkyboxPanner.h"
 #include "core/widgets/UIAnimationSprite.h"
@@ -210,6 +211,8 @@ void InstallCore() {
   done = true;
   engine::ComponentRegistry::Register<ClickTimer>("ClickTimer");
   engine::ComponentRegistry::Register<Command>("Command");
+  engine::ComponentRegistry::Register<csClickExitButton>("csClickExitButton")
+      .Field("targetObject", &csClickExitButton::targetObject);
   engine::ComponentRegistry::Register<Fx_RenderQueue>("Fx_RenderQueue")
       .Field("m_RenderQueue", &Fx_RenderQueue::m_RenderQueue);
   engine::ComponentRegistry::Register<MoneyComma>("MoneyComma").Field("m_Money", &MoneyComma::m_Money);

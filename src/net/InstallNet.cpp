@@ -27,7 +27,10 @@ void InstallNet() {
 }
 
 bool AwaitsAnswer() {
-  return !SharedObject2::GetInstance()->m_SendPacketList.empty() || WebNet::TransfersInFlight() > 0;
+  // A connection not yet dropped is a request whose answer has not been handled, also one that
+  // keeps no pending record (the store's "iap_ready" and "iap_done").
+  return !SharedObject2::GetInstance()->m_SendPacketList.empty() ||
+         !NetworkManager::GetInstance()->m_SocketList.empty() || WebNet::TransfersInFlight() > 0;
 }
 
 void ResetNetState() {

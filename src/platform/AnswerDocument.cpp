@@ -298,7 +298,9 @@ std::size_t KeyIndex(std::span<const std::string_view> keys, std::string_view ke
   const std::size_t n = keys.size();
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t i = from + k < n ? from + k : from + k - n;
-    if (keys[i] == key) return i;
+    const std::string_view name = keys[i];
+    // Names differ in length or first letter far more often than not: those are told apart here.
+    if (name.size() == key.size() && (name.empty() || (name[0] == key[0] && name == key))) return i;
   }
   return n;
 }

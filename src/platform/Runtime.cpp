@@ -148,6 +148,8 @@ void Guarded(const char* what, Component* c, F&& fn) {
 }
 
 constexpr int kPending = -2;  // pass slots at or below this are places in the list's adds
+// Walks of each pass list now running: none may move the list's items.
+int gWalks[kPassCount] = {};
 int P(Pass p) { return static_cast<int>(p); }
 }  // namespace
 
@@ -522,9 +524,10 @@ void Runtime::Delist(int pass, Component* c) {
   c->passSlot_[pass] = -1;
 }
 
-// Joins the components listed since the last walk, keeping creation order. Never
-// during a walk of the same list.
+// Joins the components listed since the last walk, keeping creation order. A walk nested in a
+// walk of the same list leaves the joins for the next one.
 void Runtime::Prepare(int pass) {
+  if (gWalks[pass] > 0) return;
   PassList& l = passes_[pass];
   auto byCreation = [](const Component* a, const Component* b) {
     return a->creationIndex_ < b->creationIndex_;
@@ -557,11 +560,17 @@ template <class F>
 void Runtime::Walk(Pass pass, F&& fn) {
   const int p = P(pass);
   Prepare(p);
-  PassList& l = passes_[p];
+  // The list does not move during its walk: joins wait in `adds`, leavers leave a hole.
+  const PassList& l = passes_[p];
+  Component* const* const items = l.items.data();
   const size_t n = l.items.size();  // joined later: next walk
+  struct Walking {
+    int& count;
+    explicit Walking(int& c) : count(++c) {}
+    ~Walking() { --count; }
+  } walking(gWalks[p]);
   for (size_t i = 0; i < n; ++i) {
-    Component* c = l.items[i];
-    if (c) fn(c);
+    if (Component* c = items[i]) fn(c);
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/interfaces/Subsystems.h"
 #include "platform/ComponentRegistry.h"
+#include "progress/attendance/AttendanceAnswers.h"
+#include "progress/attendance/csPanel_Attendance.h"
 #include "progress/collection/CollectionAnswers.h"
 #include "progress/quest/Quest.h"
 #include "progress/quest/QuestAnswers.h"
@@ -28,6 +30,7 @@ void InstallProgress() {
   tutorialanswers::Bind();
   tutorialitemanswers::Bind();
   collectionanswers::Bind();
+  attendanceanswers::Bind();
   Subsystems::Install<IQuests>(std::make_shared<QuestSubsystem>());
   Subsystems::Install<IRewards>(std::make_shared<RewardPopups>());
   Subsystems::Install<ITutorial>(std::make_shared<TutorialSubsystem>());
@@ -51,4 +54,5 @@ void RegisterProgressComponents() {
   ComponentRegistry::Register<TabTest>("TabTest");
   ComponentRegistry::Register<CheckEnchantQuest>("CheckEnchantQuest");
   ComponentRegistry::Register<CastingGuide2>("CastingGuide2");
+  ComponentRegistry::Register<csPanel_Attendance>("csPanel_Attendance");
 }

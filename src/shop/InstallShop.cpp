@@ -10,10 +10,14 @@
 #include "shop/answers/ShopDetailAnswers.h"
 #include "shop/answers/ShopFailureAnswers.h"
 #include "shop/answers/ShopListAnswers.h"
+#include "shop/answers/ShopPackageAnswers.h"
 #include "shop/autobait/ClickAutoBaitPenal.h"
 #include "shop/autobait/ClickAutoBaitShop.h"
 #include "shop/autobait/CreateAutoBaitShop.h"
 #include "shop/buy/BuyCoupon.h"
+#include "shop/buy/BuyCouponProdBtn.h"
+#include "shop/buy/BuyGold.h"
+#include "shop/buy/BuyGoldProdBtn.h"
 #include "shop/buy/BuyItemEquipPopup.h"
 #include "shop/buy/BuyItemJustEquip.h"
 #include "shop/buy/ChangeColorInItemIcon.h"
@@ -48,13 +52,19 @@
 #include "shop/package/ClickPackageItemList.h"
 #include "shop/package/ClickPackageShopBtn.h"
 #include "shop/package/ClickPackageShopList.h"
+#include "shop/package/PackItemObject.h"
+#include "shop/package/PackageBuyPopUp.h"
+#include "shop/package/PackageShopInfo.h"
 #include "shop/scene/CMyShopManager.h"
 #include "shop/slots/ClickMyItemInShop.h"
 #include "shop/slots/ShopEquipPenal.h"
 #include "shop/slots/ShopSlots.h"
+#include "shop/store/BuyCash.h"
+#include "shop/store/BuyCashProdBtn.h"
+#include "shop/store/CashAnswers.h"
+#include "shop/store/DirectBuyAnswer.h"
 #include "shop/store/IAPManager.h"
 #include "shop/store/csClickDierecBuyBtn.h"
-#include "shop/store/csClickExitButton.h"
 #include "shop/store/csPanel_DirectBuy.h"
 #include "shop/tabs/CMyShopMenuClick.h"
 
@@ -122,6 +132,9 @@ void RegisterBuyComponents() {
       .Field("price", &PopupBuyComp::price);
   ComponentRegistry::Register<ClickAskPopUpOK>("ClickAskPopUpOK");
   ComponentRegistry::Register<BuyCoupon>("BuyCoupon");
+  ComponentRegistry::Register<BuyGold>("BuyGold");
+  ComponentRegistry::Register<BuyGoldProdBtn>("BuyGoldProdBtn");
+  ComponentRegistry::Register<BuyCouponProdBtn>("BuyCouponProdBtn");
   ComponentRegistry::Register<CuponShopPopUpData>("CuponShopPopUpData")
       .Field("m_ItemID", &CuponShopPopUpData::m_ItemID)
       .Field("m_ItemName", &CuponShopPopUpData::m_ItemName);
@@ -204,18 +217,30 @@ void RegisterPackageComponents() {
       .Field("m_ItemReqLev", &I::m_ItemReqLev)
       .Field("m_Currency", &I::m_Currency)
       .Field("m_Price", &I::m_Price);
+  using P = PackageShopInfo;
+  ComponentRegistry::Register<PackageShopInfo>("PackageShopInfo")
+      .Field("m_PackageItemListParent", &P::m_PackageItemListParent)
+      .Field("m_PackageItemDetailListParent", &P::m_PackageItemDetailListParent)
+      .Field("m_ButtonPackageBuy", &P::m_ButtonPackageBuy)
+      .Field("m_PackageItemNameObj", &P::m_PackageItemNameObj);
+  ComponentRegistry::Register<PackItemObject>("PackItemObject")
+      .Field("List", &PackItemObject::List)
+      .Field("ListBack", &PackItemObject::ListBack)
+      .Field("DetailPopup", &PackItemObject::DetailPopup)
+      .Field("Price", &PackItemObject::Price);
+  ComponentRegistry::Register<PackageBuyPopUp>("PackageBuyPopUp");
 }
 
 // The store purchases and the direct-buy offer.
 void RegisterStoreComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<IAPManager>("IAPManager");
+  ComponentRegistry::Register<BuyCash>("BuyCash");
+  ComponentRegistry::Register<BuyCashProdBtn>("BuyCashProdBtn");
   ComponentRegistry::Register<csPanel_DirectBuy>("csPanel_DirectBuy");
   ComponentRegistry::Register<csClickDierecBuyBtn>("csClickDierecBuyBtn")
       .Field("target", &csClickDierecBuyBtn::target)
       .Field("isLeft", &csClickDierecBuyBtn::isLeft);
-  ComponentRegistry::Register<csClickExitButton>("csClickExitButton")
-      .Field("targetObject", &csClickExitButton::targetObject);
 }
 
 }  // namespace
@@ -282,9 +307,12 @@ void RegisterShopComponents() {
 void InstallShop() {
   RegisterShopComponents();
   shoplistanswers::Bind();
+  shoppackageanswers::Bind();
   shopdetailanswers::Bind();
   shopbuyanswers::Bind();
   shopfailureanswers::Bind();
+  cashanswers::Bind();
+  directbuyanswer::Bind();
   BindLuckAnswers();
   auto shop = std::make_shared<ShopServices>();
   Subsystems::Install<IShop>(shop);
@@ -295,6 +323,7 @@ void ResetShopState() {
   shoprows::ResetLog();
   shopslots::ResetLog();
   IAPManager::ResetForTests();
+  BuyCash::ResetForTests();
   LevUpShopDataInfo::ResetForTests();
   csPanel_DirectBuy::now = &std::chrono::system_clock::now;
 }

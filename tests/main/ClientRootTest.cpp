@@ -146,12 +146,12 @@ TEST_F(ClientRoot, AStandInAnswersOnlyWhileItsSubsystemIsNotInstalled) {
 TEST_F(ClientRoot, StartUpWarnsOnceOfWhatStaysUnfilledAndTheStandInsCountTheirCalls) {
   engine::LogCapture log;
   InstallClient();
-  for (int installed = 1; installed <= 9; ++installed)
+  for (int installed = 1; installed <= 10; ++installed)
     EXPECT_EQ(
         log.Count(engine::LogLevel::Warning, "Unfilled until subsystem " + std::to_string(installed) + " "),
         0)
         << installed;
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Unfilled until subsystem 10 is installed: dispatch row "),
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Unfilled until subsystem 11 is installed: dispatch row "),
             1);
   for (const DispatchRow& row : DispatchTable::Rows()) {
     if (!DispatchTable::IsRowBound(row)) {

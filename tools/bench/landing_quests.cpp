@@ -1,7 +1,8 @@
 // The landing's quest checks: the catch read from the fish record, then n main and n daily quests
 // in progress, every third of them met by the catch, each main quest with its table row. Target: under 200 us
 // at n = 100. Beside it the report routine of an event (a purchase: kind "4" with the item as the
-// condition) over n main and n daily quests, each main quest's row found in a table of 10n rows.
+// condition) over n main and n daily quests, each main quest's row found through the quest
+// table's own index in a table of 10n rows, the lists read in place.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -12,13 +13,14 @@
 #include "core/state/GameDataObject.h"
 #include "fishing/fight/results/LandingQuests.h"
 #include "progress/quest/QuestExec.h"
+#include "progress/quest/QuestInfos.h"
 
 namespace {
 
 // Answers from prepared lists and counts the reports, as the quest subsystem would send them.
 class PreparedQuests final : public IQuests {
  public:
-  explicit PreparedQuests(int n, int rows = 0) {
+  explicit PreparedQuests(int n) {
     const char* types[] = {"8", "9", "10", "11", "12", "13"};
     for (int i = 0; i < n; ++i) {
       const std::string type = types[i % 6];
@@ -31,29 +33,11 @@ class PreparedQuests final : public IQuests {
       row.num = num;
       row.comp_cond = met ? Meeting(type) : "999";
       rows_.push_back(row);
-      if (rows) {
-        main_.back().comp_type = "4";
-        main_.back().success = i % 7 ? "N" : "Y";
-        row.comp_cond = met ? "shop_1" : "shop_2";
-        rows_.back() = row;
-      }
       daily_.push_back(SubQuestInfo{.quest_seq = std::to_string(5000 + i),
                                     .comp_type = type,
                                     .comp_cond = met ? Meeting(type) : "999",
                                     .success = i % 7 ? "N" : "Y",
                                     .region_stage = "2_4"});
-      if (rows) {
-        daily_.back().comp_type = "4";
-        daily_.back().comp_cond = met ? "shop_1" : "shop_2";
-      }
-    }
-    // The rest of the table, numbered after the quests in progress.
-    for (int i = n; i < rows; ++i) {
-      QuestInfo row;
-      row.world = "2";
-      row.stage = "4";
-      row.num = std::to_string(i);
-      rows_.push_back(row);
     }
   }
   int reports = 0;
@@ -62,7 +46,7 @@ class PreparedQuests final : public IQuests {
   std::vector<SubQuestInfo> EnableSubQuestlist() override { return daily_; }
   std::optional<QuestInfo> GetMainQuestInfo(const std::string&, const std::string&,
                                             const std::string& num) override {
-    // The table's rows are keyed by their number here; the real table scans its rows.
+    // The rows are numbered by their place here.
     const std::size_t i = std::stoul(num);
     return i < rows_.size() ? std::optional<QuestInfo>(rows_[i]) : std::nullopt;
   }
@@ -109,9 +93,47 @@ void BM_LandingQuests(benchmark::State& state) {
 }
 BENCHMARK(BM_LandingQuests)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The quest table and lists filled in place; the reports are only counted.
+class TableQuests final : public IQuests {
+ public:
+  explicit TableQuests(int n) {
+    QuestInfos::Reset();
+    for (int i = 0; i < 10 * n; ++i) {
+      QuestInfo row;
+      row.world = "2";
+      row.stage = "4";
+      row.num = std::to_string(i);
+      row.comp_type = "4";
+      row.comp_cond = i % 3 == 0 ? "shop_1" : "shop_2";
+      QuestInfos::Questlist.push_back(row);
+    }
+    QuestInfos::Reindex();
+    for (int i = 0; i < n; ++i) {
+      // The quests in progress are spread over the table.
+      const std::string num = std::to_string(i * 10 + i % 10);
+      QuestInfos::EnableQuestlist.push_back(EnableQuestInfo{.quest_id = std::to_string(1000 + i),
+                                                            .region_id = "2",
+                                                            .stage_id = "4",
+                                                            .quest_num = num,
+                                                            .comp_type = "4",
+                                                            .comp_cond = "NULL",
+                                                            .success = i % 7 ? "N" : "Y"});
+      QuestInfos::EnableSubQuestlist.push_back(SubQuestInfo{.quest_seq = std::to_string(5000 + i),
+                                                            .comp_type = "4",
+                                                            .comp_cond = i % 3 ? "shop_2" : "shop_1",
+                                                            .success = i % 7 ? "N" : "Y",
+                                                            .region_stage = "2_4"});
+    }
+  }
+  ~TableQuests() override { QuestInfos::Reset(); }
+  int reports = 0;
+
+  void SendQuestExec(eScene, int, const std::string&) override { ++reports; }
+  void SendSubQuestExec(int, const std::string&) override { ++reports; }
+};
+
 void BM_QuestExec(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  PreparedQuests quests(n, 10 * n);
+  TableQuests quests(static_cast<int>(state.range(0)));
   for (auto _ : state) QuestExec::Report("4", true, "shop_1", quests);
   state.counters["reports"] =
       benchmark::Counter(static_cast<double>(quests.reports), benchmark::Counter::kAvgIterations);

@@ -1,9 +1,11 @@
 // The client's road from launch to the main menu against the local peers (assets/scripts/
 // road.txt up to the step that prints "main menu reached"), run in this process so that its CPU time and
-// allocations can be read: the CPU the client spends on the road, frame-pacing sleeps excluded, and the
-// allocations of idle main-menu frames once the road is done.
+// allocations can be read: the CPU the client spends on the road, frame-pacing sleeps excluded (from
+// the client's start, and from launch with the libraries' loading), the resident memory there, and
+// the allocations of idle main-menu frames once the road is done. Then the same road on to the
+// fishing scene ("fishing scene reached"), for the resident memory there.
 //
-//   bench_road            runs the road three times through tw_local_peers and prints a table
+//   bench_road            runs each road three times through tw_local_peers and prints a table
 //   bench_road --client   (started by tw_local_peers) one run, reported on stdout
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -32,8 +34,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The road's step that ends this run.
+// The road's steps that end a run.
 constexpr const char* kStop = "main menu reached";
+constexpr const char* kFishingStop = "fishing scene reached";
+
+// Resident memory now, in MB.
+double RssMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  }
+  return 0;
+}
 
 double CpuMs() {
   rusage u{};
@@ -43,9 +56,11 @@ double CpuMs() {
 }
 
 int Client(int argc, char** argv) {
+  std::string stop = kStop;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--settings" && i + 1 < argc) engine::Settings::LoadFile(argv[++i]);
+    if (a == "--fishing") stop = kFishingStop;
   }
   engine::Settings::ParseAssignment("driver.real_time=true");
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
@@ -60,11 +75,11 @@ int Client(int argc, char** argv) {
     return 2;
   }
   // The road goes on past the main menu; this one stops where the script says it is reached.
-  const auto reached = std::find_if(steps->begin(), steps->end(), [](const engine::DriverStep& s) {
-    return s.verb == "print" && s.args[0] == kStop;
+  const auto reached = std::find_if(steps->begin(), steps->end(), [&](const engine::DriverStep& s) {
+    return s.verb == "print" && s.args[0] == stop;
   });
   if (reached == steps->end()) {
-    std::cerr << script << " has no step print \"" << kStop << "\"\n";
+    std::cerr << script << " has no step print \"" << stop << "\"\n";
     return 2;
   }
   steps->erase(reached + 1, steps->end());
@@ -73,8 +88,10 @@ int Client(int argc, char** argv) {
   std::ostringstream driverOut;
   engine::Driver driver(driverOut);
   const int rc = driver.Run(*steps, script);
-  const double road = CpuMs() - cpu0;
-  if (rc != 0 || driverOut.str().find(kStop) == std::string::npos) {
+  const double fromLaunch = CpuMs();
+  const double road = fromLaunch - cpu0;
+  const double rss = RssMb();
+  if (rc != 0 || driverOut.str().find(stop) == std::string::npos) {
     std::cerr << driverOut.str();
     return 1;
   }
@@ -90,8 +107,10 @@ int Client(int argc, char** argv) {
     allocations += bench::gAllocations - before;
     allocating += bench::gAllocations > before ? 1 : 0;
   }
-  std::printf("road-cpu-ms %.1f idle-allocations %lld idle-allocating-frames %d idle-frames %d\n", road,
-              allocations, allocating, frames);
+  std::printf(
+      "road-cpu-ms %.1f launch-cpu-ms %.1f rss-mb %.1f idle-allocations %lld idle-allocating-frames %d "
+      "idle-frames %d\n",
+      road, fromLaunch, rss, allocations, allocating, frames);
   std::fflush(stdout);
   rt.Quit();
   std::_Exit(0);  // the peers stop with us; nothing of the client needs tearing down
@@ -104,32 +123,37 @@ int main(int argc, char** argv) {
   const fs::path self = fs::canonical("/proc/self/exe");
   const fs::path peers = self.parent_path().parent_path() / "testpeers" / "tw_local_peers";
   const std::string answers = std::string(TW_DEFAULT_ASSETS_DIR) + "/peers/road.json";
-  std::printf(
-      "road: launch to the main menu against the local peers (road.txt up to print \"%s\"), then 600 "
-      "idle main-menu frames\n",
-      kStop);
-  std::printf("%6s %14s %18s %22s\n", "run", "client CPU ms", "idle allocations", "frames that allocate");
-  for (int run = 1; run <= 3; ++run) {
-    const std::string cmd =
-        "'" + peers.string() + "' --answers '" + answers + "' -- '" + self.string() + "' --client 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return 1;
-    std::string out;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    const int status = pclose(p);
-    double cpu = 0;
-    long long allocations = 0;
-    int allocating = 0, frames = 0;
-    const std::size_t at = out.find("road-cpu-ms");
-    if (status != 0 || at == std::string::npos ||
-        std::sscanf(out.c_str() + at,
-                    "road-cpu-ms %lf idle-allocations %lld idle-allocating-frames %d idle-frames %d", &cpu,
-                    &allocations, &allocating, &frames) != 4) {
-      std::fprintf(stderr, "the road failed:\n%s\n", out.c_str());
-      return 1;
+  for (const bool fishing : {false, true}) {
+    std::printf(
+        "\nroad: launch to %s against the local peers (road.txt up to print \"%s\"), then 600 idle "
+        "frames there\n",
+        fishing ? "the fishing scene" : "the main menu", fishing ? kFishingStop : kStop);
+    std::printf("%6s %14s %16s %10s %18s %22s\n", "run", "client CPU ms", "from launch ms", "RSS MB",
+                "idle allocations", "frames that allocate");
+    for (int run = 1; run <= 3; ++run) {
+      const std::string cmd = "'" + peers.string() + "' --answers '" + answers + "' -- '" + self.string() +
+                              "' --client" + (fishing ? " --fishing" : "") + " 2>&1";
+      FILE* p = popen(cmd.c_str(), "r");
+      if (!p) return 1;
+      std::string out;
+      char buf[4096];
+      while (std::fgets(buf, sizeof buf, p)) out += buf;
+      const int status = pclose(p);
+      double cpu = 0, launch = 0, rss = 0;
+      long long allocations = 0;
+      int allocating = 0, frames = 0;
+      const std::size_t at = out.find("road-cpu-ms");
+      if (status != 0 || at == std::string::npos ||
+          std::sscanf(out.c_str() + at,
+                      "road-cpu-ms %lf launch-cpu-ms %lf rss-mb %lf idle-allocations %lld "
+                      "idle-allocating-frames %d idle-frames %d",
+                      &cpu, &launch, &rss, &allocations, &allocating, &frames) != 6) {
+        std::fprintf(stderr, "the road failed:\n%s\n", out.c_str());
+        return 1;
+      }
+      std::printf("%6d %14.1f %16.1f %10.1f %18lld %15d of %d\n", run, cpu, launch, rss, allocations,
+                  allocating, frames);
     }
-    std::printf("%6d %14.1f %18lld %15d of %d\n", run, cpu, allocations, allocating, frames);
   }
   return 0;
 }

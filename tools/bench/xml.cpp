@@ -10,8 +10,8 @@
 #include <ctime>
 #include <functional>
 #include <pugixml.hpp>
-#if __has_include(<rapidxml.hpp>)
-#include <rapidxml.hpp>
+#if __has_include(<rapidxml/rapidxml.hpp>)
+#include <rapidxml/rapidxml.hpp>
 #define TW_HAVE_RAPIDXML 1
 #endif
 #include <string>

@@ -8,6 +8,8 @@
 #include "data/xml/XmlDocument.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Scenes.h"
 
 using engine::Log;
 
@@ -40,9 +42,18 @@ engine::Routine LoadStageground(AssetLoad&, std::string fileName) {
   if (engine::GameObject* point = ground->FindChild("Gbait_point")) point->tag = "Gbait";
 }
 
+// Where the built-in popup objects live.
+constexpr const char* kPopupFolder = "2D/Popup/";
+
 engine::Routine LoadPopup(AssetLoad&, std::string fileName) {
   SharedObject2& session = *SharedObject2::GetInstance();
-  session.obj_directBuyAtlas = GLOBAL::GetBundlePrefabData(eABRES::Popup, fileName, Scheme());
+  // No model folder or archive serves popups (asking GLOBAL for one only fails): the atlas holder
+  // comes with the built-in resources.
+  engine::ResourceLoader& builtIn = engine::Resources::BuiltIn();
+  const std::string path = std::string(kPopupFolder) + fileName;
+  session.obj_directBuyAtlas = builtIn.Contains(path, engine::ResourceType::Template)
+                                   ? engine::Instantiate(builtIn.LoadTemplate(path), nullptr, fileName)
+                                   : nullptr;
   session.directBuyAtlasDone = true;
   if (!session.obj_directBuyAtlas) {
     Log::Warning("LoadPopup: no folder serves " + fileName + "; whoever waits for it goes on without it");

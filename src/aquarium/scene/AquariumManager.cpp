@@ -138,6 +138,12 @@ void AquariumManager::Update() {
   CountGold();
 }
 
+void AquariumManager::OnDestroy() {
+  SharedObject2& so = Session();
+  so.AquaFishTotalLoading = false;
+  so.AquaFishLoading = false;
+}
+
 void AquariumManager::EndFishLoading() {
   SharedObject2& so = Session();
   if (!so.AquaFishTotalLoading) return;

@@ -73,6 +73,9 @@ class AquariumManager : public engine::Component {
 
   void Start() override;
   void Update() override;
+  /// Leaving while the fish models load ends the loading state, which only this scene ends otherwise
+  /// and which holds the back key.
+  void OnDestroy() override;
 
   /// One tank row under AquariumGrid, with the selection rules of a row's build.
   void AddAquarium(const std::shared_ptr<AquariumInfo>& info);

@@ -113,8 +113,9 @@ bool KnownGrade(const engine::JsonScalar& grade, const std::string& where) {
   return false;
 }
 
-/// The entries of the list `key` that fit, in order: each entry is applied whole or dropped with
-/// one warning by `read`; the entries past what a list keeps are dropped with one warning.
+/// The entries of the list `key` that fit, in order: each entry is filled whole in its place or
+/// dropped with one warning by `read`; the entries past what a list keeps are dropped with one
+/// warning.
 template <class Entry, class Read>
 std::vector<Entry> ReadEntries(const engine::AnswerValue& res, const char* answer, const char* key,
                                Read read) {
@@ -131,71 +132,79 @@ std::vector<Entry> ReadEntries(const engine::AnswerValue& res, const char* answe
   std::size_t i = 0;
   for (const engine::AnswerValue& e : list.Items(kept)) {
     where.assign(answer).append(" \"").append(key).append("\" entry ").append(std::to_string(i++));
-    if (std::optional<Entry> entry = read(e, where)) entries.push_back(std::move(*entry));
+    if (!read(e, where, entries.emplace_back())) entries.pop_back();
   }
   return entries;
 }
 
-std::optional<MyItemData> ReadItem(const engine::AnswerValue& e, const std::string& where) {
+bool ReadItem(const engine::AnswerValue& e, const std::string& where, MyItemData& d) {
   Values<kItemMembers> v;
-  if (!ReadMembers(e, kItemRules, v, where, "entry dropped")) return std::nullopt;
+  if (!ReadMembers(e, kItemRules, v, where, "entry dropped")) return false;
   const std::span<const MemberRule> rules(kItemRules);
   const std::span<const engine::JsonScalar> values(v);
-  if (!ValuesFit(rules.first(kItemChecked), values.first(kItemChecked), where, "entry dropped"))
-    return std::nullopt;
+  if (!ValuesFit(rules.first(kItemChecked), values.first(kItemChecked), where, "entry dropped")) return false;
   const std::string kind = ValueText(v[kGrowOrEnch]);
   if (kind == "G" &&
       !ValuesFit(rules.subspan(kGrowth, 1), values.subspan(kGrowth, 1), where, "entry dropped"))
-    return std::nullopt;
+    return false;
   if (kind == "E" &&
       !ValuesFit(rules.subspan(kEnchantLvl, 1), values.subspan(kEnchantLvl, 1), where, "entry dropped"))
-    return std::nullopt;
-  if (!KnownGrade(v[kItemGrade], where)) return std::nullopt;
-  MyItemData d;
-  d.m_IssueSeq = ValueText(v[kIssueSeq]);
-  d.m_ItemID = ValueText(v[kItemId]);
-  d.m_Parts = ValueText(v[kParts]);
-  d.m_CurEquiped = ValueText(v[kCurEquiped]);
-  d.m_CanEquip = ValueText(v[kCanEquip]);
-  d.m_CurDur = ValueText(v[kDur]);
-  d.m_MaxDur = ValueText(v[kMaxDur]);
-  d.m_Gender = ValueText(v[kGender]);
-  d.m_ReqLev = ValueText(v[kReqLvl]);
-  d.m_ItemGrade = ValueText(v[kItemGrade]);
+    return false;
+  if (!KnownGrade(v[kItemGrade], where)) return false;
+  AssignValueText(d.m_IssueSeq, v[kIssueSeq]);
+  AssignValueText(d.m_ItemID, v[kItemId]);
+  AssignValueText(d.m_Parts, v[kParts]);
+  AssignValueText(d.m_CurEquiped, v[kCurEquiped]);
+  AssignValueText(d.m_CanEquip, v[kCanEquip]);
+  AssignValueText(d.m_CurDur, v[kDur]);
+  AssignValueText(d.m_MaxDur, v[kMaxDur]);
+  AssignValueText(d.m_Gender, v[kGender]);
+  AssignValueText(d.m_ReqLev, v[kReqLvl]);
+  AssignValueText(d.m_ItemGrade, v[kItemGrade]);
   d.m_GrowOrEnch = kind;
-  d.m_EnchantLev = kind == "E" ? ValueText(v[kEnchantLvl]) : "0";
-  d.m_Growth = kind == "G" ? ValueText(v[kGrowth]) : "0";
-  d.m_Bind = ValueText(v[kBind]);
-  d.m_BindType = ValueText(v[kBindType]);
-  d.m_MaxGrowth = ValueText(v[kMaxGrowth]);
-  d.m_Synth_lvl = ValueText(v[kSynthLvl]);
-  d.m_Max_Synth = ValueText(v[kMaxSynth]);
-  return d;
+  if (kind == "E") {
+    AssignValueText(d.m_EnchantLev, v[kEnchantLvl]);
+  } else {
+    d.m_EnchantLev = "0";
+  }
+  if (kind == "G") {
+    AssignValueText(d.m_Growth, v[kGrowth]);
+  } else {
+    d.m_Growth = "0";
+  }
+  AssignValueText(d.m_Bind, v[kBind]);
+  AssignValueText(d.m_BindType, v[kBindType]);
+  AssignValueText(d.m_MaxGrowth, v[kMaxGrowth]);
+  AssignValueText(d.m_Synth_lvl, v[kSynthLvl]);
+  AssignValueText(d.m_Max_Synth, v[kMaxSynth]);
+  return true;
 }
 
-std::optional<MyItemSupplyData> ReadSupply(const engine::AnswerValue& e, const std::string& where) {
+bool ReadSupply(const engine::AnswerValue& e, const std::string& where, MyItemSupplyData& d) {
   Values<kSupplyMembers> v;
   if (!ReadMembers(e, kSupplyRules, v, where, "entry dropped") ||
       !ValuesFit(kSupplyRules, v, where, "entry dropped") || !KnownGrade(v[kSupplyGrade], where))
-    return std::nullopt;
-  return MyItemSupplyData{.m_ItemID = ValueText(v[kSupplyId]),
-                          .m_ItemParts = ValueText(v[kSupplyParts]),
-                          .m_ItemQty = ValueText(v[kQty]),
-                          .m_CanEquip = ValueText(v[kSupplyCanEquip]),
-                          .m_CurEquiped = ValueText(v[kSupplyCurEquiped]),
-                          .m_ReqLev = ValueText(v[kSupplyReqLvl]),
-                          .m_ItemGrade = ValueText(v[kSupplyGrade])};
+    return false;
+  d = MyItemSupplyData{.m_ItemID = ValueText(v[kSupplyId]),
+                       .m_ItemParts = ValueText(v[kSupplyParts]),
+                       .m_ItemQty = ValueText(v[kQty]),
+                       .m_CanEquip = ValueText(v[kSupplyCanEquip]),
+                       .m_CurEquiped = ValueText(v[kSupplyCurEquiped]),
+                       .m_ReqLev = ValueText(v[kSupplyReqLvl]),
+                       .m_ItemGrade = ValueText(v[kSupplyGrade])};
+  return true;
 }
 
-std::optional<MyItemCouponData> ReadCoupon(const engine::AnswerValue& e, const std::string& where) {
+bool ReadCoupon(const engine::AnswerValue& e, const std::string& where, MyItemCouponData& d) {
   Values<kCouponMembers> v;
   if (!ReadMembers(e, kCouponRules, v, where, "entry dropped") ||
       !ValuesFit(kCouponRules, v, where, "entry dropped"))
-    return std::nullopt;
-  return MyItemCouponData{.m_CouponID = ValueText(v[kCouponId]),
-                          .m_CouponName = LocalHelper::GetLangServer(ValueText(v[kCouponName])).txt,
-                          .m_CouponQty = ValueText(v[kCouponQty]),
-                          .m_CouponDesc = LocalHelper::GetLangServer(ValueText(v[kCouponDesc])).txt};
+    return false;
+  d = MyItemCouponData{.m_CouponID = ValueText(v[kCouponId]),
+                       .m_CouponName = LocalHelper::GetLangServer(ValueText(v[kCouponName])).txt,
+                       .m_CouponQty = ValueText(v[kCouponQty]),
+                       .m_CouponDesc = LocalHelper::GetLangServer(ValueText(v[kCouponDesc])).txt};
+  return true;
 }
 
 // An empty or absent object leaves every field empty: nothing is read from it.

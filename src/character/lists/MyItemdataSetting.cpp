@@ -122,10 +122,21 @@ void StableSortByKey(std::vector<T>& list, KeyFn keyOf, Less less) {
   for (std::size_t i = 0; i < list.size(); ++i) keyed.emplace_back(keyOf(list[i]), i);
   std::stable_sort(keyed.begin(), keyed.end(),
                    [&](const auto& a, const auto& b) { return less(a.first, b.first); });
-  std::vector<T> sorted;
-  sorted.reserve(list.size());
-  for (auto& entry : keyed) sorted.push_back(std::move(list[entry.second]));
-  list = std::move(sorted);
+  // The records move into place along each cycle of the order: each moves once, in the list's
+  // own storage (a second list of hundreds of records is fresh memory on every answer).
+  for (std::size_t start = 0; start < keyed.size(); ++start) {
+    if (keyed[start].second == start) continue;
+    T held = std::move(list[start]);
+    std::size_t at = start;
+    while (keyed[at].second != start) {
+      const std::size_t from = keyed[at].second;
+      list[at] = std::move(list[from]);
+      keyed[at].second = at;
+      at = from;
+    }
+    list[at] = std::move(held);
+    keyed[at].second = at;
+  }
 }
 
 void ShowTab(int index) {

@@ -41,7 +41,14 @@ void CharacterParts::SetParts() {
   const std::optional<std::string> name = ModelName(gender);
   if (!name) {
     if (s_ReportedGender != gender) {
-      Log::Warning("SetParts: gender \"" + engine::BoundedForLog(gender) + "\" has no model; the parts wait");
+      // No gender yet is the usual wait for the basic info, whose answer may come after the wear answer.
+      const std::string line =
+          "SetParts: gender \"" + engine::BoundedForLog(gender) + "\" has no model; the parts wait";
+      if (gender.empty()) {
+        Log::Debug(line);
+      } else {
+        Log::Warning(line);
+      }
       s_ReportedGender = gender;
     }
     return;

@@ -107,6 +107,7 @@ class SharedObject2 {
   // The store purchase in flight (owner: shop).
   std::string purchase_id;
   std::string currentIapId;
+  bool IsOneTouch = false;  ///< a cash purchase is under way
 
   // Scenes and loading (owner: app).
   std::string NextScene;
@@ -381,7 +382,6 @@ class SharedObject2 {
 
   // Auto fishing (owner: fishing/session).
   bool IsAutoCasting = false;
-  bool IsOneTouch = false;
   bool AutoNeedle = false;
   bool AutoNeedleFighting = false;
   bool AutoLandingSuccess = false;

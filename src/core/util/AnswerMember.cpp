@@ -80,26 +80,29 @@ std::optional<std::string> MemberProblem(const engine::JsonScalar& value, const 
   using Kind = engine::JsonScalar::Kind;
   if (value.kind == Kind::Absent)
     return rule.optional ? std::nullopt : std::optional<std::string>("is absent");
-  const std::optional<std::string> text = AnswerValueText(value);
-  if (!text) {
+  // A string is checked where it lies; only another kind is made into its text.
+  std::optional<std::string> made;
+  if (value.kind != Kind::String) made = AnswerValueText(value);
+  if (value.kind != Kind::String && !made) {
     const char* kind = value.kind == Kind::Null ? "null" : value.kind == Kind::Array ? "array" : "object";
     return std::string("is ") + kind + " where a value belongs";
   }
+  const std::string_view text = made ? std::string_view(*made) : value.text;
   switch (rule.kind) {
     case MemberKind::Text:
-      if (text->size() > rule.maxBytes)
-        return "is " + std::to_string(text->size()) + " bytes, over " + std::to_string(rule.maxBytes);
+      if (text.size() > rule.maxBytes)
+        return "is " + std::to_string(text.size()) + " bytes, over " + std::to_string(rule.maxBytes);
       return std::nullopt;
     case MemberKind::Count:
-      if (!AllDigits(*text) || text->size() > kMemberCountDigits)
+      if (!AllDigits(text) || text.size() > kMemberCountDigits)
         return "is not a non-negative whole number of at most 18 digits";
       return std::nullopt;
     case MemberKind::CountOrUnlimited:
-      if (*text != "-1" && (!AllDigits(*text) || text->size() > kMemberCountDigits))
+      if (text != "-1" && (!AllDigits(text) || text.size() > kMemberCountDigits))
         return "is neither -1 nor a non-negative whole number of at most 18 digits";
       return std::nullopt;
     case MemberKind::Integer:
-      if (!IsInteger32(*text)) return "is not a whole number of 32 bits";
+      if (!IsInteger32(text)) return "is not a whole number of 32 bits";
       return std::nullopt;
   }
   return std::nullopt;
@@ -154,4 +157,12 @@ bool ValuesFit(std::span<const MemberRule> rules, std::span<const engine::JsonSc
 
 std::string ValueText(const engine::JsonScalar& value) {
   return AnswerValueText(value).value_or(std::string());
+}
+
+void AssignValueText(std::string& out, const engine::JsonScalar& value) {
+  if (value.kind == engine::JsonScalar::Kind::String) {
+    out.assign(value.text);
+  } else {
+    out = ValueText(value);
+  }
 }

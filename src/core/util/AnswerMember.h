@@ -69,3 +69,5 @@ bool ValuesFit(std::span<const MemberRule> rules, std::span<const engine::JsonSc
                std::string_view where, std::string_view outcome);
 /// The text of a value read by ReadMembers, "" when it holds none (see AnswerValueText).
 std::string ValueText(const engine::JsonScalar& value);
+/// The same into `out`, reusing its storage.
+void AssignValueText(std::string& out, const engine::JsonScalar& value);

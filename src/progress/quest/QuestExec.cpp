@@ -1,10 +1,12 @@
 #include "progress/quest/QuestExec.h"
 
 #include <optional>
+#include <vector>
 
 #include "core/interfaces/IQuests.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
+#include "progress/quest/QuestInfos.h"
 
 namespace {
 
@@ -20,16 +22,21 @@ std::optional<int> Number(const std::string& text, const char* what) {
 
 void QuestExec::Report(const std::string& quest_comptype, bool IsCondition, const std::string& quest_cond,
                        IQuests& quests) {
-  for (const EnableQuestInfo& q : quests.EnableQuestlist()) {
+  // The lists are read in place, by position: a send only queues its request.
+  const std::vector<EnableQuestInfo>& mains = QuestInfos::EnableQuestlist;
+  for (std::size_t i = 0; i < mains.size(); ++i) {
+    const EnableQuestInfo& q = mains[i];
     if (q.success == "Y" || q.comp_type != quest_comptype) continue;
     if (IsCondition) {
-      const std::optional<QuestInfo> row = quests.GetMainQuestInfo(q.region_id, q.stage_id, q.quest_num);
+      const QuestInfo* row = QuestInfos::GetMainQuestInfo(q.region_id, q.stage_id, q.quest_num);
       if (!row || row->comp_cond != quest_cond) continue;
     }
     if (const auto id = Number(q.quest_id, "main quest id"))
       quests.SendQuestExec(eScene::SCENE_QUEST_INFO, *id, q.region_id + "_" + q.stage_id);
   }
-  for (const SubQuestInfo& q : quests.EnableSubQuestlist()) {
+  const std::vector<SubQuestInfo>& dailies = QuestInfos::EnableSubQuestlist;
+  for (std::size_t i = 0; i < dailies.size(); ++i) {
+    const SubQuestInfo& q = dailies[i];
     if (q.success == "Y" || q.comp_type != quest_comptype) continue;
     if (IsCondition && q.comp_cond != quest_cond) continue;
     if (const auto seq = Number(q.quest_seq, "daily quest seq"))

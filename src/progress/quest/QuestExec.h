@@ -9,8 +9,8 @@ class QuestExec {
  public:
   /// Reports every main quest, then every daily quest, of type `quest_comptype` that has not
   /// succeeded; with `IsCondition`, only those whose condition is `quest_cond` (a main quest's
-  /// table row, a daily quest's own). One "quest_exec" per quest, in list order; an id or seq
-  /// that is no number is logged and skipped.
+  /// table row, a daily quest's own). One "quest_exec" per quest, in list order, sent through
+  /// `quests`; an id or seq that is no number is logged and skipped.
   static void Report(const std::string& quest_comptype, bool IsCondition, const std::string& quest_cond,
                      IQuests& quests);
 };

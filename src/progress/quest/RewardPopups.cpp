@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 #include "platform/UIWidgets.h"
+#include "progress/attendance/AttendancePackets.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -78,6 +79,6 @@ void RewardPopups::NewStagePopup(int lv) {
   SharedObject2::GetInstance()->m_PopupList.push_back("StageOpen");
 }
 
-void RewardPopups::SendAttendanceInfo() { IRewards::StandIn().SendAttendanceInfo(); }
+void RewardPopups::SendAttendanceInfo() { AttendancePackets::SendAttendanceInfo(); }
 
-void RewardPopups::SendHottimeInfo() { IRewards::StandIn().SendHottimeInfo(); }
+void RewardPopups::SendHottimeInfo() { AttendancePackets::SendHottimeInfo(); }

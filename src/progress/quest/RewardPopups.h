@@ -1,7 +1,6 @@
 #pragma once
-// Fills IRewards: the level-up popup with the new level in digit sprites, and the stage-open
-// popup's text at the odd levels that open a stage. Attendance and hot time are not built yet
-// and answer as the stand-in does (logged once, nothing done).
+// Fills IRewards: the level-up popup with the new level in digit sprites, the stage-open
+// popup's text at the odd levels that open a stage, and the attendance and hot-time requests.
 #include "core/interfaces/IRewards.h"
 
 class RewardPopups final : public IRewards {

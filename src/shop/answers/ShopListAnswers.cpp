@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "shop/answers/ShopAnswerFields.h"
 #include "shop/autobait/CreateAutoBaitShop.h"
+#include "shop/buy/PopupBuyRows.h"
 #include "shop/levelup/LevUpShopDataInfo.h"
 #include "shop/levelup/ShowLevupShop.h"
 #include "shop/scene/CMyShopManager.h"
@@ -73,10 +74,9 @@ void FillLevelUpShop(const PacketReply& r) {
   if (ShowLevupShop* screen = ShowLevupShop::Find()) screen->ShowLevUpShop();
 }
 
-// The gold and coupon popups fill their rows themselves; until they are built the list is
-// logged once and dropped.
-void HandOverToGoldAndCouponPopups(const PacketReply&) {
-  Subsystems::LogUnboundCall("prod_list_ok for the gold and coupon popups");
+// No request names the enchant-coupon popup's screen; such a list is logged once and dropped.
+void HandOverToEnchantCouponPopup(const PacketReply&) {
+  Subsystems::LogUnboundCall("prod_list_ok for the enchant-coupon popup");
 }
 
 }  // namespace
@@ -99,8 +99,12 @@ void FillShopList(CMyShopManager& shop, const nlohmann::json& list) {
 
 void RecvShopItemListOK(const PacketReply& r) {
   const eScene scene = r.AskingScene();
-  if (scene == eScene::SCENE_GLOBAL_SHOP || scene == eScene::SCENE_CUPON_FAILE) {
-    HandOverToGoldAndCouponPopups(r);
+  if (scene == eScene::SCENE_GLOBAL_SHOP) {
+    popupbuyrows::Fill(SharedObject2::GetInstance()->GlobalShopCtg, List(r));
+    return;
+  }
+  if (scene == eScene::SCENE_CUPON_FAILE) {
+    HandOverToEnchantCouponPopup(r);
     return;
   }
   if (scene == eScene::SCENE_INGAME_AUTOBAIT) {

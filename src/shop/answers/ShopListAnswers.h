@@ -1,5 +1,5 @@
 #pragma once
-// The product-list answer, for the screen that asked: the gold and coupon popups (handed over),
+// The product-list answer, for the screen that asked: the gold and coupon popups' rows,
 // the fishing scene's auto-bait shop, the level-up shop, else the shop scene, whose rows go into
 // its list, rebuilt on the next frame.
 #include <nlohmann/json.hpp>

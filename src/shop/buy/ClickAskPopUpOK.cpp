@@ -4,14 +4,14 @@
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
 #include "shop/buy/BuyCoupon.h"
+#include "shop/buy/PopupBuyRows.h"
 #include "shop/requests/ShopPackets.h"
 
 void ClickAskPopUpOK::OnClick() {
   if (_check_delayTime()) return;
   const std::string& type = SharedObject2::GetInstance()->g_CurPopupType;
   if (type == "Gold") {
-    scenelookup::SetActive("Popup_BuyGold", "Camera", true);
-    ShopPackets::SendShopInfo(5, eScene::SCENE_GLOBAL_SHOP);
+    popupbuyrows::OpenGoldPopup();
   } else if (type == "Cash") {
     // The store's product list is not built yet: its popup opens without prices.
     Subsystems::LogUnboundCall("PacketSender.SendInAppCash");

@@ -21,7 +21,8 @@ void ClickPackageShopList::OnClick() {
   so.g_PackagePrice = m_PackagePrice;
   so.g_PackageName = m_PackageName;
   so.g_Currency = m_Currency;
-  so.g_PackageGrade = m_PackageGrade;
+  // The package shop's rows carry no grade: the frame stays the first package's.
+  if (!m_PackageGrade.empty()) so.g_PackageGrade = m_PackageGrade;
   if (GameObject* label = buy ? scenelookup::Required(*buy, "Label_PackBuy_Money") : nullptr) {
     scenelookup::SetLabel(*label, m_PackagePrice);
     // Hidden and shown again so that the label redraws.

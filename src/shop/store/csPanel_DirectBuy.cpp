@@ -5,6 +5,7 @@
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
+#include "core/ui/csClickExitButton.h"
 #include "core/util/Utility.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/Calendar.h"
@@ -16,7 +17,6 @@
 #include "shop/store/StoreMapping.h"
 #include "shop/store/StorePackets.h"
 #include "shop/store/csClickDierecBuyBtn.h"
-#include "shop/store/csClickExitButton.h"
 
 using engine::GameObject;
 using engine::Log;

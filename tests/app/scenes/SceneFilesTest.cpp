@@ -23,6 +23,7 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
   const std::string nobait2 = "UI Root (2D)/Camera_ui/Anchor/Panel_popup_nobait2/";
   const std::string eq = "UI Root (2D)/Camera_ui/Anchor_Right/PanelpopupEq/";
   const std::string aqua = "Aquarium_Popup/Camera/Anchor/Panel/Panel_aquafull_exit";
+  const std::string cash = "Popup_BuyCash/Camera/Anchor/Popup_BuyCash/PanelItem2/";
   const Case cases[] = {
       {"SceneManager",
        {"SceneManager/PacketSender",
@@ -212,7 +213,9 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         "Popup_Basic_TwoBtn/Camera/Anchor/Panel_popupBuy1", "Popup_BuyCash/Camera", "Popup_BuyGold/Camera",
         "UI/Panel_popup1", "UI/Panel_popup2", "UI/PanelItemList/Panel_Package_popup",
         "UI/PanelItemList/Panel_Package_popup2", "UI/PanelItemList/Panel_Package_popup3",
-        "UI/PanelItemList/Panel_Package_popup3/Myinfo_itemblock_supply/Sprite (Icon_Synth_Star)"}},
+        "UI/PanelItemList/Panel_Package_popup3/Myinfo_itemblock_supply/Sprite (Icon_Synth_Star)",
+        cash + "cash_1/Button_Charge_1/Cost", cash + "cash_6/Button_Charge_6/Label", cash + "cash_6/QTY",
+        cash + "cash_6/Panel/Sale"}},
       // The main menu's option panel.
       {"Scene_main",
        {"UI/Camera/Anchor/Panel_option/Panel_info/Label_id", "UI/Camera/Anchor/Panel_option/Slider_bgm",
@@ -222,7 +225,8 @@ TEST_F(SceneFilesTest, EachSceneHoldsTheObjectsTheCodeLooksUp) {
         "UI/Camera/Anchor/Panel_option/Btn_16:9", "Popup_Basic/Camera/Anchor/popup_a-1/title",
         "LoadingCircle/Camera", "Popup_Basic_2/Camera/Anchor/popup_a-2/text",
         "Popup_Secede/Camera/Anchor/popup_Secede/text", "Popup_Secede_guest/Camera/Anchor/popup_Secede/text",
-        "UI/Camera/Anchor/Panel_Top/ButtonRally/Background"}},
+        "UI/Camera/Anchor/Panel_Top/ButtonRally/Background", cash + "cash_1/Button_Charge_1/Cost",
+        cash + "cash_6/Button_Charge_6/Label", cash + "cash_6/QTY", cash + "cash_6/Panel/Sale"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

@@ -128,6 +128,18 @@ TEST_F(AquariumAnswers, AFishListQueuesItsModelsAndEndsTheLoadingWithTheLast) {
   EXPECT_EQ(At(kCrowd + "/f101_01_01")->GetComponent<aquafishcom>()->seq, 11);
 }
 
+TEST_F(AquariumAnswers, LeavingWhileTheModelsLoadEndsTheLoadingState) {
+  ASSERT_TRUE(Open());
+  AnswerTanks({TankOf("1", "Y")});
+  AnswerFish("1", {FishOf("11"), FishOf("12"), FishOf("13")});
+  ASSERT_TRUE(so().AquaFishLoading);
+  ASSERT_TRUE(testenv::LoadSceneAndStart("Scene_main"));
+  EXPECT_FALSE(so().AquaFishLoading) << "the back key would wait for ever";
+  for (int i = 0; i < 200 && so().g_IsAquarium; ++i) Step();
+  EXPECT_FALSE(so().AquaFishLoading);
+  EXPECT_FALSE(so().AquaFishTotalLoading) << "a stale end would cut the next visit's loading short";
+}
+
 TEST_F(AquariumAnswers, AnEmptyFishListLeavesNoLoadingState) {
   OpenWithFish();
   AnswerFish("2", {});

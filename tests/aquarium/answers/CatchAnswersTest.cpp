@@ -234,6 +234,19 @@ TEST_F(CatchAnswersTest, AKeptFishReportsTheKeepingQuestsItMeets) {
 TEST_F(CatchAnswersTest, ATutorialCatchReportsOnlyWhenItIsKept) {
   auto& quests = dynamic_cast<testenv::FakeProgress&>(Subsystems::Get<IQuests>());
   quests.enableSubQuests = {SubQuestInfo{.quest_seq = "5", .comp_type = "8", .comp_cond = "NULL"}};
+  // A main quest counts even when done and wherever it lives.
+  quests.enableQuests = {EnableQuestInfo{.quest_id = "31",
+                                         .region_id = "9",
+                                         .stage_id = "9",
+                                         .quest_num = "1",
+                                         .comp_type = "15",
+                                         .success = "Y"}};
+  QuestInfo row;
+  row.world = "9";
+  row.stage = "9";
+  row.num = "1";
+  row.comp_cond = "1";
+  quests.mainQuests = {row};
   for (const char* type : {"14", "15", "16", "17"})
     quests.enableSubQuests.push_back(SubQuestInfo{.quest_seq = std::string("1") + type,
                                                   .comp_type = type,
@@ -251,7 +264,8 @@ TEST_F(CatchAnswersTest, ATutorialCatchReportsOnlyWhenItIsKept) {
   OpenResult();
   EXPECT_TRUE(reports().empty());
   Answer("add_to_aquarium_ok");
-  EXPECT_EQ(reports(), (std::vector<std::string>{"daily 114", "daily 115", "daily 116", "daily 117"}));
+  EXPECT_EQ(reports(),
+            (std::vector<std::string>{"31 9_9", "daily 114", "daily 115", "daily 116", "daily 117"}));
 }
 
 TEST_F(CatchAnswersTest, TheTutorialsSaleEndsTheTutorialWithoutTheGoldEffect) {

@@ -178,13 +178,19 @@ TEST_F(PartsTest, AGenderWithoutAModelStaysPendingAndIsLoggedOnce) {
   Model("F");
   Wear("A1000_0_rod_1", "", "", "");
   LogCapture log;
-  for (const char* gender : {"X", ""}) {
-    SCOPED_TRACE(gender);
-    so->CharacterGender = gender;
+  // An unknown gender is bad data; none yet is the wait for the basic info, which may come second.
+  const struct {
+    const char* gender;
+    LogLevel level;
+  } cases[] = {{"X", LogLevel::Warning}, {"", LogLevel::Debug}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gender);
+    so->CharacterGender = c.gender;
     Step(5);
     EXPECT_TRUE(so->SetParts);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "gender \"" + std::string(gender) + "\" has no model"), 1);
+    EXPECT_EQ(log.Count(c.level, "gender \"" + std::string(c.gender) + "\" has no model"), 1);
   }
+  EXPECT_EQ(log.Count(LogLevel::Warning, "gender \"\" has no model"), 0);
   so->CharacterGender = "M";
   Step();
   EXPECT_FALSE(so->SetParts);

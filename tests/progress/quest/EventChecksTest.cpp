@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -21,6 +22,17 @@ namespace {
 
 constexpr const char* kRod = "A1001_0_rod_1";
 
+// One condition at a time, the same for a main quest (its table row) and a daily one, for a
+// fish of category 5 (Shark) and rarity 2 landed or kept with grade 4, map 1 stage 1, in rain.
+struct Edge {
+  const char* type;
+  const char* cond;
+  bool kept;  ///< added to the aquarium rather than landed
+  bool main;  ///< whether the main quest is reported
+  bool daily;
+  const char* stage = "1";  ///< where the main quest lives
+};
+
 // The client installed whole, fishing map 1 stage 1, with one set of quests in progress: main
 // and daily, succeeded or not, on and off the current stage, of the kinds each event reports.
 class EventChecksTest : public testenv::TableTest {
@@ -34,6 +46,9 @@ class EventChecksTest : public testenv::TableTest {
       table += m.id + std::string(",1,") + m.stage + ",s," + m.num + ",n,npc,1,b,a,c," + m.type + "," +
                m.cond + ",1\n";
     table += "30,1,1,s,9,n,npc,1,b,a,c,4,shop_1,1\n";
+    for (std::size_t i = 0; i < std::size(kEdges); ++i)
+      table += std::to_string(100 + i) + ",1," + kEdges[i].stage + ",s," + std::to_string(100 + i) +
+               ",n,npc,1,b,a,c," + kEdges[i].type + "," + kEdges[i].cond + ",1\n";
     WriteDoc("en", "mainquest.csv", table);
     Start<QuestInfos>();
     for (const Main& m : kMains)
@@ -96,6 +111,19 @@ class EventChecksTest : public testenv::TableTest {
       {"24", "2", "NULL", "N"},  {"25", "14", "NULL", "N"}, {"26", "6", "NULL", "N"},
       {"27", "18", "NULL", "N"}, {"28", "6", "NULL", "Y"},
   };
+  static constexpr Edge kEdges[] = {
+      {"10", "4", false, true, true},         {"10", "5", false, false, false},
+      {"10", "1", false, true, true},         {"16", "4", true, true, true},
+      {"16", "5", true, false, false},        {"10", "NULL", false, false, true},
+      {"16", "NULL", true, false, false},     {"11", "NULL", false, false, false},
+      {"11", "2", false, true, true},         {"17", "3", true, false, false},
+      {"9", "5", false, true, true},          {"9", "Shark", false, false, false},
+      {"15", "5", true, true, true},          {"15", "Shark", true, false, false},
+      {"13", "1_1", false, true, true},       {"13", "1_1", false, true, true, "2"},
+      {"13", "11", false, false, false},      {"13", "1", false, false, false},
+      {"8", "1001", false, false, true, "2"},  // a daily quest has no stage
+      {"12", "rain", false, true, true},      {"12", "Rain", false, false, false},
+  };
   cFishInfo fish;
 };
 
@@ -126,6 +154,39 @@ TEST_F(EventChecksTest, EachEventReportsTheQuestsOfItsKinds) {
     SCOPED_TRACE(c.event);
     c.run();
     EXPECT_EQ(Reported(), c.reported);
+  }
+}
+
+TEST_F(EventChecksTest, EachConditionIsReadAsItsTypeSays) {
+  IQuests& quests = Subsystems::Get<IQuests>();
+  GameDataObject::GetInstance()->m_strStageWeather = "rain";
+  SharedObject2::GetInstance()->curFishRarity = 5;  // the casting answer's; the table's counts
+  for (std::size_t i = 0; i < std::size(kEdges); ++i) {
+    const Edge& e = kEdges[i];
+    SCOPED_TRACE(std::string(e.type) + " \"" + e.cond + "\" main quest on stage " + e.stage);
+    const std::string id = std::to_string(100 + i);
+    QuestInfos::EnableQuestlist = {EnableQuestInfo{.quest_id = id,
+                                                   .region_id = "1",
+                                                   .stage_id = e.stage,
+                                                   .quest_num = id,
+                                                   .comp_type = e.type,
+                                                   .comp_cond = "NULL",
+                                                   .success = "N"}};
+    QuestInfos::EnableSubQuestlist = {
+        SubQuestInfo{.quest_seq = id, .comp_type = e.type, .comp_cond = e.cond, .success = "N"}};
+    const LandingQuests::Catch c = LandingQuests::Of(fish, 4);
+    std::vector<std::string> expected;
+    if (e.kept) {
+      LandingQuests::Kept(c, quests);
+      if (e.main) expected.push_back("main " + id);
+      if (e.daily) expected.push_back("daily " + id);
+    } else {
+      LandingQuests::Daily(c, quests);
+      LandingQuests::Main(c, quests);
+      if (e.daily) expected.push_back("daily " + id);
+      if (e.main) expected.push_back("main " + id);
+    }
+    EXPECT_EQ(Reported(), expected);
   }
 }
 

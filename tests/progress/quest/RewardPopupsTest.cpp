@@ -165,6 +165,13 @@ TEST_F(RewardPopupsTest, TheCallersOpenItAsTheirAnswersSay) {
   queue->OnClick();
   EXPECT_EQ(Shown(), "one:5");
   EXPECT_TRUE(so().m_PopupList.empty());
+
+  // The collection reward, in a catch or not: at once, one level up.
+  testenv::At("Popup_LevUp/Camera")->SetActive(false);
+  ASSERT_TRUE(
+      testenv::CallRowHandler(*analyzer, "collection_reward_ok", {{"lvl_up", "Y"}, {"prod_lvl_up", "N"}}));
+  EXPECT_EQ(Shown(), "one:6");
+  EXPECT_TRUE(so().m_PopupList.empty());
 }
 
 }  // namespace

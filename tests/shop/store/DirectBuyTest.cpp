@@ -10,6 +10,7 @@
 #include "character/basic/CharacterInfoEx.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
+#include "core/ui/csClickExitButton.h"
 #include "core/util/Utility.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -21,7 +22,6 @@
 #include "platform/UIWidgets.h"
 #include "shop/ShopFixture.h"
 #include "shop/store/csClickDierecBuyBtn.h"
-#include "shop/store/csClickExitButton.h"
 #include "shop/store/csPanel_DirectBuy.h"
 
 namespace {
@@ -68,6 +68,15 @@ class DirectBuy : public shoptest::ShopTest {
   }
   std::string Image(const std::string& path) const {
     return Child(path)->GetComponent<engine::UISprite>()->spriteName;
+  }
+  /// Takes away the atlas holder the popup's request brought from the built-in resources, so
+  /// that the popup waits for one.
+  static void TakeAtlasAway() {
+    GameObject* builtIn = so().obj_directBuyAtlas.get();
+    ASSERT_NE(builtIn, nullptr);
+    EXPECT_NE(builtIn->GetComponent<engine::UIAtlas>(), nullptr);
+    engine::DestroyImmediate(builtIn);
+    so().obj_directBuyAtlas = nullptr;
   }
   /// The atlas holder the popup archive would load.
   static void AtlasArrives() {
@@ -156,10 +165,10 @@ TEST_F(DirectBuy, ThePackageImagesComeFromTheStoreTableOnceTheAtlasIsThere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.market) + " " + c.left + " " + c.right);
     GLOBAL::strMarketType = c.market;
-    so().obj_directBuyAtlas = nullptr;
     csPanel_DirectBuy& panel = Open("Y", "Y", c.left, c.right);
+    TakeAtlasAway();
     Step(3);
-    EXPECT_FALSE(panel.isAtlasLoaded);  // no folder serves the popup archive here
+    EXPECT_FALSE(panel.isAtlasLoaded);
     EXPECT_EQ(Image("Package_Left/Item_Image_Left"), "");
     engine::LogCapture log;
     AtlasArrives();
@@ -179,6 +188,7 @@ TEST_F(DirectBuy, ThePackageImagesComeFromTheStoreTableOnceTheAtlasIsThere) {
 // the server for the package first.
 TEST_F(DirectBuy, TheClickLocksRunOutWithoutTheImages) {
   csPanel_DirectBuy& panel = Open("Y", "Y");
+  TakeAtlasAway();
   popup->SendMessage("ClickBuyButtonRight");
   EXPECT_TRUE(panel.isCliced);
   EXPECT_FLOAT_EQ(panel.clickTime, 2.0f);

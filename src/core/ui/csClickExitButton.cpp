@@ -1,4 +1,4 @@
-#include "shop/store/csClickExitButton.h"
+#include "core/ui/csClickExitButton.h"
 
 void csClickExitButton::OnClick() {
   if (_check_delayTime()) return;
