@@ -9,6 +9,18 @@
 #include "aquarium/answers/AquariumShopAnswers.h"
 #include "aquarium/answers/CatchAnswers.h"
 #include "aquarium/answers/TankActionAnswers.h"
+#include "aquarium/event/CollectGoal.h"
+#include "aquarium/event/EventAquaAddFish.h"
+#include "aquarium/event/EventAquaAnswers.h"
+#include "aquarium/event/EventAquaBtn.h"
+#include "aquarium/event/EventAquaUI.h"
+#include "aquarium/event/MissionAquaFishInfo.h"
+#include "aquarium/event/MissionGoalBg.h"
+#include "aquarium/event/MissionReward.h"
+#include "aquarium/event/NormalAquaBtn.h"
+#include "aquarium/event/NormalAquaUI.h"
+#include "aquarium/event/ShowReward.h"
+#include "aquarium/event/WeekMission.h"
 #include "aquarium/scene/AquaComp.h"
 #include "aquarium/scene/AquaFishAdd.h"
 #include "aquarium/scene/AquaFishInfo.h"
@@ -43,6 +55,46 @@
 #include "aquarium/swim/PathMove.h"
 #include "core/interfaces/Subsystems.h"
 #include "platform/ComponentRegistry.h"
+
+namespace {
+
+void RegisterEventAquaComponents() {
+  using engine::ComponentRegistry;
+  using N = NormalAquaUI;
+  ComponentRegistry::Register<NormalAquaUI>("NormalAquaUI")
+      .Field("aqualist", &N::aqualist)
+      .Field("basebtn", &N::basebtn)
+      .Field("sellbtn", &N::sellbtn)
+      .Field("havestback", &N::havestback)
+      .Field("havest", &N::havest)
+      .Field("eventaquamove", &N::eventaquamove)
+      .Field("eventaquamoveFriend", &N::eventaquamoveFriend)
+      .Field("fishlist", &N::fishlist);
+  using E = EventAquaUI;
+  ComponentRegistry::Register<EventAquaUI>("EventAquaUI")
+      .Field("normalaquamove", &E::normalaquamove)
+      .Field("btn_reward", &E::btn_reward)
+      .Field("btn_target", &E::btn_target)
+      .Field("banner_my", &E::banner_my)
+      .Field("banner_friend", &E::banner_friend)
+      .Field("FishList_my", &E::FishList_my)
+      .Field("FishList_Friend", &E::FishList_Friend)
+      .Field("myCollectGoalCamera", &E::myCollectGoalCamera)
+      .Field("friendCollectGoalCamera", &E::friendCollectGoalCamera);
+  ComponentRegistry::Register<EventAquaBtn>("EventAquaBtn");
+  ComponentRegistry::Register<NormalAquaBtn>("NormalAquaBtn");
+  ComponentRegistry::Register<MissionAquaFishInfo>("MissionAquaFishInfo");
+  ComponentRegistry::Register<EventAquaAddFish>("EventAquaAddFish");
+  ComponentRegistry::Register<CollectGoal>("CollectGoal");
+  ComponentRegistry::Register<WeekMission>("WeekMission");
+  ComponentRegistry::Register<ShowReward>("ShowReward");
+  ComponentRegistry::Register<MissionGoalBg>("MissionGoalBg");
+  ComponentRegistry::Register<MissionReward>("MissionReward")
+      .Field("index", &MissionReward::index)
+      .Field("point", &MissionReward::point);
+}
+
+}  // namespace
 
 void RegisterAquariumComponents() {
   static bool done = false;
@@ -135,6 +187,7 @@ void RegisterAquariumComponents() {
   ComponentRegistry::Register<ClickAquaBuyBtn>("ClickAquaBuyBtn");
   ComponentRegistry::Register<CloseAquaFailPopup>("CloseAquaFailPopup");
   ComponentRegistry::Register<SellFishExit>("SellFishExit");
+  RegisterEventAquaComponents();
 }
 
 void InstallAquarium() {
@@ -143,6 +196,7 @@ void InstallAquarium() {
   aquariumlistanswers::Bind();
   tankactionanswers::Bind();
   aquariumshopanswers::Bind();
+  eventaquaanswers::Bind();
   Subsystems::Install<IAquarium>(std::make_shared<AquariumServices>());
 }
 

@@ -53,6 +53,20 @@
 #include "social/messenger/GlobalKakaoNoAppFriendEnable.h"
 #include "social/messenger/KakaoFriendData.h"
 #include "social/messenger/MessengerAnswers.h"
+#include "social/ranking/answers/RankingAnswers.h"
+#include "social/ranking/buttons/ClickAllUserRanking.h"
+#include "social/ranking/buttons/ClickFishList.h"
+#include "social/ranking/buttons/ClickFriendRanking.h"
+#include "social/ranking/buttons/ClickRankAll.h"
+#include "social/ranking/buttons/ClickRankList.h"
+#include "social/ranking/buttons/ClickRankWeek.h"
+#include "social/ranking/buttons/RankingCnt.h"
+#include "social/ranking/buttons/RankingHightFish.h"
+#include "social/ranking/buttons/RankingOpening.h"
+#include "social/ranking/buttons/RankingRarity.h"
+#include "social/ranking/buttons/RecordRequests.h"
+#include "social/ranking/scene/RankingDataInfo.h"
+#include "social/ranking/scene/RankingManager.h"
 
 namespace {
 
@@ -119,6 +133,37 @@ void RegisterMessengerComponents() {
   ComponentRegistry::Register<ClickKakaoMessageBtn>("ClickKakaoMessageBtn");
 }
 
+void RegisterRankingComponents() {
+  using engine::ComponentRegistry;
+  using M = RankingManager;
+  ComponentRegistry::Register<RankingManager>("RankingManager")
+      .Field("m_RankingGrid", &M::m_RankingGrid)
+      .Field("m_MyRankingInfo", &M::m_MyRankingInfo)
+      .Field("m_RankingRewardItemGrid", &M::m_RankingRewardItemGrid)
+      .Field("m_DragPanel", &M::m_DragPanel);
+  using D = RankingDataInfo;
+  ComponentRegistry::Register<RankingDataInfo>("RankingDataInfo")
+      .Field("m_RankCharInfo", &D::m_RankCharInfo)
+      .Field("m_UIFishParent", &D::m_UIFishParent)
+      .Field("m_UIRankParent", &D::m_UIRankParent)
+      .Field("m_StageParent", &D::m_StageParent);
+  ComponentRegistry::Register<ClickFriendRanking>("ClickFriendRanking");
+  ComponentRegistry::Register<ClickAllUserRanking>("ClickAllUserRanking");
+  ComponentRegistry::Register<RankingCnt>("RankingCnt");
+  ComponentRegistry::Register<RankingRarity>("RankingRarity");
+  ComponentRegistry::Register<RankingHightFish>("RankingHightFish");
+  ComponentRegistry::Register<ClickFishList>("ClickFishList").Field("m_FishID", &ClickFishList::m_FishID);
+  ComponentRegistry::Register<ClickRankWeek>("ClickRankWeek").Field("m_UIGrid", &ClickRankWeek::m_UIGrid);
+  ComponentRegistry::Register<ClickRankAll>("ClickRankAll").Field("m_UIGrid", &ClickRankAll::m_UIGrid);
+  ComponentRegistry::Register<ClickRankList>("ClickRankList")
+      .Field("m_UserID", &ClickRankList::m_UserID)
+      .Field("m_ClickCnt", &ClickRankList::m_ClickCnt);
+  ComponentRegistry::Register<RankingOpening>("RankingOpening")
+      .Field("m_Sprite1", &RankingOpening::m_Sprite1)
+      .Field("m_Sprite2", &RankingOpening::m_Sprite2)
+      .Field("m_Sprite3", &RankingOpening::m_Sprite3);
+}
+
 }  // namespace
 
 void RegisterSocialComponents() {
@@ -159,6 +204,7 @@ void RegisterSocialComponents() {
       .Field("m_GiftOff", &GiftBtn::m_GiftOff);
   RegisterMailComponents();
   RegisterMessengerComponents();
+  RegisterRankingComponents();
 }
 
 void InstallSocial() {
@@ -169,7 +215,8 @@ void InstallSocial() {
   mailtakeanswers::Bind();
   friendlistanswers::Bind();
   messengeranswers::Bind();
+  rankinganswers::Bind();
   AskingScreens::Register({eScene::SCENE_MAIL_BOX}, std::make_shared<MailBoxAskingScreen>());
 }
 
-void ResetSocialState() {}
+void ResetSocialState() { recordrequests::Forget(); }

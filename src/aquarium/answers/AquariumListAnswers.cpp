@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/assets/AssetLoad.h"
 #include "aquarium/AquaEnums.h"
 #include "aquarium/AquaNumbers.h"
 #include "aquarium/AquariumInfo.h"
+#include "aquarium/answers/FishListSteps.h"
 #include "aquarium/requests/AquariumPackets.h"
 #include "aquarium/scene/AquariumManager.h"
 #include "aquarium/scene/AquariumObj.h"
@@ -26,6 +26,10 @@
 
 using engine::GameObject;
 using engine::Log;
+using fishlist::Blink;
+using fishlist::ClearFish;
+using fishlist::HideWaiting;
+using fishlist::LayOut;
 
 namespace aquariumlistanswers {
 namespace {
@@ -90,22 +94,6 @@ void ShowGoldLabels(const AquariumInfo& tank) {
   ShowHourGold(tank.gold_per_sec);
 }
 
-void Blink(GameObject* obj) {
-  if (!obj) return;
-  obj->SetActive(false);
-  obj->SetActive(true);
-}
-
-void LayOut(GameObject* grid, bool now) {
-  auto* layout = grid ? grid->GetComponent<engine::UIWidgetContainer>() : nullptr;
-  if (!layout) return;
-  if (now) {
-    layout->Reposition();
-  } else {
-    layout->repositionNow = true;
-  }
-}
-
 int SeqOf(GameObject* obj) {
   const aquafishcom* fish = obj ? obj->GetComponent<aquafishcom>() : nullptr;
   return fish ? fish->seq : -1;
@@ -130,17 +118,6 @@ void RemoveShownFish(AquariumManager& manager) {
   LayOut(grid, false);
   so.ResetGrid(grid);
   removeFirst(scenelookup::Required(manager.m_FishCrowd, "m_FishCrowd"));
-}
-
-void HideWaiting() {
-  scenelookup::SetActive("WaitLoading", "Camera", false);
-  Session().showwaitloadingback = false;
-}
-
-void ClearFish(AquariumManager& manager) {
-  if (GameObject* grid = scenelookup::Required(manager.FishGrid, "FishGrid")) engine::DestroyChildren(grid);
-  if (GameObject* crowd = scenelookup::Required(manager.m_FishCrowd, "m_FishCrowd"))
-    engine::DestroyChildren(crowd);
 }
 
 }  // namespace
@@ -233,22 +210,8 @@ void RecvAquariumFishListOK(const PacketReply& r) {
 
   // The fish that have a record; the others get no row and no model.
   const nlohmann::json& list = Member(answer, "fish_list");
-  std::vector<const nlohmann::json*> known;
-  if (list.is_array()) {
-    for (const nlohmann::json& fish : list) {
-      if (!fish.is_object()) continue;
-      const std::string id = JsonText(fish, "fish_id");
-      const auto whole = engine::TryParseInt32(id);
-      if (whole && XmlDatabase::GetInstance()->GetFishInfo(*whole)) {
-        known.push_back(&fish);
-      } else {
-        Log::Warning("aquarium_fish_list_ok: no fish record for the fish id \"" + id + "\" (seq " +
-                     JsonText(fish, "fishing_seq") + "); not shown");
-      }
-    }
-  } else {
-    Log::Warning("aquarium_fish_list_ok: no fish list; the tank shows no fish");
-  }
+  const std::vector<const nlohmann::json*> known = fishlist::KnownFish(list, "aquarium_fish_list_ok");
+  if (!list.is_array()) Log::Warning("aquarium_fish_list_ok: no fish list; the tank shows no fish");
   const int count = static_cast<int>(known.size());
 
   const std::string aquaId = tank.is_object() ? JsonText(tank, "aquarium_id") : std::string();
@@ -261,15 +224,8 @@ void RecvAquariumFishListOK(const PacketReply& r) {
   }
   if (back) {
     const std::string name = engine::TextOrEmpty(back->Back);
-    for (AquariumManager::Ref& background : manager->aquaBackgrounds) {
-      if (GameObject* obj = background.get()) obj->SetActive(obj->name() == name);
-    }
-    if (count > 0) {
-      if (GameObject* pictures = scenelookup::Required("fish_list", AquariumManager::kLoadingPictures))
-        scenelookup::SetActive(*pictures, name, true);
-      so.LoadingBackName = name;
-      so.AquaFishLoading = true;
-    }
+    fishlist::ShowBackground(*manager, name);
+    if (count > 0) fishlist::StartLoadingPicture(name);
   } else {
     Log::Warning("aquarium_fish_list_ok: no background for the tank type \"" + aquaId + "\"; the view stays");
   }
@@ -304,11 +260,7 @@ void RecvAquariumFishListOK(const PacketReply& r) {
   LayOut(grid, false);
   so.ResetGrid(grid);
   HideWaiting();
-  if (AssetLoad* loader = AssetLoad::Find()) {
-    loader->LoadAquaFishList();
-  } else {
-    scenelookup::ErrorOnce("aquarium: no asset loader on SceneManager; the fish models are not loaded");
-  }
+  fishlist::LoadQueuedModels();
 }
 
 void Bind() {

@@ -3,6 +3,7 @@
 #include "aquarium/WaitingFish.h"
 #include "core/state/SharedObject2.h"
 #include "net/requests/PacketSender.h"
+#include "platform/OptString.h"
 
 void AquariumPackets::SendFishToAquarium(const std::string& seq) {
   WaitingFish::Sent(seq);
@@ -33,6 +34,32 @@ void AquariumPackets::SendAquariumFishList(const std::string& aquaNum) {
 
 void AquariumPackets::SendEventAquaInfo() {
   PacketSender::Send(PacketBuilder::ForCharacter("event_aqua_info"));
+}
+
+void AquariumPackets::SendEventAquaFishList() {
+  PacketSender::Send(PacketBuilder::ForCharacter("event_aqua_fish_list").Add("page", "1"));
+}
+
+void AquariumPackets::SendEventAquaAddFish() {
+  PacketSender::Send(PacketBuilder::ForCharacter("add_to_event_aqua")
+                         .Add("fishing_seq", engine::TextOrEmpty(SharedObject2::GetInstance()->curFishSeq)));
+}
+
+void AquariumPackets::SendEventAquaCollectGoal() {
+  PacketSender::Send(PacketBuilder::ForCharacter("event_aqua_collect_goal"));
+}
+
+void AquariumPackets::SendEventAquaPointReward() {
+  PacketSender::Send(PacketBuilder::ForCharacter("event_aqua_point_reward_list"));
+}
+
+void AquariumPackets::SendEventAquaShowReward() {
+  PacketSender::Send(PacketBuilder::ForCharacter("event_aqua_point_reward"));
+}
+
+void AquariumPackets::SendMissionReward(const std::string& pointLimit) {
+  PacketSender::Send(
+      PacketBuilder::ForCharacter("event_aqua_point_reward_exec").Add("point_limit", pointLimit));
 }
 
 void AquariumPackets::SendAquaHavest(const std::string& curAquaSeq) {

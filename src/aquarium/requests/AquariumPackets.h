@@ -21,6 +21,18 @@ class AquariumPackets {
   static void SendAquariumFishList(const std::string& aquaNum);
   /// "event_aqua_info": the event aquarium's state.
   static void SendEventAquaInfo();
+  /// "event_aqua_fish_list": the event aquarium's fish; only the first page is ever asked for.
+  static void SendEventAquaFishList();
+  /// "add_to_event_aqua" of the landed fish (SharedObject2::curFishSeq).
+  static void SendEventAquaAddFish();
+  /// "event_aqua_collect_goal": the event's collection goals.
+  static void SendEventAquaCollectGoal();
+  /// "event_aqua_point_reward_list": the point-reward ladder.
+  static void SendEventAquaPointReward();
+  /// "event_aqua_point_reward": the new-reward dot was seen.
+  static void SendEventAquaShowReward();
+  /// "event_aqua_point_reward_exec": claims the ladder step reached at `pointLimit`.
+  static void SendMissionReward(const std::string& pointLimit);
   /// "aquarium_gather_gold": the gold of the tank `curAquaSeq`, or of every tank for "0".
   static void SendAquaHavest(const std::string& curAquaSeq);
   /// "aquarium_set_base": makes the tank `seq` the representative tank.

@@ -4,6 +4,7 @@
 #include "aquarium/AquaEnums.h"
 #include "aquarium/AquaNumbers.h"
 #include "aquarium/AquariumInfo.h"
+#include "aquarium/EventAquaCollectGoalList.h"
 #include "aquarium/EventAquaFishList.h"
 #include "aquarium/requests/AquariumPackets.h"
 #include "aquarium/scene/AquaComp.h"
@@ -99,6 +100,11 @@ AquariumManager* AquariumManager::FindForList(std::string_view resId) {
   return manager;
 }
 
+void AquariumManager::ShowModeRoot(bool event) {
+  scenelookup::SetActive("UI Root (Event)", "Camera", event);
+  scenelookup::SetActive("UI Root (2D)", "Camera", !event);
+}
+
 void AquariumManager::Start() {
   SharedObject2& so = Session();
   if (engine::UIButton* button = fishButton.get()) {
@@ -118,8 +124,7 @@ void AquariumManager::Start() {
   }
   CharacterPackets::SendMainInfo(eScene::SCENE_AQUA_INFO);
   const bool event = so.IsMissionAqua;
-  scenelookup::SetActive("UI Root (Event)", "Camera", event);
-  scenelookup::SetActive("UI Root (2D)", "Camera", !event);
+  ShowModeRoot(event);
   so.currAquaEvent = AquaEvent::FirstEnter;
   if (event) {
     so.currAquaKind = AquaKind::EventAqua;
@@ -339,6 +344,41 @@ void AquariumManager::AddEventFishInfoPrefab(const std::string& eventType, const
   auto* comp = row->AddComponent<aquafishcom>();
   comp->ID = id;
   comp->seq = aquanumbers::Int(fish.fishing_seq, "fishing_seq");
+}
+
+void AquariumManager::AddEventAquaCollectGoal(const std::string& eventType,
+                                              const EventAquaCollectGoalList& goal, int index) {
+  (void)eventType;
+  SharedObject2& so = Session();
+  const engine::Template tmpl = engine::LoadTemplate(kGoalRow);
+  GameObject* row = MakeRow(kGoalRow, EventMyCollectGoalGrid, "EventMyCollectGoalGrid",
+                            tmpl ? tmpl->objects.front().name : std::string());
+  if (!row) return;
+  const auto id = engine::TryParseInt32(goal.fish_id);
+  const auto fish = id ? XmlDatabase::GetInstance()->GetFishInfo(*id) : nullptr;
+  if (!fish)
+    engine::Log::Warning("aquarium: no fish record for the goal fish id \"" + goal.fish_id +
+                         "\"; its row has no name and no model");
+  SetText(*row, "Label_LiveStage", fish ? TextOrEmpty(fish->liveStage) : std::string());
+  scenelookup::SetLabel(MyCurrAccumPoint, "MyCurrAccumPoint", so.curAccumPoint);
+  scenelookup::SetLabel(EventMyRank, "EventMyRank", so.EventAquaMyRank);
+  SetText(*row, "Label_FishName", fish ? TextOrEmpty(fish->m_sKName) : std::string());
+  SetText(*row, "Label_colectnum", goal.fish_cnt);
+  SetText(*row, "Label_maxnum", goal.height);
+  SetText(*row, "Label_pointnumSS", goal.grade_ss);
+  SetText(*row, "Label_pointnumS", goal.grade_s);
+  SetText(*row, "Label_pointnumC", goal.grade_c);
+  SetText(*row, "Label_pointnumB", goal.grade_b);
+  SetText(*row, "Label_pointnumA", goal.grade_a);
+  so.MissionAquaGoalDummyList.emplace_back(row);
+  so.MissionAquaGoalFish = true;
+  if (!fish) return;
+  if (AssetLoad* loader = AssetLoad::Find()) {
+    loader->SetCoroutineFuntion("fish2param", TextOrEmpty(fish->m_sFileName), index,
+                                aquanumbers::Int(goal.fish_cnt, "collected count"));
+  } else {
+    scenelookup::ErrorOnce("aquarium: no asset loader on SceneManager; the fish models are not loaded");
+  }
 }
 
 void AquariumManager::AddMoveAquarium(const AquaComp& tank) {

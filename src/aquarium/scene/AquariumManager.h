@@ -14,6 +14,7 @@
 class AquaComp;
 class aquafishcom;
 struct AquariumInfo;
+struct EventAquaCollectGoalList;
 struct EventAquaFishList;
 struct cFishInfo;
 
@@ -29,6 +30,7 @@ class AquariumManager : public engine::Component {
   static constexpr const char* kFishRow = "2D/Prefebs/aqua_fish";
   static constexpr const char* kEventFishRow = "2D/Prefebs/Mission_aqua_fish";
   static constexpr const char* kMoveRow = "2D/Prefebs/aqua_Move";
+  static constexpr const char* kGoalRow = "2D/Prefebs/aquarium_event_taget";
 
   using Ref = engine::Weak<engine::GameObject>;
 
@@ -71,6 +73,9 @@ class AquariumManager : public engine::Component {
   /// left the aquarium before the answer came (ordinary play, so no warning).
   static AquariumManager* FindForList(std::string_view resId);
 
+  /// Shows the event mode's UI root, or the tank mode's, and hides the other.
+  static void ShowModeRoot(bool event);
+
   void Start() override;
   void Update() override;
   /// Leaving while the fish models load ends the loading state, which only this scene ends otherwise
@@ -94,6 +99,9 @@ class AquariumManager : public engine::Component {
                          const std::string& curClone, const std::string& goldPerHour);
   /// One event fish row under FishGrid, named by the fish's name. The event type is not used.
   void AddEventFishInfoPrefab(const std::string& eventType, const EventAquaFishList& fish);
+  /// One goal row of the player's own goal panel, the `index`-th of the goal list; its model is
+  /// asked for by that index (black while none is collected). The event type is not used.
+  void AddEventAquaCollectGoal(const std::string& eventType, const EventAquaCollectGoalList& goal, int index);
   /// One row of the move popup under MoveAquaGrid for the tank `tank`, named by its seq.
   void AddMoveAquarium(const AquaComp& tank);
   /// Queues the model of fish `fishID` with the asset loader. False (logged) when the fish has

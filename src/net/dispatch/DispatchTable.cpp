@@ -27,6 +27,7 @@ constexpr DispatchRow kRows[] = {
      .roundAnswer = true},
     {.id = "send_gift_to_friend_ok"},
     {.id = "friend_aquarium_casting_ok"},
+    {.id = "event_aqua_point_reward_ok"},
 
     // The dispatcher's own reactions.
     {.id = "guest_to_kakao_fail", .handler = "guest_to_kakao_fail"},

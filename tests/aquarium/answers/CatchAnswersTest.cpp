@@ -12,6 +12,7 @@
 #include "core/interfaces/Subsystems.h"
 #include "core/ui/ButtonManager.h"
 #include "fishing/fight/results/ResultFixture.h"
+#include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/state/CheckFishingState.h"
 #include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
@@ -56,16 +57,18 @@ class CatchAnswersTest : public ResultTest {
   PacketAnalyzer_fishing* analyzer = nullptr;
 };
 
-TEST_F(CatchAnswersTest, TheClientBindsTheRoundEndingListTankActionAndShopAnswersOnly) {
+TEST_F(CatchAnswersTest, TheClientBindsEveryAnswerButTheFriendsAquarium) {
   UninstallClient();
   InstallClient();
-  for (const char* id : {"sell_fish_ok", "add_to_aquarium_ok", "add_to_aquarium_fail", "add_to_event_aqua_ok",
-                         "aquarium_list_ok", "aquarium_fish_list_ok", "aquarium_gather_gold_ok",
-                         "aquarium_set_base_ok", "aquarium_sell_ok", "aquarium_move_fish_ok",
-                         "aquarium_store_list_ok", "aquarium_purchase_ok", "aquarium_purchase_fail"})
+  for (const char* id :
+       {"sell_fish_ok", "add_to_aquarium_ok", "add_to_aquarium_fail", "add_to_event_aqua_ok",
+        "aquarium_list_ok", "aquarium_fish_list_ok", "aquarium_gather_gold_ok", "aquarium_set_base_ok",
+        "aquarium_sell_ok", "aquarium_move_fish_ok", "aquarium_store_list_ok", "aquarium_purchase_ok",
+        "aquarium_purchase_fail", "event_aqua_info_ok", "event_aqua_fish_list_ok",
+        "event_aqua_collect_goal_ok", "event_aqua_point_reward_list_ok", "event_aqua_point_reward_exec_ok"})
     EXPECT_TRUE(DispatchTable::IsRowBound(*DispatchTable::Find(id))) << id;
   // The friend's aquarium is not built: its answers stay unfilled.
-  for (const char* id : {"friend_aquarium_list_ok"})
+  for (const char* id : {"friend_aquarium_list_ok", "friend_aquarium_info_ok"})
     EXPECT_FALSE(DispatchTable::IsRowBound(*DispatchTable::Find(id))) << id;
 }
 
@@ -102,6 +105,26 @@ TEST_F(CatchAnswersTest, EachEndOfTheCatchReturnsTheSceneToReady) {
   EXPECT_TRUE(ShownSelf(kEventButton));
   EXPECT_EQ(Text(kEventButton + "/Label_PointNum"), "340");
   EXPECT_EQ(Text(kEventButton + "/Label_RankNum"), "5");
+}
+
+TEST_F(CatchAnswersTest, TheEventButtonPutsTheCatchInTheEventAquariumAndTheScreenShowsItOnce) {
+  engine::Runtime::Get().StepSeconds(1);
+  so().m_SendPacketList.clear();
+  auto* add = dynamic_cast<ButtonManager*>(
+      At(kPanel + "Result_btn/Button_Event")->GetComponentByName("EventAquaAddFish"));
+  ASSERT_NE(add, nullptr);
+  add->OnClick();
+  ASSERT_EQ(so().m_SendPacketList.size(), 1u);
+  EXPECT_EQ(so().m_SendPacketList[0].m_ReqID, "add_to_event_aqua");
+  EXPECT_EQ(json::parse(so().m_SendPacketList[0].m_PackData).value("fishing_seq", ""), "7001");
+  Answer("add_to_event_aqua_ok", json{{"event_aqua_info", {{"sum_point", "410"}, {"rank", "3"}}}});
+  EXPECT_TRUE(ShownSelf(kEventButton));
+  EXPECT_EQ(Text(kEventButton + "/Label_PointNum"), "410");
+  EXPECT_EQ(Text(kEventButton + "/Label_RankNum"), "3");
+  EXPECT_FALSE(so().g_AddEventAqua);
+  At(kEventButton)->SetActive(false);
+  GameObject::Find("Ingame")->GetComponent<Ingame>()->FishingReady(false);
+  EXPECT_FALSE(ShownSelf(kEventButton)) << "only the ready state that the answer starts";
 }
 
 TEST_F(CatchAnswersTest, TheSaleShowsItsGoldInDigits) {

@@ -26,9 +26,10 @@ class PopupBuy : public shoptest::ShopTest {
  protected:
   void SetUp() override {
     ShopTest::SetUp();
-    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Load());
     CConvertKorean::KoreaHashTable["94"] = "bought";
   }
+  virtual bool Load() { return Open(); }
   /// Clicks `button` once its debounce has passed.
   static void Click(engine::Component& button) {
     engine::Runtime::Get().StepSeconds(0.6);
@@ -50,8 +51,24 @@ class PopupBuy : public shoptest::ShopTest {
   }
 };
 
-TEST_F(PopupBuy, TheGoldPopupFillsItsRowsOnceEachAndItsQuestionAsksInCash) {
-  Click(*At("UI/Camera/Anchor/Panel_userdata/Button_BuyGold")->GetComponent<BuyGold>());
+// The top panels that carry the gold button: the shop's and the main menu's.
+class GoldPopupOnEachTopPanel : public PopupBuy, public ::testing::WithParamInterface<const char*> {
+ protected:
+  bool Load() override {
+    if (std::string(GetParam()) == "Scene_shop_RE") return Open();
+    so().m_SendPacketList.clear();
+    return testenv::LoadSceneAndStart(GetParam()) && At("MainScene") != nullptr;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GoldPopupOnEachTopPanel, ::testing::Values("Scene_shop_RE", "Scene_main"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(GoldPopupOnEachTopPanel, TheGoldPopupFillsItsRowsOnceEachAndItsQuestionAsksInCash) {
+  ASSERT_EQ(engine::Scenes::activeSceneName(), GetParam());
+  GameObject* opener = At("UI/Camera/Anchor/Panel_userdata/Button_BuyGold");
+  ASSERT_NE(opener, nullptr) << "the top panel's gold button";
+  Click(*opener->GetComponent<BuyGold>());
   EXPECT_TRUE(ShownSelf("Popup_BuyGold/Camera"));
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0]["req_id"], "prod_list");
