@@ -52,6 +52,16 @@
 #include "social/mail/scene/SendMailList.h"
 #include "social/mail/scene/TapMailGift.h"
 #include "social/mail/scene/TapMailNote.h"
+#include "social/mail/write/MailBoxReMail.h"
+#include "social/mail/write/MailFriendList.h"
+#include "social/mail/write/MailFriendSelect.h"
+#include "social/mail/write/ResetSendMailInfo.h"
+#include "social/mail/write/SendMail.h"
+#include "social/messenger/ChangeKakao.h"
+#include "social/messenger/ClickKakaoMessageBtn.h"
+#include "social/messenger/GlobalKakaoNoAppFriendEnable.h"
+#include "social/messenger/KakaoFriendData.h"
+#include "social/messenger/MessengerAnswers.h"
 #include "social/ranking/answers/RankingAnswers.h"
 #include "social/ranking/buttons/ClickAllUserRanking.h"
 #include "social/ranking/buttons/ClickFishList.h"
@@ -104,6 +114,32 @@ void RegisterMailComponents() {
   ComponentRegistry::Register<MailDetailInfo>("MailDetailInfo");
   ComponentRegistry::Register<MailDelete>("MailDelete");
   ComponentRegistry::Register<SelectMailDelete>("SelectMailDelete");
+  ComponentRegistry::Register<SendMail>("SendMail").Field("defaultText", &SendMail::defaultText);
+  ComponentRegistry::Register<MailFriendList>("MailFriendList");
+  ComponentRegistry::Register<MailFriendSelect>("MailFriendSelect");
+  ComponentRegistry::Register<MailBoxReMail>("MailBoxReMail");
+  ComponentRegistry::Register<ResetSendMailInfo>("ResetSendMailInfo");
+}
+
+void RegisterMessengerComponents() {
+  using engine::ComponentRegistry;
+  using K = KakaoFriendData;
+  ComponentRegistry::Register<KakaoFriendData>("KakaoFriendData")
+      .Field("m_AccountID", &K::m_AccountID)
+      .Field("m_InviteYN", &K::m_InviteYN)
+      .Field("m_MessageBlock", &K::m_MessageBlock)
+      .Field("m_KakaoSupportedDevice", &K::m_KakaoSupportedDevice)
+      .Field("m_InviteOff", &K::m_InviteOff)
+      .Field("m_inviteOn", &K::m_inviteOn)
+      .Field("m_NickName", &K::m_NickName);
+  using G = GlobalKakaoNoAppFriendEnable;
+  ComponentRegistry::Register<GlobalKakaoNoAppFriendEnable>("GlobalKakaoNoAppFriendEnable")
+      .Field("m_ImageURL", &G::m_ImageURL)
+      .Field("m_NickName", &G::m_NickName)
+      .Field("m_ImageObj", &G::m_ImageObj)
+      .Field("m_CreateImageFlage", &G::m_CreateImageFlage);
+  ComponentRegistry::Register<ChangeKakao>("ChangeKakao");
+  ComponentRegistry::Register<ClickKakaoMessageBtn>("ClickKakaoMessageBtn");
 }
 
 template <class Slot>
@@ -204,10 +240,14 @@ void RegisterSocialComponents() {
   ComponentRegistry::Register<BlockFriendBtn>("BlockFriendBtn");
   ComponentRegistry::Register<GiftBtn>("GiftBtn")
       .Field("m_AccountID", &GiftBtn::m_AccountID)
+      .Field("m_KakaoAccountID", &GiftBtn::m_KakaoAccountID)
+      .Field("m_MessageBlock", &GiftBtn::m_MessageBlock)
+      .Field("m_CharID", &GiftBtn::m_CharID)
       .Field("m_GiftOn", &GiftBtn::m_GiftOn)
       .Field("m_GiftOff", &GiftBtn::m_GiftOff);
   RegisterMailComponents();
   RegisterProfileComponents();
+  RegisterMessengerComponents();
   RegisterRankingComponents();
 }
 
@@ -220,6 +260,7 @@ void InstallSocial() {
   friendlistanswers::Bind();
   followanswers::Bind();
   targetinfoanswers::Bind();
+  messengeranswers::Bind();
   rankinganswers::Bind();
   AskingScreens::Register({eScene::SCENE_MAIL_BOX}, std::make_shared<MailBoxAskingScreen>());
   AskingScreens::Register({eScene::SCENE_FRIEND_INFO, eScene::SCENE_RANKING_CHAR, eScene::SCENE_FRIEND_SCENE},

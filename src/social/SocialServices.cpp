@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "social/friends/profile/FriendEquipData.h"
+#include "social/friends/requests/FriendPackets.h"
 #include "social/mail/requests/MailPackets.h"
 #include "social/mail/scene/MailBoxObj.h"
 
@@ -29,7 +30,7 @@ void SocialServices::SetMailNoInvenPopup(const std::string& ctg, const std::stri
 void SocialServices::SendMailItemGet(const std::string& seq) { MailPackets::SendMailItemGet(seq); }
 
 void SocialServices::SendKakaoFriend(const std::string& friendList) {
-  ISocial::StandIn().SendKakaoFriend(friendList);
+  FriendPackets::SendKakaoFriend(friendList);
 }
 
 std::string SocialServices::ViewedHairSeq() {

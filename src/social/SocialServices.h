@@ -1,6 +1,6 @@
 #pragma once
 // Fills ISocial for subsystem 12: the mail operations pass on to the mailbox's requests and its
-// screen, the profile's to the profile scene; the messenger link answers as the stand-in does.
+// screen, the profile's to the profile scene, the messenger friend list to the friend requests.
 #include <string>
 
 #include "core/interfaces/ISocial.h"

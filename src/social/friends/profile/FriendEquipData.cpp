@@ -20,6 +20,7 @@
 #include "platform/UIScrollView.h"
 #include "platform/UIWidgets.h"
 #include "social/friends/requests/FriendPackets.h"
+#include "social/friends/rows/GiftBtn.h"
 
 using engine::GameObject;
 using nlohmann::json;
@@ -311,5 +312,8 @@ void FriendEquipData::SetFriendShipBtn(const std::string& lastGiftDate) {
     scenelookup::SetActive(m_FriendGiftBtn, "FriendEquipData.m_FriendGiftBtn", canGift);
     scenelookup::SetActive(m_FriendGiftBtnOff, "FriendEquipData.m_FriendGiftBtnOff", !canGift);
     scenelookup::SetActive(m_FriendInviteBtn, "FriendEquipData.m_FriendInviteBtn", false);
+    // The profile's gift goes to the player shown.
+    if (GameObject* on = m_FriendGiftBtn.get())
+      GiftBtn::Attach(*on, m_FriendGiftBtnOff.get(), m_BaseInfo.m_Name);
   }
 }

@@ -18,4 +18,9 @@ class FriendPackets {
   static void AcceptFriend(const std::string& target);
   /// "unfollow_friend" ("char_id", "target_id"): denies `targetID`'s request, or ends the friendship.
   static void SendUnFollowFriend(const std::string& targetID);
+  /// "send_gift_to_friend" ("char_id", "target_id"); leaves SharedObject2::SendScene as it is.
+  static void SendGiftToFriend(const std::string& targetID);
+  /// "friend_kakao": "account_id" (SharedObject2::g_PCAccount), "friend_account" (`friendList`),
+  /// no "char_id". Not sent, with a log line, while no account id is known.
+  static void SendKakaoFriend(const std::string& friendList);
 };
