@@ -1,5 +1,7 @@
 #include "net/InstallNet.h"
 
+#include <memory>
+
 #include "core/state/SharedObject2.h"
 #include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/NetworkErrPopup.h"
@@ -7,8 +9,10 @@
 #include "net/replies/DispatcherReactions.h"
 #include "net/transport/NetworkManager.h"
 #include "net/web/WebNet.h"
+#include "net/web/WebPictureFetcher.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Driver.h"
+#include "platform/Services.h"
 
 void InstallNet() {
   static bool registered = false;
@@ -19,6 +23,7 @@ void InstallNet() {
   }
   DispatcherReactions::Bind();
   engine::Driver::SetAnswerWait(AwaitsAnswer);
+  engine::Services::SetPictures(std::make_shared<WebPictureFetcher>());
 }
 
 bool AwaitsAnswer() {

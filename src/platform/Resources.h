@@ -20,6 +20,7 @@
 // Text assets are handed out as fresh copies; every other type is one shared object per
 // path and loader, so a change to a loaded material reaches everything that uses it.
 // Main thread only.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,7 @@ struct Texture {
   std::string name;
   int width = 0;
   int height = 0;
+  std::vector<std::uint8_t> pixels;  ///< RGBA rows, top first; empty for a texture known by name only
 };
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };

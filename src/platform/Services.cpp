@@ -19,6 +19,8 @@ struct Registry {
   std::shared_ptr<IVibrator> vibrator;
   std::shared_ptr<ILocalNotifications> notifications;
   std::shared_ptr<IExpansionFiles> expansionFiles;
+  std::shared_ptr<IMessenger> messenger;
+  std::shared_ptr<IPictureFetcher> pictures;
 };
 
 Registry& Reg() {
@@ -83,6 +85,13 @@ std::shared_ptr<IExpansionFiles> Services::ExpansionFiles() {
   });
 }
 
+std::shared_ptr<IMessenger> Services::Messenger() {
+  return Get<IMessenger>(&Registry::messenger, [] { return std::make_shared<DesktopMessenger>(); });
+}
+std::shared_ptr<IPictureFetcher> Services::Pictures() {
+  return Get<IPictureFetcher>(&Registry::pictures, [] { return std::make_shared<NoPictureFetcher>(); });
+}
+
 void Services::SetPreferences(std::shared_ptr<Prefs> prefs) { Put(&Registry::prefs, std::move(prefs)); }
 void Services::SetDevice(std::shared_ptr<IDevice> device) { Put(&Registry::device, std::move(device)); }
 void Services::SetPlayGames(std::shared_ptr<ISignIn> signIn) { Put(&Registry::playGames, std::move(signIn)); }
@@ -105,6 +114,13 @@ void Services::SetExpansionFiles(std::shared_ptr<IExpansionFiles> files) {
   Put(&Registry::expansionFiles, std::move(files));
 }
 
+void Services::SetMessenger(std::shared_ptr<IMessenger> messenger) {
+  Put(&Registry::messenger, std::move(messenger));
+}
+void Services::SetPictures(std::shared_ptr<IPictureFetcher> pictures) {
+  Put(&Registry::pictures, std::move(pictures));
+}
+
 void Services::Reset() {
   Registry held;
   {
@@ -121,6 +137,8 @@ void Services::Reset() {
     std::swap(held.vibrator, r.vibrator);
     std::swap(held.notifications, r.notifications);
     std::swap(held.expansionFiles, r.expansionFiles);
+    std::swap(held.messenger, r.messenger);
+    std::swap(held.pictures, r.pictures);
   }
 }
 

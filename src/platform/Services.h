@@ -7,6 +7,8 @@
 #include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "platform/InAppStore.h"
+#include "platform/Messenger.h"
+#include "platform/PictureFetch.h"
 #include "platform/Prefs.h"
 #include "platform/Push.h"
 #include "platform/SignIn.h"
@@ -37,6 +39,10 @@ class Services {
   static std::shared_ptr<ILocalNotifications> Notifications();
   /// Desktop: FixedExpansionFiles from the settings (default: none).
   static std::shared_ptr<IExpansionFiles> ExpansionFiles();
+  /// Desktop: DesktopMessenger (unavailable).
+  static std::shared_ptr<IMessenger> Messenger();
+  /// Desktop: the one the web path installs; NoPictureFetcher until then.
+  static std::shared_ptr<IPictureFetcher> Pictures();
 
   static void SetPreferences(std::shared_ptr<Prefs> prefs);
   static void SetDevice(std::shared_ptr<IDevice> device);
@@ -49,6 +55,8 @@ class Services {
   static void SetVibrator(std::shared_ptr<IVibrator> vibrator);
   static void SetNotifications(std::shared_ptr<ILocalNotifications> notifications);
   static void SetExpansionFiles(std::shared_ptr<IExpansionFiles> files);
+  static void SetMessenger(std::shared_ptr<IMessenger> messenger);
+  static void SetPictures(std::shared_ptr<IPictureFetcher> pictures);
 
   /// Empties every slot (tests, between cases).
   static void Reset();

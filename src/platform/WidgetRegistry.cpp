@@ -7,6 +7,7 @@
 #include "platform/UIControls.h"
 #include "platform/UILayout.h"
 #include "platform/UIScrollView.h"
+#include "platform/UITexture.h"
 #include "platform/UIWidgets.h"
 
 namespace engine {
@@ -118,6 +119,7 @@ void RegisterWidgetComponents() {
       .Setter("keepAspectRatio", EnumOf(&UISprite::keepAspectRatio, kAspect));
 
   ComponentRegistry::Register<UIAtlas>("UIAtlas").Field("atlas", &UIAtlas::atlas);
+  RegisterWidget<UITexture>("UITexture");
 
   ComponentRegistry::Register<UISpriteAnimation>("UISpriteAnimation")
       .Field("framesPerSecond", &UISpriteAnimation::framesPerSecond)

@@ -7,12 +7,18 @@
 #include "progress/attendance/AttendanceAnswers.h"
 #include "progress/attendance/csPanel_Attendance.h"
 #include "progress/collection/CollectionAnswers.h"
+#include "progress/quest/GlobalQuest.h"
 #include "progress/quest/Quest.h"
 #include "progress/quest/QuestAnswers.h"
 #include "progress/quest/QuestComp.h"
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/QuestSubsystem.h"
 #include "progress/quest/RewardPopups.h"
+#include "progress/quest/panel/ListItemChange.h"
+#include "progress/quest/panel/MoveToStageSelect.h"
+#include "progress/quest/panel/QuestBtn.h"
+#include "progress/quest/panel/QuestTabs.h"
+#include "progress/quest/panel/WorldChange.h"
 #include "progress/tutorial/ClickTutorialNext.h"
 #include "progress/tutorial/TutorialAnswers.h"
 #include "progress/tutorial/TutorialItemAnswers.h"
@@ -45,7 +51,24 @@ void RegisterProgressComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ClickTutorialNext>("ClickTutorialNext");
   ComponentRegistry::Register<QuestInfos>("QuestInfos");
-  ComponentRegistry::Register<Quest>("Quest");
+  ComponentRegistry::Register<Quest>("Quest")
+      .Field("BG", &Quest::BG)
+      .Field("WorldQuestList", &Quest::WorldQuestList)
+      .Field("WorldQuestGrid", &Quest::WorldQuestGrid)
+      .Field("StageQuestList", &Quest::StageQuestList)
+      .Field("StageQuestGrid", &Quest::StageQuestGrid)
+      .Field("DailyQuest", &Quest::DailyQuest)
+      .Field("questpopup", &Quest::questpopup)
+      .Field("StageQuestName", &Quest::StageQuestName)
+      .Field("Panel_money", &Quest::Panel_money);
+  ComponentRegistry::Register<GlobalQuest>("GlobalQuest").Field("globalquest", &GlobalQuest::globalquest);
+  ComponentRegistry::Register<QuestBtn>("QuestBtn");
+  ComponentRegistry::Register<TapMainQuest>("TapMainQuest");
+  ComponentRegistry::Register<TapDailyQuest>("TapDailyQuest");
+  ComponentRegistry::Register<MoveToStageSelect>("MoveToStageSelect");
+  ComponentRegistry::Register<WorldChangeLeft>("WorldChangeLeft");
+  ComponentRegistry::Register<WorldChangeRight>("WorldChangeRight");
+  ComponentRegistry::Register<ListItemChange>("ListItemChange");
   ComponentRegistry::Register<QuestComp>("QuestComp");
   ComponentRegistry::Register<ClickTensionHigh>("ClickTensionHigh");
   ComponentRegistry::Register<ClickTensionLow>("ClickTensionLow");

@@ -43,6 +43,30 @@
 #include "social/mail/scene/SendMailList.h"
 #include "social/mail/scene/TapMailGift.h"
 #include "social/mail/scene/TapMailNote.h"
+#include "social/mail/write/MailBoxReMail.h"
+#include "social/mail/write/MailFriendList.h"
+#include "social/mail/write/MailFriendSelect.h"
+#include "social/mail/write/ResetSendMailInfo.h"
+#include "social/mail/write/SendMail.h"
+#include "social/messenger/ChangeKakao.h"
+#include "social/messenger/ClickKakaoMessageBtn.h"
+#include "social/messenger/GlobalKakaoNoAppFriendEnable.h"
+#include "social/messenger/KakaoFriendData.h"
+#include "social/messenger/MessengerAnswers.h"
+#include "social/ranking/answers/RankingAnswers.h"
+#include "social/ranking/buttons/ClickAllUserRanking.h"
+#include "social/ranking/buttons/ClickFishList.h"
+#include "social/ranking/buttons/ClickFriendRanking.h"
+#include "social/ranking/buttons/ClickRankAll.h"
+#include "social/ranking/buttons/ClickRankList.h"
+#include "social/ranking/buttons/ClickRankWeek.h"
+#include "social/ranking/buttons/RankingCnt.h"
+#include "social/ranking/buttons/RankingHightFish.h"
+#include "social/ranking/buttons/RankingOpening.h"
+#include "social/ranking/buttons/RankingRarity.h"
+#include "social/ranking/buttons/RecordRequests.h"
+#include "social/ranking/scene/RankingDataInfo.h"
+#include "social/ranking/scene/RankingManager.h"
 
 namespace {
 
@@ -81,6 +105,63 @@ void RegisterMailComponents() {
   ComponentRegistry::Register<MailDetailInfo>("MailDetailInfo");
   ComponentRegistry::Register<MailDelete>("MailDelete");
   ComponentRegistry::Register<SelectMailDelete>("SelectMailDelete");
+  ComponentRegistry::Register<SendMail>("SendMail").Field("defaultText", &SendMail::defaultText);
+  ComponentRegistry::Register<MailFriendList>("MailFriendList");
+  ComponentRegistry::Register<MailFriendSelect>("MailFriendSelect");
+  ComponentRegistry::Register<MailBoxReMail>("MailBoxReMail");
+  ComponentRegistry::Register<ResetSendMailInfo>("ResetSendMailInfo");
+}
+
+void RegisterMessengerComponents() {
+  using engine::ComponentRegistry;
+  using K = KakaoFriendData;
+  ComponentRegistry::Register<KakaoFriendData>("KakaoFriendData")
+      .Field("m_AccountID", &K::m_AccountID)
+      .Field("m_InviteYN", &K::m_InviteYN)
+      .Field("m_MessageBlock", &K::m_MessageBlock)
+      .Field("m_KakaoSupportedDevice", &K::m_KakaoSupportedDevice)
+      .Field("m_InviteOff", &K::m_InviteOff)
+      .Field("m_inviteOn", &K::m_inviteOn)
+      .Field("m_NickName", &K::m_NickName);
+  using G = GlobalKakaoNoAppFriendEnable;
+  ComponentRegistry::Register<GlobalKakaoNoAppFriendEnable>("GlobalKakaoNoAppFriendEnable")
+      .Field("m_ImageURL", &G::m_ImageURL)
+      .Field("m_NickName", &G::m_NickName)
+      .Field("m_ImageObj", &G::m_ImageObj)
+      .Field("m_CreateImageFlage", &G::m_CreateImageFlage);
+  ComponentRegistry::Register<ChangeKakao>("ChangeKakao");
+  ComponentRegistry::Register<ClickKakaoMessageBtn>("ClickKakaoMessageBtn");
+}
+
+void RegisterRankingComponents() {
+  using engine::ComponentRegistry;
+  using M = RankingManager;
+  ComponentRegistry::Register<RankingManager>("RankingManager")
+      .Field("m_RankingGrid", &M::m_RankingGrid)
+      .Field("m_MyRankingInfo", &M::m_MyRankingInfo)
+      .Field("m_RankingRewardItemGrid", &M::m_RankingRewardItemGrid)
+      .Field("m_DragPanel", &M::m_DragPanel);
+  using D = RankingDataInfo;
+  ComponentRegistry::Register<RankingDataInfo>("RankingDataInfo")
+      .Field("m_RankCharInfo", &D::m_RankCharInfo)
+      .Field("m_UIFishParent", &D::m_UIFishParent)
+      .Field("m_UIRankParent", &D::m_UIRankParent)
+      .Field("m_StageParent", &D::m_StageParent);
+  ComponentRegistry::Register<ClickFriendRanking>("ClickFriendRanking");
+  ComponentRegistry::Register<ClickAllUserRanking>("ClickAllUserRanking");
+  ComponentRegistry::Register<RankingCnt>("RankingCnt");
+  ComponentRegistry::Register<RankingRarity>("RankingRarity");
+  ComponentRegistry::Register<RankingHightFish>("RankingHightFish");
+  ComponentRegistry::Register<ClickFishList>("ClickFishList").Field("m_FishID", &ClickFishList::m_FishID);
+  ComponentRegistry::Register<ClickRankWeek>("ClickRankWeek").Field("m_UIGrid", &ClickRankWeek::m_UIGrid);
+  ComponentRegistry::Register<ClickRankAll>("ClickRankAll").Field("m_UIGrid", &ClickRankAll::m_UIGrid);
+  ComponentRegistry::Register<ClickRankList>("ClickRankList")
+      .Field("m_UserID", &ClickRankList::m_UserID)
+      .Field("m_ClickCnt", &ClickRankList::m_ClickCnt);
+  ComponentRegistry::Register<RankingOpening>("RankingOpening")
+      .Field("m_Sprite1", &RankingOpening::m_Sprite1)
+      .Field("m_Sprite2", &RankingOpening::m_Sprite2)
+      .Field("m_Sprite3", &RankingOpening::m_Sprite3);
 }
 
 }  // namespace
@@ -116,9 +197,14 @@ void RegisterSocialComponents() {
   ComponentRegistry::Register<FollowFriend>("FollowFriend").Field("m_FriendID", &FollowFriend::m_FriendID);
   ComponentRegistry::Register<GiftBtn>("GiftBtn")
       .Field("m_AccountID", &GiftBtn::m_AccountID)
+      .Field("m_KakaoAccountID", &GiftBtn::m_KakaoAccountID)
+      .Field("m_MessageBlock", &GiftBtn::m_MessageBlock)
+      .Field("m_CharID", &GiftBtn::m_CharID)
       .Field("m_GiftOn", &GiftBtn::m_GiftOn)
       .Field("m_GiftOff", &GiftBtn::m_GiftOff);
   RegisterMailComponents();
+  RegisterMessengerComponents();
+  RegisterRankingComponents();
 }
 
 void InstallSocial() {
@@ -128,7 +214,9 @@ void InstallSocial() {
   maillistanswers::Bind();
   mailtakeanswers::Bind();
   friendlistanswers::Bind();
+  messengeranswers::Bind();
+  rankinganswers::Bind();
   AskingScreens::Register({eScene::SCENE_MAIL_BOX}, std::make_shared<MailBoxAskingScreen>());
 }
 
-void ResetSocialState() {}
+void ResetSocialState() { recordrequests::Forget(); }

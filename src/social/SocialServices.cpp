@@ -1,6 +1,7 @@
 #include "social/SocialServices.h"
 
 #include "platform/Log.h"
+#include "social/friends/requests/FriendPackets.h"
 #include "social/mail/requests/MailPackets.h"
 #include "social/mail/scene/MailBoxObj.h"
 
@@ -25,7 +26,7 @@ void SocialServices::SetMailNoInvenPopup(const std::string& ctg, const std::stri
 void SocialServices::SendMailItemGet(const std::string& seq) { MailPackets::SendMailItemGet(seq); }
 
 void SocialServices::SendKakaoFriend(const std::string& friendList) {
-  ISocial::StandIn().SendKakaoFriend(friendList);
+  FriendPackets::SendKakaoFriend(friendList);
 }
 
 std::string SocialServices::ViewedHairSeq() { return ISocial::StandIn().ViewedHairSeq(); }

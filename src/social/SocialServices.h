@@ -1,6 +1,7 @@
 #pragma once
 // Fills ISocial for subsystem 12: the mail operations pass on to the mailbox's requests and its
-// screen; the friend operations, whose screens are not built here, answer as the stand-in does.
+// screen, the messenger friend list to the friend requests; the profile's operations, whose
+// screen is not built here, answer as the stand-in does.
 #include <string>
 
 #include "core/interfaces/ISocial.h"

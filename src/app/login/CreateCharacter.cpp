@@ -42,6 +42,12 @@ NicknameRefusal CheckNickname(const std::string& nickname, const std::string& pr
 
 namespace {
 
+// The account id the server named, or the name offered before it named one.
+std::string OfferedNickName() {
+  const std::string& account = SharedObject2::GetInstance()->g_PCAccount;
+  return account.empty() ? "brightfen16" : account;
+}
+
 engine::UILabel* LabelOf(const engine::Weak<GameObject>& object) {
   GameObject* o = object.get();
   return o ? o->GetComponent<engine::UILabel>() : nullptr;
@@ -109,7 +115,7 @@ void CreateCharacter::on_MNickInput() {
     firest_m = false;
     if (auto* label = LabelOf(m_M_label)) label->text.clear();
   }
-  SetNickName(SharedObject2::GetInstance()->g_PCAccount);
+  SetNickName(OfferedNickName());
 }
 
 void CreateCharacter::on_FNickInput() {
@@ -119,7 +125,7 @@ void CreateCharacter::on_FNickInput() {
     firest_f = false;
     if (auto* label = LabelOf(m_F_label)) label->text.clear();
   }
-  SetNickName(SharedObject2::GetInstance()->g_PCAccount);
+  SetNickName(OfferedNickName());
 }
 
 void CreateCharacter::SetNickName(const std::string& str) {

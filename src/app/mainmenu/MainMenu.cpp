@@ -5,7 +5,6 @@
 #include "app/GameSaver.h"
 #include "app/loading/LoadingCover.h"
 #include "app/mainmenu/MainMenuPackets.h"
-#include "app/mainmenu/TutorialTextBox.h"
 #include "app/platform/AndroidComBase.h"
 #include "core/interfaces/ICharacterFacts.h"
 #include "core/interfaces/ICharacterModel.h"
@@ -13,6 +12,7 @@
 #include "core/interfaces/IKitRequests.h"
 #include "core/interfaces/IRaids.h"
 #include "core/interfaces/IRewards.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/language/LocalHelper.h"
 #include "core/sound/SoundScript.h"
@@ -79,7 +79,7 @@ void MainMenu::Start() {
   MainMenuPackets::SendMainSceneInfo(eScene::SCENE_MAIN_MENU);
   MainMenuPackets::SendPushConfigInfo();
   MainMenuPackets::SendServerProperty();
-  if (Session().g_TutorialNum == "3") TutorialTextBox::Show("48");
+  if (Session().g_TutorialNum == "3") Subsystems::Get<ITutorial>().OpenTutorial("48");
   if (Session().g_AppleReqYN == "Y")
     SetShown(gameObject()->Child("Camera/Anchor/Panel_OtherBtn/Button_FreeCharge"), false);
   Subsystems::Get<IRewards>().SendHottimeInfo();

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "app/GameSaver.h"
-#include "app/mainmenu/TutorialTextBox.h"
 #include "core/display/NotiCount.h"
 #include "core/interfaces/ICharacterFacts.h"
 #include "core/interfaces/IFishingState.h"
 #include "core/interfaces/IRewards.h"
 #include "core/interfaces/IScenes.h"
 #include "core/interfaces/IShop.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GLOBAL.h"
 #include "core/state/SharedObject2.h"
@@ -91,7 +91,8 @@ void MainMenuBadges(const PacketReply& r, int unread) {
   }
   Badge(Under("UI", "Camera/Anchor/Panel_mainbutton/Button_Index/PanelCount"),
         Count(r, "wait_collection_reward"));
-  if (Session().m_IsTutorial && Session().g_TutorialNum == "1") TutorialTextBox::Show("1", true);
+  if (Session().m_IsTutorial && Session().g_TutorialNum == "1")
+    Subsystems::Get<ITutorial>().OpenTutorial("1", {.portrait = TutorialOpening::Portrait::First});
 
   GameObject* off = Under("UI", "Camera/Anchor/Panel_AutoBite/Button_OFF");
   GameObject* on = Under("UI", "Camera/Anchor/Panel_AutoBite/Button_ON");

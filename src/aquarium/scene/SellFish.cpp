@@ -5,7 +5,8 @@
 #include "aquarium/AquaEnums.h"
 #include "aquarium/scene/AquariumManager.h"
 #include "aquarium/scene/aquafishcom.h"
-#include "character/ui/TutorialTip.h"
+#include "core/interfaces/ITutorial.h"
+#include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "fishing/fight/results/ResultSound.h"
 #include "fishing/session/requests/FishingPackets.h"
@@ -30,7 +31,7 @@ void SellFish::OnClick() {
   const std::string seq = engine::TextOrEmpty(so.curFishSeq);
   FishingPackets::SendSellFish(seq);
   if (so.m_IsTutorial) {
-    kittutorial::ShowTip("19");
+    Subsystems::Get<ITutorial>().OpenTutorial("19");
     return;
   }
   // The catch's price belongs to the last cast; a fish of the tank has its own.

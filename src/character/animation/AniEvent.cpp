@@ -4,9 +4,9 @@
 #include "character/animation/CastingPanel.h"
 #include "character/supply/FishingSupplyInfo.h"
 #include "character/supply/useSelectInfo.h"
-#include "character/ui/TutorialTip.h"
 #include "core/interfaces/IFeedback.h"
 #include "core/interfaces/IFishingScene.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "platform/Log.h"
@@ -39,7 +39,7 @@ void AniEvent::EndJerkAndAttackVib() {
   if (AndroidComBase* host = AndroidComBase::Find()) host->StopVibrator();
 }
 
-void AniEvent::SuperRaidGuideEvent() { kittutorial::ShowTip("84"); }
+void AniEvent::SuperRaidGuideEvent() { Subsystems::Get<ITutorial>().OpenTutorial("84"); }
 
 void AniEvent::ShowCastingEffect() {
   SharedObject2* so = SharedObject2::GetInstance();

@@ -6,7 +6,6 @@
 #include "character/basic/CharacterInfoEx.h"
 #include "character/stats/StatReplies.h"
 #include "character/supply/SupplyReplies.h"
-#include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
 #include "character/worn/EquipReplies.h"
 #include "character/worn/ItemCount.h"
@@ -15,6 +14,7 @@
 #include "core/interfaces/IQuests.h"
 #include "core/interfaces/IScenes.h"
 #include "core/interfaces/IShop.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/options/UserData.h"
 #include "core/state/SharedObject2.h"
@@ -120,7 +120,7 @@ void ApplyBasicInfo(const nlohmann::json& charInfo, From from) {
     Subsystems::Get<IScenes>().MoveLoadingScene(true);
   }
   if (so->g_SuperRaidGuideAppear && so->g_RaidAlarmFlage) {
-    kittutorial::ShowTip("82", true);
+    Subsystems::Get<ITutorial>().OpenTutorial("82", {.portrait = TutorialOpening::Portrait::Second});
     so->g_SuperRaidGuideAppear = false;
   }
 }

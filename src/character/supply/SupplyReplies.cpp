@@ -10,7 +10,6 @@
 #include "character/requests/CharacterPackets.h"
 #include "character/supply/FishingSupplyInfo.h"
 #include "character/supply/useSelectInfo.h"
-#include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
 #include "character/worn/ItemCount.h"
 #include "core/interfaces/ICasting.h"
@@ -18,6 +17,7 @@
 #include "core/interfaces/IFishingScene.h"
 #include "core/interfaces/IMyInfoScreen.h"
 #include "core/interfaces/IShop.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
@@ -147,7 +147,7 @@ void TutorialSteps() {
   }
   if (so.g_GbaitGuide) {
     show("Camera/Anchor/guide_Gbait/guide_Gbait3", false);
-    kittutorial::ShowTip("77", true);
+    Subsystems::Get<ITutorial>().OpenTutorial("77", {.portrait = TutorialOpening::Portrait::Second});
   }
   if (so.g_SuperRaidGuide && GameObject::Find("Ingame"))
     show("Camera/Anchor/guide_Superraid/guide_Superraid3", false);

@@ -6,11 +6,11 @@
 #include "character/ingame/IconChange.h"
 #include "character/parts/CharacterParts.h"
 #include "character/requests/CharacterPackets.h"
-#include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
 #include "character/wearing/EquipItemQuest.h"
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/IIngameItemPopup.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/records/BodyPart.h"
 #include "core/sound/SoundScript.h"
@@ -182,7 +182,7 @@ void RecvItemEquipOK(eScene asked) {
     CharacterPackets::SendMyEquipInfo(eScene::SCENE_MY_ROOM_INFO);
     scene = so.SendScene;
     if (so.g_MyRoomTutorial) {
-      kittutorial::ShowTip("56");
+      Subsystems::Get<ITutorial>().OpenTutorial("56");
       so.g_MyRoomTutorial = false;
     }
   }

@@ -7,6 +7,19 @@
 #include "core/state/SharedObject2.h"
 #include "platform/GameObject.h"
 
+/// How a screen opens the tutorial text box with a text.
+struct TutorialOpening {
+  /// Which guide the box shows: as it is, the first ("Sprite_Chunhyang") or the second ("Sprite_Laban").
+  enum class Portrait { Kept, First, Second };
+  /// When the fishing scene's mask follows the box: after the text, right after showing the box,
+  /// or not at all.
+  enum class Mask { Last, First, Left };
+  Portrait portrait = Portrait::Kept;
+  /// The catch result leaves a raised alarm up.
+  bool keepAlarms = false;
+  Mask mask = Mask::Last;
+};
+
 class ITutorial {
  public:
   static constexpr const char* kName = "ITutorial";
@@ -17,6 +30,12 @@ class ITutorial {
   /// Nothing when unavailable.
   virtual void ShowTutorial(const std::string& tutorialIndex, engine::GameObject& tutorialObj) {
     Subsystems::Skipped(this, "ITutorial.ShowTutorial", tutorialObj);
+    SharedObject2::GetInstance()->m_TutorialIndex = tutorialIndex;
+  }
+  /// Shows the text box with tutorial text `tutorialIndex`, hiding the fishing scene's alarms and
+  /// setting the mask as `opening` says. Only the index is kept when unavailable.
+  virtual void OpenTutorial(const std::string& tutorialIndex, const TutorialOpening& opening = {}) {
+    Subsystems::Skipped(this, "ITutorial.OpenTutorial", opening);
     SharedObject2::GetInstance()->m_TutorialIndex = tutorialIndex;
   }
   /// Offers the fishing scene's guided tutorial `tutorialIndex`. Nothing when unavailable.

@@ -178,7 +178,7 @@ class SharedObject2 {
   // Account, login and character creation (owner: app).
   std::string UserID;
   std::string CompanyID;
-  std::string g_PCAccount = "brightfen16";
+  std::string g_PCAccount;  ///< from the guest-check answer; no account is built in
   std::string g_ClientRedirectURL = ClientRedirectURL();  ///< from the setting "kakao.app_key"; "" without it
   std::string g_AppleReqYN;
   std::string ChangeNickName;

@@ -5,11 +5,11 @@
 #include "character/stats/CCharacterStatusInfo.h"
 #include "character/supply/FishingSupplyInfo.h"
 #include "character/ui/TabBar.h"
-#include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
 #include "core/globalfunc/GlobalFunc.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
@@ -102,8 +102,8 @@ void cMyRoomPanel::Start() {
 void cMyRoomPanel::Update() {
   if (!loadingcover::Count(m_SceneLoadDone, m_LoadingTime, m_LoadingStaticTime)) return;
   const SharedObject2& so = *SharedObject2::GetInstance();
-  if (so.g_MyRoomTutorial) kittutorial::ShowTip("53");
-  if (so.g_MyRoomSkillEnchantTutorial) kittutorial::ShowTip("61");
+  if (so.g_MyRoomTutorial) Subsystems::Get<ITutorial>().OpenTutorial("53");
+  if (so.g_MyRoomSkillEnchantTutorial) Subsystems::Get<ITutorial>().OpenTutorial("61");
 }
 
 std::string cMyRoomPanel::GetGradeIcon(const std::string& grade) {

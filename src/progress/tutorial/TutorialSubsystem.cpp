@@ -3,9 +3,14 @@
 #include "progress/tutorial/ClickTutorialNext.h"
 #include "progress/tutorial/TutorialOffer.h"
 #include "progress/tutorial/TutorialPackets.h"
+#include "progress/tutorial/TutorialTextBox.h"
 
 void TutorialSubsystem::ShowTutorial(const std::string& tutorialIndex, engine::GameObject&) {
   ClickTutorialNext::ShowText(tutorialIndex);
+}
+
+void TutorialSubsystem::OpenTutorial(const std::string& tutorialIndex, const TutorialOpening& opening) {
+  TutorialTextBox::Open(tutorialIndex, opening);
 }
 
 void TutorialSubsystem::StartTutorial(const std::string& tutorialIndex) {

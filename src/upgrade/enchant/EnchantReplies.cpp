@@ -113,7 +113,7 @@ void RecvEnchantCostOk(const PacketReply& r) {
   ShowIcons(*info);
   if (so.g_MyRoomEnchantTutorial && so.g_MyRoomTutorialEnchant5) {
     enchantui::TutorialStep("Camera/Anchor/Item_Enchant/Enchant5", false);
-    enchantui::ShowTutorialTip("57");
+    Subsystems::Get<ITutorial>().OpenTutorial("57");
   }
 }
 
@@ -183,7 +183,8 @@ void RecvSkillEnchantInfo(const PacketReply& r) {
   if (so.m_IsSkillEnchant) {
     if (ClickSkillEnchant* button = ClickSkillEnchant::InScene()) button->SetEnchantCuponCnt();
   }
-  if (so.g_MyRoomSkillEnchantTutorial && !so.g_MyRoomSkillEnchantDone) enchantui::ShowTutorialTip("62");
+  if (so.g_MyRoomSkillEnchantTutorial && !so.g_MyRoomSkillEnchantDone)
+    Subsystems::Get<ITutorial>().OpenTutorial("62");
 }
 
 void RecvSkillEnchantOK(const PacketReply&) {

@@ -88,18 +88,4 @@ void TutorialStep(std::string_view path, bool shown) {
   if (GameObject* step = scenelookup::Optional(*tutorial, path)) step->SetActive(shown);
 }
 
-void ShowTutorialTip(const std::string& textId) {
-  GameObject* box = scenelookup::Required("Tutorial_TextBox", "Camera");
-  if (!box) return;
-  box->SetActive(true);
-  GlobalFunc::MaskOnOff(box->activeSelf());
-  if (GameObject::Find("Ingame")) {
-    for (const char* alarm : {"Camera/Anchor/popup_alarm/range", "Camera/Anchor/popup_alarm/tension_high",
-                              "Camera/Anchor/popup_alarm/tension_low", "Camera/Anchor/popup_alarm"})
-      TutorialStep(alarm, false);
-  }
-  if (GameObject* label = scenelookup::Required(*box, "Anchor/TutorialTip/Panel_Tip/Label_tip"))
-    Subsystems::Get<ITutorial>().ShowTutorial(textId, *label);
-}
-
 }  // namespace enchantui

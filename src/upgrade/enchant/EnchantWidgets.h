@@ -33,8 +33,5 @@ void StopLoopSound(unsigned sound);
 
 /// Shows or hides the overlay step `path` of the tutorial ("Tutorial"); nothing without it.
 void TutorialStep(std::string_view path, bool shown);
-/// Shows the tutorial's tip box with tutorial text `textId`: the mask follows the box and, in the
-/// fishing scene, the alarm popups go.
-void ShowTutorialTip(const std::string& textId);
 
 }  // namespace enchantui

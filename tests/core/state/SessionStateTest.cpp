@@ -80,7 +80,7 @@ struct TextStart {
 
 // Texts that start non-empty, and look-alikes next to them that start empty.
 const std::vector<TextStart> kTextStarts = {
-    {"g_PCAccount", &SharedObject2::g_PCAccount, "brightfen16"},
+    {"g_PCAccount", &SharedObject2::g_PCAccount, ""},
     {"m_FreeViewItemPartsNum", &SharedObject2::m_FreeViewItemPartsNum, "-1"},
     {"m_TutorialFish", &SharedObject2::m_TutorialFish, "f109_08_06"},
     {"g_TutorialNum", &SharedObject2::g_TutorialNum, "0"},

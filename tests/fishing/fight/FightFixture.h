@@ -26,6 +26,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "support/LoopSounds.h"
+#include "support/TutorialBox.h"
 
 namespace fighttest {
 
@@ -39,6 +40,7 @@ class FightTest : public testenv::ResourceTest {
     ResourceTest::SetUp();
     RegisterBuiltinFolders();
     InstallClient(7);
+    testenv::InstallTutorialBox();
     engine::Random::Seed(7);
     // The table lookups are class-wide; their components would reload the documents on start.
     GameObject::Create("SceneManager")->AddComponent<RageTable>();

@@ -28,6 +28,7 @@
 #include "platform/GameObject.h"
 #include "platform/Models.h"
 #include "support/LoopSounds.h"
+#include "support/TutorialBox.h"
 
 namespace sessiontest {
 
@@ -46,6 +47,7 @@ class SessionTest : public testenv::ResourceTest {
     LocalHelper::Init(LOCAL_LANGUAGE::EN);
     SharedObject2::GetInstance()->SetResourceScheme(ResourceManagementScheme::RESOURCES);
     InstallClient(6);
+    testenv::InstallTutorialBox();
 
     manager = GameObject::Create("SceneManager");
     fishingState = manager->AddComponent<CheckFishingState>();

@@ -328,6 +328,8 @@ TEST_F(CashPurchase, APurchaseIsReportedOnceAndTheVerdictShows) {
     const std::size_t basicInfo = Since("basic_info").size();
     *held = false;
     ASSERT_TRUE(StepUntil([&] { return !so().IsOneTouch; }));
+    // The refresh goes out on its own connection, so the peer may record it some frames later.
+    ASSERT_TRUE(StepUntil([&] { return Since("basic_info").size() - basicInfo >= c.basicInfo; }));
     Step(5);
     EXPECT_EQ(store->purchasesStarted.back(), "tidewake_cash_01");
     const std::vector<nlohmann::json> reports = Since("iap_done");

@@ -11,6 +11,7 @@
 #include "core/interfaces/IRewards.h"
 #include "core/interfaces/ITutorial.h"
 #include "core/state/SharedObject2.h"
+#include "progress/tutorial/TutorialTextBox.h"
 #include "support/fakes/InstallFake.h"
 
 namespace testenv {
@@ -21,6 +22,10 @@ struct FakeProgress final : ITutorial, IQuests, IRewards, IRaids, ICollectionBoo
   std::function<void(const std::string&, engine::GameObject&)> showTutorial;
   void ShowTutorial(const std::string& tutorialIndex, engine::GameObject& tutorialObj) override {
     CallIfSet(showTutorial, tutorialIndex, tutorialObj);
+  }
+  /// The tutorial's own opening routine, so the text reaches `showTutorial` as it does the box.
+  void OpenTutorial(const std::string& tutorialIndex, const TutorialOpening& opening) override {
+    TutorialTextBox::Open(tutorialIndex, opening);
   }
   std::function<void(const std::string&)> startTutorial;
   std::function<void()> sendIndexBook;

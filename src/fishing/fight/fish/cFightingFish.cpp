@@ -140,21 +140,7 @@ void cFightingFish::SkillTutorialTip() {
   GameObject* textBox = GameObject::Find("Tutorial_TextBox");
   GameObject* textCamera = textBox ? textBox->Child("Camera") : nullptr;
   if (m_SkillTutorial && shared.g_TutorialNum == "2") {
-    if (textCamera) {
-      textCamera->SetActive(true);
-    } else {
-      kitui::WarnOnce("fight: no \"Tutorial_TextBox/Camera\"; the skill tip is not shown");
-    }
-    if (GameObject::Find("Ingame")) {
-      if (GameObject* tutorial = GameObject::Find("Tutorial")) {
-        for (const char* path : {"Camera/Anchor/popup_alarm/range", "Camera/Anchor/popup_alarm/tension_high",
-                                 "Camera/Anchor/popup_alarm/tension_low", "Camera/Anchor/popup_alarm"})
-          kitui::Show(tutorial->Child(path), false);
-      }
-    }
-    if (GameObject* label =
-            textCamera ? textCamera->Child("Anchor/TutorialTip/Panel_Tip/Label_tip") : nullptr)
-      Subsystems::Get<ITutorial>().ShowTutorial("12", *label);
+    Subsystems::Get<ITutorial>().OpenTutorial("12");
     m_SkillTutorial = false;
     shared.m_StopIngame = true;
     shared.m_TutorialReel = false;

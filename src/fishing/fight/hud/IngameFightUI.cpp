@@ -18,7 +18,6 @@
 #include "data/xml/XmlDatabase.h"
 #include "fishing/fight/fish/cFish.h"
 #include "fishing/fight/hud/ShowIfChanged.h"
-#include "fishing/fight/hud/TutorialTipBox.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "platform/Log.h"
 #include "platform/Models.h"
@@ -528,8 +527,7 @@ void IngameFightUI::CheckTypeHelp() {
 
 void IngameFightUI::TutorialTip(const std::string& text, const char* popup) {
   SharedObject2& so = Shared();
-  tutorialtip::HideAlarms();
-  tutorialtip::SetTipText(text);
+  Subsystems::Get<ITutorial>().OpenTutorial(text);
   GameObject* tutorial = GameObject::Find("Tutorial");
   GameObject* fishPopup = tutorial ? tutorial->Child("Camera/Anchor/popup_fish") : nullptr;
   Show(fishPopup ? fishPopup->Child(popup) : nullptr, true);
@@ -545,7 +543,6 @@ void IngameFightUI::SetFishPatternTutorial(eFightingFishState eState) {
   GameObject* fishPopup = tutorial ? tutorial->Child("Camera/Anchor/popup_fish") : nullptr;
   const bool stepTwo = so.g_TutorialNum == "2";
   if (stepTwo && m_FishTypeTutorialFlage) {
-    Show(box, true);
     TutorialTip("34", "Panel_rage1");
     m_FishTypeTutorialFlage = false;
   }
@@ -563,8 +560,6 @@ void IngameFightUI::SetFishPatternTutorial(eFightingFishState eState) {
       ShowIcons(eState);
       so.m_BeforFishState = eState;
       if (stepTwo) {
-        Show(box, true);
-        GlobalFunc::MaskOnOff(box && box->activeSelf());
         TutorialTip("10", "fish_state1");
       }
       m_FishStateRage = false;
@@ -573,11 +568,8 @@ void IngameFightUI::SetFishPatternTutorial(eFightingFishState eState) {
       if (!m_FishStateHide) break;
       ShowIcons(eState);
       if (stepTwo) {
-        Show(box, true);
-        if (GameObject* label = box ? box->Child("Anchor/TutorialTip/Panel_Tip/Label_tip") : nullptr)
-          Subsystems::Get<ITutorial>().ShowTutorial("11", *label);
+        Subsystems::Get<ITutorial>().OpenTutorial("11");
         Show(fishPopup ? fishPopup->Child("fish_state2") : nullptr, true);
-        GlobalFunc::MaskOnOff(box && box->activeSelf());
         so.m_StopIngame = true;
         so.m_TutorialReel = false;
       }

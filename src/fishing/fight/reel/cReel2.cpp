@@ -8,6 +8,7 @@
 #include "core/interfaces/IFeedback.h"
 #include "core/interfaces/IFightDisplay.h"
 #include "core/interfaces/IFightSkills.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/popups/PopupAfter.h"
 #include "core/sound/SoundScript.h"
@@ -27,7 +28,6 @@
 #include "fishing/fight/rage/RageSystem.h"
 #include "fishing/fight/skills/SkillObj.h"
 #include "fishing/session/ingame/Ingame.h"
-#include "fishing/session/tutorial/TutorialTip.h"
 #include "platform/Animation.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -452,7 +452,7 @@ void cReel2::TutorialSkillTimer(bool& active, float& time, const char* page, boo
   if (time < 1.5f) return;
   const bool pageStep = so.g_TutorialNum == "2";
   if (pageStep) {
-    TutorialTip::Show(page);
+    Subsystems::Get<ITutorial>().OpenTutorial(page);
     Subsystems::Get<IFightSkills>().SetSkillCoolTime();
   }
   if (pageStep || pauseAlways) {
@@ -552,7 +552,7 @@ void cReel2::DecayedFrame(float phaseEndReference) {
   }
 }
 
-void cReel2::TutorialHpTip() { TutorialTip::Show("6"); }
+void cReel2::TutorialHpTip() { Subsystems::Get<ITutorial>().OpenTutorial("6"); }
 
 void cReel2::SlackLine(bool alarmSound) {
   SharedObject2& so = Shared();

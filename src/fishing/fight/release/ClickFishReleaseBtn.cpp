@@ -7,6 +7,7 @@
 #include "character/worn/cosSelectInfo.h"
 #include "core/interfaces/IAssetLoading.h"
 #include "core/interfaces/IScenes.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/IUpgrade.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/sound/SoundScript.h"
@@ -19,7 +20,6 @@
 #include "fishing/fight/results/ResultCountdown.h"
 #include "fishing/session/auto/AutoChecker.h"
 #include "fishing/session/ingame/Ingame.h"
-#include "fishing/session/tutorial/TutorialTip.h"
 #include "platform/AssetArchive.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
@@ -329,7 +329,7 @@ void ClickFishReleaseBtn::Update() {
     delay_startExpAnimCnt = DELAY_START_EXP_ANIM;
   }
   if (so.m_IsTutorial && m_HairGrowMax && m_PantsGrowMax && m_UpperGrowMax && m_TutorialReleaseFish) {
-    TutorialTip::Show("47");
+    Subsystems::Get<ITutorial>().OpenTutorial("47");
     m_TutorialReleaseFish = false;
   }
 }

@@ -7,12 +7,12 @@
 
 #include "character/basic/CharacterInfoEx.h"
 #include "character/model/cCharacter.h"
-#include "character/ui/TutorialTip.h"
 #include "character/ui/Widgets.h"
 #include "core/interfaces/IFishSale.h"
 #include "core/interfaces/IQuests.h"
 #include "core/interfaces/IRewards.h"
 #include "core/interfaces/IScenes.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/GLOBAL.h"
@@ -545,25 +545,25 @@ void IngameResult::StepGradeReveal() {
 void IngameResult::ShowGuidePrompts() {
   SharedObject2& so = Shared();
   if (so.g_AutoGuideStart) {
-    kittutorial::ShowTip("74");
+    Subsystems::Get<ITutorial>().OpenTutorial("74");
     scenelookup::SetActive("UI Root (2D)", "Camera_ui/Anchor/Panel_Autofishing_Ingame/Panel_Count", false);
     so.g_AutoGuideStart = false;
   }
   if (so.g_GBaitGuideStart) {
-    kittutorial::ShowTip("78", true);
+    Subsystems::Get<ITutorial>().OpenTutorial("78", {.portrait = TutorialOpening::Portrait::Second});
     so.g_GBaitGuideStart = false;
   }
   if (so.g_SuperRaidGuide) {
     // The flag stays: the failed-landing screen's tip reads it too.
     HideBlocker();
-    kittutorial::ShowTip("81", true);
+    Subsystems::Get<ITutorial>().OpenTutorial("81", {.portrait = TutorialOpening::Portrait::Second});
   }
   if (so.m_IsTutorial) {
     const std::string& step = so.g_TutorialNum;
     if (step == "3") {
-      kittutorial::ShowTip("44", false, kittutorial::Alarms::Keep);
+      Subsystems::Get<ITutorial>().OpenTutorial("44", {.keepAlarms = true});
     } else {
-      kittutorial::ShowTip(step == "2" ? "37" : "18", false, kittutorial::Alarms::Keep);
+      Subsystems::Get<ITutorial>().OpenTutorial(step == "2" ? "37" : "18", {.keepAlarms = true});
       so.m_TutorialAquaBtn = true;
     }
   }

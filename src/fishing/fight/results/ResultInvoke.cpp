@@ -1,7 +1,7 @@
 #include "fishing/fight/results/ResultInvoke.h"
 
-#include "character/ui/TutorialTip.h"
 #include "core/interfaces/IAquarium.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/IUpgrade.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/state/SharedObject2.h"
@@ -23,7 +23,7 @@ void ResultInvoke::OnClick() {
       scenelookup::SetActive("Tutorial", "Camera/Anchor/guide_randing2", false);
     } else if (so.m_TutorialAquaBtn) {
       Subsystems::Get<IAquarium>().SendFishToAquarium();
-      kittutorial::ShowTip("19");
+      Subsystems::Get<ITutorial>().OpenTutorial("19");
     }
   }
   so.g_TutorialQuestShow = true;

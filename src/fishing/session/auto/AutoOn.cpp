@@ -56,18 +56,7 @@ void CopyWornBaitQty() {
 void ShowGuideStart() {
   P::ShowChild(GameObject::Find("Tutorial"), "Camera/Anchor_Left/guide_Autofishing/guide_Autofishing1",
                false);
-  GameObject* textBox = GameObject::Find("Tutorial_TextBox");
-  GameObject* camera = textBox ? textBox->Child("Camera") : nullptr;
-  P::Show(camera, true);
-  if (GameObject::Find("Ingame")) {
-    GameObject* tutorial = GameObject::Find("Tutorial");
-    for (const char* alarm : {"Camera/Anchor/popup_alarm/range", "Camera/Anchor/popup_alarm/tension_high",
-                              "Camera/Anchor/popup_alarm/tension_low", "Camera/Anchor/popup_alarm"})
-      P::ShowChild(tutorial, alarm, false);
-  }
-  if (GameObject* tip = textBox ? textBox->Child("Anchor/TutorialTip/Panel_Tip/Label_tip") : nullptr)
-    Subsystems::Get<ITutorial>().ShowTutorial("73", *tip);
-  GlobalFunc::MaskOnOff(camera && camera->activeSelf());
+  Subsystems::Get<ITutorial>().OpenTutorial("73");
 }
 
 }  // namespace

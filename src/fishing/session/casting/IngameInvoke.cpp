@@ -13,6 +13,7 @@
 #include "core/interfaces/IFightDisplay.h"
 #include "core/interfaces/IRaids.h"
 #include "core/interfaces/IShop.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/GameDataObject.h"
@@ -24,7 +25,6 @@
 #include "fishing/session/requests/FishingPackets.h"
 #include "fishing/session/stage/cStage.h"
 #include "fishing/session/state/CheckFishingState.h"
-#include "fishing/session/tutorial/TutorialTip.h"
 #include "platform/Time.h"
 
 using engine::GameObject;
@@ -155,7 +155,7 @@ void IngameInvoke::CheckFishingState() {
     if (ingame) ingame->StartCasting();
     if (so.g_TutorialNum != "1") return;
     ShowAt("Tutorial", "Camera/Anchor/guide_casting4", true);
-    TutorialTip::Show("4");
+    Subsystems::Get<ITutorial>().OpenTutorial("4");
     return;
   }
   if (WornItemBroken()) {

@@ -8,6 +8,7 @@
 #include "character/supply/useSelectInfo.h"
 #include "core/interfaces/IFeedback.h"
 #include "core/interfaces/IFishingSceneObjects.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/sound/SoundScript.h"
 #include "core/state/GameDataObject.h"
@@ -16,7 +17,6 @@
 #include "data/xml/XmlDatabase.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/state/CheckFishingState.h"
-#include "fishing/session/tutorial/TutorialTip.h"
 #include "platform/Animation.h"
 #include "platform/Models.h"
 #include "platform/Random.h"
@@ -216,7 +216,7 @@ void cFloatAnimation::StepChain(float now) {
         if (auto* lens = camera->GetComponent<engine::Camera>()) lens->depth = 100;
     if (so.g_TutorialNum == "1") {
       // Held until the tutorial's next button releases the float; the text is put up once.
-      if (!m_TutorialTipShown) TutorialTip::Show("5");
+      if (!m_TutorialTipShown) Subsystems::Get<ITutorial>().OpenTutorial("5");
       m_TutorialTipShown = true;
       return;
     }

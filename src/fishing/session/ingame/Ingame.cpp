@@ -529,15 +529,7 @@ void Ingame::StepOpeningCamera() {
   ShowChildOf("top_UI Root (2D)", "Camera/AnchorTop/Panel_Questbtn", false);
   const std::string& number = so.g_TutorialNum;
   if (number == "1" || number == "3") {
-    GameObject* box = ChildOf("Tutorial_TextBox", "Camera");
-    Show(box, true);
-    if (GameObject::Find("Ingame")) {
-      for (const char* path : {"Camera/Anchor/popup_alarm/range", "Camera/Anchor/popup_alarm/tension_high",
-                               "Camera/Anchor/popup_alarm/tension_low", "Camera/Anchor/popup_alarm"})
-        ShowChildOf("Tutorial", path, false);
-    }
-    if (GameObject* tip = box ? box->Child("Anchor/TutorialTip/Panel_Tip/Label_tip") : nullptr)
-      Subsystems::Get<ITutorial>().ShowTutorial(number == "1" ? "3" : "39", *tip);
+    Subsystems::Get<ITutorial>().OpenTutorial(number == "1" ? "3" : "39");
     if (number == "3") so.m_StopIngame = false;
   }
   GameObject* box = ChildOf("Tutorial_TextBox", "Camera");

@@ -6,8 +6,8 @@
 #include "app/assets/AssetLoad.h"
 #include "app/assets/cFileClass.h"
 #include "character/requests/CharacterPackets.h"
-#include "character/ui/TutorialTip.h"
 #include "core/interfaces/ICollectionBook.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/popups/PopupObj.h"
 #include "core/records/cTimeStageInfo.h"
@@ -90,7 +90,7 @@ void Stage::Start() {
   CharacterPackets::SendMainInfo(eScene::SCENE_STAGE_INFO);
   if (so.m_IsTutorial) {
     Show(Guide("guide_stageselect1"), true);
-    kittutorial::ShowTip("49");
+    Subsystems::Get<ITutorial>().OpenTutorial("49");
   }
 }
 
@@ -111,7 +111,7 @@ void Stage::ShowStageInfo(int mapIndex) {
   if (mapIndex == 1 && SharedObject2::GetInstance()->m_IsTutorial) {
     Show(Guide("guide_stageselect1"), false);
     Show(Guide("guide_stageselect2"), true);
-    kittutorial::ShowTip("50");
+    Subsystems::Get<ITutorial>().OpenTutorial("50");
   }
 }
 

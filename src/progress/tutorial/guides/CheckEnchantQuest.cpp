@@ -6,7 +6,7 @@
 #include "core/ui/SceneLookup.h"
 #include "platform/GameObject.h"
 #include "progress/quest/QuestExec.h"
-#include "progress/tutorial/guides/TutorialAlarm.h"
+#include "progress/tutorial/TutorialTextBox.h"
 
 using engine::GameObject;
 
@@ -21,12 +21,12 @@ void CheckEnchantQuest::OnClick() {
       scenelookup::SetActive(*tutorial, "Camera/Anchor/Item_Enchant/Enchant7", false);
       scenelookup::SetActive(*tutorial, "Camera/Anchor/Item_Enchant/Enchant5", false);
     }
-    tutorialalarm::OpenText("58", false);
+    TutorialTextBox::Open("58", {.mask = TutorialOpening::Mask::Left});
     so.g_MyRoomEnchantTutorial = false;
     so.g_MyRoomTutorialEnchant5 = false;
   }
   if (so.g_MyRoomSkillEnchantDone && so.g_MyRoomSkillTutorialYN) {
     if (tutorial) scenelookup::SetActive(*tutorial, "Camera/Anchor/Skill_Enchant/Enchant4", false);
-    tutorialalarm::OpenText("63", true);
+    TutorialTextBox::Open("63", {.mask = TutorialOpening::Mask::First});
   }
 }

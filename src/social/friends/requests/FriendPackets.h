@@ -14,4 +14,9 @@ class FriendPackets {
   static void SendFeedListForAll(const std::string& flag);
   /// "target_info": another player's profile ("char_id", "target_id") for the screen `scene`.
   static void SendFriendInfo(const std::string& targetID, eScene scene);
+  /// "send_gift_to_friend" ("char_id", "target_id"); leaves SharedObject2::SendScene as it is.
+  static void SendGiftToFriend(const std::string& targetID);
+  /// "friend_kakao": "account_id" (SharedObject2::g_PCAccount), "friend_account" (`friendList`),
+  /// no "char_id". Not sent, with a log line, while no account id is known.
+  static void SendKakaoFriend(const std::string& friendList);
 };

@@ -1,9 +1,33 @@
 #include "social/friends/rows/GiftBtn.h"
 
-#include "core/interfaces/Subsystems.h"
+#include "core/ui/SceneLookup.h"
+#include "platform/Log.h"
+#include "social/friends/requests/FriendPackets.h"
 
-// Gifts are not built yet: the click is logged once and does nothing.
+GiftBtn* GiftBtn::Attach(engine::GameObject& on, engine::GameObject* off, const std::string& targetID) {
+  auto* gift = on.GetComponent<GiftBtn>();
+  if (!gift) gift = on.AddComponent<GiftBtn>();
+  gift->m_AccountID = targetID;
+  gift->m_GiftOn = &on;
+  gift->m_GiftOff = off;
+  return gift;
+}
+
 void GiftBtn::OnClick() {
   if (_check_delayTime()) return;
-  Subsystems::LogUnboundCall("GiftBtn.OnClick (gifts to friends are not built)");
+  GreyAndSend();
+}
+
+void GiftBtn::SendGiftImageMessageComplete() { GreyAndSend(); }
+
+void GiftBtn::SendGiftImageMessageError(const std::string& status, const std::string& message) {
+  engine::Log::Debug("SendInviteImageMessageError status = " + status);
+  engine::Log::Debug("SendInviteImageMessageError message = " + message);
+}
+
+// Greyed before any answer: the server keeps the once-a-day rule, and a refusal leaves it greyed.
+void GiftBtn::GreyAndSend() {
+  scenelookup::SetActive(m_GiftOn, "GiftBtn.m_GiftOn", false);
+  scenelookup::SetActive(m_GiftOff, "GiftBtn.m_GiftOff", true);
+  FriendPackets::SendGiftToFriend(m_AccountID);
 }

@@ -88,10 +88,7 @@ void ShowGift(GameObject& row, const MyFriendInfo& r) {
   GameObject* on = scenelookup::Optional(row, "Button_GiftOn");
   if (!on) return;
   GameObject* off = scenelookup::Required(row, "Button_GiftOff");
-  auto* gift = on->AddComponent<GiftBtn>();
-  gift->m_AccountID = r.m_CharID;
-  gift->m_GiftOn = on;
-  gift->m_GiftOff = off;
+  GiftBtn::Attach(*on, off, r.m_CharID);
   if (engine::Services::Device()->Platform() == engine::RuntimePlatform::IPhonePlayer) {
     on->SetActive(false);
     if (off) off->SetActive(false);

@@ -1,5 +1,6 @@
 #include "social/mail/requests/MailPackets.h"
 
+#include "core/state/GameDataObject.h"
 #include "net/requests/PacketSender.h"
 
 void MailPackets::SendMailGiftList() { PacketSender::Send(PacketBuilder::ForCharacter("mail_gift_list")); }
@@ -24,4 +25,13 @@ void MailPackets::SendMailRead(const std::string& seq) {
 
 void MailPackets::SendMailDelete(const std::string& seq) {
   PacketSender::Send(PacketBuilder::ForCharacter("mail_note_delete").Add("note_seq", seq));
+}
+
+void MailPackets::SendMail(const std::string& targetID, const std::string& /*title*/,
+                           const std::string& content, const std::string& /*attachItemSeq*/,
+                           const std::string& /*reqGold*/) {
+  PacketSender::Send(PacketBuilder("mail_note_send")
+                         .Add("contents", content)
+                         .Add("char_id", GameDataObject::GetInstance()->m_sLastPlayID)
+                         .Add("target_id", targetID));
 }

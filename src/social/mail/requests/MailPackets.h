@@ -12,4 +12,8 @@ class MailPackets {
   static void SendMailCancel(const std::string& seq);   ///< "mail_cancel" for "mail_seq" `seq`
   static void SendMailRead(const std::string& seq);     ///< "mail_note_read" for "note_seq" `seq`
   static void SendMailDelete(const std::string& seq);   ///< "mail_note_delete" for "note_seq" `seq`
+  /// "mail_note_send": "contents", "char_id", "target_id". A note is text only, so the title, the
+  /// attachment and the requested gold are taken and not sent.
+  static void SendMail(const std::string& targetID, const std::string& title, const std::string& content,
+                       const std::string& attachItemSeq, const std::string& reqGold);
 };

@@ -7,6 +7,7 @@
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/interfaces/IAssetLoading.h"
 #include "core/interfaces/IFightingFish.h"
+#include "core/interfaces/ITutorial.h"
 #include "core/interfaces/Subsystems.h"
 #include "core/records/LANDINGFAIL.h"
 #include "core/records/eIngameState.h"
@@ -18,7 +19,6 @@
 #include "data/xml/XmlDatabase.h"
 #include "fishing/fight/fish/cFish.h"
 #include "fishing/fight/hud/ShowIfChanged.h"
-#include "fishing/fight/hud/TutorialTipBox.h"
 #include "fishing/fight/results/CatchDisplay.h"
 #include "fishing/fight/results/CatchKind.h"
 #include "fishing/fight/results/ResultCountdown.h"
@@ -274,9 +274,6 @@ void LandingX::StepSuperRaidTip() {
   if (m_SuperRaidGuidResultTime < kSuperRaidTipDelay) return;
   // A later guide waits its own delay.
   m_SuperRaidGuidResultTime = 0;
-  if (GameObject* box = GameObject::Find("Tutorial_TextBox")) Show(box->Child("Camera"), true);
-  GlobalFunc::MaskOnOff(true);
-  tutorialtip::HideAlarms();
-  tutorialtip::SetTipText("83");
+  Subsystems::Get<ITutorial>().OpenTutorial("83");
   Shared().g_SuperRaidGuide = false;
 }

@@ -1,0 +1,8 @@
+#pragma once
+// The all-players tab: the "month" term.
+#include "core/ui/ButtonManager.h"
+
+class ClickAllUserRanking : public ButtonManager {
+ public:
+  void OnClick() override;
+};
