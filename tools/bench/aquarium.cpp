@@ -1,7 +1,8 @@
 // The aquarium scene with 5 tanks and n swimming fish (n = 30, 300, 3,000): (a) 600 frames of the
 // gold counter and the swimming, the cost per fish over the empty tank's frame, the moves that end
 // (tween completions) counted apart, and the allocations of the frames where no move ends and no
-// gold step is due; (b) one fish-list answer of n fish. Targets: the cost per fish stays flat
+// gold step is due; (b) one fish-list answer of n fish; (c) one event fish-list answer of n
+// fish, whose rows differ but whose steps are the tank's. Targets: the cost per fish stays flat
 // (the total linear in n), a frame with no step due allocates nothing, a frame with 30 fish costs
 // under 50 us, and the answer of 30 fish is handled in under 2 ms.
 
@@ -92,6 +93,21 @@ json FishList(int n) {
                     {"k_name", "fish_1001"}});
   }
   return {{"aquarium_info", Tank(0)}, {"fish_list", fish}};
+}
+
+json EventFishList(int n) {
+  json fish = json::array();
+  for (int i = 0; i < n; ++i) {
+    fish.push_back({{"point", std::to_string(10 + i % 40)},
+                    {"height", std::to_string(20 + i % 150)},
+                    {"fish_id", std::to_string(kFishIds[i % 6])},
+                    {"char_id", "c" + std::to_string(i % 7)},
+                    {"fishing_seq", std::to_string(9000 + i)},
+                    {"grade", std::to_string(1 + i % 5)},
+                    {"rarity", "2"},
+                    {"char_lvl", "10"}});
+  }
+  return {{"event_aqua_fish_list", fish}};
 }
 
 // A fresh client with the aquarium open on its 5 tanks, the first one's fish list shown empty.
@@ -198,21 +214,24 @@ int main() {
     prev = r.usPerFrame;
   }
 
-  std::printf("\n(b) one \"aquarium_fish_list_ok\" of n fish (best of 3)\n");
-  std::printf("%10s %14s %10s %14s\n", "n", "time (ms)", "ratio", "us per fish");
-  prev = 0;
-  for (int n : kSizes) {
-    if (!OpenAquarium()) return 1;
-    const json body = FishList(n);
-    const double us = bench::Measure(
-        3,
-        [] {
-          // The rows and the models of the run before go, and the loader forgets its queue.
-          if (AssetLoad* loader = AssetLoad::Find()) loader->m_AquaFishDataList.clear();
-          engine::Runtime::Get().Step();
-        },
-        [&] { Answer("aquarium_fish_list_ok", body); });
-    bench::PrintScalingRow(n, us, prev);
+  for (const char* resId : {"aquarium_fish_list_ok", "event_aqua_fish_list_ok"}) {
+    const bool event = std::string(resId) == "event_aqua_fish_list_ok";
+    std::printf("\n(%c) one \"%s\" of n fish (best of 3)\n", event ? 'c' : 'b', resId);
+    std::printf("%10s %14s %10s %14s\n", "n", "time (ms)", "ratio", "us per fish");
+    prev = 0;
+    for (int n : kSizes) {
+      if (!OpenAquarium()) return 1;
+      const json body = event ? EventFishList(n) : FishList(n);
+      const double us = bench::Measure(
+          3,
+          [] {
+            // The rows and the models of the run before go, and the loader forgets its queue.
+            if (AssetLoad* loader = AssetLoad::Find()) loader->m_AquaFishDataList.clear();
+            engine::Runtime::Get().Step();
+          },
+          [&] { Answer(resId, body); });
+      bench::PrintScalingRow(n, us, prev);
+    }
   }
   return 0;
 }

@@ -90,7 +90,61 @@ void ClickTutorialNext::OnClick() {
 
 bool ClickTutorialNext::RunStep(const std::string& id) {
   SharedObject2& so = Shared();
-  if (id == "3") {
+  const std::string a = "Camera/Anchor/";
+  const std::string fish = a + "popup_fish/";
+  const std::string hold = a + "guide_holding/";
+  // Rows that swap one overlay for the next and show the following text.
+  struct Swap {
+    const char* id;
+    std::string hidden;
+    std::string shown;
+    const char* next;
+  };
+  const Swap swaps[] = {
+      {"34", fish + "Panel_rage1", fish + "Panel_rage2", "35"},
+      {"35", fish + "Panel_rage2", fish + "Panel_rage3", "36"},
+      {"39", "", hold + "Panel_hold1", "40"},
+      {"40", hold + "Panel_hold1", hold + "Panel_hold2", "41"},
+      {"41", hold + "Panel_hold2", hold + "Panel_hold6", "51"},
+      {"51", hold + "Panel_hold6", hold + "Panel_hold7", "52"},
+      {"52", hold + "Panel_hold7", hold + "Panel_hold3", "42"},
+      {"42", hold + "Panel_hold3", hold + "Panel_hold4", "43"},
+  };
+  for (const Swap& row : swaps) {
+    if (id != row.id) continue;
+    if (!row.hidden.empty()) Guide(row.hidden.c_str(), false);
+    Guide(row.shown.c_str(), true);
+    ShowText(row.next);
+    return true;
+  }
+  if (id == "1") {
+    ShowText("2");
+  } else if (id == "44" || id == "45") {
+    ShowText(id == "44" ? "45" : "46");
+  } else if (id == "47" || id == "49" || id == "50") {
+    ShowBox(false);
+  } else if (id == "2") {
+    ShowBox(false);
+    if (so.currentScene == "Scene_Ingame") Guide("Camera/Anchor/BgMask/bg", false);
+    Guide("Camera/Anchor/guide_gamestart", true);
+  } else if (id == "36") {
+    ShowBox(false);
+    Guide((fish + "Panel_rage3").c_str(), false);
+    so.m_StopIngame = false;
+  } else if (id == "10") {
+    ShowBox(false);
+    Guide((fish + "fish_state1").c_str(), false);
+    so.m_StopIngame = false;
+  } else if (id == "11") {
+    ShowBox(false);
+    Guide((fish + "fish_state2").c_str(), false);
+    Guide((fish + "fish_state3").c_str(), true);
+    so.m_StopIngame = false;
+  } else if (id == "43") {
+    ShowBox(false);
+    Guide((hold + "Panel_hold4").c_str(), false);
+    Guide("Camera/Anchor/guide_casting2", true);
+  } else if (id == "3") {
     ShowBox(false);
     Guide("Camera/Anchor/guide_casting1", true);
   } else if (id == "4") {

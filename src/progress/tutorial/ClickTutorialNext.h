@@ -1,7 +1,7 @@
 #pragma once
-// The tutorial text box's next button: performs the step of the text last shown. The steps of the
-// first chapter's fishing stretch are built (the cast guides, the float's release, the fight's
-// tension, time and reel guides and its resume); another listed text is logged once and left.
+// The tutorial text box's next button: performs the step of the text last shown. The opening
+// chapters' fishing steps are built (the cast guides, the float's release, the fight's guides, fish
+// moods and hold panels and its resume); another listed text is logged once and left.
 #include <set>
 #include <string>
 #include <string_view>

@@ -31,6 +31,16 @@ class ClickTutorialNextTest : public testenv::ClientTest {
                              "guide_hp", "guide_tension", "guide_reel"})
       GameObject::Create(name, anchor)->SetActive(false);
     GameObject::Create("guide_time", left)->SetActive(false);
+    GameObject::Create("guide_gamestart", anchor)->SetActive(false);
+    GameObject::Create("bg", GameObject::Create("BgMask", anchor));
+    GameObject* fish = GameObject::Create("popup_fish", anchor);
+    for (const char* name :
+         {"Panel_rage1", "Panel_rage2", "Panel_rage3", "fish_state1", "fish_state2", "fish_state3"})
+      GameObject::Create(name, fish)->SetActive(false);
+    GameObject* hold = GameObject::Create("guide_holding", anchor);
+    for (const char* name :
+         {"Panel_hold1", "Panel_hold2", "Panel_hold3", "Panel_hold4", "Panel_hold6", "Panel_hold7"})
+      GameObject::Create(name, hold)->SetActive(false);
     GameObject* box = GameObject::Create("Tutorial_TextBox");
     boxCamera = GameObject::Create("Camera", box);
     GameObject* tip = GameObject::Create("TutorialTip", GameObject::Create("Anchor", boxCamera));
@@ -102,12 +112,63 @@ TEST_F(ClickTutorialNextTest, TheFirstChaptersFishingStepsLeadFromTheCastToTheRe
   EXPECT_FALSE(so().m_StopIngame);  // the last step resumes the fight
 }
 
+TEST_F(ClickTutorialNextTest, TheOpeningChaptersTextsSwapTheirOverlaysAndResumeTheFight) {
+  struct Case {
+    const char* id;
+    const char* scene;
+    bool boxShown;
+    std::string next;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+    bool resumed;
+  };
+  const std::string a = "Camera/Anchor/";
+  const std::string f = a + "popup_fish/";
+  const std::string h = a + "guide_holding/";
+  const Case cases[] = {
+      {"1", "Scene_main", true, "2", {}, {}, false},
+      {"2", "Scene_main", false, "2", {a + "guide_gamestart", a + "BgMask/bg"}, {}, false},
+      {"2", "Scene_Ingame", false, "2", {a + "guide_gamestart"}, {a + "BgMask/bg"}, false},
+      {"34", "Scene_Ingame", true, "35", {f + "Panel_rage2"}, {f + "Panel_rage1"}, false},
+      {"35", "Scene_Ingame", true, "36", {f + "Panel_rage3"}, {f + "Panel_rage2"}, false},
+      {"36", "Scene_Ingame", false, "36", {}, {f + "Panel_rage3"}, true},
+      {"10", "Scene_Ingame", false, "10", {}, {f + "fish_state1"}, true},
+      {"11", "Scene_Ingame", false, "11", {f + "fish_state3"}, {f + "fish_state2"}, true},
+      // The hold panels run 1, 2, 6, 7, 3, 4.
+      {"39", "Scene_Ingame", true, "40", {h + "Panel_hold1"}, {}, false},
+      {"40", "Scene_Ingame", true, "41", {h + "Panel_hold2"}, {h + "Panel_hold1"}, false},
+      {"41", "Scene_Ingame", true, "51", {h + "Panel_hold6"}, {h + "Panel_hold2"}, false},
+      {"51", "Scene_Ingame", true, "52", {h + "Panel_hold7"}, {h + "Panel_hold6"}, false},
+      {"52", "Scene_Ingame", true, "42", {h + "Panel_hold3"}, {h + "Panel_hold7"}, false},
+      {"42", "Scene_Ingame", true, "43", {h + "Panel_hold4"}, {h + "Panel_hold3"}, false},
+      {"43", "Scene_Ingame", false, "43", {a + "guide_casting2"}, {h + "Panel_hold4"}, false},
+      {"44", "Scene_Ingame", true, "45", {}, {}, false},
+      {"45", "Scene_Ingame", true, "46", {}, {}, false},
+      {"47", "Scene_Ingame", false, "47", {}, {}, false},
+      {"49", "Scene_stage", false, "49", {}, {}, false},
+      {"50", "Scene_stage", false, "50", {}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + " in " + c.scene);
+    so().currentScene = c.scene;
+    so().m_StopIngame = true;
+    GameObject::Find("Tutorial")->Child(a + "BgMask/bg")->SetActive(true);
+    for (const std::string& path : c.hidden) GameObject::Find("Tutorial")->Child(path)->SetActive(true);
+    Next(c.id);
+    EXPECT_EQ(boxCamera->activeSelf(), c.boxShown);
+    EXPECT_EQ(so().m_TutorialIndex, c.next);
+    for (const std::string& path : c.shown) EXPECT_TRUE(Shown(path)) << path;
+    for (const std::string& path : c.hidden) EXPECT_FALSE(Shown(path)) << path;
+    EXPECT_EQ(so().m_StopIngame, !c.resumed);
+  }
+}
+
 TEST_F(ClickTutorialNextTest, UnbuiltAndUnlistedTextsLeaveTheBoxAndAClickRunsOnceADebounce) {
   engine::LogCapture log;
-  Next("40");
-  Next("40");
+  Next("12");
+  Next("12");
   EXPECT_TRUE(boxCamera->activeSelf());
-  EXPECT_EQ(log.Count("step after text 40 is not built"), 1);
+  EXPECT_EQ(log.Count("step after text 12 is not built"), 1);
   Next("99");
   Next("");
   EXPECT_TRUE(boxCamera->activeSelf());
