@@ -18,6 +18,7 @@
 #include "data/aquarium/AquaBackTable.h"
 #include "data/xml/XmlDatabase.h"
 #include "net/dispatch/DispatchTable.h"
+#include "net/dispatch/PacketReply.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 #include "platform/OptString.h"
@@ -38,12 +39,6 @@ constexpr int kTankRows = 5;
 constexpr const char* kHourGold = "Camera/Fish_Supply_Value/Label_hourgoldnum";
 
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
-
-const nlohmann::json& Member(const nlohmann::json& object, const char* key) {
-  static const nlohmann::json none;
-  const auto it = object.find(key);
-  return it != object.end() ? *it : none;
-}
 
 std::string Translated(const nlohmann::json& object, std::string_view key) {
   const std::string text = JsonText(object, key);
@@ -136,7 +131,7 @@ void RecvAquariumListOK(const PacketReply& r) {
   so.baseAqua = nullptr;
   so.baseAquaInfo.reset();
 
-  const nlohmann::json& list = Member(r.Json(), "aquarium_list");
+  const nlohmann::json& list = JsonMember(r.Json(), "aquarium_list");
   if (!list.is_array()) Log::Warning("aquarium_list_ok: no tank list; no tank is shown");
   int tanks = 0;
   bool matched = false;
@@ -196,7 +191,7 @@ void RecvAquariumFishListOK(const PacketReply& r) {
   if (!manager) return;
   SharedObject2& so = Session();
   const nlohmann::json& answer = r.Json();
-  const nlohmann::json& tank = Member(answer, "aquarium_info");
+  const nlohmann::json& tank = JsonMember(answer, "aquarium_info");
   if (tank.is_object()) {
     SharedObject2::curAquarium = JsonText(tank, "aquarium_seq");
     ShowHourGold(JsonText(tank, "gold_per_sec"));
@@ -209,7 +204,7 @@ void RecvAquariumFishListOK(const PacketReply& r) {
   }
 
   // The fish that have a record; the others get no row and no model.
-  const nlohmann::json& list = Member(answer, "fish_list");
+  const nlohmann::json& list = JsonMember(answer, "fish_list");
   const std::vector<const nlohmann::json*> known = fishlist::KnownFish(list, "aquarium_fish_list_ok");
   if (!list.is_array()) Log::Warning("aquarium_fish_list_ok: no fish list; the tank shows no fish");
   const int count = static_cast<int>(known.size());

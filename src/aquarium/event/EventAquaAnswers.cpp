@@ -13,6 +13,7 @@
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
 #include "net/dispatch/DispatchTable.h"
+#include "net/dispatch/PacketReply.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 
@@ -25,12 +26,6 @@ constexpr const char* kEventBackground = "AquaEvent";
 // What the event aquarium's header shows as its room, whatever the list holds.
 constexpr const char* kShownCapacity = "30";
 constexpr const char* kCompleteMark = "Sprite (bg_complete_small)";
-
-const nlohmann::json& Member(const nlohmann::json& object, const char* key) {
-  static const nlohmann::json none;
-  const auto it = object.find(key);
-  return it != object.end() ? *it : none;
-}
 
 EventAquaFishList ReadFish(const nlohmann::json& fish) {
   EventAquaFishList f;
@@ -67,7 +62,7 @@ void RecvEventAquaFishListOK(const PacketReply& r) {
   AquariumManager* manager = AquariumManager::FindForList("event_aqua_fish_list_ok");
   if (!manager) return;
   SharedObject2& so = *SharedObject2::GetInstance();
-  const nlohmann::json& list = Member(r.Json(), "event_aqua_fish_list");
+  const nlohmann::json& list = JsonMember(r.Json(), "event_aqua_fish_list");
   if (!list.is_array())
     engine::Log::Warning("event_aqua_fish_list_ok: no fish list; the event aquarium shows no fish");
   const std::vector<const nlohmann::json*> known = fishlist::KnownFish(list, "event_aqua_fish_list_ok");
@@ -112,7 +107,7 @@ void RecvEventAquaCollectGoalOK(const PacketReply& r) {
     scenelookup::SetActive(ui->friendCollectGoalCamera, "EventAquaUI.friendCollectGoalCamera", false);
     scenelookup::SetActive(ui->myCollectGoalCamera, "EventAquaUI.myCollectGoalCamera", true);
   }
-  const nlohmann::json& goal = Member(answer, "goal_info");
+  const nlohmann::json& goal = JsonMember(answer, "goal_info");
   if (!goal.is_object())
     engine::Log::Warning("event_aqua_collect_goal_ok: no \"goal_info\"; the goal shows empty");
   const std::string current = goal.is_object() ? JsonText(goal, "curr_cnt") : std::string();
@@ -129,7 +124,7 @@ void RecvEventAquaCollectGoalOK(const PacketReply& r) {
     fishlist::Blink(grid);
   }
   so.MissionAquaGoalDummyList.clear();
-  const nlohmann::json& list = Member(answer, "event_aqua_collect_goal_list");
+  const nlohmann::json& list = JsonMember(answer, "event_aqua_collect_goal_list");
   if (!list.is_array())
     engine::Log::Warning("event_aqua_collect_goal_ok: no goal list; no goal row is shown");
   int index = 0;

@@ -14,6 +14,8 @@ struct DispatchRow;
 /// The text of an answer's member by the one reader (AnswerMember): numbers and flags as text,
 /// "" when the member is absent, null, an array or an object.
 std::string JsonText(const nlohmann::json& object, std::string_view key);
+/// The member itself, or a null value when it is absent or `object` is not an object.
+const nlohmann::json& JsonMember(const nlohmann::json& object, std::string_view key);
 
 struct PacketReply {
   PacketAnalyzer_fishing& analyzer;

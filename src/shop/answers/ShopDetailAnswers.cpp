@@ -26,12 +26,6 @@ using shopanswer::Translated;
 namespace shopdetailanswers {
 namespace {
 
-const nlohmann::json& Member(const nlohmann::json& answer, const char* key) {
-  static const nlohmann::json none;
-  const auto it = answer.find(key);
-  return it != answer.end() ? *it : none;
-}
-
 // The "stat_diff" keys in their order of reading and the difference each fills; "exp_inc",
 // "reel_speed" and "tension_recovery" are read twice, "gold_inc" never reaches m_GoldInc.
 struct GapKey {
@@ -107,7 +101,7 @@ namespace {
 void FillLevelUpDetail(const nlohmann::json& answer) {
   auto& rows = LevUpShopDataInfo::LevUpShopItemDetailList;
   rows.clear();
-  const nlohmann::json& items = Member(answer, "prod_item_list");
+  const nlohmann::json& items = JsonMember(answer, "prod_item_list");
   if (items.is_array()) {
     for (const nlohmann::json& item : items) {
       LevShopItemDetailData row;
@@ -141,7 +135,7 @@ void RecvShopItemDetailOK(const PacketReply& r) {
   }
   if (so.g_AutoBaitShop) {
     // The auto-bait shop's product: its stats are asked for and its buy popup opens.
-    const nlohmann::json& items = Member(r.Json(), "prod_item_list");
+    const nlohmann::json& items = JsonMember(r.Json(), "prod_item_list");
     if (items.is_array() && !items.empty())
       ShopPackets::SendShopItemDetailInfo(engine::TextOrEmpty(Text(items.front(), "item_id")), false);
     if (CreateAutoBaitShop* shop = CreateAutoBaitShop::Find()) shop->ShowBuyPopUp();
@@ -156,7 +150,7 @@ void RecvShopItemDetailOK(const PacketReply& r) {
   const nlohmann::json& answer = r.Json();
   shop->LShopDetail.clear();
   shop->mHtDetailItemID.clear();
-  const nlohmann::json& items = Member(answer, "prod_item_list");
+  const nlohmann::json& items = JsonMember(answer, "prod_item_list");
   if (items.is_array()) {
     for (const nlohmann::json& item : items) {
       MyShopDetailInfo row;
@@ -193,13 +187,13 @@ void RecvShopItemDetailOK(const PacketReply& r) {
     ShopPackets::SendShopItemDetailInfo(engine::TextOrEmpty(shop->LShopDetail.front().ItemId), false);
   }
   if (coupons) return;
-  ReadStatGaps(Member(answer, "stat_diff"));
+  ReadStatGaps(JsonMember(answer, "stat_diff"));
   CCharacterStatusInfo::ShowStateGap();
 }
 
 void RecvItemDetailInfo(const PacketReply& r) {
   SharedObject2& so = *SharedObject2::GetInstance();
-  const nlohmann::json& item = Member(r.Json(), "item_info");
+  const nlohmann::json& item = JsonMember(r.Json(), "item_info");
   MyShopDetailInfo info;
   info.Atk = Text(item, "attack");
   info.CriPer = Text(item, "critical");

@@ -26,13 +26,6 @@ namespace {
 
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
 
-const nlohmann::json& Member(const nlohmann::json& object, const char* key) {
-  static const nlohmann::json none;
-  if (!object.is_object()) return none;
-  const auto it = object.find(key);
-  return it != object.end() ? *it : none;
-}
-
 // An empty key names no text, so it is not looked up.
 std::string ServerText(const nlohmann::json& object, const char* key) {
   const std::string k = JsonText(object, key);
@@ -138,9 +131,9 @@ void ReadWonPrizes(const nlohmann::json& list, LuckItemInfoData& data) {
   for (const nlohmann::json& entry : list) {
     const std::string prize = JsonText(entry, "prize");
     if (prize == "item")
-      data.m_LuckTakeItemList.push_back(WonItem(Member(entry, "item_info")));
+      data.m_LuckTakeItemList.push_back(WonItem(JsonMember(entry, "item_info")));
     else if (prize == "supply")
-      data.m_LuckTakeSupplyItem.push_back(WonSupply(Member(entry, "supply_info")));
+      data.m_LuckTakeSupplyItem.push_back(WonSupply(JsonMember(entry, "supply_info")));
     else
       data.m_LuckTakeMoneyList.push_back({JsonText(entry, "lose_gold"), "Gold"});
   }
@@ -156,14 +149,14 @@ void RecvLuckListOK(const PacketReply& r) {
   const nlohmann::json& answer = r.Json();
   data->m_LuckItemList.clear();
   data->m_LuckCouponList.clear();
-  const nlohmann::json& cost = Member(answer, "cost");
+  const nlohmann::json& cost = JsonMember(answer, "cost");
   const std::string currency = JsonText(cost, "currency");
   const std::string price = JsonText(cost, "cost");
   data->m_LuckPrice = {currency, price};
   SharedObject2& so = Session();
   so.g_GachaCurrency = currency;
   so.g_GachaPrice = price;
-  const nlohmann::json& list = Member(answer, "prize_list");
+  const nlohmann::json& list = JsonMember(answer, "prize_list");
   if (!list.is_array()) engine::Log::Warning("gacha_prize_list_ok: no prize list; the pool shows no prize");
   ReadPrizeList(list, data->m_LuckItemList);
   data->SortLuckItem();
@@ -174,7 +167,7 @@ void RecvLuckListOK(const PacketReply& r) {
 }
 
 void RecvGachaCouponlistOK(const PacketReply& r) {
-  const nlohmann::json& coupons = Member(r.Json(), "coupon");
+  const nlohmann::json& coupons = JsonMember(r.Json(), "coupon");
   if (!coupons.is_array()) return;
   SharedObject2& so = Session();
   // A panel with both counts.
@@ -212,8 +205,8 @@ void RecvLuckExecOK(const PacketReply& r) {
     return;
   }
   const nlohmann::json& answer = r.Json();
-  ReadWonPrizes(Member(answer, "prize_list"), *data);
-  const nlohmann::json& next = Member(answer, "next_cost");
+  ReadWonPrizes(JsonMember(answer, "prize_list"), *data);
+  const nlohmann::json& next = JsonMember(answer, "next_cost");
   const NextCost offer{JsonText(next, "currency"), JsonText(next, "sale_per"), JsonText(next, "cost")};
   data->cost = offer.cost;
   data->sale_per = offer.sale_per;

@@ -23,13 +23,6 @@ constexpr const char* kItemPopup = "Popup_NewItem";
 constexpr const char* kMoneyPopup = "Popup_GoldCash";
 constexpr const char* kPrizePanel = "Camera/Anchor/popup_Enchant_success/Panel_Item";
 
-const nlohmann::json& Member(const nlohmann::json& object, const char* key) {
-  static const nlohmann::json none;
-  if (!object.is_object()) return none;
-  const auto it = object.find(key);
-  return it != object.end() ? *it : none;
-}
-
 void SetGradeFrame(const char* popup, const std::string& grade) {
   if (GameObject* panel = scenelookup::Required(popup, kPrizePanel))
     GlobalFunc::SetGloblaItemGradeBox(panel, grade);
@@ -54,7 +47,7 @@ void RecvTreasureOpenOK(const PacketReply& r) {
   const nlohmann::json& answer = r.Json();
   const std::string kind = JsonText(answer, "treasure");
   if (kind == "item") {
-    const nlohmann::json& info = Member(answer, "item_info");
+    const nlohmann::json& info = JsonMember(answer, "item_info");
     const std::string grade = JsonText(info, "item_grade");
     LuckGlobalFunc::ShowNewItemPopUp(grade);
     GlobalFunc::SetIcon(NewItem::Slot(), JsonText(info, "item_id"), "0");
@@ -68,7 +61,7 @@ void RecvTreasureOpenOK(const PacketReply& r) {
     ShowMoney("itemicon_cash", JsonText(answer, "cash"), "2");
   } else if (kind == "supply") {
     scenelookup::SetActive(kItemPopup, "Camera", true);
-    const nlohmann::json& info = Member(answer, "supply_info");
+    const nlohmann::json& info = JsonMember(answer, "supply_info");
     LuckGlobalFunc::ShowNewItemPopUp("0");
     GlobalFunc::SetIcon(NewItem::Slot(), JsonText(info, "item_id"), JsonText(info, "gain_qty"));
     SetGradeFrame(kItemPopup, JsonText(info, "item_grade"));
