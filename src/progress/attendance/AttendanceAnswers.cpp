@@ -24,7 +24,7 @@ engine::Weak<GameObject>& OpenPanel() {
 }
 
 void RecvAttendanceInfoOK(const PacketReply& r) {
-  const nlohmann::json& info = r.Json().contains("attend_info") ? r.Json()["attend_info"] : nlohmann::json();
+  const nlohmann::json& info = JsonMember(r.Json(), "attend_info");
   if (!info.is_object()) {
     Log::Error("curr_attend_ok: \"attend_info\" is not an object; no attendance panel");
     return;

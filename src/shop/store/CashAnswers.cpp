@@ -9,6 +9,7 @@
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
 #include "net/dispatch/DispatchTable.h"
+#include "net/dispatch/PacketReply.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
@@ -44,7 +45,7 @@ void ShowSale(GameObject& row, const std::string& salePer) {
 void RecvInappList(const PacketReply& r) {
   const int column = StoreMapping::MarketColumn(GLOBAL::strMarketType);
   const CSVReader table = StoreMapping::Read();
-  const nlohmann::json& list = r.Json()["iap_list"];
+  const nlohmann::json& list = JsonMember(r.Json(), "iap_list");
   if (!list.is_array() || list.empty()) return;
   GameObject* rows = nullptr;
   if (GameObject* root = GameObject::Find("Popup_BuyCash")) {

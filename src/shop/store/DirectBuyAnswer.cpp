@@ -3,6 +3,7 @@
 #include "character/basic/CharacterInfoEx.h"
 #include "core/ui/SceneLookup.h"
 #include "net/dispatch/DispatchTable.h"
+#include "net/dispatch/PacketReply.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
@@ -14,7 +15,7 @@ using engine::Log;
 namespace directbuyanswer {
 
 void RecvDirectBuyInfoOK(const PacketReply& r) {
-  const nlohmann::json& list = r.Json()["pkg_list"];
+  const nlohmann::json& list = JsonMember(r.Json(), "pkg_list");
   const std::size_t count = list.is_array() ? list.size() : 0;
   Log::Debug("RecvDirectBuyInfoOK : " + r.text + " count : " + std::to_string(count));
   if (count == 0) {

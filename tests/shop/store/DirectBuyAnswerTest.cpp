@@ -107,4 +107,15 @@ TEST_F(DirectBuyAnswer, TheOfferOpensOncePerRun) {
   EXPECT_TRUE(CharacterInfoEx::Find()->isDirectBuyShown);
 }
 
+// An answer without its list, or with another kind there, opens nothing and leaves the flag clear.
+TEST_F(DirectBuyAnswer, AnAnswerWithoutAPackageListOpensNothing) {
+  for (const nlohmann::json& answer :
+       {nlohmann::json{{"category", "Fnd"}}, nlohmann::json{{"category", "Fnd"}, {"pkg_list", "none"}}}) {
+    SCOPED_TRACE(answer.dump());
+    ASSERT_TRUE(testenv::CallRowHandler(*analyzer, "iap_pkg_list_ok", answer));
+    EXPECT_TRUE(Offers().empty());
+    EXPECT_FALSE(CharacterInfoEx::Find()->isDirectBuyShown);
+  }
+}
+
 }  // namespace
