@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "ClientSceneBench.h"
 #include "core/language/LocalHelper.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/resources/ResourcePathConverter.h"
@@ -40,21 +41,8 @@ using nlohmann::json;
 constexpr int kSizes[] = {50, 500, 5000};
 constexpr int kIdleFrames = 600;
 
-bool LoadScene(const char* name) {
-  auto op = engine::Scenes::LoadSceneAsync(name);
-  for (int i = 0; i < 20 && !op->isDone; ++i) engine::Runtime::Get().Step();
-  return op->succeeded;
-}
-
 bool Answer(const std::string& resId, const std::string& text) {
-  auto* analyzer =
-      engine::GameObject::Find("SceneManager/PacketAnalyzer")->GetComponent<PacketAnalyzer_fishing>();
-  std::string error;
-  const auto answer = engine::AnswerDocument::Parse(text, error);
-  const DispatchRow* row = DispatchTable::Find(resId);
-  if (!answer || !row || !analyzer) return false;
-  PacketReply reply{*analyzer, *answer, text, resId, *row, eScene::SCENE_FRIEND_INFO};
-  return DispatchTable::Call(row->handler, reply);
+  return bench::HandleAnswer(resId, text, eScene::SCENE_FRIEND_INFO);
 }
 
 std::string Friends(int n) {
@@ -86,17 +74,7 @@ std::string News(int n) {
 
 // A fresh client with the friend scene open and its first frames run.
 CreateScrool* OpenFriends() {
-  engine::Runtime::Reset();
-  ResetClientState();
-  InstallClient();
-  for (int i = 0; i < kResourceIdxCount; ++i) {
-    const auto idx = static_cast<RESOURCE_IDX>(i);
-    ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
-  }
-  LocalHelper::Init(LOCAL_LANGUAGE::EN);
-  if (!LoadScene("SceneManager")) return nullptr;
-  GameDataObject::GetInstance()->m_sLastPlayID = "c1";
-  if (!LoadScene("Scene_Friends")) return nullptr;
+  if (!bench::OpenClientScene("Scene_Friends")) return nullptr;
   engine::Runtime::Get().StepFrames(5);
   SharedObject2::GetInstance()->m_SendPacketList.clear();
   return CreateScrool::Find();

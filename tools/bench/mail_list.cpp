@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "ClientSceneBench.h"
 #include "core/language/LocalHelper.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/resources/ResourcePathConverter.h"
@@ -37,23 +38,8 @@ constexpr const char* kTypes[] = {"gold", "cash", "item", "supply", "coupon"};
 constexpr const char* kIds[] = {"", "", "A0999_0_rod_1", "B1000_1_Fishinggut_1", "Gold"};
 constexpr const char* kNames[] = {"", "", "item_carbon_rod", "item_line_001", "coupon_gold"};
 
-bool LoadScene(const char* name) {
-  auto op = engine::Scenes::LoadSceneAsync(name);
-  for (int i = 0; i < 20 && !op->isDone; ++i) engine::Runtime::Get().Step();
-  return op->succeeded;
-}
-
 // The answer handled from its text, as the dispatcher hands it over (its tree built by the handler).
-bool Answer(const std::string& resId, const std::string& text) {
-  auto* analyzer =
-      engine::GameObject::Find("SceneManager/PacketAnalyzer")->GetComponent<PacketAnalyzer_fishing>();
-  std::string error;
-  const auto answer = engine::AnswerDocument::Parse(text, error);
-  const DispatchRow* row = DispatchTable::Find(resId);
-  if (!answer || !row || !analyzer) return false;
-  PacketReply reply{*analyzer, *answer, text, resId, *row};
-  return DispatchTable::Call(row->handler, reply);
-}
+bool Answer(const std::string& resId, const std::string& text) { return bench::HandleAnswer(resId, text); }
 
 std::string GiftAnswer(int n) {
   json gifts = json::array();
@@ -83,19 +69,7 @@ std::string NoteAnswer(int n) {
   return json{{"category", "Fnd"}, {"res_id", "mail_note_list_ok"}, {"mail_note_list", notes}}.dump();
 }
 
-bool OpenMailbox() {
-  engine::Runtime::Reset();
-  ResetClientState();
-  InstallClient();
-  for (int i = 0; i < kResourceIdxCount; ++i) {
-    const auto idx = static_cast<RESOURCE_IDX>(i);
-    ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
-  }
-  LocalHelper::Init(LOCAL_LANGUAGE::EN);
-  if (!LoadScene("SceneManager")) return false;
-  GameDataObject::GetInstance()->m_sLastPlayID = "c1";
-  return LoadScene("Scene_Mailbox");
-}
+bool OpenMailbox() { return bench::OpenClientScene("Scene_Mailbox"); }
 
 bool Table(const char* title, const char* resId, std::string (*answerOf)(int)) {
   std::printf("%s: one answer of n rows handled, the old rows removed (best of 5)\n", title);

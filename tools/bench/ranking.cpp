@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "ClientSceneBench.h"
 #include "core/language/LocalHelper.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/resources/ResourcePathConverter.h"
@@ -35,22 +36,9 @@ constexpr const char* kFlags[] = {"X", "K", "F", ""};
 constexpr const char* kTypes[] = {"cash", "gold", "item", "supply", "coupon"};
 constexpr const char* kIds[] = {"", "", "A0999_0_rod_1", "B1000_1_Fishinggut_1", "coupon_gold"};
 
-bool LoadScene(const char* name) {
-  auto op = engine::Scenes::LoadSceneAsync(name);
-  for (int i = 0; i < 20 && !op->isDone; ++i) engine::Runtime::Get().Step();
-  return op->succeeded;
-}
-
 // The answer handled from its text, as the dispatcher hands it over for the ranking scene.
 bool Answer(const std::string& resId, const std::string& text) {
-  auto* analyzer =
-      engine::GameObject::Find("SceneManager/PacketAnalyzer")->GetComponent<PacketAnalyzer_fishing>();
-  std::string error;
-  const auto answer = engine::AnswerDocument::Parse(text, error);
-  const DispatchRow* row = DispatchTable::Find(resId);
-  if (!answer || !row || !analyzer) return false;
-  PacketReply reply{*analyzer, *answer, text, resId, *row, eScene::SCENE_RANKING_INFO};
-  return DispatchTable::Call(row->handler, reply);
+  return bench::HandleAnswer(resId, text, eScene::SCENE_RANKING_INFO);
 }
 
 std::string TermAnswer(int n) {
@@ -86,19 +74,7 @@ std::string PrizeAnswer(int n) {
   return json{{"category", "Fnd"}, {"res_id", "ranking_curr_prize_ok"}, {"prize_list", bands}}.dump();
 }
 
-bool OpenRanking() {
-  engine::Runtime::Reset();
-  ResetClientState();
-  InstallClient();
-  for (int i = 0; i < kResourceIdxCount; ++i) {
-    const auto idx = static_cast<RESOURCE_IDX>(i);
-    ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
-  }
-  LocalHelper::Init(LOCAL_LANGUAGE::EN);
-  if (!LoadScene("SceneManager")) return false;
-  GameDataObject::GetInstance()->m_sLastPlayID = "c1";
-  return LoadScene("Scene_Ranking");
-}
+bool OpenRanking() { return bench::OpenClientScene("Scene_Ranking"); }
 
 bool Table(const char* title, const char* resId, std::string (*answerOf)(int)) {
   std::printf("%s: one answer of n rows handled, the old rows removed (best of 5)\n", title);
