@@ -8,9 +8,11 @@
 #include "progress/attendance/csPanel_Attendance.h"
 #include "progress/collection/CollectionAnswers.h"
 #include "progress/quest/GlobalQuest.h"
+#include "progress/quest/GlobalQuestPopup.h"
 #include "progress/quest/Quest.h"
 #include "progress/quest/QuestAnswers.h"
 #include "progress/quest/QuestComp.h"
+#include "progress/quest/QuestIconComps.h"
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/QuestSubsystem.h"
 #include "progress/quest/RewardPopups.h"
@@ -19,6 +21,10 @@
 #include "progress/quest/panel/QuestBtn.h"
 #include "progress/quest/panel/QuestTabs.h"
 #include "progress/quest/panel/WorldChange.h"
+#include "progress/quest/popup/QuestClaims.h"
+#include "progress/quest/popup/QuestPopupExits.h"
+#include "progress/quest/popup/QuestPopupOpeners.h"
+#include "progress/quest/popup/questpopup.h"
 #include "progress/tutorial/ClickTutorialNext.h"
 #include "progress/tutorial/TutorialAnswers.h"
 #include "progress/tutorial/TutorialItemAnswers.h"
@@ -70,6 +76,46 @@ void RegisterProgressComponents() {
   ComponentRegistry::Register<WorldChangeRight>("WorldChangeRight");
   ComponentRegistry::Register<ListItemChange>("ListItemChange");
   ComponentRegistry::Register<QuestComp>("QuestComp");
+  ComponentRegistry::Register<SelectQuestPopup>("SelectQuestPopup");
+  ComponentRegistry::Register<DailyQuestPopup>("DailyQuestPopup");
+  ComponentRegistry::Register<SendReword>("SendReword");
+  ComponentRegistry::Register<PopupQuestSkip>("PopupQuestSkip");
+  ComponentRegistry::Register<SendQuestSkip>("SendQuestSkip");
+  ComponentRegistry::Register<SubQuestExit>("SubQuestExit");
+  ComponentRegistry::Register<SelectPopupExit>("SelectPopupExit")
+      .Field("back", &SelectPopupExit::back)
+      .Field("main", &SelectPopupExit::main)
+      .Field("daily", &SelectPopupExit::daily)
+      .Field("panel", &SelectPopupExit::panel);
+  ComponentRegistry::Register<QuestCompExit>("QuestCompExit");
+  ComponentRegistry::Register<questpopup>("questpopup")
+      .Field("skip", &questpopup::skip)
+      .Field("reward", &questpopup::reward);
+  ComponentRegistry::Register<MainQuestIconComp>("MainQuestIconComp")
+      .Field("world", &MainQuestIconComp::world)
+      .Field("stage", &MainQuestIconComp::stage)
+      .Field("num", &MainQuestIconComp::num);
+  ComponentRegistry::Register<SubQuestIconComp>("SubQuestIconComp")
+      .Field("quest_id", &SubQuestIconComp::quest_id)
+      .Field("quest_seq", &SubQuestIconComp::quest_seq);
+  ComponentRegistry::Register<GlobalQuestPopup>("GlobalQuestPopup")
+      .Field("Title", &GlobalQuestPopup::Title)
+      .Field("Desc", &GlobalQuestPopup::Desc)
+      .Field("Icon", &GlobalQuestPopup::Icon)
+      .Field("Condition", &GlobalQuestPopup::Condition)
+      .Field("Now", &GlobalQuestPopup::Now)
+      .Field("Max", &GlobalQuestPopup::Max)
+      .Field("Gold", &GlobalQuestPopup::Gold)
+      .Field("Exp", &GlobalQuestPopup::Exp)
+      .Field("Item", &GlobalQuestPopup::Item)
+      .Field("m_SkipCash", &GlobalQuestPopup::m_SkipCash)
+      .Field("Btn_reward", &GlobalQuestPopup::Btn_reward)
+      .Field("Btn_skip", &GlobalQuestPopup::Btn_skip)
+      .Field("m_SkilValue", &GlobalQuestPopup::m_SkilValue)
+      .Field("Npc", &GlobalQuestPopup::Npc)
+      .Field("Panel_money", &GlobalQuestPopup::Panel_money)
+      .Field("GradeBack", &GlobalQuestPopup::GradeBack)
+      .Field("Etc", &GlobalQuestPopup::Etc);
   ComponentRegistry::Register<ClickTensionHigh>("ClickTensionHigh");
   ComponentRegistry::Register<ClickTensionLow>("ClickTensionLow");
   ComponentRegistry::Register<ClickOverDistance>("ClickOverDistance");
