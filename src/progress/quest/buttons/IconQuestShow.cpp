@@ -27,7 +27,8 @@ void IconQuestShow::OnClick() {
   (void)so;
 }
 
-void IconQuestShow::ShowMainQuest(const std::string& world, const std::string& stage, const std::string& num) {
+void IconQuestShow::ShowMainQuest(const std::string& world, const std::string& stage,
+                                  const std::string& num) {
   SharedObject2& so = *SharedObject2::GetInstance();
   if (so.g_RaidGoBtn) {
     if (GameObject* top = GameObject::Find("top_UI Root (2D)"))

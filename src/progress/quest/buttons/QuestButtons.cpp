@@ -39,8 +39,8 @@ std::optional<Key> ReadKey(const EnableQuestInfo& e) {
   const auto s = engine::TryParseInt32(e.stage_id);
   const auto n = engine::TryParseInt32(e.quest_num);
   if (!r || !s || !n) {
-    engine::Log::Warning("quest buttons: main quest " + e.quest_id + " has the key \"" + e.region_id + "\", \"" +
-                         e.stage_id + "\", \"" + e.quest_num + "\", not numbers; skipped");
+    engine::Log::Warning("quest buttons: main quest " + e.quest_id + " has the key \"" + e.region_id +
+                         "\", \"" + e.stage_id + "\", \"" + e.quest_num + "\", not numbers; skipped");
     return std::nullopt;
   }
   return Key{*r, *s, *n};
@@ -57,7 +57,8 @@ void FillLabels(GameObject& button, const std::string& name, const std::string& 
 bool FillMainButton(GameObject* button) {
   SharedObject2& so = *SharedObject2::GetInstance();
   const GameDataObject& data = *GameDataObject::GetInstance();
-  auto* comp = button ? scenelookup::RequiredComponent<MainQuestIconComp>(*button, "MainQuestIconComp") : nullptr;
+  auto* comp =
+      button ? scenelookup::RequiredComponent<MainQuestIconComp>(*button, "MainQuestIconComp") : nullptr;
 
   // The stage's rows by number, the later of two equal keys kept; built once the stage has an entry.
   const std::string region = std::to_string(data.m_iMapID);
@@ -104,7 +105,8 @@ void FillDailyButtons(GameObject& panel) {
   const std::vector<SubQuestInfo>& list = QuestInfos::EnableSubQuestlist;
   if (list.empty()) {
     for (const char* name : kDailyButtons)
-      if (GameObject* button = scenelookup::Required(panel, name)) scenelookup::SetActive(*button, "icon", false);
+      if (GameObject* button = scenelookup::Required(panel, name))
+        scenelookup::SetActive(*button, "icon", false);
     return;
   }
   for (std::size_t k = 0; k < kDailyButtons.size() && k < list.size(); ++k) {
@@ -149,8 +151,8 @@ void QuestButtons::SetQuestIcon() {
     scenelookup::SetActive(*panel, name, !so.m_IsTutorial);
 
   const bool found = FillMainButton(main);
-  if (GameObject* cleared = main && main->parent() ? scenelookup::Required(*main->parent(), "Main_Quest_Clear")
-                                                   : nullptr) {
+  if (GameObject* cleared =
+          main && main->parent() ? scenelookup::Required(*main->parent(), "Main_Quest_Clear") : nullptr) {
     cleared->SetActive(!found);
     if (!found) main->SetActive(false);
   }

@@ -169,7 +169,8 @@ bool CompQuestPopup::MainQ(const CompQuestInfo& questinfo) {
   SetText(holder->Max, "Max", TextOrEmpty(row->comp_num));
   SetText(holder->Desc, "Desc", TextOrEmpty(row->AC));
   SetText(holder->Exp, "Exp", TextOrEmpty(row->exp));
-  SetSprite(holder->GradeBack, "GradeBack", GlobalFunc::GetGradeIconByGrade(TextOrEmpty(row->m_RewardItemGrade)));
+  SetSprite(holder->GradeBack, "GradeBack",
+            GlobalFunc::GetGradeIconByGrade(TextOrEmpty(row->m_RewardItemGrade)));
 
   if (questinfo.m_RewardCash == "0")
     SetMoney(*holder, questinfo.m_RewardGold, false);
@@ -180,8 +181,9 @@ bool CompQuestPopup::MainQ(const CompQuestInfo& questinfo) {
   SetPortrait(*holder, TextOrEmpty(row->npcname), true, false);
 
   const std::string& coupon = TextOrEmpty(row->m_RewardCoponID);
-  scenelookup::SetLabel(*popup, kRewardName,
-                        GlobalFunc::GetItemNameByItemID(coupon.empty() ? TextOrEmpty(row->rewarditem) : coupon));
+  scenelookup::SetLabel(
+      *popup, kRewardName,
+      GlobalFunc::GetItemNameByItemID(coupon.empty() ? TextOrEmpty(row->rewarditem) : coupon));
   const std::string& count = TextOrEmpty(row->m_RewardItemCnt);
   if (GameObject* countLabel = scenelookup::Required(*popup, kItemCount)) {
     if (count != "1") {
@@ -225,7 +227,8 @@ void CompQuestPopup::ShowQuestAcceptPopup(const std::string& worldNum, const std
   GameObject* popup = scenelookup::Required(kPopup);
   GlobalQuestPopup* holder = popup ? Holder(*popup) : nullptr;
   if (!row || !holder) {
-    if (!row) engine::Log::Warning("accept popup: no mainquest row " + worldNum + "-" + stageNum + "-" + questNum);
+    if (!row)
+      engine::Log::Warning("accept popup: no mainquest row " + worldNum + "-" + stageNum + "-" + questNum);
     return;
   }
   so.SelectedQuestID = TextOrEmpty(row->idx);

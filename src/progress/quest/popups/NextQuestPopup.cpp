@@ -68,11 +68,13 @@ void NextQuestPopup::ShowNextQuestPopUp(const std::string& regionID, const std::
   OpenQuestPopup(true, *row);
 }
 
-QuestInfo* NextQuestPopup::FindRow(const std::string& world, const std::string& stage, const std::string& num) {
+QuestInfo* NextQuestPopup::FindRow(const std::string& world, const std::string& stage,
+                                   const std::string& num) {
   QuestInfo* found = nullptr;
   for (QuestInfo& q : QuestInfos::GetQuestList())
     if (q.world == world && q.stage == stage && q.num == num) found = &q;
-  if (!found) engine::Log::Warning("quest popup: no mainquest row " + world + "-" + stage + "-" + num + "; not opened");
+  if (!found)
+    engine::Log::Warning("quest popup: no mainquest row " + world + "-" + stage + "-" + num + "; not opened");
   return found;
 }
 
