@@ -1,12 +1,12 @@
 #include "progress/quest/QuestSubsystem.h"
 
+#include "progress/quest/NextQuestPopup.h"
 #include "progress/quest/QuestExec.h"
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/QuestPackets.h"
 #include "progress/quest/buttons/IconQuestShow.h"
 #include "progress/quest/buttons/QuestButtons.h"
 #include "progress/quest/popups/CompQuestPopup.h"
-#include "progress/quest/popups/NextQuestPopup.h"
 
 void QuestSubsystem::CheckCompQuest() { CompQuestPopup::CheckCompQuest(); }
 

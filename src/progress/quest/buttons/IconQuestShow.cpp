@@ -4,10 +4,10 @@
 #include "core/ui/SceneLookup.h"
 #include "data/tables/DailyQuests.h"
 #include "platform/Log.h"
+#include "progress/quest/NextQuestPopup.h"
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/buttons/MainQuestIconComp.h"
 #include "progress/quest/buttons/SubQuestIconComp.h"
-#include "progress/quest/popups/NextQuestPopup.h"
 
 using engine::GameObject;
 
