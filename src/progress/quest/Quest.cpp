@@ -14,7 +14,7 @@
 #include "platform/UILayout.h"
 #include "platform/UIScrollView.h"
 #include "platform/UIWidgets.h"
-#include "progress/quest/GlobalQuestPopup.h"
+#include "progress/quest/popups/GlobalQuestPopup.h"
 #include "progress/quest/QuestComp.h"
 #include "progress/quest/QuestInfos.h"
 

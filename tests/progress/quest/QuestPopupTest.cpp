@@ -13,7 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/UIWidgets.h"
-#include "progress/quest/GlobalQuestPopup.h"
+#include "progress/quest/popups/GlobalQuestPopup.h"
 #include "progress/quest/Quest.h"
 #include "progress/quest/QuestComp.h"
 #include "progress/quest/QuestInfos.h"
