@@ -199,6 +199,20 @@ TEST_F(FishDetail, ATapBringsTheModelInOrOutAndADragTurnsItOnlyWhileIn) {
   EXPECT_EQ(cube->transform.localRotation(), turned);
 }
 
+TEST_F(FishDetail, TheDragAnglesStartFromTheHoldersOwnAngles) {
+  At(kCube)->transform.SetLocalEulerAngles({0, 30, 10});
+  At(kInfo)->SetActive(true);
+  engine::Runtime::Get().Step();
+  Detail_IndexBook& holder = Holder();
+  EXPECT_NEAR(holder.m_RotX, 30, 0.01);
+  EXPECT_NEAR(holder.m_RotY, 10, 0.01);
+  Click(kCube, "Detail_IndexBook");
+  holder.OnDrag({5, 0});
+  const engine::Vector3 angles = At(kCube)->transform.localEulerAngles();
+  EXPECT_NEAR(angles.y, 25, 0.01);
+  EXPECT_NEAR(angles.z, 10, 0.01);
+}
+
 TEST_F(FishDetail, TheExitButtonTakesTheModelOutSoTheNextTapBringsItIn) {
   Detail_IndexBook& holder = Holder();
   At(kInfo)->SetActive(true);
