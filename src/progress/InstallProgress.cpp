@@ -34,6 +34,7 @@
 #include "progress/quest/panel/QuestBtn.h"
 #include "progress/quest/panel/QuestTabs.h"
 #include "progress/quest/panel/WorldChange.h"
+#include "progress/tutorial/ClickTutorialCom.h"
 #include "progress/tutorial/ClickTutorialNext.h"
 #include "progress/tutorial/TutorialAnswers.h"
 #include "progress/tutorial/TutorialItemAnswers.h"
@@ -45,11 +46,18 @@
 #include "progress/tutorial/guides/ClickTensionHigh.h"
 #include "progress/tutorial/guides/ClickTensionLow.h"
 #include "progress/tutorial/guides/TabTest.h"
+#include "progress/tutorial/replay/ClickTutorialBtn.h"
+#include "progress/tutorial/replay/ClickTutorialFinishBtn.h"
+#include "progress/tutorial/replay/ClickTutorialPenal.h"
+#include "progress/tutorial/replay/ClickTutorialRe.h"
+#include "progress/tutorial/replay/ClickTutorialSkipAndContinue.h"
+#include "progress/tutorial/replay/TutorialListAnswer.h"
 
 void InstallProgress() {
   questanswers::Bind();
   tutorialanswers::Bind();
   tutorialitemanswers::Bind();
+  tutoriallistanswer::Bind();
   collectionanswers::Bind();
   attendanceanswers::Bind();
   Subsystems::Install<IQuests>(std::make_shared<QuestSubsystem>());
@@ -107,6 +115,15 @@ void RegisterProgressComponents() {
   done = true;
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ClickTutorialNext>("ClickTutorialNext");
+  ComponentRegistry::Register<ClickTutorialCom>("ClickTutorialCom");
+  ComponentRegistry::Register<ClickTutorialBtn>("ClickTutorialBtn");
+  ComponentRegistry::Register<ClickTutorialPenal>("ClickTutorialPenal")
+      .Field("m_RewardCnt", &ClickTutorialPenal::m_RewardCnt)
+      .Field("m_MaxCnt", &ClickTutorialPenal::m_MaxCnt);
+  ComponentRegistry::Register<ClickTutorialRe>("ClickTutorialRe")
+      .Field("m_TutorialIndex", &ClickTutorialRe::m_TutorialIndex);
+  ComponentRegistry::Register<ClickTutorialSkipAndContinue>("ClickTutorialSkipAndContinue");
+  ComponentRegistry::Register<ClickTutorialFinishBtn>("ClickTutorialFinishBtn");
   ComponentRegistry::Register<QuestInfos>("QuestInfos");
   ComponentRegistry::Register<Quest>("Quest")
       .Field("BG", &Quest::BG)
