@@ -8,21 +8,20 @@
 #include "progress/attendance/csPanel_Attendance.h"
 #include "progress/collection/CollectionAnswers.h"
 #include "progress/quest/GlobalQuest.h"
+#include "progress/quest/GlobalQuestPopup.h"
 #include "progress/quest/Quest.h"
 #include "progress/quest/QuestAnswers.h"
 #include "progress/quest/QuestComp.h"
+#include "progress/quest/QuestIconComps.h"
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/QuestSubsystem.h"
 #include "progress/quest/RewardPopups.h"
 #include "progress/quest/buttons/IconQuestShow.h"
-#include "progress/quest/buttons/MainQuestIconComp.h"
-#include "progress/quest/buttons/SubQuestIconComp.h"
 #include "progress/quest/panel/ListItemChange.h"
 #include "progress/quest/panel/MoveToStageSelect.h"
 #include "progress/quest/panel/QuestBtn.h"
 #include "progress/quest/panel/QuestTabs.h"
 #include "progress/quest/panel/WorldChange.h"
-#include "progress/quest/popups/GlobalQuestPopup.h"
 #include "progress/tutorial/ClickTutorialCom.h"
 #include "progress/tutorial/ClickTutorialNext.h"
 #include "progress/tutorial/TutorialAnswers.h"
@@ -102,8 +101,13 @@ void RegisterProgressComponents() {
       .Field("GradeBack", &GlobalQuestPopup::GradeBack)
       .Field("Etc", &GlobalQuestPopup::Etc);
   ComponentRegistry::Register<IconQuestShow>("IconQuestShow");
-  ComponentRegistry::Register<MainQuestIconComp>("MainQuestIconComp");
-  ComponentRegistry::Register<SubQuestIconComp>("SubQuestIconComp");
+  ComponentRegistry::Register<MainQuestIconComp>("MainQuestIconComp")
+      .Field("world", &MainQuestIconComp::world)
+      .Field("stage", &MainQuestIconComp::stage)
+      .Field("num", &MainQuestIconComp::num);
+  ComponentRegistry::Register<SubQuestIconComp>("SubQuestIconComp")
+      .Field("quest_id", &SubQuestIconComp::quest_id)
+      .Field("quest_seq", &SubQuestIconComp::quest_seq);
   ComponentRegistry::Register<QuestBtn>("QuestBtn");
   ComponentRegistry::Register<TapMainQuest>("TapMainQuest");
   ComponentRegistry::Register<TapDailyQuest>("TapDailyQuest");
