@@ -23,20 +23,25 @@
 #include "progress/collection/fishlist/IndexBookSetFish.h"
 #include "progress/collection/fishlist/indexFishComp.h"
 #include "progress/quest/GlobalQuest.h"
-#include "progress/quest/GlobalQuestPopup.h"
 #include "progress/quest/Quest.h"
 #include "progress/quest/QuestAnswers.h"
 #include "progress/quest/QuestComp.h"
-#include "progress/quest/QuestIconComps.h"
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/QuestSubsystem.h"
 #include "progress/quest/RewardPopups.h"
 #include "progress/quest/buttons/IconQuestShow.h"
+#include "progress/quest/buttons/MainQuestIconComp.h"
+#include "progress/quest/buttons/SubQuestIconComp.h"
 #include "progress/quest/panel/ListItemChange.h"
 #include "progress/quest/panel/MoveToStageSelect.h"
 #include "progress/quest/panel/QuestBtn.h"
 #include "progress/quest/panel/QuestTabs.h"
 #include "progress/quest/panel/WorldChange.h"
+#include "progress/quest/popup/QuestClaims.h"
+#include "progress/quest/popup/QuestPopupExits.h"
+#include "progress/quest/popup/QuestPopupOpeners.h"
+#include "progress/quest/popup/questpopup.h"
+#include "progress/quest/popups/GlobalQuestPopup.h"
 #include "progress/tutorial/ClickTutorialCom.h"
 #include "progress/tutorial/ClickTutorialNext.h"
 #include "progress/tutorial/TutorialAnswers.h"
@@ -158,13 +163,8 @@ void RegisterProgressComponents() {
       .Field("GradeBack", &GlobalQuestPopup::GradeBack)
       .Field("Etc", &GlobalQuestPopup::Etc);
   ComponentRegistry::Register<IconQuestShow>("IconQuestShow");
-  ComponentRegistry::Register<MainQuestIconComp>("MainQuestIconComp")
-      .Field("world", &MainQuestIconComp::world)
-      .Field("stage", &MainQuestIconComp::stage)
-      .Field("num", &MainQuestIconComp::num);
-  ComponentRegistry::Register<SubQuestIconComp>("SubQuestIconComp")
-      .Field("quest_id", &SubQuestIconComp::quest_id)
-      .Field("quest_seq", &SubQuestIconComp::quest_seq);
+  ComponentRegistry::Register<MainQuestIconComp>("MainQuestIconComp");
+  ComponentRegistry::Register<SubQuestIconComp>("SubQuestIconComp");
   ComponentRegistry::Register<QuestBtn>("QuestBtn");
   ComponentRegistry::Register<TapMainQuest>("TapMainQuest");
   ComponentRegistry::Register<TapDailyQuest>("TapDailyQuest");
@@ -173,6 +173,21 @@ void RegisterProgressComponents() {
   ComponentRegistry::Register<WorldChangeRight>("WorldChangeRight");
   ComponentRegistry::Register<ListItemChange>("ListItemChange");
   ComponentRegistry::Register<QuestComp>("QuestComp");
+  ComponentRegistry::Register<SelectQuestPopup>("SelectQuestPopup");
+  ComponentRegistry::Register<DailyQuestPopup>("DailyQuestPopup");
+  ComponentRegistry::Register<SendReword>("SendReword");
+  ComponentRegistry::Register<PopupQuestSkip>("PopupQuestSkip");
+  ComponentRegistry::Register<SendQuestSkip>("SendQuestSkip");
+  ComponentRegistry::Register<SubQuestExit>("SubQuestExit");
+  ComponentRegistry::Register<SelectPopupExit>("SelectPopupExit")
+      .Field("back", &SelectPopupExit::back)
+      .Field("main", &SelectPopupExit::main)
+      .Field("daily", &SelectPopupExit::daily)
+      .Field("panel", &SelectPopupExit::panel);
+  ComponentRegistry::Register<QuestCompExit>("QuestCompExit");
+  ComponentRegistry::Register<questpopup>("questpopup")
+      .Field("skip", &questpopup::skip)
+      .Field("reward", &questpopup::reward);
   ComponentRegistry::Register<ClickTensionHigh>("ClickTensionHigh");
   ComponentRegistry::Register<ClickTensionLow>("ClickTensionLow");
   ComponentRegistry::Register<ClickOverDistance>("ClickOverDistance");

@@ -15,7 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/UIWidgets.h"
-#include "progress/quest/GlobalQuestPopup.h"
+#include "progress/quest/popups/GlobalQuestPopup.h"
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/popups/CompQuestPopup.h"
 #include "support/ClientTest.h"

@@ -5,7 +5,8 @@
 #include "data/tables/DailyQuests.h"
 #include "platform/Log.h"
 #include "progress/quest/NextQuestPopup.h"
-#include "progress/quest/QuestIconComps.h"
+#include "progress/quest/buttons/MainQuestIconComp.h"
+#include "progress/quest/buttons/SubQuestIconComp.h"
 #include "progress/quest/QuestInfos.h"
 
 using engine::GameObject;

@@ -11,7 +11,7 @@
 #include "data/tables/DailyQuests.h"
 #include "platform/Log.h"
 #include "platform/UIWidgets.h"
-#include "progress/quest/GlobalQuestPopup.h"
+#include "progress/quest/popups/GlobalQuestPopup.h"
 #include "progress/quest/QuestInfos.h"
 
 using engine::GameObject;
