@@ -71,7 +71,8 @@ void BM_SetQuestIcon(benchmark::State& state) {
     so.m_SendPacketList.clear();
     state.ResumeTiming();
   }
-  if (so.g_CompQuestStageID != std::to_string(kStage)) state.SkipWithError("the stage's quest was not recorded");
+  if (so.g_CompQuestStageID != std::to_string(kStage))
+    state.SkipWithError("the stage's quest was not recorded");
   QuestInfos::Reset();
 }
 BENCHMARK(BM_SetQuestIcon)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 #include "core/records/CompQuestInfo.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
+#include "data/tables/DailyQuests.h"
 #include "fishing/fight/results/IngameResult.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "main/ClientRoot.h"
@@ -18,13 +19,14 @@
 #include "platform/Runtime.h"
 #include "platform/UIWidgets.h"
 #include "progress/quest/NextQuestPopup.h"
-#include "progress/quest/buttons/MainQuestIconComp.h"
-#include "progress/quest/buttons/SubQuestIconComp.h"
 #include "progress/quest/QuestInfos.h"
+#include "progress/quest/buttons/MainQuestIconComp.h"
 #include "progress/quest/buttons/QuestButtons.h"
+#include "progress/quest/buttons/SubQuestIconComp.h"
 #include "support/ClientTest.h"
 #include "support/PersistentScene.h"
 #include "support/ScenePaths.h"
+#include "support/SceneSteps.h"
 
 using engine::GameObject;
 
@@ -34,6 +36,8 @@ const std::string kList = "top_UI Root (2D)/Anchor/Panel_Questbtn/";
 const std::string kMain = kList + "MainQuestBtn/";
 const std::string kClear = kList + "Main_Quest_Clear";
 const char* const kDaily[] = {"SubQuestBtn1", "SubQuestBtn2", "SubQuestBtn3"};
+const std::string kPanel = "GlobalQuest/Camera/Anchor/PanelQuest/";
+const std::string kPopup = kPanel + "popup_mainbasic";
 
 QuestInfo Row(const char* idx, const char* world, const char* stage, const char* num, const char* condition,
               const char* compNum = "3") {
@@ -84,6 +88,8 @@ class QuestButtonsTest : public testenv::ClientTest {
     data.m_iSelectedStage = 2;
     ASSERT_TRUE(testenv::LoadSceneAndStart("Scene_Ingame"));
     ASSERT_NE(Ingame::Current(), nullptr);
+    // Past the buttons' first half-second.
+    engine::Runtime::Get().StepSeconds(0.6);
     QuestInfos::Questlist = {Row("11", "1", "1", "1", "Stage one"), Row("21", "1", "2", "1", "Land 3 trout"),
                              Row("22", "1", "2", "2", "Land 3 pike"),
                              Row("23", "1", "2", "2", "Land 5 pike", "5")};
@@ -95,6 +101,10 @@ class QuestButtonsTest : public testenv::ClientTest {
   static SharedObject2& so() { return *SharedObject2::GetInstance(); }
   static std::string Text(const std::string& path) { return testenv::LabelText(path); }
   static bool ShownSelf(const std::string& path) { return testenv::ShownSelf(path); }
+  static bool Shown(const std::string& path) {
+    GameObject* o = testenv::At(path);
+    return o && o->activeInHierarchy();
+  }
   static long Asked(const char* reqId) {
     return std::count_if(so().m_SendPacketList.begin(), so().m_SendPacketList.end(),
                          [&](const PacketData& p) { return p.m_ReqID == reqId; });
@@ -415,6 +425,8 @@ TEST_F(QuestButtonsTest, TheNextQuestPopupOpensOnceItsTimeHasSummedUp) {
     so().g_RaidGoBtn = c.raid;
     so().g_NextQuestShowFlage = true;
     ingame.m_NextQuestShowTime = c.summed;
+    testenv::At(kPopup)->SetActive(false);
+    so().SelectedQuestID = "-1";
 
     if (c.summed == 0) {
       engine::Runtime::Get().Step(0.69f);
@@ -433,7 +445,13 @@ TEST_F(QuestButtonsTest, TheNextQuestPopupOpensOnceItsTimeHasSummedUp) {
       EXPECT_EQ(ingame.m_NextQuestShowTime, 0);
     }
     EXPECT_EQ(so().g_Tutorial67, c.tutorial67 && c.flagAfter);
+    EXPECT_EQ(Shown(kPopup), c.opens);
     if (c.opens) {
+      EXPECT_EQ(so().SelectedQuestID, "21");
+      // Filled while the flag was still up: the popup offers its confirm button, not the skip.
+      EXPECT_EQ(ShownSelf(kPopup + "/Panel_background/Button_confirm"), std::string(c.tutorial) == "0");
+      for (const char* hidden : {"Popup", "Panel_background", "Panel_Main1", "Panel_Main2", "Panel_daily"})
+        EXPECT_FALSE(ShownSelf(kPanel + hidden)) << hidden;
       const QuestInfo& row = QuestInfos::Questlist[1];
       EXPECT_EQ(row.curr_num, engine::OptString("2"));
       EXPECT_EQ(row.success, engine::OptString("N"));
@@ -477,6 +495,65 @@ TEST_F(QuestButtonsTest, ACompletionDuringACatchResultWaitsForTheResultsPopups) 
   EXPECT_TRUE(ShownSelf("Popup_Quest/Camera"));
   EXPECT_TRUE(ShownSelf("Popup_Quest/Camera/Anchor/popup_mainbasic"));
   EXPECT_TRUE(so().m_PopupList.empty());
+}
+
+TEST_F(QuestButtonsTest, TheQuestButtonsOpenTheirQuests) {
+  QuestInfos::EnableQuestlist = {Entry("21", "1", "2", "1", "2")};
+  QuestInfos::EnableQuestlist[0].success = "Y";
+  QuestInfos::EnableQuestlist[0].m_RewardItemCnt = "4";
+  QuestInfos::EnableSubQuestlist = {Daily("301", "d2", "1", "Y")};
+  QuestInfos::EnableSubQuestlist[0].exp = "70";
+  QuestInfos::EnableSubQuestlist[0].skip_price = "9";
+  Subsystems::Get<IQuests>().SetQuestIcon();
+
+  testenv::ClickAsPlayer(kMain);
+  EXPECT_TRUE(Shown(kPopup));
+  EXPECT_EQ(so().prevQuestList, engine::OptString("main"));
+  EXPECT_EQ(so().SelectedQuestID, "21");
+  const QuestInfo& row = QuestInfos::Questlist[1];
+  EXPECT_EQ(row.enable, engine::OptString("Y"));
+  EXPECT_EQ(row.curr_num, engine::OptString("2"));
+  EXPECT_EQ(row.success, engine::OptString("Y"));
+  EXPECT_NE(row.m_RewardItemCnt, engine::OptString("4"));  // the button copies only the progress
+
+  testenv::At(kPopup)->SetActive(false);
+  testenv::ClickAsPlayer(kList + "SubQuestBtn1");
+  EXPECT_TRUE(Shown(kPopup));
+  EXPECT_EQ(so().prevQuestList, engine::OptString("daily"));
+  EXPECT_EQ(so().SelectedQuestSeq, "301");
+  // The shared daily row keeps what was merged into it.
+  const auto daily = DailyQuests::GetQuestInfo("d2");
+  EXPECT_EQ(daily->enable, engine::OptString("Y"));
+  EXPECT_EQ(daily->clear, engine::OptString("Y"));
+  EXPECT_EQ(daily->exp, engine::OptString("70"));
+  EXPECT_EQ(daily->skip_price, engine::OptString("9"));
+  EXPECT_EQ(Text(kPopup + "/Panel_background/Label_title"), "Handy Angler");
+}
+
+TEST_F(QuestButtonsTest, DuringARaidFromItsListTheMainButtonHidesTheList) {
+  QuestInfos::EnableQuestlist = {Entry("21", "1", "2", "1", "2")};
+  Subsystems::Get<IQuests>().SetQuestIcon();
+  so().g_RaidGoBtn = true;
+  testenv::ClickAsPlayer(kMain);
+  EXPECT_FALSE(ShownSelf("top_UI Root (2D)/Anchor/Panel_Questbtn"));
+  EXPECT_FALSE(Shown(kPopup));
+  EXPECT_FALSE(QuestInfos::Questlist[1].enable.has_value());
+}
+
+TEST_F(QuestButtonsTest, TheCompletionPopupsRewardButtonClaimsAndCloses) {
+  so().compQuestQue = {std::make_shared<CompQuestInfo>(CompQuestInfo{.worldidx = 1,
+                                                                     .stageidx = 2,
+                                                                     .questnum = 1,
+                                                                     .quest_id = "21",
+                                                                     .m_RewardGold = "50",
+                                                                     .m_RewardCash = "0"})};
+  engine::Runtime::Get().Step();
+  ASSERT_TRUE(Shown("Popup_Quest/Camera/Anchor/popup_mainbasic/Panel_background/Button_reward"));
+  so().m_SendPacketList.clear();
+  testenv::ClickAsPlayer("Popup_Quest/Camera/Anchor/popup_mainbasic/Panel_background/Button_reward");
+  EXPECT_EQ(Asked("quest_complete"), 1);
+  EXPECT_TRUE(so().g_NewQuestPopUp);
+  EXPECT_FALSE(ShownSelf("Popup_Quest/Camera"));
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 #include "platform/Tween.h"
+#include "progress/quest/QuestInfos.h"
 #include "progress/quest/buttons/MainQuestIconComp.h"
 #include "progress/quest/buttons/SubQuestIconComp.h"
-#include "progress/quest/QuestInfos.h"
 #include "progress/tutorial/TutorialPackets.h"
 
 using engine::GameObject;

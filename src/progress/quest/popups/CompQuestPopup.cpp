@@ -11,8 +11,8 @@
 #include "data/tables/DailyQuests.h"
 #include "platform/Log.h"
 #include "platform/UIWidgets.h"
-#include "progress/quest/popups/GlobalQuestPopup.h"
 #include "progress/quest/QuestInfos.h"
+#include "progress/quest/popups/GlobalQuestPopup.h"
 
 using engine::GameObject;
 using engine::TextOrEmpty;
