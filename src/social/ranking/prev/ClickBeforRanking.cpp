@@ -30,8 +30,9 @@ void ShowMedal(GameObject& row, const std::string& rank, bool forget) {
 }  // namespace
 
 ClickBeforRanking* ClickBeforRanking::Find() {
-  GameObject* root = GameObject::Find(kRoot);
-  GameObject* button = root ? root->Child(kPath) : nullptr;
+  // By the whole path: another shown "UI Root (2D)" must not hide the ranking scene's.
+  static const std::string path = std::string(kRoot) + "/" + kPath;
+  GameObject* button = GameObject::Find(path);
   return button ? button->GetComponent<ClickBeforRanking>() : nullptr;
 }
 
