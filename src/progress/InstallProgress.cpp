@@ -14,11 +14,16 @@
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/QuestSubsystem.h"
 #include "progress/quest/RewardPopups.h"
+#include "progress/quest/buttons/IconQuestShow.h"
+#include "progress/quest/buttons/MainQuestIconComp.h"
+#include "progress/quest/buttons/SubQuestIconComp.h"
 #include "progress/quest/panel/ListItemChange.h"
 #include "progress/quest/panel/MoveToStageSelect.h"
 #include "progress/quest/panel/QuestBtn.h"
 #include "progress/quest/panel/QuestTabs.h"
 #include "progress/quest/panel/WorldChange.h"
+#include "progress/quest/popups/GlobalQuestPopup.h"
+#include "progress/tutorial/ClickTutorialCom.h"
 #include "progress/tutorial/ClickTutorialNext.h"
 #include "progress/tutorial/TutorialAnswers.h"
 #include "progress/tutorial/TutorialItemAnswers.h"
@@ -30,11 +35,18 @@
 #include "progress/tutorial/guides/ClickTensionHigh.h"
 #include "progress/tutorial/guides/ClickTensionLow.h"
 #include "progress/tutorial/guides/TabTest.h"
+#include "progress/tutorial/replay/ClickTutorialBtn.h"
+#include "progress/tutorial/replay/ClickTutorialFinishBtn.h"
+#include "progress/tutorial/replay/ClickTutorialPenal.h"
+#include "progress/tutorial/replay/ClickTutorialRe.h"
+#include "progress/tutorial/replay/ClickTutorialSkipAndContinue.h"
+#include "progress/tutorial/replay/TutorialListAnswer.h"
 
 void InstallProgress() {
   questanswers::Bind();
   tutorialanswers::Bind();
   tutorialitemanswers::Bind();
+  tutoriallistanswer::Bind();
   collectionanswers::Bind();
   attendanceanswers::Bind();
   Subsystems::Install<IQuests>(std::make_shared<QuestSubsystem>());
@@ -50,6 +62,15 @@ void RegisterProgressComponents() {
   done = true;
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ClickTutorialNext>("ClickTutorialNext");
+  ComponentRegistry::Register<ClickTutorialCom>("ClickTutorialCom");
+  ComponentRegistry::Register<ClickTutorialBtn>("ClickTutorialBtn");
+  ComponentRegistry::Register<ClickTutorialPenal>("ClickTutorialPenal")
+      .Field("m_RewardCnt", &ClickTutorialPenal::m_RewardCnt)
+      .Field("m_MaxCnt", &ClickTutorialPenal::m_MaxCnt);
+  ComponentRegistry::Register<ClickTutorialRe>("ClickTutorialRe")
+      .Field("m_TutorialIndex", &ClickTutorialRe::m_TutorialIndex);
+  ComponentRegistry::Register<ClickTutorialSkipAndContinue>("ClickTutorialSkipAndContinue");
+  ComponentRegistry::Register<ClickTutorialFinishBtn>("ClickTutorialFinishBtn");
   ComponentRegistry::Register<QuestInfos>("QuestInfos");
   ComponentRegistry::Register<Quest>("Quest")
       .Field("BG", &Quest::BG)
@@ -62,6 +83,27 @@ void RegisterProgressComponents() {
       .Field("StageQuestName", &Quest::StageQuestName)
       .Field("Panel_money", &Quest::Panel_money);
   ComponentRegistry::Register<GlobalQuest>("GlobalQuest").Field("globalquest", &GlobalQuest::globalquest);
+  ComponentRegistry::Register<GlobalQuestPopup>("GlobalQuestPopup")
+      .Field("Title", &GlobalQuestPopup::Title)
+      .Field("Desc", &GlobalQuestPopup::Desc)
+      .Field("Icon", &GlobalQuestPopup::Icon)
+      .Field("Condition", &GlobalQuestPopup::Condition)
+      .Field("Now", &GlobalQuestPopup::Now)
+      .Field("Max", &GlobalQuestPopup::Max)
+      .Field("Gold", &GlobalQuestPopup::Gold)
+      .Field("Exp", &GlobalQuestPopup::Exp)
+      .Field("Item", &GlobalQuestPopup::Item)
+      .Field("m_SkipCash", &GlobalQuestPopup::m_SkipCash)
+      .Field("Btn_reward", &GlobalQuestPopup::Btn_reward)
+      .Field("Btn_skip", &GlobalQuestPopup::Btn_skip)
+      .Field("m_SkilValue", &GlobalQuestPopup::m_SkilValue)
+      .Field("Npc", &GlobalQuestPopup::Npc)
+      .Field("Panel_money", &GlobalQuestPopup::Panel_money)
+      .Field("GradeBack", &GlobalQuestPopup::GradeBack)
+      .Field("Etc", &GlobalQuestPopup::Etc);
+  ComponentRegistry::Register<IconQuestShow>("IconQuestShow");
+  ComponentRegistry::Register<MainQuestIconComp>("MainQuestIconComp");
+  ComponentRegistry::Register<SubQuestIconComp>("SubQuestIconComp");
   ComponentRegistry::Register<QuestBtn>("QuestBtn");
   ComponentRegistry::Register<TapMainQuest>("TapMainQuest");
   ComponentRegistry::Register<TapDailyQuest>("TapDailyQuest");
