@@ -7,6 +7,21 @@
 #include "progress/attendance/AttendanceAnswers.h"
 #include "progress/attendance/csPanel_Attendance.h"
 #include "progress/collection/CollectionAnswers.h"
+#include "progress/collection/CollectionBook.h"
+#include "progress/collection/book/ClickRewardBtn.h"
+#include "progress/collection/book/IndexBookBaseInfo.h"
+#include "progress/collection/book/SelectIndex.h"
+#include "progress/collection/book/SelectIndexInfo.h"
+#include "progress/collection/book/SendIndexBookFishs.h"
+#include "progress/collection/book/indexComp.h"
+#include "progress/collection/book/indexbook.h"
+#include "progress/collection/detail/Detail_IndexBook.h"
+#include "progress/collection/detail/IndexBookAniInit.h"
+#include "progress/collection/detail/SelectFishInfo.h"
+#include "progress/collection/detail/indexFishDetail.h"
+#include "progress/collection/fishlist/ClickStageIndexBook.h"
+#include "progress/collection/fishlist/IndexBookSetFish.h"
+#include "progress/collection/fishlist/indexFishComp.h"
 #include "progress/quest/GlobalQuest.h"
 #include "progress/quest/Quest.h"
 #include "progress/quest/QuestAnswers.h"
@@ -22,6 +37,10 @@
 #include "progress/quest/panel/QuestBtn.h"
 #include "progress/quest/panel/QuestTabs.h"
 #include "progress/quest/panel/WorldChange.h"
+#include "progress/quest/popup/QuestClaims.h"
+#include "progress/quest/popup/QuestPopupExits.h"
+#include "progress/quest/popup/QuestPopupOpeners.h"
+#include "progress/quest/popup/questpopup.h"
 #include "progress/quest/popups/GlobalQuestPopup.h"
 #include "progress/tutorial/ClickTutorialCom.h"
 #include "progress/tutorial/ClickTutorialNext.h"
@@ -52,9 +71,51 @@ void InstallProgress() {
   Subsystems::Install<IQuests>(std::make_shared<QuestSubsystem>());
   Subsystems::Install<IRewards>(std::make_shared<RewardPopups>());
   Subsystems::Install<ITutorial>(std::make_shared<TutorialSubsystem>());
+  Subsystems::Install<ICollectionBook>(std::make_shared<CollectionBook>());
 }
 
 void ResetProgressState() { QuestInfos::Reset(); }
+
+namespace {
+
+void RegisterCollectionComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<indexbook>("indexbook");
+  ComponentRegistry::Register<IndexBookBaseInfo>("IndexBookBaseInfo")
+      .Field("m_IndexUserDataPenal", &IndexBookBaseInfo::m_IndexUserDataPenal);
+  ComponentRegistry::Register<SelectIndexInfo>("SelectIndexInfo")
+      .Field("Name", &SelectIndexInfo::Name)
+      .Field("Desc", &SelectIndexInfo::Desc)
+      .Field("now", &SelectIndexInfo::now)
+      .Field("max", &SelectIndexInfo::max)
+      .Field("gold", &SelectIndexInfo::gold)
+      .Field("exp", &SelectIndexInfo::exp)
+      .Field("item", &SelectIndexInfo::item)
+      .Field("cash", &SelectIndexInfo::cash)
+      .Field("icon", &SelectIndexInfo::icon);
+  ComponentRegistry::Register<indexComp>("indexComp");
+  ComponentRegistry::Register<SelectIndex>("SelectIndex");
+  ComponentRegistry::Register<ClickRewardBtn>("ClickRewardBtn");
+  ComponentRegistry::Register<SendIndexBookFishs>("SendIndexBookFishs");
+  ComponentRegistry::Register<IndexBookSetFish>("IndexBookSetFish");
+  ComponentRegistry::Register<indexFishComp>("indexFishComp");
+  ComponentRegistry::Register<ClickStageIndexBook>("ClickStageIndexBook");
+  ComponentRegistry::Register<indexFishDetail>("indexFishDetail");
+  ComponentRegistry::Register<SelectFishInfo>("SelectFishInfo")
+      .Field("rarity", &SelectFishInfo::rarity)
+      .Field("place", &SelectFishInfo::place)
+      .Field("bait", &SelectFishInfo::bait)
+      .Field("supply", &SelectFishInfo::supply)
+      .Field("desc", &SelectFishInfo::desc)
+      .Field("myMaxHeight", &SelectFishInfo::myMaxHeight)
+      .Field("curFishFirstUser", &SelectFishInfo::curFishFirstUser)
+      .Field("curFishMaxHeight", &SelectFishInfo::curFishMaxHeight);
+  ComponentRegistry::Register<Detail_IndexBook>("Detail_IndexBook")
+      .Field("m_Parent", &Detail_IndexBook::m_Parent);
+  ComponentRegistry::Register<IndexBookAniInit>("IndexBookAniInit");
+}
+
+}  // namespace
 
 void RegisterProgressComponents() {
   static bool done = false;
@@ -112,6 +173,21 @@ void RegisterProgressComponents() {
   ComponentRegistry::Register<WorldChangeRight>("WorldChangeRight");
   ComponentRegistry::Register<ListItemChange>("ListItemChange");
   ComponentRegistry::Register<QuestComp>("QuestComp");
+  ComponentRegistry::Register<SelectQuestPopup>("SelectQuestPopup");
+  ComponentRegistry::Register<DailyQuestPopup>("DailyQuestPopup");
+  ComponentRegistry::Register<SendReword>("SendReword");
+  ComponentRegistry::Register<PopupQuestSkip>("PopupQuestSkip");
+  ComponentRegistry::Register<SendQuestSkip>("SendQuestSkip");
+  ComponentRegistry::Register<SubQuestExit>("SubQuestExit");
+  ComponentRegistry::Register<SelectPopupExit>("SelectPopupExit")
+      .Field("back", &SelectPopupExit::back)
+      .Field("main", &SelectPopupExit::main)
+      .Field("daily", &SelectPopupExit::daily)
+      .Field("panel", &SelectPopupExit::panel);
+  ComponentRegistry::Register<QuestCompExit>("QuestCompExit");
+  ComponentRegistry::Register<questpopup>("questpopup")
+      .Field("skip", &questpopup::skip)
+      .Field("reward", &questpopup::reward);
   ComponentRegistry::Register<ClickTensionHigh>("ClickTensionHigh");
   ComponentRegistry::Register<ClickTensionLow>("ClickTensionLow");
   ComponentRegistry::Register<ClickOverDistance>("ClickOverDistance");
@@ -120,4 +196,5 @@ void RegisterProgressComponents() {
   ComponentRegistry::Register<CheckEnchantQuest>("CheckEnchantQuest");
   ComponentRegistry::Register<CastingGuide2>("CastingGuide2");
   ComponentRegistry::Register<csPanel_Attendance>("csPanel_Attendance");
+  RegisterCollectionComponents();
 }
