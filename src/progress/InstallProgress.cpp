@@ -19,6 +19,13 @@
 #include "progress/quest/panel/QuestBtn.h"
 #include "progress/quest/panel/QuestTabs.h"
 #include "progress/quest/panel/WorldChange.h"
+#include "progress/raid/ClickGoRaid.h"
+#include "progress/raid/ClickRaidBait.h"
+#include "progress/raid/ClickRaidFishListBtn.h"
+#include "progress/raid/ClickReward.h"
+#include "progress/raid/RaidAnswers.h"
+#include "progress/raid/RaidData.h"
+#include "progress/raid/RaidSubsystem.h"
 #include "progress/tutorial/ClickTutorialNext.h"
 #include "progress/tutorial/TutorialAnswers.h"
 #include "progress/tutorial/TutorialItemAnswers.h"
@@ -37,9 +44,11 @@ void InstallProgress() {
   tutorialitemanswers::Bind();
   collectionanswers::Bind();
   attendanceanswers::Bind();
+  raidanswers::Bind();
   Subsystems::Install<IQuests>(std::make_shared<QuestSubsystem>());
   Subsystems::Install<IRewards>(std::make_shared<RewardPopups>());
   Subsystems::Install<ITutorial>(std::make_shared<TutorialSubsystem>());
+  Subsystems::Install<IRaids>(std::make_shared<RaidSubsystem>());
 }
 
 void ResetProgressState() { QuestInfos::Reset(); }
@@ -78,4 +87,12 @@ void RegisterProgressComponents() {
   ComponentRegistry::Register<CheckEnchantQuest>("CheckEnchantQuest");
   ComponentRegistry::Register<CastingGuide2>("CastingGuide2");
   ComponentRegistry::Register<csPanel_Attendance>("csPanel_Attendance");
+  ComponentRegistry::Register<ClickRaidFishListBtn>("ClickRaidFishListBtn")
+      .Field("m_RaidInfoParentObj", &ClickRaidFishListBtn::m_RaidInfoParentObj)
+      .Field("m_RaidListFake", &ClickRaidFishListBtn::m_RaidListFake);
+  ComponentRegistry::Register<RaidData>("RaidData");
+  ComponentRegistry::Register<ClickGoRaid>("ClickGoRaid");
+  ComponentRegistry::Register<ClickReward>("ClickReward").Field("m_RaidFishSeq", &ClickReward::m_RaidFishSeq);
+  ComponentRegistry::Register<ClickRaidBait>("ClickRaidBait")
+      .Field("m_BaitListParent", &ClickRaidBait::m_BaitListParent);
 }
