@@ -11,6 +11,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   add_compile_options("$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CONFIG:Release,RelWithDebInfo>>:-Wno-restrict>")
 endif()
 
+# Every test program links the whole client, so its debug info is stored compressed: a build tree
+# that keeps the line tables stack traces need stays within a small runner's disk.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" TW_HAVE_COMPRESSED_DEBUG)
+if(TW_HAVE_COMPRESSED_DEBUG)
+  add_link_options("-Wl,--compress-debug-sections=zlib")
+endif()
+
 if(TW_BUILD_FUZZ)
   # Coverage for libFuzzer, ASan and UBSan in every library; only the fuzz targets link the fuzzer
   # itself. UBSan's function-pointer check stays off: clang 14 cannot lay out its data next to

@@ -1,5 +1,6 @@
 #include "aquarium/AquariumServices.h"
 
+#include "aquarium/friend/FriendAquariumManager.h"
 #include "aquarium/requests/AquariumPackets.h"
 #include "aquarium/scene/AquariumManager.h"
 #include "core/state/SharedObject2.h"
@@ -11,17 +12,16 @@ void AquariumServices::SendFishToAquarium() {
   AquariumPackets::SendFishToAquarium(engine::TextOrEmpty(SharedObject2::GetInstance()->curFishSeq));
 }
 
-void AquariumServices::SendFriendAquaCasting(int fishSeq) {
-  IAquarium::StandIn().SendFriendAquaCasting(fishSeq);
-}
+void AquariumServices::SendFriendAquaCasting(int fishSeq) { AquariumPackets::SendFriendAquaCasting(fishSeq); }
 
 void AquariumServices::SetAquaFish(engine::GameObject& fish, int index, const std::string& seq,
                                    const std::string& height, const std::string& fileName, int pattern) {
+  AquaManagerBase* manager = nullptr;
   if (SharedObject2::GetInstance()->IsFriendAqurium) {
-    IAquarium::StandIn().SetAquaFish(fish, index, seq, height, fileName, pattern);
-    return;
+    manager = FriendAquariumManager::Find();
+  } else {
+    manager = AquariumManager::Find();
   }
-  AquariumManager* manager = AquariumManager::Find();
   if (!manager) {
     engine::Log::Warning("aquarium: no AquaManager to take the fish " + fileName);
     return;

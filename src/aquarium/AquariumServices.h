@@ -1,7 +1,7 @@
 #pragma once
-// Fills IAquarium: keeping the catch, placing the aquarium's fish models and the fish-info
-// popup's model slots are built; the friend's aquarium is not, and answers as the stand-in does
-// (logged once, nothing done).
+// Fills IAquarium: keeping the catch, the cast for a friend's fish, placing the fish models in
+// the open aquarium (the friend's while SharedObject2::IsFriendAqurium) and the fish-info popup's
+// model slots.
 #include "core/interfaces/IAquarium.h"
 
 class AquariumServices final : public IAquarium {

@@ -21,10 +21,18 @@
 #include "aquarium/event/NormalAquaUI.h"
 #include "aquarium/event/ShowReward.h"
 #include "aquarium/event/WeekMission.h"
+#include "aquarium/friend/ClickFriendAquaList.h"
+#include "aquarium/friend/ClickFriendAquaListBtn.h"
+#include "aquarium/friend/EnterFriendAquarium.h"
+#include "aquarium/friend/FriendAquariumAnswers.h"
+#include "aquarium/friend/FriendAquariumManager.h"
+#include "aquarium/friend/FriendFishingPopup.h"
+#include "aquarium/friend/IngameFriendFishList.h"
 #include "aquarium/scene/AquaComp.h"
 #include "aquarium/scene/AquaFishAdd.h"
 #include "aquarium/scene/AquaFishInfo.h"
 #include "aquarium/scene/AquaListBtn.h"
+#include "aquarium/scene/AquaPopup.h"
 #include "aquarium/scene/AquaPopupExit.h"
 #include "aquarium/scene/AquariumBuyBtn.h"
 #include "aquarium/scene/AquariumManager.h"
@@ -57,6 +65,56 @@
 #include "platform/ComponentRegistry.h"
 
 namespace {
+
+// The references both controllers on "AquaManager" take from their scene files.
+template <class T>
+engine::ComponentTypeBuilder<T> SharedManagerFields(engine::ComponentTypeBuilder<T> b) {
+  using R = AquaManagerBase::Ref;
+  b.template Field<R>("AquaUICamera", &T::AquaUICamera)
+      .template Field<R>("FishGrid", &T::FishGrid)
+      .template Field<R>("EventFishGrid", &T::EventFishGrid)
+      .template Field<R>("AquariumGrid", &T::AquariumGrid)
+      .template Field<R>("MoveAquaGrid", &T::MoveAquaGrid)
+      .template Field<R>("AquaShopGrid", &T::AquaShopGrid)
+      .template Field<R>("EventRewardShowGrid", &T::EventRewardShowGrid)
+      .template Field<R>("EventMyCollectGoalGrid", &T::EventMyCollectGoalGrid)
+      .template Field<R>("EventFriendCollectGoalGrid", &T::EventFriendCollectGoalGrid)
+      .template Field<R>("MoveAquaPopup", &T::MoveAquaPopup)
+      .template Field<R>("AquaShopPopup", &T::AquaShopPopup)
+      .template Field<R>("AquaBuyPopup", &T::AquaBuyPopup)
+      .template Field<R>("AquaSellPopup", &T::AquaSellPopup)
+      .template Field<R>("AquaSell2Popup", &T::AquaSell2Popup)
+      .template Field<R>("FishExistPopup", &T::FishExistPopup)
+      .template Field<R>("BaseAquaPopup", &T::BaseAquaPopup)
+      .template Field<R>("EventRewardPopup", &T::EventRewardPopup)
+      .template Field<R>("FishInfo", &T::FishInfo)
+      .template Field<R>("MyGoalPanelInfo", &T::MyGoalPanelInfo)
+      .template Field<R>("FriendGoalPanelInfo", &T::FriendGoalPanelInfo)
+      .template Field<R>("MyCurrAccumPoint", &T::MyCurrAccumPoint)
+      .template Field<R>("FriendCurrAccumPoint", &T::FriendCurrAccumPoint)
+      .template Field<R>("CurrAccumPoint2", &T::CurrAccumPoint2)
+      .template Field<R>("EventMyRank", &T::EventMyRank)
+      .template Field<R>("normalAquaFishTop", &T::normalAquaFishTop)
+      .template Field<R>("eventAquaFishTop", &T::eventAquaFishTop)
+      .template Field<R>("friendeventFishnum", &T::friendeventFishnum)
+      .template Field<R>("m_FishCrowd", &T::m_FishCrowd)
+      .template Field<std::vector<R>>("aquaBackgrounds", &T::aquaBackgrounds);
+  return b;
+}
+
+void RegisterFriendAquaComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<EnterFriendAquarium>("EnterFriendAquarium");
+  ComponentRegistry::Register<ClickFriendAquaListBtn>("ClickFriendAquaListBtn");
+  ComponentRegistry::Register<ClickFriendAquaList>("ClickFriendAquaList")
+      .Field("m_ClickAquaSeq", &ClickFriendAquaList::m_ClickAquaSeq);
+  ComponentRegistry::Register<IngameFriendFishList>("IngameFriendFishList")
+      .Field("fish_list", &IngameFriendFishList::fish_list)
+      .Field("once", &IngameFriendFishList::once);
+  ComponentRegistry::Register<FriendFishingPopup>("FriendFishingPopup")
+      .Field("SelectObj", &FriendFishingPopup::SelectObj);
+  ComponentRegistry::Register<AquaPopup>("AquaPopup").Field("InGameQuestion", &AquaPopup::InGameQuestion);
+}
 
 void RegisterEventAquaComponents() {
   using engine::ComponentRegistry;
@@ -102,39 +160,11 @@ void RegisterAquariumComponents() {
   done = true;
   using engine::ComponentRegistry;
   using M = AquariumManager;
-  ComponentRegistry::Register<AquariumManager>("AquariumManager")
-      .Field("AquaUICamera", &M::AquaUICamera)
-      .Field("FishGrid", &M::FishGrid)
-      .Field("EventFishGrid", &M::EventFishGrid)
-      .Field("AquariumGrid", &M::AquariumGrid)
-      .Field("MoveAquaGrid", &M::MoveAquaGrid)
-      .Field("AquaShopGrid", &M::AquaShopGrid)
-      .Field("EventRewardShowGrid", &M::EventRewardShowGrid)
-      .Field("EventMyCollectGoalGrid", &M::EventMyCollectGoalGrid)
-      .Field("EventFriendCollectGoalGrid", &M::EventFriendCollectGoalGrid)
-      .Field("MoveAquaPopup", &M::MoveAquaPopup)
-      .Field("AquaShopPopup", &M::AquaShopPopup)
-      .Field("AquaBuyPopup", &M::AquaBuyPopup)
-      .Field("AquaSellPopup", &M::AquaSellPopup)
-      .Field("AquaSell2Popup", &M::AquaSell2Popup)
-      .Field("FishExistPopup", &M::FishExistPopup)
-      .Field("BaseAquaPopup", &M::BaseAquaPopup)
-      .Field("EventRewardPopup", &M::EventRewardPopup)
-      .Field("FishInfo", &M::FishInfo)
-      .Field("MyGoalPanelInfo", &M::MyGoalPanelInfo)
-      .Field("FriendGoalPanelInfo", &M::FriendGoalPanelInfo)
-      .Field("MyCurrAccumPoint", &M::MyCurrAccumPoint)
-      .Field("FriendCurrAccumPoint", &M::FriendCurrAccumPoint)
-      .Field("CurrAccumPoint2", &M::CurrAccumPoint2)
-      .Field("EventMyRank", &M::EventMyRank)
-      .Field("normalAquaFishTop", &M::normalAquaFishTop)
-      .Field("eventAquaFishTop", &M::eventAquaFishTop)
-      .Field("friendeventFishnum", &M::friendeventFishnum)
-      .Field("m_FishCrowd", &M::m_FishCrowd)
+  SharedManagerFields(ComponentRegistry::Register<AquariumManager>("AquariumManager"))
       .Field("fishlistupperbtn", &M::fishlistupperbtn)
       .Field("fishLIstScrollView", &M::fishLIstScrollView)
-      .Field("fishButton", &M::fishButton)
-      .Field("aquaBackgrounds", &M::aquaBackgrounds);
+      .Field("fishButton", &M::fishButton);
+  SharedManagerFields(ComponentRegistry::Register<FriendAquariumManager>("FriendAquariumManager"));
   using O = AquariumObj;
   ComponentRegistry::Register<AquariumObj>("AquariumObj")
       .Field("Obj1", &O::Obj1)
@@ -188,6 +218,7 @@ void RegisterAquariumComponents() {
   ComponentRegistry::Register<CloseAquaFailPopup>("CloseAquaFailPopup");
   ComponentRegistry::Register<SellFishExit>("SellFishExit");
   RegisterEventAquaComponents();
+  RegisterFriendAquaComponents();
 }
 
 void InstallAquarium() {
@@ -197,11 +228,13 @@ void InstallAquarium() {
   tankactionanswers::Bind();
   aquariumshopanswers::Bind();
   eventaquaanswers::Bind();
+  friendaquariumanswers::Bind();
   Subsystems::Install<IAquarium>(std::make_shared<AquariumServices>());
 }
 
 void ResetAquariumState() {
   AquariumManager::pathlist.clear();
+  FriendAquariumManager::pathlist.clear();
   aquanumbers::ResetLog();
   WaitingFish::ResetForTests();
   (void)SellFish::TakeAquariumPrice();

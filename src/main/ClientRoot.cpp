@@ -38,7 +38,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {8, InstallInventory, ResetInventoryState},
     {9, InstallUpgrade, ResetUpgradeState},
     {10, InstallShop, ResetShopState, true},
-    {11, InstallAquarium, ResetAquariumState, true},
+    {11, InstallAquarium, ResetAquariumState},
     {12, InstallSocial, ResetSocialState, true},
     {13, InstallProgress, ResetProgressState, true},
 };

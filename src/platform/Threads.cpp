@@ -1,5 +1,7 @@
 #include "platform/Threads.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -27,6 +29,26 @@ void FailOffMainThread(const char* what) {
   std::abort();
 }
 
+ServiceThread::ServiceThread(std::function<void()> body) : state_(std::make_shared<State>()) {
+  std::thread([state = state_, body = std::move(body)] {
+    body();
+    {
+      std::lock_guard lock(state->mutex);
+      state->done = true;
+      state->cv.notify_all();
+    }
+    for (;;) pause();
+  }).detach();
+}
+
+ServiceThread::~ServiceThread() { Finish(); }
+
+void ServiceThread::Finish() {
+  if (!state_) return;  // moved from
+  std::unique_lock lock(state_->mutex);
+  state_->cv.wait(lock, [this] { return state_->done; });
+}
+
 ThreadPool::ThreadPool(std::size_t workers) {
   if (workers == 0) workers = 1;
   for (std::size_t i = 0; i < workers; ++i) threads_.emplace_back([this] { Run(); });
@@ -38,7 +60,7 @@ ThreadPool::~ThreadPool() {
     stopping_ = true;
   }
   wake_.notify_all();
-  for (auto& t : threads_) t.join();
+  for (auto& t : threads_) t.Finish();
 }
 
 void ThreadPool::Post(std::function<void()> job) {

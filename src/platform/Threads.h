@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -24,10 +25,32 @@ void FailOffMainThread(const char* what);
 #define TW_MAIN_THREAD_ONLY(what) (::engine::OnMainThread() ? (void)0 : ::engine::FailOffMainThread(what))
 #endif
 
+/// A thread of a process-wide service that is never let end: once its body has returned it
+/// parks until the process exits. A thread's end runs the allocator's per-thread clean-up, and
+/// the process allocator's (libmimalloc 2.0.9) can spin for ever when that races the process's
+/// own exit; a parked thread just ends with the process.
+class ServiceThread {
+ public:
+  explicit ServiceThread(std::function<void()> body);
+  ~ServiceThread();  ///< Finish()
+  ServiceThread(ServiceThread&&) noexcept = default;
+  ServiceThread& operator=(ServiceThread&&) = delete;
+  /// Blocks until the body has returned; the caller is the one that makes it return.
+  void Finish();
+
+ private:
+  struct State {
+    std::mutex mutex;  // guards done
+    std::condition_variable cv;
+    bool done = false;
+  };
+  std::shared_ptr<State> state_;  // shared with the thread, which keeps it for good
+};
+
 class ThreadPool {
  public:
   explicit ThreadPool(std::size_t workers);
-  ~ThreadPool();  ///< Runs what is queued, then joins.
+  ~ThreadPool();  ///< Runs what is queued, then leaves the workers parked.
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
 
@@ -46,7 +69,7 @@ class ThreadPool {
   std::deque<std::function<void()>> jobs_;
   std::size_t busy_ = 0;
   bool stopping_ = false;
-  std::vector<std::thread> threads_;
+  std::vector<ServiceThread> threads_;
 };
 
 /// Jobs posted from any thread run on the main thread when the frame loop drains it.

@@ -7,6 +7,21 @@
 #include "progress/attendance/AttendanceAnswers.h"
 #include "progress/attendance/csPanel_Attendance.h"
 #include "progress/collection/CollectionAnswers.h"
+#include "progress/collection/CollectionBook.h"
+#include "progress/collection/book/ClickRewardBtn.h"
+#include "progress/collection/book/IndexBookBaseInfo.h"
+#include "progress/collection/book/SelectIndex.h"
+#include "progress/collection/book/SelectIndexInfo.h"
+#include "progress/collection/book/SendIndexBookFishs.h"
+#include "progress/collection/book/indexComp.h"
+#include "progress/collection/book/indexbook.h"
+#include "progress/collection/detail/Detail_IndexBook.h"
+#include "progress/collection/detail/IndexBookAniInit.h"
+#include "progress/collection/detail/SelectFishInfo.h"
+#include "progress/collection/detail/indexFishDetail.h"
+#include "progress/collection/fishlist/ClickStageIndexBook.h"
+#include "progress/collection/fishlist/IndexBookSetFish.h"
+#include "progress/collection/fishlist/indexFishComp.h"
 #include "progress/quest/GlobalQuest.h"
 #include "progress/quest/Quest.h"
 #include "progress/quest/QuestAnswers.h"
@@ -14,11 +29,15 @@
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/QuestSubsystem.h"
 #include "progress/quest/RewardPopups.h"
+#include "progress/quest/buttons/IconQuestShow.h"
+#include "progress/quest/buttons/MainQuestIconComp.h"
+#include "progress/quest/buttons/SubQuestIconComp.h"
 #include "progress/quest/panel/ListItemChange.h"
 #include "progress/quest/panel/MoveToStageSelect.h"
 #include "progress/quest/panel/QuestBtn.h"
 #include "progress/quest/panel/QuestTabs.h"
 #include "progress/quest/panel/WorldChange.h"
+#include "progress/quest/popups/GlobalQuestPopup.h"
 #include "progress/raid/ClickGoRaid.h"
 #include "progress/raid/ClickRaidBait.h"
 #include "progress/raid/ClickRaidFishListBtn.h"
@@ -26,6 +45,7 @@
 #include "progress/raid/RaidAnswers.h"
 #include "progress/raid/RaidData.h"
 #include "progress/raid/RaidSubsystem.h"
+#include "progress/tutorial/ClickTutorialCom.h"
 #include "progress/tutorial/ClickTutorialNext.h"
 #include "progress/tutorial/TutorialAnswers.h"
 #include "progress/tutorial/TutorialItemAnswers.h"
@@ -37,11 +57,18 @@
 #include "progress/tutorial/guides/ClickTensionHigh.h"
 #include "progress/tutorial/guides/ClickTensionLow.h"
 #include "progress/tutorial/guides/TabTest.h"
+#include "progress/tutorial/replay/ClickTutorialBtn.h"
+#include "progress/tutorial/replay/ClickTutorialFinishBtn.h"
+#include "progress/tutorial/replay/ClickTutorialPenal.h"
+#include "progress/tutorial/replay/ClickTutorialRe.h"
+#include "progress/tutorial/replay/ClickTutorialSkipAndContinue.h"
+#include "progress/tutorial/replay/TutorialListAnswer.h"
 
 void InstallProgress() {
   questanswers::Bind();
   tutorialanswers::Bind();
   tutorialitemanswers::Bind();
+  tutoriallistanswer::Bind();
   collectionanswers::Bind();
   attendanceanswers::Bind();
   raidanswers::Bind();
@@ -49,9 +76,51 @@ void InstallProgress() {
   Subsystems::Install<IRewards>(std::make_shared<RewardPopups>());
   Subsystems::Install<ITutorial>(std::make_shared<TutorialSubsystem>());
   Subsystems::Install<IRaids>(std::make_shared<RaidSubsystem>());
+  Subsystems::Install<ICollectionBook>(std::make_shared<CollectionBook>());
 }
 
 void ResetProgressState() { QuestInfos::Reset(); }
+
+namespace {
+
+void RegisterCollectionComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<indexbook>("indexbook");
+  ComponentRegistry::Register<IndexBookBaseInfo>("IndexBookBaseInfo")
+      .Field("m_IndexUserDataPenal", &IndexBookBaseInfo::m_IndexUserDataPenal);
+  ComponentRegistry::Register<SelectIndexInfo>("SelectIndexInfo")
+      .Field("Name", &SelectIndexInfo::Name)
+      .Field("Desc", &SelectIndexInfo::Desc)
+      .Field("now", &SelectIndexInfo::now)
+      .Field("max", &SelectIndexInfo::max)
+      .Field("gold", &SelectIndexInfo::gold)
+      .Field("exp", &SelectIndexInfo::exp)
+      .Field("item", &SelectIndexInfo::item)
+      .Field("cash", &SelectIndexInfo::cash)
+      .Field("icon", &SelectIndexInfo::icon);
+  ComponentRegistry::Register<indexComp>("indexComp");
+  ComponentRegistry::Register<SelectIndex>("SelectIndex");
+  ComponentRegistry::Register<ClickRewardBtn>("ClickRewardBtn");
+  ComponentRegistry::Register<SendIndexBookFishs>("SendIndexBookFishs");
+  ComponentRegistry::Register<IndexBookSetFish>("IndexBookSetFish");
+  ComponentRegistry::Register<indexFishComp>("indexFishComp");
+  ComponentRegistry::Register<ClickStageIndexBook>("ClickStageIndexBook");
+  ComponentRegistry::Register<indexFishDetail>("indexFishDetail");
+  ComponentRegistry::Register<SelectFishInfo>("SelectFishInfo")
+      .Field("rarity", &SelectFishInfo::rarity)
+      .Field("place", &SelectFishInfo::place)
+      .Field("bait", &SelectFishInfo::bait)
+      .Field("supply", &SelectFishInfo::supply)
+      .Field("desc", &SelectFishInfo::desc)
+      .Field("myMaxHeight", &SelectFishInfo::myMaxHeight)
+      .Field("curFishFirstUser", &SelectFishInfo::curFishFirstUser)
+      .Field("curFishMaxHeight", &SelectFishInfo::curFishMaxHeight);
+  ComponentRegistry::Register<Detail_IndexBook>("Detail_IndexBook")
+      .Field("m_Parent", &Detail_IndexBook::m_Parent);
+  ComponentRegistry::Register<IndexBookAniInit>("IndexBookAniInit");
+}
+
+}  // namespace
 
 void RegisterProgressComponents() {
   static bool done = false;
@@ -59,6 +128,15 @@ void RegisterProgressComponents() {
   done = true;
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ClickTutorialNext>("ClickTutorialNext");
+  ComponentRegistry::Register<ClickTutorialCom>("ClickTutorialCom");
+  ComponentRegistry::Register<ClickTutorialBtn>("ClickTutorialBtn");
+  ComponentRegistry::Register<ClickTutorialPenal>("ClickTutorialPenal")
+      .Field("m_RewardCnt", &ClickTutorialPenal::m_RewardCnt)
+      .Field("m_MaxCnt", &ClickTutorialPenal::m_MaxCnt);
+  ComponentRegistry::Register<ClickTutorialRe>("ClickTutorialRe")
+      .Field("m_TutorialIndex", &ClickTutorialRe::m_TutorialIndex);
+  ComponentRegistry::Register<ClickTutorialSkipAndContinue>("ClickTutorialSkipAndContinue");
+  ComponentRegistry::Register<ClickTutorialFinishBtn>("ClickTutorialFinishBtn");
   ComponentRegistry::Register<QuestInfos>("QuestInfos");
   ComponentRegistry::Register<Quest>("Quest")
       .Field("BG", &Quest::BG)
@@ -71,6 +149,27 @@ void RegisterProgressComponents() {
       .Field("StageQuestName", &Quest::StageQuestName)
       .Field("Panel_money", &Quest::Panel_money);
   ComponentRegistry::Register<GlobalQuest>("GlobalQuest").Field("globalquest", &GlobalQuest::globalquest);
+  ComponentRegistry::Register<GlobalQuestPopup>("GlobalQuestPopup")
+      .Field("Title", &GlobalQuestPopup::Title)
+      .Field("Desc", &GlobalQuestPopup::Desc)
+      .Field("Icon", &GlobalQuestPopup::Icon)
+      .Field("Condition", &GlobalQuestPopup::Condition)
+      .Field("Now", &GlobalQuestPopup::Now)
+      .Field("Max", &GlobalQuestPopup::Max)
+      .Field("Gold", &GlobalQuestPopup::Gold)
+      .Field("Exp", &GlobalQuestPopup::Exp)
+      .Field("Item", &GlobalQuestPopup::Item)
+      .Field("m_SkipCash", &GlobalQuestPopup::m_SkipCash)
+      .Field("Btn_reward", &GlobalQuestPopup::Btn_reward)
+      .Field("Btn_skip", &GlobalQuestPopup::Btn_skip)
+      .Field("m_SkilValue", &GlobalQuestPopup::m_SkilValue)
+      .Field("Npc", &GlobalQuestPopup::Npc)
+      .Field("Panel_money", &GlobalQuestPopup::Panel_money)
+      .Field("GradeBack", &GlobalQuestPopup::GradeBack)
+      .Field("Etc", &GlobalQuestPopup::Etc);
+  ComponentRegistry::Register<IconQuestShow>("IconQuestShow");
+  ComponentRegistry::Register<MainQuestIconComp>("MainQuestIconComp");
+  ComponentRegistry::Register<SubQuestIconComp>("SubQuestIconComp");
   ComponentRegistry::Register<QuestBtn>("QuestBtn");
   ComponentRegistry::Register<TapMainQuest>("TapMainQuest");
   ComponentRegistry::Register<TapDailyQuest>("TapDailyQuest");
@@ -95,4 +194,5 @@ void RegisterProgressComponents() {
   ComponentRegistry::Register<ClickReward>("ClickReward").Field("m_RaidFishSeq", &ClickReward::m_RaidFishSeq);
   ComponentRegistry::Register<ClickRaidBait>("ClickRaidBait")
       .Field("m_BaitListParent", &ClickRaidBait::m_BaitListParent);
+  RegisterCollectionComponents();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Installs what subsystem 13 has so far: the quest tables, lists and messages. The quest screens,
-// the tutorial, attendance, the collection book and the raids are not built; their rows and
-// operations stay unfilled and answer through the stand-ins. Called by the composition root.
+// Installs what subsystem 13 has so far: the quest tables, lists and messages, and the collection
+// book. What is not built yet stays unfilled and answers through the stand-ins. Called by the
+// composition root.
 void InstallProgress();
 /// Puts subsystem 13's process-wide holders back to their start.
 void ResetProgressState();

@@ -146,13 +146,11 @@ TEST_F(ClientRoot, AStandInAnswersOnlyWhileItsSubsystemIsNotInstalled) {
 TEST_F(ClientRoot, StartUpWarnsOnceOfWhatStaysUnfilledAndTheStandInsCountTheirCalls) {
   engine::LogCapture log;
   InstallClient();
-  for (int installed = 1; installed <= 10; ++installed)
+  for (int installed = 1; installed <= 11; ++installed)
     EXPECT_EQ(
         log.Count(engine::LogLevel::Warning, "Unfilled until subsystem " + std::to_string(installed) + " "),
         0)
         << installed;
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Unfilled until subsystem 11 is installed: dispatch row "),
-            1);
   for (const DispatchRow& row : DispatchTable::Rows()) {
     if (!DispatchTable::IsRowBound(row)) {
       EXPECT_EQ(log.Count(engine::LogLevel::Warning, "dispatch row " + std::string(row.id) + " ("), 1)

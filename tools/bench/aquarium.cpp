@@ -2,9 +2,10 @@
 // gold counter and the swimming, the cost per fish over the empty tank's frame, the moves that end
 // (tween completions) counted apart, and the allocations of the frames where no move ends and no
 // gold step is due; (b) one fish-list answer of n fish; (c) one event fish-list answer of n
-// fish, whose rows differ but whose steps are the tank's. Targets: the cost per fish stays flat
-// (the total linear in n), a frame with no step due allocates nothing, a frame with 30 fish costs
-// under 50 us, and the answer of 30 fish is handled in under 2 ms.
+// fish, whose rows differ but whose steps are the tank's; (d) one fish-list answer of n fish in a
+// friend's aquarium, whose rows and steps are the tank's but for the fields it passes as "0". Targets: the
+// cost per fish stays flat (the total linear in n), a frame with no step due allocates nothing, a frame with
+// 30 fish costs under 50 us, and the answer of 30 fish is handled in under 2 ms.
 
 // Counting replacements of the global allocation functions; g++ cannot see that malloc and free
 // pair up across them.
@@ -110,8 +111,25 @@ json EventFishList(int n) {
   return {{"event_aqua_fish_list", fish}};
 }
 
-// A fresh client with the aquarium open on its 5 tanks, the first one's fish list shown empty.
-AquariumManager* OpenAquarium() {
+json FriendFishList(int n) {
+  json fish = json::array();
+  for (int i = 0; i < n; ++i) {
+    fish.push_back({{"fish_id", std::to_string(kFishIds[i % 6])},
+                    {"k_name", "fish_1001"},
+                    {"height", std::to_string(20 + i % 150)},
+                    {"weight", "1.0"},
+                    {"rarity", "2"},
+                    {"fishing_seq", std::to_string(8000 + i)},
+                    {"grade", std::to_string(1 + i % 5)},
+                    {"max_clone_qty", "0"},
+                    {"curr_clone_qty", "0"},
+                    {"last_char", {{"last_access", ""}, {"char_id", ""}, {"lvl", ""}}}});
+  }
+  return {{"aquarium_fish_list", fish}};
+}
+
+// A fresh client with the persistent scene loaded and the player "c1" chosen.
+bool FreshClient() {
   engine::Runtime::Reset();
   ResetClientState();
   InstallClient();
@@ -120,15 +138,34 @@ AquariumManager* OpenAquarium() {
     ResourceMgrEx::Instance().AddResourceBundle(idx, ResourcePathConverter::GetBasePath(idx));
   }
   LocalHelper::Init(LOCAL_LANGUAGE::EN);
-  if (!LoadScene("SceneManager")) return nullptr;
+  if (!LoadScene("SceneManager")) return false;
   GameDataObject::GetInstance()->m_sLastPlayID = "c1";
-  if (!LoadScene("Scene_Aquarium")) return nullptr;
+  return true;
+}
+
+// A fresh client with the aquarium open on its 5 tanks, the first one's fish list shown empty.
+AquariumManager* OpenAquarium() {
+  if (!FreshClient() || !LoadScene("Scene_Aquarium")) return nullptr;
   json tanks = json::array();
   for (int i = 0; i < kTanks; ++i) tanks.push_back(Tank(i));
   if (!Answer("aquarium_list_ok", {{"aquarium_list", tanks}})) return nullptr;
   if (!Answer("aquarium_fish_list_ok", FishList(0))) return nullptr;
   engine::Runtime::Get().Step();
   return AquariumManager::Find();
+}
+
+// A fresh client visiting a friend's aquarium of 5 tanks, the representative one's fish list
+// shown empty.
+bool OpenFriendAquarium() {
+  if (!FreshClient()) return false;
+  SharedObject2::GetInstance()->g_VisiteFriendCharID = "Mika";
+  if (!LoadScene("Scene_FriendAquarium")) return false;
+  json tanks = json::array();
+  for (int i = 0; i < kTanks; ++i) tanks.push_back(Tank(i));
+  if (!Answer("friend_aquarium_list_ok", {{"aquarium_list", tanks}})) return false;
+  if (!Answer("friend_aquarium_info_ok", FriendFishList(0))) return false;
+  engine::Runtime::Get().Step();
+  return engine::GameObject::Find("AquaManager") != nullptr;
 }
 
 // `n` fish models placed as the loader would hand them over, swimming from the next frame.
@@ -214,14 +251,23 @@ int main() {
     prev = r.usPerFrame;
   }
 
-  for (const char* resId : {"aquarium_fish_list_ok", "event_aqua_fish_list_ok"}) {
-    const bool event = std::string(resId) == "event_aqua_fish_list_ok";
-    std::printf("\n(%c) one \"%s\" of n fish (best of 3)\n", event ? 'c' : 'b', resId);
+  struct AnswerCase {
+    char mark;
+    const char* resId;
+    bool friendScene;
+    json (*body)(int);
+  };
+  const AnswerCase cases[] = {{'b', "aquarium_fish_list_ok", false, FishList},
+                              {'c', "event_aqua_fish_list_ok", false, EventFishList},
+                              {'d', "friend_aquarium_info_ok", true, FriendFishList}};
+  for (const AnswerCase& a : cases) {
+    const char* resId = a.resId;
+    std::printf("\n(%c) one \"%s\" of n fish (best of 3)\n", a.mark, resId);
     std::printf("%10s %14s %10s %14s\n", "n", "time (ms)", "ratio", "us per fish");
     prev = 0;
     for (int n : kSizes) {
-      if (!OpenAquarium()) return 1;
-      const json body = event ? EventFishList(n) : FishList(n);
+      if (a.friendScene ? !OpenFriendAquarium() : !OpenAquarium()) return 1;
+      const json body = a.body(n);
       const double us = bench::Measure(
           3,
           [] {

@@ -12,10 +12,8 @@
 #include "aquarium/scene/AquariumManager.h"
 #include "aquarium/scene/AquariumObj.h"
 #include "aquarium/scene/aquafishcom.h"
-#include "core/language/LocalHelper.h"
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
-#include "data/aquarium/AquaBackTable.h"
 #include "data/xml/XmlDatabase.h"
 #include "net/dispatch/DispatchTable.h"
 #include "net/dispatch/PacketReply.h"
@@ -39,26 +37,6 @@ constexpr int kTankRows = 5;
 constexpr const char* kHourGold = "Camera/Fish_Supply_Value/Label_hourgoldnum";
 
 SharedObject2& Session() { return *SharedObject2::GetInstance(); }
-
-std::string Translated(const nlohmann::json& object, std::string_view key) {
-  const std::string text = JsonText(object, key);
-  return text.empty() ? text : LocalHelper::GetLangServer(text).txt;
-}
-
-std::shared_ptr<AquariumInfo> ReadTank(const nlohmann::json& tank) {
-  auto info = std::make_shared<AquariumInfo>();
-  info->aquarium_id = JsonText(tank, "aquarium_id");
-  info->max_fish_cnt = JsonText(tank, "max_fish_cnt");
-  info->max_gold = JsonText(tank, "max_gold");
-  info->aquarium_seq = JsonText(tank, "aquarium_seq");
-  info->curr_fish_cnt = JsonText(tank, "curr_fish_cnt");
-  info->curr_gold = JsonText(tank, "curr_gold");
-  info->gold_per_sec = JsonText(tank, "gold_per_sec");
-  info->base_yn = JsonText(tank, "base_yn");
-  info->sell_cost = JsonText(tank, "sell_cost");
-  info->aquarium_nm = Translated(tank, "aquarium_nm");
-  return info;
-}
 
 // The tank type just bought takes the fish that waited for room: its first tank shows one more.
 void CountBoughtTank(AquariumInfo& tank, bool& boughtDone) {
@@ -117,19 +95,39 @@ void RemoveShownFish(AquariumManager& manager) {
 
 }  // namespace
 
+std::shared_ptr<AquariumInfo> ReadTank(const nlohmann::json& tank) {
+  auto info = std::make_shared<AquariumInfo>();
+  info->aquarium_id = JsonText(tank, "aquarium_id");
+  info->max_fish_cnt = JsonText(tank, "max_fish_cnt");
+  info->max_gold = JsonText(tank, "max_gold");
+  info->aquarium_seq = JsonText(tank, "aquarium_seq");
+  info->curr_fish_cnt = JsonText(tank, "curr_fish_cnt");
+  info->curr_gold = JsonText(tank, "curr_gold");
+  info->gold_per_sec = JsonText(tank, "gold_per_sec");
+  info->base_yn = JsonText(tank, "base_yn");
+  info->sell_cost = JsonText(tank, "sell_cost");
+  info->aquarium_nm = fishlist::ServerText(tank, "aquarium_nm");
+  return info;
+}
+
+void ClearTankRows(GameObject& grid) {
+  SharedObject2& so = Session();
+  engine::DestroyChildren(&grid);
+  Blink(&grid);
+  // The rows of the last list are gone: nothing of them stays selected.
+  so.prevSelectAqua = nullptr;
+  so.prevSelectAquaInfo.reset();
+  so.baseAqua = nullptr;
+  so.baseAquaInfo.reset();
+}
+
 void RecvAquariumListOK(const PacketReply& r) {
   AquariumManager* manager = AquariumManager::FindForList("aquarium_list_ok");
   if (!manager) return;
   SharedObject2& so = Session();
   GameObject* grid = scenelookup::Required(manager->AquariumGrid, "AquariumGrid");
   if (!grid) return;
-  engine::DestroyChildren(grid);
-  Blink(grid);
-  // The rows of the last list are gone: nothing of them stays selected.
-  so.prevSelectAqua = nullptr;
-  so.prevSelectAquaInfo.reset();
-  so.baseAqua = nullptr;
-  so.baseAquaInfo.reset();
+  ClearTankRows(*grid);
 
   const nlohmann::json& list = JsonMember(r.Json(), "aquarium_list");
   if (!list.is_array()) Log::Warning("aquarium_list_ok: no tank list; no tank is shown");
@@ -210,20 +208,7 @@ void RecvAquariumFishListOK(const PacketReply& r) {
   const int count = static_cast<int>(known.size());
 
   const std::string aquaId = tank.is_object() ? JsonText(tank, "aquarium_id") : std::string();
-  const AquaBackInfo* back = nullptr;
-  for (const AquaBackInfo& row : AquaBackTable::AquaBacklist) {
-    if (row.ID == aquaId) {
-      back = &row;
-      break;
-    }
-  }
-  if (back) {
-    const std::string name = engine::TextOrEmpty(back->Back);
-    fishlist::ShowBackground(*manager, name);
-    if (count > 0) fishlist::StartLoadingPicture(name);
-  } else {
-    Log::Warning("aquarium_fish_list_ok: no background for the tank type \"" + aquaId + "\"; the view stays");
-  }
+  fishlist::ShowTankBackground(*manager, aquaId, count, "aquarium_fish_list_ok");
   so.AquaFishLoadingCount = count;
 
   ClearFish(*manager);
@@ -247,7 +232,7 @@ void RecvAquariumFishListOK(const PacketReply& r) {
     const std::string height = JsonText(fish, "height");
     manager->Add3DFish(seq, engine::ParseInt32(id), i, height);
     manager->AddFishInfoPrefab(
-        seq, id, Translated(fish, "k_name"), JsonText(fish, "weight"), JsonText(fish, "clear_dt"),
+        seq, id, fishlist::ServerText(fish, "k_name"), JsonText(fish, "weight"), JsonText(fish, "clear_dt"),
         JsonText(fish, "base_cost"), JsonText(fish, "rarity"), JsonText(fish, "sell_cost"), height,
         JsonText(fish, "ex_cost"), JsonText(fish, "grade"), JsonText(fish, "max_clone_qty"),
         JsonText(fish, "curr_clone_qty"), JsonText(fish, "gold_per_hour"));

@@ -1,6 +1,5 @@
 #pragma once
-// The steps every fish-list answer of the aquarium scene shares: the tank's, the event
-// aquarium's and, later, a friend's.
+// The steps every fish-list answer shares: the tank's, the event aquarium's and a friend's.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -8,7 +7,7 @@
 
 #include "platform/GameObject.h"
 
-class AquariumManager;
+class AquaManagerBase;
 
 namespace fishlist {
 
@@ -22,11 +21,17 @@ void LayOut(engine::GameObject* grid, bool now);
 /// Hides the waiting indicator.
 void HideWaiting();
 /// Destroys the fish rows under FishGrid and the swimming models under FishCrowd.
-void ClearFish(AquariumManager& manager);
+void ClearFish(AquaManagerBase& manager);
 /// Shows the background named `name` and hides the others.
-void ShowBackground(AquariumManager& manager, const std::string& name);
+void ShowBackground(AquaManagerBase& manager, const std::string& name);
+/// The background of the tank type `aquaId`, and over a list of `count` ≥ 1 fish its loading
+/// picture; with no background row for the type nothing changes (logged with `resId`).
+void ShowTankBackground(AquaManagerBase& manager, const std::string& aquaId, int count,
+                        std::string_view resId);
 /// Shows the loading picture `name` over the fish list until the last model is placed.
 void StartLoadingPicture(const std::string& name);
+/// The server text of the key in `object`'s member `key`; empty when the member is.
+std::string ServerText(const nlohmann::json& object, std::string_view key);
 /// Starts the asset loader on the queued models.
 void LoadQueuedModels();
 

@@ -32,6 +32,23 @@ void AquariumPackets::SendAquariumFishList(const std::string& aquaNum) {
   PacketSender::Send(PacketBuilder::ForCharacter("aquarium_fish_list").Add("aquarium_seq", aquaNum));
 }
 
+void AquariumPackets::SendFriendAquariumList(const std::string& targetname, const std::string& clickAquaSeq) {
+  (void)clickAquaSeq;
+  PacketSender::Send(PacketBuilder::ForCharacter("friend_aquarium_list").Add("target_id", targetname));
+}
+
+void AquariumPackets::SendFriendAquariumInfo(const std::string& seq) {
+  PacketSender::Send(PacketBuilder::ForCharacter("friend_aquarium_info")
+                         .Add("target_id", SharedObject2::GetInstance()->g_VisiteFriendCharID)
+                         .Add("aquarium_seq", seq));
+}
+
+void AquariumPackets::SendFriendAquaCasting(int fish_seq) {
+  PacketSender::Send(PacketBuilder::ForCharacter("friend_aquarium_casting")
+                         .Add("base_fishing_seq", std::to_string(fish_seq))
+                         .Add("immediate_yn", "N"));
+}
+
 void AquariumPackets::SendEventAquaInfo() {
   PacketSender::Send(PacketBuilder::ForCharacter("event_aqua_info"));
 }

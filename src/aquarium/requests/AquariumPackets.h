@@ -19,6 +19,12 @@ class AquariumPackets {
   static void SendAquaList(const std::string& sendPos);
   /// "aquarium_fish_list" of the tank `aquaNum` (its aquarium_seq).
   static void SendAquariumFishList(const std::string& aquaNum);
+  /// "friend_aquarium_list": the tanks of the player `targetname`; `clickAquaSeq` is not sent.
+  static void SendFriendAquariumList(const std::string& targetname, const std::string& clickAquaSeq);
+  /// "friend_aquarium_info": the fish of the visited friend's tank `seq`.
+  static void SendFriendAquariumInfo(const std::string& seq);
+  /// "friend_aquarium_casting": casts for the visited friend's fish `fish_seq`.
+  static void SendFriendAquaCasting(int fish_seq);
   /// "event_aqua_info": the event aquarium's state.
   static void SendEventAquaInfo();
   /// "event_aqua_fish_list": the event aquarium's fish; only the first page is ever asked for.

@@ -29,8 +29,8 @@ class ICollectionBook {
     Subsystems::Skipped(this, "ICollectionBook.SetIndexBookDetailFish", fileName, fish);
   }
 
-  /// Makes `cell` of the stage-select screen's collection popup show the details of fish `fishID`
-  /// (collected "Y" or "N") when pressed. Nothing when unavailable.
+  /// Marks `cell` of the stage-select screen's collection popup with its fish `fishID` and whether
+  /// it was caught ("Y" or "N"). Nothing when unavailable.
   virtual void AddIndexFishComp(engine::GameObject& cell, const std::string& fishID,
                                 const std::string& collected) {
     Subsystems::Skipped(this, "ICollectionBook.AddIndexFishComp", cell, fishID, collected);

@@ -11,7 +11,11 @@ bool UILabelTranslator::Translate() {
     langTag = engine::Trim(label->text);
     isTranslated = true;
   }
-  label->text = isLocalLang ? LocalHelper::LocalString(langTag) : LocalHelper::GetLangUI(langTag).title;
+  // No key is no name (a quest giver without one), not a missing text.
+  if (langTag.empty())
+    label->text.clear();
+  else
+    label->text = isLocalLang ? LocalHelper::LocalString(langTag) : LocalHelper::GetLangUI(langTag).title;
   return true;
 }
 

@@ -94,6 +94,13 @@ void RegisterFishingSessionComponents() {
       .Field("questButton", &Ingame::questButton)
       .Field("sprOn", &Ingame::sprOn)
       .Field("sprOff", &Ingame::sprOff)
+      .Field("questList", &Ingame::questList)
+      .Field("itemSlot", &Ingame::itemSlot)
+      .Field("userData", &Ingame::userData)
+      .Field("progressBar", &Ingame::progressBar)
+      .Field("labelExp", &Ingame::labelExp)
+      .Field("labelExper", &Ingame::labelExper)
+      .Field("labelLv", &Ingame::labelLv)
       .Field("m_SkillUpLevTex", &Ingame::m_SkillUpLevTex)
       .Field("m_SkillDownLevTex", &Ingame::m_SkillDownLevTex)
       .Field("m_SkillLefRigLevTex", &Ingame::m_SkillLefRigLevTex);

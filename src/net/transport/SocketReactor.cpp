@@ -47,7 +47,7 @@ SocketReactor::SocketReactor() {
   ev.events = EPOLLIN;
   ev.data.u64 = Tag(wake_, 0);
   epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &ev);
-  thread_ = std::thread([this] { Run(); });
+  thread_.emplace([this] { Run(); });
 }
 
 SocketReactor::~SocketReactor() {
@@ -60,7 +60,7 @@ void SocketReactor::Stop() {
   std::unordered_map<int, Entry> dropped;  // handlers die outside the lock
   {
     std::lock_guard lock(mutex_);
-    if (stopped_ && !thread_.joinable()) return;
+    if (stopped_ && !thread_) return;
     stopped_ = true;
     dropped.swap(entries_);
     if (wake_ >= 0) {
@@ -68,7 +68,10 @@ void SocketReactor::Stop() {
       [[maybe_unused]] auto n = write(wake_, &one, sizeof one);
     }
   }
-  if (thread_.joinable()) thread_.join();
+  if (thread_) {
+    thread_->Finish();
+    thread_.reset();
+  }
 }
 
 bool SocketReactor::Watch(int fd, std::uint32_t events, std::chrono::milliseconds timeout, Handler handler) {

@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <unordered_map>
+
+#include "platform/Threads.h"
 
 namespace net {
 
@@ -52,7 +54,7 @@ class SocketReactor {
   int epoll_ = -1;
   int wake_ = -1;
   bool stopped_ = false;
-  std::thread thread_;
+  std::optional<engine::ServiceThread> thread_;
 };
 
 }  // namespace net

@@ -17,6 +17,10 @@
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 #include "platform/UIWidgets.h"
+#include "progress/collection/book/RecvCollectionList.h"
+#include "progress/collection/book/SelectIndexInfo.h"
+#include "progress/collection/detail/RecvCoollectionTopRecord.h"
+#include "progress/collection/fishlist/RecvFishCollectionOk.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -37,24 +41,27 @@ void CollectionRewarded(const PacketReply& r) {
   }
   if (r.Str("prod_lvl_up") == "Y") Subsystems::Get<IShop>().SendLevShop();
 
-  // The collection book's reward buttons are redrawn, then the book asked for again.
-  if (GameObject* next =
-          scenelookup::Required("BackGround", "Camera/IndexAnchor/main_list/PanelInfo/PanelNext")) {
-    GameObject* background = scenelookup::Required(*next, "Button_Reward/Background");
-    if (auto* sprite =
-            background ? scenelookup::RequiredComponent<engine::UISprite>(*background, "UISprite") : nullptr)
-      sprite->spriteName = "btn_sub7";
-    r.analyzer.NoMsgShowPopup(CConvertKorean::GetText("59"));
-    scenelookup::SetActive(*next, "Button_Reward", false);
-    scenelookup::SetActive(*next, "Button_RewardComp", true);
-    scenelookup::SetActive(*next, "Button_RewardDefault", false);
-  }
+  // The claimed look, then the popup that says so.
+  SelectIndexInfo::ShowClaimed();
+  r.analyzer.NoMsgShowPopup(CConvertKorean::GetText("59"));
   Subsystems::Get<ICharacterRequests>().SendMainInfo(eScene::SCENE_INDEX_BOOK);
   Subsystems::Get<ICollectionBook>().SendIndexBook();
 }
 
+// Only a full bag has a follow-up: the offer to extend it.
+void CollectionRewardFail(const PacketReply& r) {
+  if (r.Str("code") != "not_enough_inventory_field1") return;
+  Subsystems::Get<ICharacterRequests>().SendInventoryInfo(eScene::SCENE_LUCK, r.Str("field1"));
+}
+
 }  // namespace
 
-void Bind() { DispatchTable::Bind("collection_reward_ok", CollectionRewarded); }
+void Bind() {
+  DispatchTable::Bind("RecvCollectionList", RecvCollectionList);
+  DispatchTable::Bind("RecvFishCollectionOk", RecvFishCollectionOk);
+  DispatchTable::Bind("collection_reward_ok", CollectionRewarded);
+  DispatchTable::Bind("CollectionRewardFail", CollectionRewardFail);
+  DispatchTable::Bind("RecvCoollectionTopRecord", RecvCoollectionTopRecord);
+}
 
 }  // namespace collectionanswers

@@ -1,9 +1,10 @@
 #pragma once
-// The collection book's reward answer: the level-up it may bring, the book's reward buttons
-// redrawn and the book asked for again.
+// The collection book's answers: the list, one collection's fish, the reward (granted or
+// refused) and a fish's size records.
 namespace collectionanswers {
 
-/// Binds "collection_reward_ok".
+/// Binds "collection_list_ok", "collection_status_ok", "collection_reward_ok",
+/// "collection_reward_fail" and "collection_top_record_ok".
 void Bind();
 
 }  // namespace collectionanswers

@@ -1,10 +1,14 @@
 #include "progress/quest/QuestSubsystem.h"
 
+#include "progress/quest/NextQuestPopup.h"
 #include "progress/quest/QuestExec.h"
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/QuestPackets.h"
+#include "progress/quest/buttons/IconQuestShow.h"
+#include "progress/quest/buttons/QuestButtons.h"
+#include "progress/quest/popups/CompQuestPopup.h"
 
-void QuestSubsystem::CheckCompQuest() { IQuests::StandIn().CheckCompQuest(); }
+void QuestSubsystem::CheckCompQuest() { CompQuestPopup::CheckCompQuest(); }
 
 std::vector<EnableQuestInfo> QuestSubsystem::EnableQuestlist() { return QuestInfos::EnableQuestlist; }
 
@@ -29,15 +33,15 @@ void QuestSubsystem::QuestExec(const std::string& quest_comptype, bool IsConditi
   ::QuestExec::Report(quest_comptype, IsCondition, quest_cond, *this);
 }
 
-void QuestSubsystem::SetQuestIcon() { IQuests::StandIn().SetQuestIcon(); }
+void QuestSubsystem::SetQuestIcon() { QuestButtons::SetQuestIcon(); }
 
-void QuestSubsystem::CheckNextQuest() { IQuests::StandIn().CheckNextQuest(); }
+void QuestSubsystem::CheckNextQuest() { NextQuestPopup::CheckNextQuest(); }
 
-void QuestSubsystem::QuestButtonMove() { IQuests::StandIn().QuestButtonMove(); }
+void QuestSubsystem::QuestButtonMove() { QuestButtons::QuestButtonMove(); }
 
 void QuestSubsystem::ShowMainQuest(const std::string& world, const std::string& stage,
                                    const std::string& num) {
-  IQuests::StandIn().ShowMainQuest(world, stage, num);
+  IconQuestShow::ShowMainQuest(world, stage, num);
 }
 
 void QuestSubsystem::SendQuestInfo() { QuestPackets::SendQuestInfo(); }

@@ -1,7 +1,6 @@
 #pragma once
-// Fills IQuests: the quest lists, the main-quest table and the reports. The completion and
-// next-quest popups and the fishing scene's quest buttons are not built yet and answer as the
-// stand-in does (logged once, nothing done).
+// Fills IQuests: the quest lists, the main-quest table, the reports, the completion and
+// next-quest popups and the fishing scene's quest buttons.
 #include "core/interfaces/IQuests.h"
 
 class QuestSubsystem final : public IQuests {

@@ -1,8 +1,6 @@
 #pragma once
-// The tutorial text box's next button: performs the step of the text last shown. The opening
-// chapters' fishing steps are built (the cast guides, the float's release, the fight's guides, fish
-// moods and hold panels and its resume); another listed text is logged once and left.
-#include <set>
+// The tutorial text box's next button: performs the step of the text last shown (the step
+// table, one row per text id), then sets the fishing scene's mask by the box.
 #include <string>
 #include <string_view>
 
@@ -19,10 +17,6 @@ class ClickTutorialNext : public ButtonManager {
   /// Writes tutorial text `textIndex` into the box's label and makes it the text last shown; the
   /// box keeps its visibility.
   static void ShowText(const std::string& textIndex);
-
- private:
-  /// Runs the step of `textIndex`; false when that step is not built.
-  static bool RunStep(const std::string& textIndex);
-
-  std::set<std::string> unbuiltLogged_;
+  /// Runs the step of `textIndex`; an unlisted id changes nothing.
+  static void RunStep(std::string_view textIndex);
 };

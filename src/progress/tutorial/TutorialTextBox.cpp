@@ -8,19 +8,21 @@
 
 using engine::GameObject;
 
-namespace {
-
-void SetMask() {
-  GameObject* box = TutorialTextBox::Box();
-  GlobalFunc::MaskOnOff(box && box->activeSelf());
-}
-
-}  // namespace
-
 GameObject* TutorialTextBox::Box() {
   GameObject* box = GameObject::Find("Tutorial_TextBox");
   return box ? scenelookup::Optional(*box, "Camera") : nullptr;
 }
+
+void TutorialTextBox::Show(bool shown) {
+  if (GameObject* box = Box()) box->SetActive(shown);
+}
+
+bool TutorialTextBox::Shown() {
+  GameObject* box = Box();
+  return box && box->activeSelf();
+}
+
+void TutorialTextBox::SetMask() { GlobalFunc::MaskOnOff(Shown()); }
 
 void TutorialTextBox::HideAlarms() {
   if (!GameObject::Find("Ingame")) return;

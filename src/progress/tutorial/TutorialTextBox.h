@@ -17,4 +17,9 @@ class TutorialTextBox {
   static void HideAlarms();
   /// The box's "Camera"; null when the box is absent.
   static engine::GameObject* Box();
+  /// Shows or hides the box; nothing when it is absent.
+  static void Show(bool shown);
+  static bool Shown();
+  /// The fishing scene's mask by the box's visibility.
+  static void SetMask();
 };

@@ -57,19 +57,30 @@ class CatchAnswersTest : public ResultTest {
   PacketAnalyzer_fishing* analyzer = nullptr;
 };
 
-TEST_F(CatchAnswersTest, TheClientBindsEveryAnswerButTheFriendsAquarium) {
+TEST_F(CatchAnswersTest, TheClientBindsEveryAquariumAnswer) {
   UninstallClient();
   InstallClient();
-  for (const char* id :
-       {"sell_fish_ok", "add_to_aquarium_ok", "add_to_aquarium_fail", "add_to_event_aqua_ok",
-        "aquarium_list_ok", "aquarium_fish_list_ok", "aquarium_gather_gold_ok", "aquarium_set_base_ok",
-        "aquarium_sell_ok", "aquarium_move_fish_ok", "aquarium_store_list_ok", "aquarium_purchase_ok",
-        "aquarium_purchase_fail", "event_aqua_info_ok", "event_aqua_fish_list_ok",
-        "event_aqua_collect_goal_ok", "event_aqua_point_reward_list_ok", "event_aqua_point_reward_exec_ok"})
+  for (const char* id : {"sell_fish_ok",
+                         "add_to_aquarium_ok",
+                         "add_to_aquarium_fail",
+                         "add_to_event_aqua_ok",
+                         "aquarium_list_ok",
+                         "aquarium_fish_list_ok",
+                         "aquarium_gather_gold_ok",
+                         "aquarium_set_base_ok",
+                         "aquarium_sell_ok",
+                         "aquarium_move_fish_ok",
+                         "aquarium_store_list_ok",
+                         "aquarium_purchase_ok",
+                         "aquarium_purchase_fail",
+                         "event_aqua_info_ok",
+                         "event_aqua_fish_list_ok",
+                         "event_aqua_collect_goal_ok",
+                         "event_aqua_point_reward_list_ok",
+                         "event_aqua_point_reward_exec_ok",
+                         "friend_aquarium_list_ok",
+                         "friend_aquarium_info_ok"})
     EXPECT_TRUE(DispatchTable::IsRowBound(*DispatchTable::Find(id))) << id;
-  // The friend's aquarium is not built: its answers stay unfilled.
-  for (const char* id : {"friend_aquarium_list_ok", "friend_aquarium_info_ok"})
-    EXPECT_FALSE(DispatchTable::IsRowBound(*DispatchTable::Find(id))) << id;
 }
 
 TEST_F(CatchAnswersTest, TheScenesHoldTheObjectsTheAnswersShow) {

@@ -229,6 +229,16 @@ TEST_F(LabelTranslatorTest, TheTrimmedDesignTextIsTheKeyAndIsKeptAcrossShowings)
   EXPECT_EQ(text->text, "옵션");
 }
 
+TEST_F(LabelTranslatorTest, AnEmptyKeyStaysEmptyWithoutALogLine) {
+  LogCapture log;
+  GameObject* label = GameObject::Create("Label");
+  auto* text = label->AddComponent<engine::UILabel>();
+  text->text = " ";
+  label->AddComponent<UILabelTranslator>();
+  EXPECT_EQ(text->text, "");
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
 TEST_F(LabelTranslatorTest, LocalLabelsReadTheBuiltInTableInTheSavedLanguage) {
   SavedLanguage::Set(LOCAL_LANGUAGE::KR);
   GameObject* label = GameObject::Create("Label");

@@ -22,8 +22,10 @@
 #include "platform/UIWidgets.h"
 #include "progress/quest/QuestAnswers.h"
 #include "progress/quest/QuestInfos.h"
+#include "progress/quest/QuestListTemplate.h"
 #include "progress/quest/QuestPackets.h"
 #include "support/HandlerCall.h"
+#include "support/ScenePaths.h"
 
 using engine::GameObject;
 using engine::OptString;
@@ -449,14 +451,24 @@ TEST_F(QuestMessagesTest, TheCompleteAnswerInTheFishingSceneLeavesTheQuestListsT
 }
 
 TEST_F(QuestMessagesTest, TheProgressAnswerRefreshesTheFishingButtonsBeforeAndAfterTheMainList) {
+  GameDataObject::GetInstance()->m_iMapID = 1;
+  GameDataObject::GetInstance()->m_iSelectedStage = 1;
   const json answer = {{"quest_in_progress_main", json::array({MainEntry("101", "1", "N")})},
                        {"quest_in_progress_sub", json::array()}};
-  const long before = StandInCalls("IQuests.SetQuestIcon");
+  const auto tutorialAsks = [] {
+    const std::vector<std::string> ids = SentIds();
+    so().m_SendPacketList.clear();
+    return std::count(ids.begin(), ids.end(), "current_tutorial");
+  };
+  questtest::MakeQuestList();
   Answer("quest_in_progress_ok", answer);
-  EXPECT_EQ(StandInCalls("IQuests.SetQuestIcon"), before);  // no fishing scene
+  EXPECT_EQ(tutorialAsks(), 0);  // no fishing scene
   GameObject::Create("Ingame");
   Answer("quest_in_progress_ok", answer);
-  EXPECT_EQ(StandInCalls("IQuests.SetQuestIcon"), before + 2);
+  // The first fill sees no main quest; the second finds the stage's quest and asks once.
+  EXPECT_EQ(tutorialAsks(), 1);
+  EXPECT_EQ(testenv::LabelText("Panel_Questbtn/MainQuestBtn/LabelNow"), "0");
+  EXPECT_EQ(so().g_CompQuestNum, "1");
 }
 
 }  // namespace

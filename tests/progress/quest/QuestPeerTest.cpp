@@ -7,6 +7,7 @@
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 #include "progress/PeerFixture.h"
 #include "progress/quest/QuestInfos.h"
 #include "progress/quest/QuestPackets.h"
@@ -54,11 +55,17 @@ TEST_F(QuestPeerTest, TheQuestCycleRunsAgainstThePeer) {
   // The landing's report, through the role the lower layers use.
   Subsystems::Get<IQuests>().SendQuestExec(eScene::SCENE_QUEST_INFO, 1, "");
   ASSERT_TRUE(testenv::StepUntilAnswered());
-  ASSERT_EQ(so().compQuestQue.size(), 1u);
+  // The succeeded quest opens the completion popup from the queue.
+  engine::Runtime::Get().Step();
+  EXPECT_TRUE(so().compQuestQue.empty());
+  EXPECT_TRUE(so().QuestCompPopup);
+  EXPECT_TRUE(testenv::ShownSelf("Popup_Quest/Camera"));
+  EXPECT_EQ(so().SelectedQuestID, "1");
 
   QuestPackets::SendReword(1, -1, "Y", "N");
   ASSERT_TRUE(testenv::StepUntilAnswered());
   EXPECT_TRUE(testenv::ShownSelf("Popup_Reword/Camera"));
+  EXPECT_FALSE(so().QuestCompPopup);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
   EXPECT_TRUE(server.Unscripted().empty());
 }

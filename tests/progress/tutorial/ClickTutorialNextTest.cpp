@@ -6,7 +6,6 @@
 #include "core/state/SharedObject2.h"
 #include "fishing/session/float/cFloatAnimation.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/Models.h"
 #include "platform/UIControls.h"
 #include "progress/tutorial/ClickTutorialNext.h"
@@ -161,25 +160,6 @@ TEST_F(ClickTutorialNextTest, TheOpeningChaptersTextsSwapTheirOverlaysAndResumeT
     for (const std::string& path : c.hidden) EXPECT_FALSE(Shown(path)) << path;
     EXPECT_EQ(so().m_StopIngame, !c.resumed);
   }
-}
-
-TEST_F(ClickTutorialNextTest, UnbuiltAndUnlistedTextsLeaveTheBoxAndAClickRunsOnceADebounce) {
-  engine::LogCapture log;
-  Next("12");
-  Next("12");
-  EXPECT_TRUE(boxCamera->activeSelf());
-  EXPECT_EQ(log.Count("step after text 12 is not built"), 1);
-  Next("99");
-  Next("");
-  EXPECT_TRUE(boxCamera->activeSelf());
-  EXPECT_FALSE(log.Contains("text 99"));
-
-  // Two clicks within half a second run one step.
-  Next("6");
-  EXPECT_EQ(so().m_TutorialIndex, "7");
-  button->OnClick();
-  EXPECT_EQ(so().m_TutorialIndex, "7");
-  EXPECT_FALSE(Shown("Camera/Anchor_Left/guide_time"));
 }
 
 }  // namespace

@@ -523,10 +523,10 @@ void Ingame::StepOpeningCamera() {
   OpeningAni = false;
   SharedObject2& so = Shared();
   if (!so.m_IsTutorial) {
-    ShowChildOf("top_UI Root (2D)", "Camera/AnchorTop/Panel_Questbtn", true);
+    ShowChildOf("top_UI Root (2D)", "Anchor/Panel_Questbtn", true);
     return;
   }
-  ShowChildOf("top_UI Root (2D)", "Camera/AnchorTop/Panel_Questbtn", false);
+  ShowChildOf("top_UI Root (2D)", "Anchor/Panel_Questbtn", false);
   const std::string& number = so.g_TutorialNum;
   if (number == "1" || number == "3") {
     Subsystems::Get<ITutorial>().OpenTutorial(number == "1" ? "3" : "39");

@@ -77,7 +77,8 @@ class Ingame : public engine::Component,
   int Per = 0;  ///< start bonus of the coming fight; -1 once the scene has started and no fight is due
   bool waitresetcharpos = false;
   bool castingbarshow = false;
-  bool isHide = false;
+  bool isHide = false;            ///< the quest list is slid away
+  float m_NextQuestShowTime = 0;  ///< seconds summed towards the next-quest popup
   bool IsCharacterIdleTouch = true;
   std::vector<DamageEffect> m_DamageEffectList;
   std::vector<DamageEffect_Perfect> m_DamageEffectList_Perfect;

@@ -402,7 +402,7 @@ TEST_F(IngameStep, TheShippedSceneHoldsEveryObjectTheControllerUses) {
                            "UI Root (2D)/Camera_ui/Anchor_Right/ResultPanel/Sprite (blank)",
                            "UI Root (2D)/Camera_ui/Anchor_Right/Panel_1/Panel_skill/skill_1",
                            "UI Root (2D)/Camera_ui/Anchor/Panel_userdata/Aqua_Event_Btn/Label_RankNum",
-                           "top_UI Root (2D)/Camera/AnchorTop/Panel_Questbtn",
+                           "top_UI Root (2D)/Anchor/Panel_Questbtn",
                            "Main Camera/effect_white",
                            "FightingCamera/effect_white",
                            "Ingame/LandingX",

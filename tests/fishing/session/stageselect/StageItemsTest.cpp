@@ -217,8 +217,8 @@ TEST_F(StageItems, TheRewardsButtonShowsTheListAndAsksForTheItemsRaidFish) {
 }
 
 TEST_F(StageItems, CollectionFishFillRowsOfTwoTheLastOddRowHoldingOne) {
-  GameObject* grid =
-      Obj("UI Root (CaptureIndex)/Camera/Anchor/Panel/PopupFishlist/Window Root/UIPanel (Window)/UIGrid");
+  GameObject* grid = Obj(
+      "UI Root (CaptureIndex)/Camera/Anchor/Panel/PopupFishlist/Window Root/UIPanel (Clipped View)/UIGrid");
   ASSERT_NE(grid, nullptr);
   for (int count : {5, 4}) {
     engine::DestroyChildren(grid);
