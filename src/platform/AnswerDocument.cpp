@@ -2,6 +2,8 @@
 
 #include <simdjson.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <unordered_set>
@@ -131,9 +133,45 @@ void GiveBack(std::unique_ptr<simdjson::dom::document> doc) {
     s.spare.push_back(std::move(doc));
 }
 
-JsonScalar ScalarOf(simdjson::dom::element e) {
+// Whether a parsed text is within an answer's depth and values, counted as JsonInput::Problem
+// counts them on the text: of a valid text, those are its values and member names, each once,
+// and the nesting of its arrays and objects. A text past either is left to Problem to name.
+bool WithinBounds(const simdjson::dom::document& doc) {
+  constexpr std::uint64_t kPayload = (std::uint64_t{1} << 56) - 1;
+  const std::uint64_t* tape = doc.tape.get();
+  // The first word is the root's, holding the length of the tape; the last is the root's too.
+  const std::size_t last = static_cast<std::size_t>(tape[0] & kPayload) - 1;
+  const std::size_t maxValues = JsonInput::MaxValues(JsonKind::Answer);
+  std::size_t values = 0;
+  int depth = 0;
+  for (std::size_t i = 1; i < last; ++i) {
+    switch (static_cast<char>(tape[i] >> 56)) {
+      case '{':
+      case '[':
+        if (++depth > JsonInput::kMaxDepth) return false;
+        ++values;
+        break;
+      case '}':
+      case ']':
+        --depth;
+        break;
+      case 'l':
+      case 'u':
+      case 'd':
+        ++i;  // the number's own word follows
+        ++values;
+        break;
+      default:
+        ++values;
+    }
+  }
+  return values <= maxValues;
+}
+
+// Fills `v`, as made (Absent), with the value `e` as found (for an array or an object only its
+// kind).
+inline void FillScalar(simdjson::dom::element e, JsonScalar& v) {
   using simdjson::dom::element_type;
-  JsonScalar v;
   switch (e.type()) {
     case element_type::OBJECT:
       v.kind = JsonScalar::Kind::Object;
@@ -160,6 +198,11 @@ JsonScalar ScalarOf(simdjson::dom::element e) {
       v.kind = JsonScalar::Kind::Null;
       break;
   }
+}
+
+JsonScalar ScalarOf(simdjson::dom::element e) {
+  JsonScalar v;
+  FillScalar(e, v);
   return v;
 }
 
@@ -292,15 +335,78 @@ const char* KindName(JsonScalar::Kind kind) {
   return "absent";
 }
 
-// Where `key` sits among `keys`, looked for from `from` on: records list their members in one
-// order, so the next member is nearly always the next key.
+// Whether two names of the same length `n` are equal. Member names are short: two overlapping
+// loads from each end compare them without a call.
+bool SameName(const char* a, const char* b, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a0, b0, a1, b1;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&a1, a + n - 8, 8);
+    std::memcpy(&b1, b + n - 8, 8);
+    return a0 == b0 && a1 == b1;
+  }
+  if (n >= 4 && n < 8) {
+    std::uint32_t a0, b0, a1, b1;
+    std::memcpy(&a0, a, 4);
+    std::memcpy(&b0, b, 4);
+    std::memcpy(&a1, a + n - 4, 4);
+    std::memcpy(&b1, b + n - 4, 4);
+    return a0 == b0 && a1 == b1;
+  }
+  return std::memcmp(a, b, n) == 0;
+}
+
+// The keys of one walk of a record, chained by length, so that a member the record sends out of
+// the keys' order is found among the few keys of its length rather than all of them.
+class KeyFinder {
+ public:
+  explicit KeyFinder(std::span<const std::string_view> keys) : keys_(keys) {
+    head_.fill(kNone);
+    for (std::size_t i = keys.size(); i-- > 0;) {
+      const std::size_t bucket = Bucket(keys[i].size());
+      next_[i] = head_[bucket];
+      head_[bucket] = static_cast<std::uint8_t>(i);
+    }
+  }
+
+  /// Where `key` sits among the keys, looked for from `from` on and then from the first (records
+  /// list their members in one order, so the next member is nearly always the next key); the
+  /// number of keys when it is none of them.
+  std::size_t Find(std::string_view key, std::size_t from) const {
+    const std::size_t n = keys_.size();
+    if (from < n && Same(keys_[from], key)) return from;
+    std::size_t first = n;
+    for (std::uint8_t i = head_[Bucket(key.size())]; i != kNone; i = next_[i]) {
+      if (!Same(keys_[i], key)) continue;
+      if (i >= from) return i;
+      if (first == n) first = i;
+    }
+    return first;
+  }
+
+  static constexpr std::size_t kMostKeys = 64;
+
+ private:
+  static constexpr std::uint8_t kNone = 0xFF;
+  static constexpr std::size_t kBuckets = 32;
+  static std::size_t Bucket(std::size_t length) { return length < kBuckets ? length : kBuckets - 1; }
+  static bool Same(std::string_view name, std::string_view key) {
+    return name.size() == key.size() && SameName(name.data(), key.data(), key.size());
+  }
+
+  std::span<const std::string_view> keys_;
+  std::array<std::uint8_t, kBuckets> head_;
+  std::array<std::uint8_t, kMostKeys> next_;
+};
+
+// The member `key` of `keys` from `from` on, as KeyFinder finds it, for a walk of more keys than
+// it chains (none of the client's records has so many).
 std::size_t KeyIndex(std::span<const std::string_view> keys, std::string_view key, std::size_t from) {
   const std::size_t n = keys.size();
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t i = from + k < n ? from + k : from + k - n;
-    const std::string_view name = keys[i];
-    // Names differ in length or first letter far more often than not: those are told apart here.
-    if (name.size() == key.size() && (name.empty() || (name[0] == key[0] && name == key))) return i;
+    if (keys[i] == key) return i;
   }
   return n;
 }
@@ -378,10 +484,21 @@ bool AnswerValue::ReadMembers(std::span<const std::string_view> keys, std::span<
   if (inPlace_) {
     simdjson::dom::object object;
     if (ElementOf(element_).get(object) != simdjson::SUCCESS) return false;
+    if (keys.size() > KeyFinder::kMostKeys) {
+      for (const simdjson::dom::key_value_pair field : object) {
+        const std::size_t i = KeyIndex(keys, field.key, next);
+        if (i == keys.size()) continue;
+        out[i] = ScalarOf(field.value);
+        next = i + 1 < keys.size() ? i + 1 : 0;
+      }
+      return true;
+    }
+    const KeyFinder finder(keys);
     for (const simdjson::dom::key_value_pair field : object) {
-      const std::size_t i = KeyIndex(keys, field.key, next);
+      const std::size_t i = finder.Find(field.key, next);
       if (i == keys.size()) continue;
-      out[i] = ScalarOf(field.value);
+      if (out[i].kind != JsonScalar::Kind::Absent) out[i] = {};  // a repeated name: the last wins
+      FillScalar(field.value, out[i]);
       next = i + 1 < keys.size() ? i + 1 : 0;
     }
     return true;
@@ -404,8 +521,13 @@ struct AnswerDocument::Parsed {
 };
 
 std::optional<AnswerDocument> AnswerDocument::Parse(std::string_view text, std::string& error) {
-  error = JsonInput::Problem(text, JsonKind::Answer);
-  if (!error.empty()) return std::nullopt;
+  // The size is checked before anything is parsed; depth and values on the parse's tape, a few
+  // words a value, instead of a walk of every byte of the text.
+  if (text.size() > JsonInput::MaxBytes(JsonKind::Answer)) {
+    error = JsonInput::Problem(text, JsonKind::Answer);
+    return std::nullopt;
+  }
+  error.clear();
   // A text the parse in place does not read exactly as the tree's own parser would (invalid
   // JSON, a number beyond 64 bits, a "-0" that keeps its sign there) is left to that parser.
   if (!MayHoldNegativeZero(text)) {
@@ -428,6 +550,10 @@ std::optional<AnswerDocument> AnswerDocument::Parse(std::string_view text, std::
     if (text.size() > kKeptParserBytes) {
       s.parser = simdjson::dom::parser{};
       s.padded = {};
+    }
+    if (ok && !WithinBounds(*parsed->doc)) {
+      error = JsonInput::Problem(text, JsonKind::Answer);
+      if (!error.empty()) return std::nullopt;
     }
     if (ok) {
       AnswerDocument answer;

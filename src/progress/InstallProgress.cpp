@@ -37,6 +37,10 @@
 #include "progress/quest/panel/QuestBtn.h"
 #include "progress/quest/panel/QuestTabs.h"
 #include "progress/quest/panel/WorldChange.h"
+#include "progress/quest/popup/QuestClaims.h"
+#include "progress/quest/popup/QuestPopupExits.h"
+#include "progress/quest/popup/QuestPopupOpeners.h"
+#include "progress/quest/popup/questpopup.h"
 #include "progress/quest/popups/GlobalQuestPopup.h"
 #include "progress/raid/ClickGoRaid.h"
 #include "progress/raid/ClickRaidBait.h"
@@ -178,6 +182,21 @@ void RegisterProgressComponents() {
   ComponentRegistry::Register<WorldChangeRight>("WorldChangeRight");
   ComponentRegistry::Register<ListItemChange>("ListItemChange");
   ComponentRegistry::Register<QuestComp>("QuestComp");
+  ComponentRegistry::Register<SelectQuestPopup>("SelectQuestPopup");
+  ComponentRegistry::Register<DailyQuestPopup>("DailyQuestPopup");
+  ComponentRegistry::Register<SendReword>("SendReword");
+  ComponentRegistry::Register<PopupQuestSkip>("PopupQuestSkip");
+  ComponentRegistry::Register<SendQuestSkip>("SendQuestSkip");
+  ComponentRegistry::Register<SubQuestExit>("SubQuestExit");
+  ComponentRegistry::Register<SelectPopupExit>("SelectPopupExit")
+      .Field("back", &SelectPopupExit::back)
+      .Field("main", &SelectPopupExit::main)
+      .Field("daily", &SelectPopupExit::daily)
+      .Field("panel", &SelectPopupExit::panel);
+  ComponentRegistry::Register<QuestCompExit>("QuestCompExit");
+  ComponentRegistry::Register<questpopup>("questpopup")
+      .Field("skip", &questpopup::skip)
+      .Field("reward", &questpopup::reward);
   ComponentRegistry::Register<ClickTensionHigh>("ClickTensionHigh");
   ComponentRegistry::Register<ClickTensionLow>("ClickTensionLow");
   ComponentRegistry::Register<ClickOverDistance>("ClickOverDistance");

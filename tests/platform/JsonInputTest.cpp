@@ -269,6 +269,15 @@ TEST(AnswerDocument, ReadsInPlaceWhatTheTreeHolds) {
       "",
       R"({"k0":1.5e300,"k1":true,"k2":[{"k0":{}}]})",
   };
+  // At and past the bounds of depth and values, which the read in place counts on its own.
+  for (int depth : {JsonInput::kMaxDepth - 1, JsonInput::kMaxDepth})
+    texts.push_back("{\"k0\":" + std::string(depth, '[') + std::string(depth, ']') + "}");
+  const std::size_t maxValues = JsonInput::MaxValues(JsonKind::Answer);
+  for (std::size_t zeros : {maxValues - 3, maxValues - 2}) {
+    std::string list = "0";
+    for (std::size_t z = 1; z < zeros; ++z) list += ",0";
+    texts.push_back("{\"k0\":[" + list + "]}");
+  }
   std::mt19937 rng(20261230);
   for (int i = 0; i < 2000; ++i) {
     std::string s = "{";

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -88,7 +89,8 @@ struct Path {
   }
 };
 
-void ReceiveTable() {
+// `only`: one answer size to run (0 for all), for a profiler.
+void ReceiveTable(std::size_t only) {
   std::printf("\nreceive path of an item-list answer, us per answer (x: over decompress alone)\n");
   std::printf("%9s %6s %11s %11s %6s %11s %6s %11s %6s %11s %6s %11s %6s\n", "size", "items", "decompress",
               "no-op", "x", "handler", "x", "read", "x", "parse", "x", "simdjson", "x");
@@ -100,6 +102,7 @@ void ReceiveTable() {
   path.packets = std::make_shared<PacketList>();
   path.net = std::make_shared<cNetwork>(GameServerChoice{}, path.packets);
   for (std::size_t size : {std::size_t{4} << 10, std::size_t{64} << 10, std::size_t{1} << 20}) {
+    if (only && size != only) continue;
     const std::string msg = Answer(size);
     const auto stream = cByteArrayRocks::ZipStringToBytes(Bytes(msg));
     path.frame = stream;
@@ -178,9 +181,12 @@ void BindTable() {
 
 }  // namespace
 
-int main() {
+// With an answer size in bytes (4096, 65536, 1048576), only that size's receive path runs.
+int main(int argc, char** argv) {
   engine::Log::SetConsoleEnabled(false);
-  ReceiveTable();
+  const std::size_t only = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 0;
+  ReceiveTable(only);
+  if (only) return 0;
   SortTable();
   BindTable();
   engine::Runtime::Reset();

@@ -189,9 +189,11 @@ void Lookups() {
 
 }  // namespace
 
-int main() {
+// With "fish", only the fish load runs (for a profiler).
+int main(int argc, char** argv) {
   engine::Log::SetConsoleEnabled(false);
   FishLoad();
+  if (argc > 1 && std::string(argv[1]) == "fish") return 0;
   SoundList();
   Lookups();
   engine::Runtime::Reset();

@@ -4,8 +4,10 @@
 #include <unicode/locid.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -48,23 +50,24 @@ const icu::Collator* IdCollator() {
 }
 
 // Item ids are compared as the default culture compares them.
-int CultureCompare(const std::string& a, const std::string& b) {
+int CultureCompare(std::string_view a, std::string_view b) {
   if (const icu::Collator* collator = IdCollator()) {
     UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult r = collator->compareUTF8(a, b, status);
+    const UCollationResult r =
+        collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                              icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
     if (U_SUCCESS(status)) return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
   }
   return a.compare(b) < 0 ? -1 : a == b ? 0 : 1;
 }
 
-// Rods and floats, then hair and accessories, then tops and pants, then anything else.
+// Rods and floats, then hair and accessories, then tops and pants, then anything else; within
+// a group by part, then level and rank, highest first. These are packed into one number, from
+// the top: the group, 1 for any item but the tutorial rod (rods and floats only), the part, the
+// level's negation as a signed 32-bit number, the rank's.
 struct ItemKey {
-  int group = 3;
-  int notTutorial = 0;
-  int part = 0;
-  int negLevel = 0;
-  int negRank = 0;
-  std::string id;  // tops and pants only
+  std::uint64_t order = std::uint64_t{3} << 62;
+  std::string_view id;  // tops and pants only; a view into the record, which outlives its key
 };
 
 ItemKey KeyOf(const MyItemData& d) {
@@ -74,28 +77,28 @@ ItemKey KeyOf(const MyItemData& d) {
   const int level = Int(d.m_ReqLev, ok);
   const int rank = MyItemdataSetting::GradeRank(d.m_ItemGrade);
   if (!ok || rank < 0) return k;
+  std::uint64_t group = 0, notTutorial = 0, keyPart = 0;
   if (part == 0 || part == 4) {
-    k.group = 0;
-    k.notTutorial = d.m_ItemID == "A0999_0_rod_1" ? 0 : 1;
-    k.part = part;
+    notTutorial = d.m_ItemID == "A0999_0_rod_1" ? 0 : 1;
+    keyPart = static_cast<std::uint64_t>(part);
   } else if (part == 5 || part == 8) {
-    k.group = 1;
-    k.part = part;
+    group = 1;
+    keyPart = static_cast<std::uint64_t>(part);
   } else if (part == 6 || part == 7) {
-    k.group = 2;
+    group = 2;
     k.id = d.m_ItemID;
   } else {
     return k;
   }
-  k.negLevel = -level;
-  k.negRank = -rank;
+  // -level as a signed number, biased so that unsigned order is signed order
+  const std::uint32_t negLevel = (0u - static_cast<std::uint32_t>(level)) ^ 0x80000000u;
+  const std::uint64_t negRank = static_cast<std::uint64_t>(3 - rank);  // ranks are 0 to 3
+  k.order = group << 62 | notTutorial << 61 | keyPart << 57 | std::uint64_t{negLevel} << 2 | negRank;
   return k;
 }
 
 int Compare(const ItemKey& a, const ItemKey& b) {
-  auto ta = std::tie(a.group, a.notTutorial, a.part, a.negLevel, a.negRank);
-  auto tb = std::tie(b.group, b.notTutorial, b.part, b.negLevel, b.negRank);
-  if (ta != tb) return ta < tb ? -1 : 1;
+  if (a.order != b.order) return a.order < b.order ? -1 : 1;
   return CultureCompare(a.id, b.id);
 }
 

@@ -756,7 +756,6 @@ class SharedObject2 {
   bool g_AquaHavist = false;
   bool g_AddAqua = false;
   bool g_AddEventAqua = false;
-  bool g_EventAquaRanking = false;
   bool bFriendAqua = false;
   int AquaFishLoadingCount = 0;
   int AquaStart = 0;
@@ -792,6 +791,7 @@ class SharedObject2 {
   bool g_MainAllGet_NextGet = false;
   bool g_AllMailTakeBtn = false;
   bool g_FollowFrinedFlage = false;
+  bool g_EventAquaRanking = false;  ///< the event ranking popup waits for its previous-reward answer
   bool g_VisiteFlage = false;
   bool g_LodingKakaoList = true;
   bool g_InviteKakaoFriend = false;

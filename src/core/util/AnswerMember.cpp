@@ -74,6 +74,36 @@ void WarnMisfit(std::string_view where, std::string_view key, const std::string&
                        std::string(outcome));
 }
 
+// Whether the text of a value fits `rule`.
+bool TextFits(std::string_view text, const MemberRule& rule) {
+  switch (rule.kind) {
+    case MemberKind::Text:
+      return text.size() <= rule.maxBytes;
+    case MemberKind::Count:
+      return AllDigits(text) && text.size() <= kMemberCountDigits;
+    case MemberKind::CountOrUnlimited:
+      return text == "-1" || (AllDigits(text) && text.size() <= kMemberCountDigits);
+    case MemberKind::Integer:
+      return IsInteger32(text);
+  }
+  return true;
+}
+
+// Why a text that does not fit `rule` does not.
+std::string TextMisfit(std::string_view text, const MemberRule& rule) {
+  switch (rule.kind) {
+    case MemberKind::Text:
+      return "is " + std::to_string(text.size()) + " bytes, over " + std::to_string(rule.maxBytes);
+    case MemberKind::Count:
+      return "is not a non-negative whole number of at most 18 digits";
+    case MemberKind::CountOrUnlimited:
+      return "is neither -1 nor a non-negative whole number of at most 18 digits";
+    case MemberKind::Integer:
+      return "is not a whole number of 32 bits";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<std::string> MemberProblem(const engine::JsonScalar& value, const MemberRule& rule) {
@@ -88,24 +118,8 @@ std::optional<std::string> MemberProblem(const engine::JsonScalar& value, const 
     return std::string("is ") + kind + " where a value belongs";
   }
   const std::string_view text = made ? std::string_view(*made) : value.text;
-  switch (rule.kind) {
-    case MemberKind::Text:
-      if (text.size() > rule.maxBytes)
-        return "is " + std::to_string(text.size()) + " bytes, over " + std::to_string(rule.maxBytes);
-      return std::nullopt;
-    case MemberKind::Count:
-      if (!AllDigits(text) || text.size() > kMemberCountDigits)
-        return "is not a non-negative whole number of at most 18 digits";
-      return std::nullopt;
-    case MemberKind::CountOrUnlimited:
-      if (text != "-1" && (!AllDigits(text) || text.size() > kMemberCountDigits))
-        return "is neither -1 nor a non-negative whole number of at most 18 digits";
-      return std::nullopt;
-    case MemberKind::Integer:
-      if (!IsInteger32(text)) return "is not a whole number of 32 bits";
-      return std::nullopt;
-  }
-  return std::nullopt;
+  if (TextFits(text, rule)) return std::nullopt;
+  return TextMisfit(text, rule);
 }
 
 std::optional<std::string> MemberProblem(const nlohmann::json& record, const MemberRule& rule) {
@@ -147,6 +161,8 @@ bool ReadMembers(const engine::AnswerValue& record, std::span<const MemberRule> 
 bool ValuesFit(std::span<const MemberRule> rules, std::span<const engine::JsonScalar> values,
                std::string_view where, std::string_view outcome) {
   for (std::size_t i = 0; i < rules.size() && i < values.size(); ++i) {
+    // Nearly every value is a string that fits: told at once, with no problem made.
+    if (values[i].kind == engine::JsonScalar::Kind::String && TextFits(values[i].text, rules[i])) continue;
     if (std::optional<std::string> problem = MemberProblem(values[i], rules[i])) {
       WarnMisfit(where, rules[i].key, *problem, outcome);
       return false;
@@ -157,12 +173,4 @@ bool ValuesFit(std::span<const MemberRule> rules, std::span<const engine::JsonSc
 
 std::string ValueText(const engine::JsonScalar& value) {
   return AnswerValueText(value).value_or(std::string());
-}
-
-void AssignValueText(std::string& out, const engine::JsonScalar& value) {
-  if (value.kind == engine::JsonScalar::Kind::String) {
-    out.assign(value.text);
-  } else {
-    out = ValueText(value);
-  }
 }

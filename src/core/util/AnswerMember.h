@@ -70,4 +70,11 @@ bool ValuesFit(std::span<const MemberRule> rules, std::span<const engine::JsonSc
 /// The text of a value read by ReadMembers, "" when it holds none (see AnswerValueText).
 std::string ValueText(const engine::JsonScalar& value);
 /// The same into `out`, reusing its storage.
-void AssignValueText(std::string& out, const engine::JsonScalar& value);
+inline void AssignValueText(std::string& out, const engine::JsonScalar& value) {
+  if (value.kind == engine::JsonScalar::Kind::String) {
+    out.clear();  // then appended: the shorter way into storage that is nearly always large enough
+    out.append(value.text.data(), value.text.size());
+  } else {
+    out = ValueText(value);
+  }
+}

@@ -1,5 +1,7 @@
 #include "net/transport/Utf8Text.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
@@ -45,6 +47,15 @@ std::string DecodeUtf8Lossy(std::span<const std::uint8_t> bytes) {
   std::size_t run = 0;  // start of the well-formed bytes not yet copied
   auto flush = [&](std::size_t end) { out.append(reinterpret_cast<const char*>(p + run), end - run); };
   while (i < bytes.size()) {
+    // Answers are nearly all ASCII: eight such bytes are passed over at a time.
+    std::uint64_t word;
+    if (i + sizeof word <= bytes.size()) {
+      std::memcpy(&word, p + i, sizeof word);
+      if ((word & 0x8080808080808080u) == 0) {
+        i += sizeof word;
+        continue;
+      }
+    }
     if (p[i] < 0x80) {
       ++i;
       continue;

@@ -111,6 +111,15 @@ TEST(Utf8Text, IllFormedSequencesBecomeReplacementCharacters) {
       {"\xF4\x90\x80\x80", R + R + R + R},  // past U+10FFFF
       {"x\xE2\x82", "x" + R},               // cut short at the end
       {"\xE2\x82z", R + "z"},
+      // past runs of ASCII long enough to be passed over a word at a time
+      {"0123456789abcdef\xFF"
+       "0123456789",
+       "0123456789abcdef" + R + "0123456789"},
+      {"01234567\xE2\x82", "01234567" + R},
+      {"0123456\xEB\x82\x9A"
+       "0123456789",
+       "0123456\xEB\x82\x9A"
+       "0123456789"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(DecodeUtf8Lossy(AsBytes(c.in)), c.out) << testing::PrintToString(c.in);
