@@ -555,13 +555,15 @@ class SharedObject2 {
   bool g_SuperRaidClickOrCasting = false;
   std::string m_RaidLife;
   std::string g_FriendRaidFishSeq;
+  float m_RaidFishFullLife = 0;
+  int g_FriendRaidAccumulateDamage = 0;
+  engine::Weak<engine::GameObject> g_RaidList;
+
+  // The raid list and the raid record window (owner: progress).
   std::string g_RaidMaxHP;
   std::string g_RaidCurHP;
   std::string g_SuperRaidFishID;
   std::string g_CurClickRaidFishGrade;
-  float m_RaidFishFullLife = 0;
-  int g_FriendRaidAccumulateDamage = 0;
-  engine::Weak<engine::GameObject> g_RaidList;
 
   // Item selection, inventory and repair (owner: inventory).
   engine::OptString SelectMyItemSeq;
