@@ -203,7 +203,8 @@ bool BackBtnPress::SceneRule(const std::string& scene) {
 
 void BackBtnPress::GeneralRules() {
   SharedObject2* so = SharedObject2::GetInstance();
-  if (!so->g_CurTutorialIndex.empty()) {
+  // "0" is what a tutorial's end leaves: no tutorial runs then.
+  if (!so->g_CurTutorialIndex.empty() && so->g_CurTutorialIndex != "0") {
     Log::Debug("current tutorial excute : " + so->g_CurTutorialIndex);
     if (GameObject::Find("MainScene")) ShowExitPopup();
     return;

@@ -14,10 +14,7 @@ void IngameFriendFishList::OnClick() {
   const std::string& seq = SharedObject2::GetInstance()->CurfriendAquaSeq;
   if (seq.empty()) {
     // A request without a tank number names no tank; the server could only refuse it.
-    static bool logged = false;
-    if (!logged)
-      engine::Log::Warning("IngameFriendFishList: no friend's tank is known; its fish are not asked for");
-    logged = true;
+    engine::Log::Warning("IngameFriendFishList: no friend's tank is known; its fish are not asked for");
     return;
   }
   if (engine::GameObject::Find("SceneManager/PacketSender")) AquariumPackets::SendFriendAquariumInfo(seq);

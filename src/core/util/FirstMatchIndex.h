@@ -70,6 +70,14 @@ class KeyedRows {
     auto at = index_.Find(key);
     return at ? Ref(rows_, &(*rows_)[*at]) : nullptr;
   }
+  /// The same row, to change in place. Rows already handed out keep the list they came from.
+  template <class K>
+  Row* FindWritable(const K& key) {
+    auto at = index_.Find(key);
+    if (!at) return nullptr;
+    if (rows_.use_count() > 1) rows_ = std::make_shared<std::vector<Row>>(*rows_);
+    return &(*rows_)[*at];
+  }
   /// Whether a row carries exactly `key`; no reference is taken.
   template <class K>
   bool Contains(const K& key) const {

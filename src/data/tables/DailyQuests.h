@@ -22,6 +22,11 @@ class DailyQuests : public LocalTableSetter {
   static std::shared_ptr<const QuestInfo> GetQuestInfo(const std::string& quest_id) {
     return Questlist.Find(quest_id);
   }
+  /// The same row, writable: the daily popup merges the server's entry into it, so the next look
+  /// shows the server's count. Null when there is none.
+  static QuestInfo* GetWritableQuestInfo(const std::string& quest_id) {
+    return Questlist.FindWritable(quest_id);
+  }
   static std::shared_ptr<const std::vector<QuestInfo>> GetQuestList() { return Questlist.rows(); }
 
   static void ResetForTests() { Questlist.Clear(); }

@@ -1,9 +1,10 @@
 #pragma once
 // The quest panel "PanelQuest" of the main menu and the fishing scene: the main tab's world list
-// (one row per stage) and stage list (one row per quest of the chosen stage), and the daily tab's
-// three rows.
+// (one row per stage) and stage list (one row per quest of the chosen stage), the daily tab's
+// three rows, and the quest popup "popup_mainbasic" every screen that shows a quest fills.
 #include <string>
 
+#include "core/records/QuestInfo.h"
 #include "platform/GameObject.h"
 #include "platform/Scenes.h"
 
@@ -38,6 +39,15 @@ class Quest : public engine::Component {
   void SetStageQuestList2(int worldidx, int stageidx);
   /// Redraws the panel's daily rows from the daily quests in progress.
   void SetDailyQuest();
+  /// Shows the quest popup.
+  void SelectQuestPopup();
+  /// Fills the popup with `info`: texts, portrait and name, buttons by the quest's state and the
+  /// scene, rewards and story. The opener shows the popup first.
+  void SetQuestInfo(bool mainQ, const QuestInfo& info);
+  /// Shows the coupon `couponID` (its own sprite name) with its count in a reward slot, or hides
+  /// both when there is no coupon.
+  static void SetRewardCoupon(engine::GameObject* slot, const std::string& couponID,
+                              const std::string& couponCnt);
   /// Whether a main quest in progress of that region and stage has its region reward waiting.
   bool GetRegionReward(int stageID, int regionID);
 

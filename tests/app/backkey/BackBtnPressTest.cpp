@@ -141,6 +141,16 @@ TEST_F(BackKeyTest, TheTutorialOnlyOffersToQuitInTheMainMenu) {
   EXPECT_EQ(engine::Scenes::activeSceneName(), "Scene_stage");
 }
 
+TEST_F(BackKeyTest, ATutorialsEndLeavesTheKeyWorking) {
+  // The reward popup's button leaves "0" behind once a tutorial is over.
+  ASSERT_TRUE(MoveTo("Scene_main"));
+  Show("Popup_Basic_2/Camera");
+  Session().g_CurTutorialIndex = "0";
+  PressBack();
+  EXPECT_FALSE(Shown("Popup_Basic_2/Camera"));
+  EXPECT_FALSE(Shown(kExit));
+}
+
 // Per scene: what is set up, then where one press leads.
 TEST_F(BackKeyTest, RulesOfEachScene) {
   struct Case {

@@ -157,13 +157,15 @@ TEST_F(TutorialReplayTest, EveryObjectTheStepsListAndButtonsNameIsInTheirScenes)
   };
   panelHolds();
 
-  // The fishing scene: the offer panel, the auto button, the raid give-up and the bait preview.
+  // The fishing scene: the offer panel, the auto button, the raid give-up, the bait preview and
+  // the mask.
   ASSERT_TRUE(LoadScene("Scene_Ingame"));
   panelHolds();
   EXPECT_NE(On<AutoOn>("UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Button_on"), nullptr);
   EXPECT_NE(testenv::At("Ingame/LandingX/UI Root (2D)/Camera/Anchor/Panel/Panel/Panel_btn/Button_Raidgiveup"),
             nullptr);
   EXPECT_NE(testenv::At("Castingpoint/CastingCamera/BaitRenderTarget/Camera"), nullptr);
+  EXPECT_NE(testenv::At("UI Root (2D)/Camera_ui/Anchor_Right/BgMask/bg"), nullptr);
 }
 
 TEST_F(TutorialReplayTest, TheListShowsEachChaptersRewardsCappedAndIgnoresWhatItCannotRead) {
