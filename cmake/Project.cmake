@@ -34,7 +34,9 @@ if(TW_SANITIZE)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-maybe-uninitialized)
   endif()
-  add_link_options(-fsanitize=address,undefined)
+  # Sanitized programs carry millions of check records; linked position-dependent they need no
+  # load-time relocation for each, which takes a third off every test program.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 # tw_library(<target> <folder under src> [DEPS <libs...>])

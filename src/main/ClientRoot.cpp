@@ -39,7 +39,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {9, InstallUpgrade, ResetUpgradeState},
     {10, InstallShop, ResetShopState, true},
     {11, InstallAquarium, ResetAquariumState},
-    {12, InstallSocial, ResetSocialState, true},
+    {12, InstallSocial, ResetSocialState},
     {13, InstallProgress, ResetProgressState, true},
 };
 

@@ -42,6 +42,13 @@
 #include "progress/quest/popup/QuestPopupOpeners.h"
 #include "progress/quest/popup/questpopup.h"
 #include "progress/quest/popups/GlobalQuestPopup.h"
+#include "progress/raid/ClickGoRaid.h"
+#include "progress/raid/ClickRaidBait.h"
+#include "progress/raid/ClickRaidFishListBtn.h"
+#include "progress/raid/ClickReward.h"
+#include "progress/raid/RaidAnswers.h"
+#include "progress/raid/RaidData.h"
+#include "progress/raid/RaidSubsystem.h"
 #include "progress/tutorial/ClickTutorialCom.h"
 #include "progress/tutorial/ClickTutorialNext.h"
 #include "progress/tutorial/TutorialAnswers.h"
@@ -68,9 +75,11 @@ void InstallProgress() {
   tutoriallistanswer::Bind();
   collectionanswers::Bind();
   attendanceanswers::Bind();
+  raidanswers::Bind();
   Subsystems::Install<IQuests>(std::make_shared<QuestSubsystem>());
   Subsystems::Install<IRewards>(std::make_shared<RewardPopups>());
   Subsystems::Install<ITutorial>(std::make_shared<TutorialSubsystem>());
+  Subsystems::Install<IRaids>(std::make_shared<RaidSubsystem>());
   Subsystems::Install<ICollectionBook>(std::make_shared<CollectionBook>());
 }
 
@@ -196,5 +205,13 @@ void RegisterProgressComponents() {
   ComponentRegistry::Register<CheckEnchantQuest>("CheckEnchantQuest");
   ComponentRegistry::Register<CastingGuide2>("CastingGuide2");
   ComponentRegistry::Register<csPanel_Attendance>("csPanel_Attendance");
+  ComponentRegistry::Register<ClickRaidFishListBtn>("ClickRaidFishListBtn")
+      .Field("m_RaidInfoParentObj", &ClickRaidFishListBtn::m_RaidInfoParentObj)
+      .Field("m_RaidListFake", &ClickRaidFishListBtn::m_RaidListFake);
+  ComponentRegistry::Register<RaidData>("RaidData");
+  ComponentRegistry::Register<ClickGoRaid>("ClickGoRaid");
+  ComponentRegistry::Register<ClickReward>("ClickReward").Field("m_RaidFishSeq", &ClickReward::m_RaidFishSeq);
+  ComponentRegistry::Register<ClickRaidBait>("ClickRaidBait")
+      .Field("m_BaitListParent", &ClickRaidBait::m_BaitListParent);
   RegisterCollectionComponents();
 }

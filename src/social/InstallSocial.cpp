@@ -74,6 +74,9 @@
 #include "social/ranking/buttons/RankingOpening.h"
 #include "social/ranking/buttons/RankingRarity.h"
 #include "social/ranking/buttons/RecordRequests.h"
+#include "social/ranking/event/AquaEventRanking.h"
+#include "social/ranking/event/ClickEventRanking.h"
+#include "social/ranking/prev/ClickBeforRanking.h"
 #include "social/ranking/scene/RankingDataInfo.h"
 #include "social/ranking/scene/RankingManager.h"
 
@@ -203,6 +206,20 @@ void RegisterRankingComponents() {
       .Field("m_Sprite1", &RankingOpening::m_Sprite1)
       .Field("m_Sprite2", &RankingOpening::m_Sprite2)
       .Field("m_Sprite3", &RankingOpening::m_Sprite3);
+  using B = ClickBeforRanking;
+  ComponentRegistry::Register<ClickBeforRanking>("ClickBeforRanking")
+      .Field("m_PenalParent", &B::m_PenalParent)
+      .Field("m_BeforRankPopup", &B::m_BeforRankPopup)
+      .Field("m_MyRankObj", &B::m_MyRankObj);
+  using E = AquaEventRanking;
+  ComponentRegistry::Register<AquaEventRanking>("AquaEventRanking")
+      .Field("m_MyRank", &E::m_MyRank)
+      .Field("m_MyRankLvObj", &E::m_MyRankLvObj)
+      .Field("m_MyRankName", &E::m_MyRankName)
+      .Field("m_MyRankPoint", &E::m_MyRankPoint)
+      .Field("m_UserRankParent", &E::m_UserRankParent)
+      .Field("m_RankRewardParent", &E::m_RankRewardParent);
+  ComponentRegistry::Register<ClickEventRanking>("ClickEventRanking");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The ranking scene's term answers rebuilt: a term ranking of n rows and a prize list of n prizes
-// (n = 50, 500, 5,000) handled from their text, the old rows removed first. Targets: linear in n,
-// 50 rows under 2 ms.
+// The ranking answers rebuilt: in the ranking scene a term ranking of n rows, a prize list of n
+// prizes and the previous week's standings of n rows; in the event aquarium its ranking of n rows
+// and its prize list of n prizes (n = 50, 500, 5,000), each handled from its text, the old rows
+// removed first. Targets: linear in n, 50 rows under 2 ms.
 
 // Counting replacements of the global allocation functions; g++ cannot see that malloc and free
 // pair up across them.
@@ -36,12 +37,7 @@ constexpr const char* kFlags[] = {"X", "K", "F", ""};
 constexpr const char* kTypes[] = {"cash", "gold", "item", "supply", "coupon"};
 constexpr const char* kIds[] = {"", "", "A0999_0_rod_1", "B1000_1_Fishinggut_1", "coupon_gold"};
 
-// The answer handled from its text, as the dispatcher hands it over for the ranking scene.
-bool Answer(const std::string& resId, const std::string& text) {
-  return bench::HandleAnswer(resId, text, eScene::SCENE_RANKING_INFO);
-}
-
-std::string TermAnswer(int n) {
+std::string StandingsAnswer(const char* resId, int n) {
   json rows = json::array();
   for (int i = 0; i < n; ++i) {
     rows.push_back({{"rank", std::to_string(i + 1)},
@@ -51,11 +47,14 @@ std::string TermAnswer(int n) {
                     {"friend_flag", kFlags[i % 4]}});
   }
   return json{{"category", "Fnd"},
-              {"res_id", "ranking_curr_ok"},
+              {"res_id", resId},
               {"ranking", rows},
               {"my_rank", {{"rank", "12"}, {"rank_point", "5400"}}}}
       .dump();
 }
+
+std::string TermAnswer(int n) { return StandingsAnswer("ranking_curr_ok", n); }
+std::string PrevAnswer(int n) { return StandingsAnswer("ranking_prev_ok", n); }
 
 // n prizes in bands of five.
 std::string PrizeAnswer(int n) {
@@ -74,9 +73,7 @@ std::string PrizeAnswer(int n) {
   return json{{"category", "Fnd"}, {"res_id", "ranking_curr_prize_ok"}, {"prize_list", bands}}.dump();
 }
 
-bool OpenRanking() { return bench::OpenClientScene("Scene_Ranking"); }
-
-bool Table(const char* title, const char* resId, std::string (*answerOf)(int)) {
+bool Table(const char* title, const char* resId, std::string (*answerOf)(int), eScene asked) {
   std::printf("%s: one answer of n rows handled, the old rows removed (best of 5)\n", title);
   std::printf("%10s %14s %10s %14s %14s\n", "n", "time (ms)", "ratio", "us per row", "allocs per row");
   double prev = 0;
@@ -84,7 +81,7 @@ bool Table(const char* title, const char* resId, std::string (*answerOf)(int)) {
     const std::string text = answerOf(n);
     bool ok = true;
     const bench::Rebuilt r = bench::MeasureRebuild([&] {
-      ok = ok && Answer(resId, text);
+      ok = ok && bench::HandleAnswer(resId, text, asked);
       SharedObject2::GetInstance()->m_SendPacketList.clear();
     });
     if (!ok) {
@@ -106,11 +103,21 @@ bool Table(const char* title, const char* resId, std::string (*answerOf)(int)) {
 
 int main() {
   engine::Log::SetConsoleEnabled(false);
-  if (!OpenRanking()) {
+  constexpr eScene kScene = eScene::SCENE_RANKING_INFO;
+  constexpr eScene kEvent = eScene::SCENE_EVENT_AQUA_RANKING;
+  if (!bench::OpenClientScene("Scene_Ranking")) {
     std::printf("the ranking scene did not open\n");
     return 1;
   }
-  if (!Table("Term ranking", "ranking_curr_ok", TermAnswer)) return 1;
-  if (!Table("Prize list", "ranking_curr_prize_ok", PrizeAnswer)) return 1;
+  if (!Table("Term ranking", "ranking_curr_ok", TermAnswer, kScene)) return 1;
+  if (!Table("Prize list", "ranking_curr_prize_ok", PrizeAnswer, kScene)) return 1;
+  if (!Table("Previous week", "ranking_prev_ok", PrevAnswer, kScene)) return 1;
+  SharedObject2::GetInstance()->IsMissionAqua = true;
+  if (!bench::LoadScene("Scene_Aquarium")) {
+    std::printf("the event aquarium did not open\n");
+    return 1;
+  }
+  if (!Table("Event ranking", "ranking_curr_ok", TermAnswer, kEvent)) return 1;
+  if (!Table("Event prize list", "ranking_curr_prize_ok", PrizeAnswer, kEvent)) return 1;
   return 0;
 }

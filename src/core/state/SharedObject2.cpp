@@ -33,7 +33,8 @@ void SharedObject2::CheckGrid() {
   GridReset = false;
   engine::GameObject* grid = SelectGrid.get();
   if (!grid) {
-    engine::Log::Warning("CheckGrid: the grid to reset is gone");
+    // Its scene was left between the answer and this frame: nothing is left to reset.
+    engine::Log::Debug("CheckGrid: the grid to reset is gone");
     return;
   }
   // The grid sits directly under the scroll view it fills.

@@ -552,13 +552,15 @@ class SharedObject2 {
   bool g_SuperRaidClickOrCasting = false;
   std::string m_RaidLife;
   std::string g_FriendRaidFishSeq;
+  float m_RaidFishFullLife = 0;
+  int g_FriendRaidAccumulateDamage = 0;
+  engine::Weak<engine::GameObject> g_RaidList;
+
+  // The raid list and the raid record window (owner: progress).
   std::string g_RaidMaxHP;
   std::string g_RaidCurHP;
   std::string g_SuperRaidFishID;
   std::string g_CurClickRaidFishGrade;
-  float m_RaidFishFullLife = 0;
-  int g_FriendRaidAccumulateDamage = 0;
-  engine::Weak<engine::GameObject> g_RaidList;
 
   // Item selection, inventory and repair (owner: inventory).
   engine::OptString SelectMyItemSeq;
@@ -751,7 +753,6 @@ class SharedObject2 {
   bool g_AquaHavist = false;
   bool g_AddAqua = false;
   bool g_AddEventAqua = false;
-  bool g_EventAquaRanking = false;
   bool bFriendAqua = false;
   int AquaFishLoadingCount = 0;
   int AquaStart = 0;
@@ -787,6 +788,7 @@ class SharedObject2 {
   bool g_MainAllGet_NextGet = false;
   bool g_AllMailTakeBtn = false;
   bool g_FollowFrinedFlage = false;
+  bool g_EventAquaRanking = false;  ///< the event ranking popup waits for its previous-reward answer
   bool g_VisiteFlage = false;
   bool g_LodingKakaoList = true;
   bool g_InviteKakaoFriend = false;

@@ -66,6 +66,8 @@ void DispatcherReactions::Bind() {
 
   // Fishing.
   DispatchTable::Bind("super_raid_join_fail", [](const PacketReply& r) {
+    // A refused join ends the join: a stage entry refused later must not load the fishing scene.
+    Session().g_RaidStart = false;
     const std::string code = r.Str("code");
     if (code == "need_repair_field1" || code == "need_equipment_field1") {
       if (GameObject* popup = scenelookup::Required("UI", "Camera/Anchor/Popup_Raid_Error")) {

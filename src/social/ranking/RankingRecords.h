@@ -41,3 +41,36 @@ struct BossFishData {
   std::string m_StageName;  ///< in the current language
   std::string m_BossFishID;
 };
+
+/// One row of the previous term's final standings.
+struct BeforRanData {
+  std::string m_Rank;
+  std::string m_CharID;
+  std::string m_CharLv;
+  std::string m_RankPoint;
+  std::string m_FriendFlag;  ///< kept, not shown
+};
+
+/// The player's own final rank and points of the previous term.
+struct BeforMyRanData {
+  std::string m_Rank;
+  std::string m_RankPoint;
+};
+
+/// One row of the event aquarium's ranking.
+struct CurrRankingData {
+  std::string m_Rank;
+  std::string m_CharID;
+  std::string m_CharLv;
+  std::string m_RankPoint;
+  std::string m_FriendFlag;  ///< kept, not shown
+};
+
+/// One prize of the event aquarium's ranking with its band.
+struct RewardItemData {
+  std::string m_RewardType;
+  std::string m_RewardID;
+  std::string m_RewardQty;
+  std::string m_RewardGrade;
+  std::string m_Rank;  ///< the band's label as received
+};

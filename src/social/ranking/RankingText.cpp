@@ -15,6 +15,12 @@ std::string Points(const std::string& points) {
   return points;
 }
 
+std::string BandLabel(std::string rank) {
+  for (std::size_t at = rank.find("\\n"); at != std::string::npos; at = rank.find("\\n", at + 1))
+    rank.replace(at, 2, "\n");
+  return rank;
+}
+
 std::string Medal(const std::string& rank) {
   if (rank == "1" || rank == "2" || rank == "3") return "Rank_medal_" + rank;
   return {};

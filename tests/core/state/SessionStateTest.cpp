@@ -301,20 +301,21 @@ TEST_F(SessionState, GridResetRunsOnceForTheLastGridAsked) {
   EXPECT_EQ(viewA->resets, 1);
 }
 
-TEST_F(SessionState, GridResetOfAGoneGridIsDroppedWithALogLine) {
+TEST_F(SessionState, GridResetOfAGoneGridIsDroppedAndOneWithoutAScrollViewWarns) {
   engine::GameObject* view = engine::GameObject::Create("Scroll");
   engine::GameObject* grid = engine::GameObject::Create("Grid", view);
   so->ResetGrid(grid);
-  engine::DestroyImmediate(view);
+  engine::DestroyImmediate(view);  // the scene was left before the next frame
   engine::LogCapture log;
   so->CheckGrid();
   EXPECT_FALSE(so->GridReset);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Debug, "CheckGrid: the grid to reset is gone"), 1);
 
-  so->ResetGrid(engine::GameObject::Create("Orphan"));  // no scroll view above it
+  so->ResetGrid(engine::GameObject::Create("Orphan"));  // a scene fault: no scroll view above it
   so->CheckGrid();
   EXPECT_FALSE(so->GridReset);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
 }
 
 TEST_F(SessionState, AnimationFileCheckSkipsMissingRowsAndFindsTheFirstMatch) {

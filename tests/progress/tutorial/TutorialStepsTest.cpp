@@ -8,10 +8,12 @@
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "data/tables/TutorialTextInfo.h"
+#include "fishing/session/auto/AutoOn.h"
 #include "main/ClientRoot.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Scenes.h"
 #include "platform/UIControls.h"
 #include "platform/UIWidgets.h"
 #include "progress/tutorial/ClickTutorialCom.h"
@@ -351,6 +353,30 @@ TEST_F(TutorialStepsTest, TheRewardButtonLeadsOnByTheTutorialJustEnded) {
     EXPECT_FALSE(alarm->activeSelf());
     EXPECT_EQ(mask->activeSelf(), c.boxShown);
   }
+}
+
+TEST_F(TutorialStepsTest, TheAutoFishingAndRaidStepsReachTheFishingScenesControls) {
+  auto op = engine::Scenes::LoadSceneAsync("Scene_Ingame");
+  for (int i = 0; i < 10 && !op->isDone; ++i) engine::Runtime::Get().Step();
+  ASSERT_TRUE(op->succeeded);
+  // "73" starts one auto-fishing cast through the auto button.
+  so().g_CurTutorialIndex = "6";
+  so().bAutoCastingBar = false;
+  auto* autoOn =
+      testenv::At("UI Root (2D)/Camera_ui/Anchor/Panel_Autofishing_Ingame/Button_on")->GetComponent<AutoOn>();
+  ASSERT_NE(autoOn, nullptr);
+  autoOn->_current_time = -1;  // its own half-second guard behind it
+  Next("73");
+  EXPECT_TRUE(testenv::ShownSelf(kA + "guide_Autofishing/guide_Autofishing5"));
+  EXPECT_TRUE(so().bAutoCastingBar);
+  // "83" brings up the raid give-up button of the failed-landing screen.
+  const std::string giveUp =
+      "Ingame/LandingX/UI Root (2D)/Camera/Anchor/Panel/Panel/Panel_btn/Button_Raidgiveup";
+  ASSERT_NE(testenv::At(giveUp), nullptr);
+  testenv::At(giveUp)->SetActive(false);
+  Next("83");
+  EXPECT_FALSE(Box()->activeSelf());
+  EXPECT_TRUE(testenv::ShownSelf(giveUp));
 }
 
 }  // namespace

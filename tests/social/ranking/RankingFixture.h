@@ -1,7 +1,7 @@
 #pragma once
 // The client wired up to the ranking scene (subsystems 1 to 12), the persistent scene loaded from
 // the shipped content, a selected character "c1" whose basic values name "Tide" at level 12, and
-// the ranking scene opened on a stepped clock.
+// the ranking scene (or the event aquarium) opened on a stepped clock.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +36,20 @@ inline const std::string kRecordGrid = kStage + "/Rank/Window Root/UIPanel (Clip
 inline const std::string kFishGrid = kStage + "/fishList/Window Root/UIPanel (Clipped View)/FishGrid";
 inline const std::string kRecord = "UI/Camera/Anchor/Panel_Record/";
 inline const std::string kTabs = "UI/Camera/Anchor/Panel_tab/";
+// The previous term's button and popup.
+inline const std::string kBeforButton =
+    "UI Root (2D)/Camera/Anchor/Rank/Window Root_Reward/UIPanel (Window)/Panel_btn/Panel_btnbeforrank";
+inline const std::string kBeforPopup = "UI Root (2D)/Camera/Anchor/Panel_BeforRank";
+inline const std::string kBeforGrid = kBeforPopup + "/Scroll View/Grid";
+inline const std::string kBeforMine = kBeforPopup + "/Rank_MyBefor";
+// The event aquarium's ranking button and popup.
+inline const std::string kEventButton = "UI Root (Event)/Camera/Anchor/Button_Ranking";
+inline const std::string kEventPopup = "EventPopuo_Rank/Camera";
+inline const std::string kEventRank = kEventPopup + "/Anchor/Rank";
+inline const std::string kEventGrid = kEventRank + "/Window Root_User/Scroll View/Grid";
+inline const std::string kEventMine = kEventRank + "/Rank_My";
+inline const std::string kEventWindow = kEventRank + "/Window Root_Reward/UIPanel (Window)";
+inline const std::string kEventPrizes = kEventWindow + "/Scroll View/Grid";
 
 class RankingTest : public testenv::ClientTest {
  protected:
@@ -58,6 +72,12 @@ class RankingTest : public testenv::ClientTest {
   bool Open() {
     so().m_SendPacketList.clear();
     return testenv::LoadSceneAndStart("Scene_Ranking");
+  }
+  /// The aquarium opened straight into its event mode.
+  bool OpenEventAquarium() {
+    so().IsMissionAqua = true;
+    so().m_SendPacketList.clear();
+    return testenv::LoadSceneAndStart("Scene_Aquarium");
   }
   static RankingManager& Manager() { return *RankingManager::Find(); }
   static RankingDataInfo& Records() { return *RankingDataInfo::Find(); }

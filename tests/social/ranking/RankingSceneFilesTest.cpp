@@ -1,4 +1,5 @@
-// Every object the ranking scene's code looks up is in its scene and row files.
+// Every object the ranking scene's and the event ranking popup's code looks up is in their scene
+// and row files.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,8 @@
 #include "platform/Scenes.h"
 #include "platform/UIScrollView.h"
 #include "social/ranking/RankingFixture.h"
+#include "social/ranking/event/AquaEventRanking.h"
+#include "social/ranking/prev/ClickBeforRanking.h"
 
 namespace rankingtest {
 namespace {
@@ -46,6 +49,32 @@ TEST_F(RankingSceneFiles, TheRankingSceneHoldsWhatItsCodeLooksUp) {
     EXPECT_NE(At(kMyRow + "/" + child), nullptr) << child;
   EXPECT_NE(engine::GameObject::Find(RankingDataInfo::kMyRowHolder)->Child(RankingDataInfo::kMyRow), nullptr);
   EXPECT_NE(At(kTermGrid)->parent()->GetComponent<engine::UIScrollView>(), nullptr);
+
+  const ClickBeforRanking* prev = ClickBeforRanking::Find();
+  ASSERT_NE(prev, nullptr);
+  EXPECT_TRUE(prev->m_PenalParent && prev->m_BeforRankPopup && prev->m_MyRankObj && prev->m_UserPenal);
+  EXPECT_NE(prev->m_PenalParent->GetComponentInParent<engine::UIScrollView>(), nullptr);
+  for (const char* child : {"Sprite (txt_mine)", "LabelMyRank", "LabelUserScore", "LabelUserName", "LabelLV"})
+    EXPECT_NE(prev->m_MyRankObj->Child(child), nullptr) << child;
+  EXPECT_EQ(engine::GameObject::Find(RankingDataInfo::kMyRowHolder), At("UI/Camera/Anchor/UIPanel (Window)"))
+      << "the record rankings' own row is still the one found by name";
+}
+
+TEST_F(RankingSceneFiles, TheEventAquariumHoldsWhatItsRankingPopupLooksUp) {
+  ASSERT_TRUE(OpenEventAquarium());
+  const AquaEventRanking* popup = AquaEventRanking::Find();
+  ASSERT_NE(popup, nullptr);
+  for (const AquaEventRanking::Ref* ref :
+       {&popup->m_MyRank, &popup->m_MyRankLvObj, &popup->m_MyRankName, &popup->m_MyRankPoint})
+    EXPECT_TRUE(*ref && (*ref)->GetComponent<engine::UILabel>());
+  EXPECT_TRUE(popup->m_UserRankObj && popup->m_RewardItemObj);
+  for (const AquaEventRanking::Ref* grid : {&popup->m_UserRankParent, &popup->m_RankRewardParent}) {
+    ASSERT_TRUE(*grid);
+    EXPECT_NE((*grid)->parent()->GetComponent<engine::UIScrollView>(), nullptr);
+  }
+  for (const std::string& path : {kEventWindow + "/Button_Reward", kEventWindow + "/Reward_False"})
+    EXPECT_NE(At(path), nullptr) << path;
+  EXPECT_NE(At(kEventButton)->GetComponentByName("ClickEventRanking"), nullptr);
 }
 
 TEST_F(RankingSceneFiles, TheReturnButtonLeadsBackToTheFishingSceneItCameFrom) {
@@ -84,6 +113,9 @@ TEST_F(RankingSceneFiles, EachRowTemplateHasTheChildrenItsRowsUse) {
        {"Label_RankNum", "Sprite (Ranking_icon_reward1st)", "Label", "Sprite (itembox_normal)", "ItemCoupon",
         "ItemRod"}},
       {RankingDataInfo::kFishRow, {"FishPosition", "LabelUserName", "LabelUserScore"}},
+      {AquaEventRanking::kUserRow, {"LabelLV", "LabelRank", "LabelUserName", "LabelUserScore"}},
+      {AquaEventRanking::kRewardRow,
+       {"Label_Ranking", "Label", "Sprite (itembox_normal)", "ItemCoupon", "ItemRod", "ItemFishinggut"}},
   };
   for (const Tmpl& t : templates) {
     SCOPED_TRACE(t.path);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/interfaces/Subsystems.h"
+#include "platform/Log.h"
 #include "social/ranking/RankingFixture.h"
-#include "social/ranking/answers/RankingAnswers.h"
+#include "social/ranking/RankingText.h"
 
 namespace rankingtest {
 namespace {
@@ -151,19 +151,19 @@ TEST_F(RankingTerm, AnAnswerForAnotherScreenOrAfterTheSceneIsLeftChangesNothing)
   Answer("ranking_curr_prize_ok", {{"prize_list", json::array()}});
 }
 
-TEST_F(RankingTerm, ThePreviousRewardGoesToTheEventPopupOnlyWhileItWaits) {
-  const auto handed = [] {
-    for (const Subsystems::StandInCall& call : Subsystems::StandInCalls()) {
-      if (call.operation == "EventAquaRanking.TakePrevReward") return call.count;
-    }
-    return 0L;
-  };
-  so().g_EventAquaRanking = false;
-  Answer("ranking_prev_reward_ok", {{"curr_yn", "Y"}});
-  EXPECT_EQ(handed(), 0);
-  so().g_EventAquaRanking = true;
-  Answer("ranking_prev_reward_ok", {{"curr_yn", "Y"}});
-  EXPECT_EQ(handed(), 1);
+// A failed event reward request leaves the wait open; the ranking scene's own answer ends it and
+// shows nothing.
+TEST_F(RankingTerm, ThePreviousRewardShowsNothingHereAndEndsAWaitLeftOpen) {
+  AnswerTerm({Row("1", "a")});
+  for (bool waiting : {false, true}) {
+    SCOPED_TRACE(waiting);
+    so().g_EventAquaRanking = waiting;
+    engine::LogCapture log;
+    Answer("ranking_prev_reward_ok", {{"curr_yn", "Y"}});
+    EXPECT_FALSE(so().g_EventAquaRanking);
+    EXPECT_EQ(Rows(kTermGrid), (std::vector<std::string>{"Rank_01"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
+  }
 }
 
 TEST_F(RankingTerm, EachPrizeIsARowCarryingItsBandsMarker) {
@@ -225,7 +225,7 @@ TEST_F(RankingTerm, EachPrizeIsARowCarryingItsBandsMarker) {
     EXPECT_EQ(Sprite(row + "/Sprite (itembox_normal)"), "itembox_normal");
     EXPECT_FALSE(ShownSelf(row + "/ItemCoupon"));
   }
-  EXPECT_EQ(rankinganswers::BandLabel("1\\n2\\n3"), "1\n2\n3");
+  EXPECT_EQ(rankingtext::BandLabel("1\\n2\\n3"), "1\n2\n3");
 }
 
 TEST_F(RankingTerm, PagingFollowsTheDragAndTheTabOnShow) {

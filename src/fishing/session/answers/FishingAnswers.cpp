@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <tuple>
 
-#include "character/basic/CharacterInfoEx.h"
 #include "character/requests/CharacterPackets.h"
-#include "character/stats/CCharacterStatusInfo.h"
 #include "core/interfaces/AskingScreens.h"
 #include "core/interfaces/IAfterFight.h"
 #include "core/interfaces/ICasting.h"
@@ -26,11 +23,9 @@
 #include "core/util/AnswerMember.h"
 #include "data/CConvertKorean.h"
 #include "data/fish/FishAddLifeTable.h"
-#include "data/fish/FishAddStrengthTable.h"
-#include "data/fish/FishMoveMentTable.h"
-#include "data/fishing/LevBasicState.h"
 #include "data/fishing/tuning/FishRageTables.h"
 #include "data/xml/XmlDatabase.h"
+#include "fishing/session/answers/FightValues.h"
 #include "fishing/session/ingame/Ingame.h"
 #include "fishing/session/stage/cStage.h"
 #include "fishing/session/stageselect/Stage.h"
@@ -145,24 +140,6 @@ constexpr MemberRule kStageRules[] = {
     {.key = "raid_clear_yn", .maxBytes = 8, .optional = true},
 };
 
-/// A number of a data table; absent or not a number reads 0.
-float TableFloat(const engine::OptString& text) {
-  if (!text) return 0;
-  return engine::TryParseFloat(*text).value_or(0);
-}
-
-/// The factor as the add tables key it: at most 7 significant digits, no trailing zeros.
-std::string FactorKey(float factor) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(factor));
-  return buffer;
-}
-
-void WarnNotPositive(const char* what, float value) {
-  if (!(value > 0))
-    Log::Warning(std::string("casting_ok: ") + what + " is " + std::to_string(value) + ", not positive");
-}
-
 // A cast whose answer cannot be used ends as a failed cast does.
 void EndCast() {
   Session().g_IsNibbleFising = false;
@@ -196,12 +173,9 @@ void StoreHooked(const Hooked& h, bool raid) {
   so.m_FishInfo = std::const_pointer_cast<cFishInfo>(h.record);
   ReadFishRageTables(fish);
 
-  const std::string key = FactorKey(so.m_FishFactor);
-  const float addLife = TableFloat(FishAddLifeTable::GetFishAddLifeValue(key));
-  const float addStrength = TableFloat(FishAddStrengthTable::GetFishAddStrengthValue(key));
-  const float addMove = TableFloat(FishMoveMentTable::GetFishAddMoveMentValue(key));
-
-  const float full = TableFloat(fish.m_FishLife) * (addLife + 1);
+  const std::string key = fightvalues::FactorKey(so.m_FishFactor);
+  const float full = fightvalues::TableFloat(fish.m_FishLife) *
+                     (fightvalues::TableFloat(FishAddLifeTable::GetFishAddLifeValue(key)) + 1);
   if (so.m_RaidLife == "-1" || so.g_RaidAlarmFlage) {
     so.curFisHp = full;
     so.g_RaidFishCurHP = full;
@@ -212,24 +186,7 @@ void StoreHooked(const Hooked& h, bool raid) {
     so.curFisHp = engine::TryParseFloat(so.m_RaidLife).value_or(0);
     so.g_IsRaidFish = true;
   }
-  so.m_CurFishStrength = TableFloat(fish.m_FishStrength) * (addStrength + 1);
-  so.m_CurFishBasicMoveValue = TableFloat(fish.m_FishMoveSpeed) * (addMove + 1);
-
-  const CharacterInfoEx* info = CharacterInfoEx::Find();
-  const int level = info && info->lvl ? engine::TryParseInt32(*info->lvl).value_or(0) : 0;
-  if (!LevBasicState::GetTensionMax(level))
-    Log::Warning("casting_ok: no level row for level " + std::to_string(level));
-  const SStatusInfo& total = CCharacterStatusInfo::Total;
-  so.m_CurFishMaxTension =
-      TableFloat(LevBasicState::GetTensionMax(level)) * (TableFloat(total.m_TensionEnhance) / 100 + 1);
-  so.m_PlayerCurTension = TableFloat(fish.m_FishStartTension);
-  so.m_CurReelingSpeed =
-      TableFloat(LevBasicState::GetReelingSpeed(level)) * (TableFloat(total.m_ReelSpeed) / 100 + 1);
-  so.m_TensionRecovery =
-      TableFloat(LevBasicState::GetTensionRecovery(level)) * (TableFloat(total.m_TensionRecovery) / 100 + 1);
-  so.m_BasicTensionGrow = TableFloat(LevBasicState::GetTensionGrow(level));
-  WarnNotPositive("maximum tension", so.m_CurFishMaxTension);
-  WarnNotPositive("reeling speed", so.m_CurReelingSpeed);
+  fightvalues::SetFishFightValues(fish, so.m_FishFactor, "casting_ok");
 
   so.curFishMaxHP = so.curFisHp;
   so.curFishRarity = h.rarityValue;

@@ -9,7 +9,9 @@
 #include "net/dispatch/DispatchTable.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
-#include "social/ranking/answers/EventAquaRankingScreen.h"
+#include "social/ranking/RankingText.h"
+#include "social/ranking/event/AquaEventRanking.h"
+#include "social/ranking/prev/ClickBeforRanking.h"
 #include "social/ranking/scene/RankingDataInfo.h"
 #include "social/ranking/scene/RankingManager.h"
 
@@ -20,6 +22,10 @@ namespace rankinganswers {
 namespace {
 
 constexpr const char* kLevelPanel = "Camera/Panel_userdata";
+// The event ranking popup and its two marks of the previous event term's reward.
+constexpr const char* kEventPopup = "EventPopuo_Rank";
+constexpr const char* kRewardButton = "Camera/Anchor/Rank/Window Root_Reward/UIPanel (Window)/Button_Reward";
+constexpr const char* kNoReward = "Camera/Anchor/Rank/Window Root_Reward/UIPanel (Window)/Reward_False";
 // Left out of every boss list.
 constexpr const char* kSkippedBoss = "164";
 
@@ -45,10 +51,68 @@ C* Screen(const PacketReply& r) {
   return screen;
 }
 
+AquaEventRanking* EventPopup(const PacketReply& r) {
+  AquaEventRanking* popup = AquaEventRanking::Find();
+  if (!popup) engine::Log::Debug(r.res_id + ": the event aquarium was left before its answer; it is dropped");
+  return popup;
+}
+
+void EventRanking(const PacketReply& r) {
+  AquaEventRanking* popup = EventPopup(r);
+  if (!popup) return;
+  popup->InitRankingData();
+  for (const json& row : ListOf(r, "ranking")) {
+    if (!row.is_object()) continue;
+    popup->AddCurrRankingData({.m_Rank = JsonText(row, "rank"),
+                               .m_CharID = JsonText(row, "char_id"),
+                               .m_CharLv = JsonText(row, "char_lvl"),
+                               .m_RankPoint = JsonText(row, "rank_point"),
+                               .m_FriendFlag = JsonText(row, "friend_flag")});
+  }
+  popup->SetRankingPenal();
+  const json& mine = ObjectOf(r.Json(), "my_rank");
+  popup->SetMyRankingPenal(JsonText(mine, "rank"), JsonText(mine, "rank_point"));
+}
+
+void EventPrizes(const PacketReply& r) {
+  AquaEventRanking* popup = EventPopup(r);
+  if (!popup) return;
+  popup->InitRewardItemData();
+  for (const json& band : ListOf(r, "prize_list")) {
+    if (!band.is_object()) continue;
+    const std::string rank = JsonText(band, "rank");
+    const auto it = band.find("reward");
+    if (it == band.end() || !it->is_array()) continue;
+    for (const json& prize : *it) {
+      if (!prize.is_object()) continue;
+      popup->AddRankingRewardData({.m_RewardType = JsonText(prize, "reward_type"),
+                                   .m_RewardID = JsonText(prize, "reward_id"),
+                                   .m_RewardQty = JsonText(prize, "reward_qty"),
+                                   .m_RewardGrade = JsonText(prize, "reward_grade"),
+                                   .m_Rank = rank});
+    }
+  }
+  popup->SetRewardItemPenal();
+}
+
+// The popup's reward button for "Y", its no-reward mark otherwise. The flag is cleared even when
+// the popup is not in the scene: a late answer must not wait for the next popup.
+void EventPrevReward(const std::string& currYn) {
+  SharedObject2::GetInstance()->g_EventAquaRanking = false;
+  GameObject* popup = GameObject::Find(kEventPopup);
+  if (!popup) {
+    engine::Log::Debug("ranking_prev_reward_ok: no event ranking popup in this scene; nothing shown");
+    return;
+  }
+  const bool reward = currYn == "Y";
+  scenelookup::SetActive(*popup, kRewardButton, reward);
+  scenelookup::SetActive(*popup, kNoReward, !reward);
+}
+
 void RecvRankingCurrOK(const PacketReply& r) {
   const eScene asked = r.AskingScene();
   if (asked == eScene::SCENE_EVENT_AQUA_RANKING) {
-    EventAquaRankingScreen::Current().TakeRanking(r.Json());
+    EventRanking(r);
     return;
   }
   if (asked != eScene::SCENE_RANKING_INFO) return;
@@ -71,7 +135,7 @@ void RecvRankingCurrOK(const PacketReply& r) {
 void RecvRankingRewardItemOK(const PacketReply& r) {
   const eScene asked = r.AskingScene();
   if (asked == eScene::SCENE_EVENT_AQUA_RANKING) {
-    EventAquaRankingScreen::Current().TakePrizes(r.Json());
+    EventPrizes(r);
     return;
   }
   if (asked != eScene::SCENE_RANKING_INFO) return;
@@ -80,7 +144,7 @@ void RecvRankingRewardItemOK(const PacketReply& r) {
   manager->m_RankingRewardItemList.clear();
   for (const json& band : ListOf(r, "prize_list")) {
     if (!band.is_object()) continue;
-    RewardItemInfo info{.m_Rank = BandLabel(JsonText(band, "rank")), .m_RewardItem = {}};
+    RewardItemInfo info{.m_Rank = rankingtext::BandLabel(JsonText(band, "rank")), .m_RewardItem = {}};
     if (const auto it = band.find("reward"); it != band.end() && it->is_array()) {
       for (const json& prize : *it) {
         if (!prize.is_object()) continue;
@@ -95,11 +159,32 @@ void RecvRankingRewardItemOK(const PacketReply& r) {
   manager->SetRankingRewardItemPenal();
 }
 
-// The ranking scene shows nothing of the previous term's reward.
+// The ranking scene shows nothing of the previous term's reward; the event popup does while it
+// waits for it.
 void RankingPrevRewardOK(const PacketReply& r) {
   const std::string currYn = r.Str("curr_yn");
-  if (SharedObject2::GetInstance()->g_EventAquaRanking)
-    EventAquaRankingScreen::Current().TakePrevReward(currYn);
+  if (SharedObject2::GetInstance()->g_EventAquaRanking) EventPrevReward(currYn);
+}
+
+// Whichever screen asked: only the ranking scene's button asks for the previous term.
+void RecvRankingPrevOK(const PacketReply& r) {
+  ClickBeforRanking* prev = ClickBeforRanking::Find();
+  if (!prev) {
+    engine::Log::Debug(r.res_id + ": the ranking scene was left before its answer; it is dropped");
+    return;
+  }
+  prev->ResetBeforRankList();
+  for (const json& row : ListOf(r, "ranking")) {
+    if (!row.is_object()) continue;
+    prev->SetBeforRankData({.m_Rank = JsonText(row, "rank"),
+                            .m_CharID = JsonText(row, "char_id"),
+                            .m_CharLv = JsonText(row, "char_lvl"),
+                            .m_RankPoint = JsonText(row, "rank_point"),
+                            .m_FriendFlag = JsonText(row, "friend_flag")});
+  }
+  const json& mine = ObjectOf(r.Json(), "my_rank");
+  prev->m_BeforMyRank = {.m_Rank = JsonText(mine, "rank"), .m_RankPoint = JsonText(mine, "rank_point")};
+  prev->CreateBeforRankPenal();
 }
 
 void ShowLevelBadge(bool heightRanking) {
@@ -161,16 +246,11 @@ void RecvStageBossFishOK(const PacketReply& r) {
 
 }  // namespace
 
-std::string BandLabel(std::string rank) {
-  for (std::size_t at = rank.find("\\n"); at != std::string::npos; at = rank.find("\\n", at + 1))
-    rank.replace(at, 2, "\n");
-  return rank;
-}
-
 void Bind() {
   DispatchTable::Bind("RecvRankingCurrOK", RecvRankingCurrOK);
   DispatchTable::Bind("RecvRankingRewardItemOK", RecvRankingRewardItemOK);
   DispatchTable::Bind("RankingPrevRewardOK", RankingPrevRewardOK);
+  DispatchTable::Bind("RecvRankingPrevOK", RecvRankingPrevOK);
   DispatchTable::Bind("RecvRankingOK", RecvRankingOK);
   DispatchTable::Bind("RecvStageBossFishOK", RecvStageBossFishOK);
 }

@@ -21,6 +21,10 @@ void RankingPackets::SendRankingPrevReward(const std::string& term) {
   PacketSender::Send(PacketBuilder("ranking_prev_reward").Add("term", term).Add("char_id", CharID()));
 }
 
+void RankingPackets::SendRankingPrev(const std::string& page) {
+  PacketSender::Send(PacketBuilder::ForCharacter("ranking_prev").Add("term", "week").Add("page", page));
+}
+
 void RankingPackets::SendRankingInfo(eScene scene, const std::string& type, const std::string& fishID,
                                      const std::string& dur, const std::string& page) {
   PacketSender::SendFor(scene, PacketBuilder::ForCharacter("ranking")

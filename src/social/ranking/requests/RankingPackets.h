@@ -12,6 +12,9 @@ class RankingPackets {
   static void SendRankingRewardItem(eScene scene, const std::string& term);
   /// "ranking_prev_reward": whether the previous term left a reward; the asking screen is kept.
   static void SendRankingPrevReward(const std::string& term);
+  /// "ranking_prev": one page of the previous week's final standings ("char_id", "term" "week",
+  /// "page"); the asking screen is kept.
+  static void SendRankingPrev(const std::string& page);
   /// "ranking": a record ranking ("char_id", "type", "fish_id", "dur", "page").
   static void SendRankingInfo(eScene scene, const std::string& type, const std::string& fishID,
                               const std::string& dur, const std::string& page);

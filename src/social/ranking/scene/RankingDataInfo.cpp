@@ -10,9 +10,9 @@
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
 #include "platform/Scenes.h"
-#include "platform/UILayout.h"
 #include "platform/UIScrollView.h"
 #include "platform/UIWidgets.h"
+#include "social/ranking/RankingRows.h"
 #include "social/ranking/RankingText.h"
 #include "social/ranking/buttons/ClickFishList.h"
 #include "social/ranking/buttons/ClickRankList.h"
@@ -33,11 +33,6 @@ const char* UnitOf(const std::string& rankType) {
     if (rankType == u.type) return u.unit;
   }
   return nullptr;
-}
-
-void Reposition(GameObject& grid) {
-  if (auto* layout = scenelookup::RequiredComponent<engine::UIWidgetContainer>(grid, "UIGrid"))
-    layout->Reposition();
 }
 
 void ShowMedal(GameObject& row, const std::string& medal) {
@@ -124,7 +119,7 @@ void RankingDataInfo::ShowBossFishList() {
     scenelookup::SetLabel(*row, "LabelUserName", boss.m_StageName);
     scenelookup::SetLabel(*row, "LabelUserScore", fish ? engine::TextOrEmpty(fish->m_sKName) : std::string());
   }
-  Reposition(*grid);
+  rankingrows::Reposition(*grid);
 }
 
 void RankingDataInfo::ShowUserRankList(const std::string& rankType) {
@@ -143,7 +138,7 @@ void RankingDataInfo::ShowUserRankList(const std::string& rankType) {
     SetPenalInfo(row.m_CharID, "", score, row.m_UserRank, rankType);
   }
   for (std::size_t i = m_RankingList.size(); i < 3; ++i) SetPenalInfo(kNoRank, "", "--", "", rankType);
-  Reposition(*grid);
+  rankingrows::Reposition(*grid);
   if (GameObject* stage = m_StageParent.get()) {
     if (GameObject* clip = scenelookup::Required(*stage, kRankScroll)) {
       if (auto* view = scenelookup::RequiredComponent<engine::UIScrollView>(*clip, "UIScrollView"))

@@ -7,40 +7,14 @@
 #include "core/ui/SceneLookup.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
-#include "platform/UILayout.h"
 #include "platform/UIWidgets.h"
+#include "social/ranking/RankingRows.h"
 #include "social/ranking/RankingText.h"
 #include "social/ranking/requests/RankingPackets.h"
 
 using engine::GameObject;
 
 namespace {
-
-void ClearGrid(GameObject& grid) {
-  engine::DestroyChildren(&grid);
-  grid.SetActive(false);
-  grid.SetActive(true);
-}
-
-GameObject* MakeRow(const engine::Template& tmpl, GameObject& grid, const std::string& name) {
-  GameObject* row = engine::Instantiate(tmpl, &grid, name);
-  if (!row) return nullptr;
-  row->transform.SetLocalPosition({0, 0, 0});
-  row->transform.SetLocalScale({1, 1, 1});
-  return row;
-}
-
-void Reposition(GameObject& grid) {
-  if (auto* layout = scenelookup::RequiredComponent<engine::UIWidgetContainer>(grid, "UIGrid"))
-    layout->Reposition();
-}
-
-void SetSprite(GameObject& root, const char* path, const std::string& sprite) {
-  GameObject* obj = scenelookup::Required(root, path);
-  if (!obj) return;
-  obj->SetActive(true);
-  if (auto* s = scenelookup::RequiredComponent<engine::UISprite>(*obj, "UISprite")) s->spriteName = sprite;
-}
 
 // The row background of a friend flag; any other flag keeps the template's.
 void ShowBackground(GameObject& row, const std::string& flag) {
@@ -70,14 +44,15 @@ void FillPrize(GameObject& row, const RewardItem& prize) {
   } else {
     return;
   }
-  SetSprite(row, "Sprite (itembox_normal)", GlobalFunc::GetGradeIconByGrade(prize.m_RewardGrade));
+  rankingrows::ShowSprite(row, "Sprite (itembox_normal)",
+                          GlobalFunc::GetGradeIconByGrade(prize.m_RewardGrade));
 }
 
 void ShowBandMarker(GameObject& row, const std::string& band) {
   scenelookup::SetActive(row, "Label_RankNum", false);
   scenelookup::SetActive(row, "Sprite (Ranking_icon_reward1st)", false);
   if (band == "1" || band == "2" || band == "3") {
-    SetSprite(row, "Sprite (Ranking_icon_reward1st)", "Ranking_icon_reward" + band);
+    rankingrows::ShowSprite(row, "Sprite (Ranking_icon_reward1st)", "Ranking_icon_reward" + band);
   } else if (GameObject* label = scenelookup::Required(row, "Label_RankNum")) {
     label->SetActive(true);
     scenelookup::SetLabel(*label, rankingtext::Suffixed(band));
@@ -130,12 +105,12 @@ void RankingManager::PageBy(float y) {
 void RankingManager::SetRankingPenal() {
   GameObject* grid = scenelookup::Required(m_RankingGrid, "RankingManager.m_RankingGrid");
   if (!grid) return;
-  ClearGrid(*grid);
+  rankingrows::ClearGrid(*grid);
   const engine::Template tmpl = engine::LoadTemplate(kRankRow);
   if (!tmpl) return;
   int i = 0;
   for (const NewRankingDataInfo& data : m_NewRankingDataList) {
-    GameObject* row = MakeRow(tmpl, *grid, "Rank_0" + std::to_string(++i));
+    GameObject* row = rankingrows::MakeRow(tmpl, *grid, "Rank_0" + std::to_string(++i));
     if (!row) continue;
     ShowBackground(*row, data.m_FriendFlag);
     scenelookup::SetLabel(*row, "LabelLV", data.m_CharLev);
@@ -144,10 +119,10 @@ void RankingManager::SetRankingPenal() {
     scenelookup::SetActive(*row, "Sprite (txt_mine)", false);
     scenelookup::SetActive(*row, "LabelRank", true);
     if (const std::string medal = rankingtext::Medal(data.m_Rank); !medal.empty())
-      SetSprite(*row, "Sprite (txt_mine)", medal);
+      rankingrows::ShowSprite(*row, "Sprite (txt_mine)", medal);
     scenelookup::SetLabel(*row, "LabelRank", rankingtext::Suffixed(data.m_Rank));
   }
-  Reposition(*grid);
+  rankingrows::Reposition(*grid);
   if (GameObject* clip = grid->parent()) {
     if (auto* view = scenelookup::RequiredComponent<engine::UIScrollView>(*clip, "UIScrollView"))
       view->ResetPosition();
@@ -169,25 +144,25 @@ void RankingManager::SetMyRankingPenal(const std::string& myRank, const std::str
     return;
   }
   if (const std::string medal = rankingtext::Medal(myRank); !medal.empty())
-    SetSprite(*row, "Sprite (txt_mine)", medal);
+    rankingrows::ShowSprite(*row, "Sprite (txt_mine)", medal);
   scenelookup::SetLabel(*row, "LabelMyRank", rankingtext::Suffixed(myRank));
 }
 
 void RankingManager::SetRankingRewardItemPenal() {
   GameObject* grid = scenelookup::Required(m_RankingRewardItemGrid, "RankingManager.m_RankingRewardItemGrid");
   if (!grid) return;
-  ClearGrid(*grid);
+  rankingrows::ClearGrid(*grid);
   const engine::Template tmpl = engine::LoadTemplate(kRewardRow);
   if (!tmpl) return;
   int n = 2;
   for (const RewardItemInfo& band : m_RankingRewardItemList) {
     for (const RewardItem& prize : band.m_RewardItem) {
-      GameObject* row = MakeRow(tmpl, *grid, "RankingReward_" + std::to_string(n++));
+      GameObject* row = rankingrows::MakeRow(tmpl, *grid, "RankingReward_" + std::to_string(n++));
       if (!row) continue;
       ShowBandMarker(*row, band.m_Rank);
       FillPrize(*row, prize);
     }
   }
-  Reposition(*grid);
+  rankingrows::Reposition(*grid);
   SharedObject2::GetInstance()->ResetGrid(grid);
 }
