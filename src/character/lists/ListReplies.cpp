@@ -108,7 +108,10 @@ using Values = std::array<engine::JsonScalar, N>;
 
 // The grids sort and colour by grade: an entry of no grade has no place in them.
 bool KnownGrade(const engine::JsonScalar& grade, const std::string& where) {
-  if (MyItemdataSetting::GradeRank(ValueText(grade)) >= 0) return true;
+  const bool known = grade.kind == engine::JsonScalar::Kind::String
+                         ? MyItemdataSetting::GradeRank(grade.text) >= 0
+                         : MyItemdataSetting::GradeRank(ValueText(grade)) >= 0;
+  if (known) return true;
   engine::Log::Warning(where + ": \"item_grade\" is no grade; entry dropped");
   return false;
 }
@@ -143,7 +146,8 @@ bool ReadItem(const engine::AnswerValue& e, const std::string& where, MyItemData
   const std::span<const MemberRule> rules(kItemRules);
   const std::span<const engine::JsonScalar> values(v);
   if (!ValuesFit(rules.first(kItemChecked), values.first(kItemChecked), where, "entry dropped")) return false;
-  const std::string kind = ValueText(v[kGrowOrEnch]);
+  AssignValueText(d.m_GrowOrEnch, v[kGrowOrEnch]);  // an entry dropped is dropped whole
+  const std::string& kind = d.m_GrowOrEnch;
   if (kind == "G" &&
       !ValuesFit(rules.subspan(kGrowth, 1), values.subspan(kGrowth, 1), where, "entry dropped"))
     return false;
@@ -161,7 +165,6 @@ bool ReadItem(const engine::AnswerValue& e, const std::string& where, MyItemData
   AssignValueText(d.m_Gender, v[kGender]);
   AssignValueText(d.m_ReqLev, v[kReqLvl]);
   AssignValueText(d.m_ItemGrade, v[kItemGrade]);
-  d.m_GrowOrEnch = kind;
   if (kind == "E") {
     AssignValueText(d.m_EnchantLev, v[kEnchantLvl]);
   } else {

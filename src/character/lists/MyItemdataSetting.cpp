@@ -168,7 +168,7 @@ MyItemCouponData MyItemdataSetting::GetMyItemCouponData(int index) const {
   return CopyAt(m_MyItemCouponList, index);
 }
 
-int MyItemdataSetting::GradeRank(const std::string& grade) {
+int MyItemdataSetting::GradeRank(std::string_view grade) {
   if (grade == "0") return 0;
   if (grade == "2") return 1;
   if (grade == "3") return 2;

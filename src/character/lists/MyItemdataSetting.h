@@ -4,6 +4,7 @@
 // order.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "character/lists/MyItemRecords.h"
@@ -51,7 +52,7 @@ class MyItemdataSetting : public engine::Component {
   /// 0, 1 or 2 for the three tutorial supplies, 3 for any other id.
   static int GetTutoSupplyItemSort(const std::string& itemId);
   /// Normal 0, rare 1, unique 2, legend 3 for the grade codes "0" to "3"; -1 otherwise.
-  static int GradeRank(const std::string& grade);
+  static int GradeRank(std::string_view grade);
   /// The my-info tab of a part code: rods and floats 0, tops and pants 1, hair and accessories
   /// 2, supplies 3, anything else 4.
   static int TabOfPart(const std::string& part);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -79,8 +80,29 @@ engine::OptString Attributes::Text(int pos) const {
 
 std::string_view Attributes::View(int pos) const { return pos < 0 || pos >= size() ? "" : ValueAt(pos); }
 
+namespace {
+
+// The integer of a text of at most nine digits after a minus or none, the documents' usual form,
+// read where it ends (no length is taken first); nothing for any other text.
+std::optional<int> PlainInt(const char* text) {
+  constexpr int kMostDigits = 9;  // below 2^31 whatever they are
+  const bool negative = *text == '-';
+  const char* p = negative ? text + 1 : text;
+  int v = 0;
+  int digits = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    if (++digits > kMostDigits) return std::nullopt;
+    v = v * 10 + (*p - '0');
+  }
+  if (digits == 0 || *p != '\0') return std::nullopt;
+  return negative ? -v : v;
+}
+
+}  // namespace
+
 std::optional<int> Attributes::IntAt(int pos) const {
   if (pos < 0 || pos >= size()) return std::nullopt;
+  if (const std::optional<int> v = PlainInt(ValueAt(pos))) return v;
   // Nearly every integer of the documents is plain ("1024", "-3"): from_chars takes exactly those
   // whole and reads them as int.Parse does. Any other form goes through int.Parse's full rules.
   const std::string_view text = ValueAt(pos);
@@ -105,6 +127,35 @@ namespace {
 // reads it whole as the full rules do (both round the same decimal correctly), a zero is +0 as
 // there, and a value that would round to infinity as a float is left to the full rules to refuse.
 // Any other form (white space, '+', groups, "NaN", "Infinity") goes through them.
+// The plain decimal `text` (a minus or not, digits, maybe a point and more digits) of at most
+// 15 digits, read where it ends, as from_chars reads it: the digits make a whole number below
+// 2^53 and the power of ten to divide it by is exact, so the one division rounds correctly, to the
+// same double. Nothing for any other text.
+std::optional<double> PlainDecimal(const char* text) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr int kMostDigits = 15;
+  const bool negative = *text == '-';
+  std::uint64_t whole = 0;
+  int digits = 0;
+  int fraction = -1;  // digits after the point; -1 before one
+  for (const char* p = negative ? text + 1 : text; *p != '\0'; ++p) {
+    const char c = *p;
+    if (c >= '0' && c <= '9') {
+      if (++digits > kMostDigits) return std::nullopt;
+      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+      if (fraction >= 0) ++fraction;
+    } else if (c == '.' && fraction < 0 && digits > 0) {
+      fraction = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || fraction == 0) return std::nullopt;
+  const double v = static_cast<double>(whole) / kPow10[fraction < 0 ? 0 : fraction];
+  return negative ? -v : v;
+}
+
 std::optional<float> FloatOf(std::string_view text) {
   const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
   if (text.size() > digits && ((text[digits] >= '0' && text[digits] <= '9') || text[digits] == '.')) {
@@ -122,6 +173,8 @@ std::optional<float> FloatOf(std::string_view text) {
 
 std::optional<float> Attributes::FloatAt(int pos) const {
   if (pos < 0 || pos >= size()) return std::nullopt;
+  if (const std::optional<double> v = PlainDecimal(ValueAt(pos)))
+    return *v == 0 ? 0.0f : static_cast<float>(*v);
   return FloatOf(ValueAt(pos));
 }
 

@@ -47,12 +47,20 @@ std::string DecodeUtf8Lossy(std::span<const std::uint8_t> bytes) {
   std::size_t run = 0;  // start of the well-formed bytes not yet copied
   auto flush = [&](std::size_t end) { out.append(reinterpret_cast<const char*>(p + run), end - run); };
   while (i < bytes.size()) {
-    // Answers are nearly all ASCII: eight such bytes are passed over at a time.
-    std::uint64_t word;
-    if (i + sizeof word <= bytes.size()) {
-      std::memcpy(&word, p + i, sizeof word);
-      if ((word & 0x8080808080808080u) == 0) {
-        i += sizeof word;
+    // Answers are nearly all ASCII: such bytes are passed over 32, or else 8, at a time.
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    std::uint64_t w[4];
+    if (i + sizeof w <= bytes.size()) {
+      std::memcpy(w, p + i, sizeof w);
+      if (((w[0] | w[1] | w[2] | w[3]) & kHigh) == 0) {
+        i += sizeof w;
+        continue;
+      }
+    }
+    if (i + sizeof w[0] <= bytes.size()) {
+      std::memcpy(w, p + i, sizeof w[0]);
+      if ((w[0] & kHigh) == 0) {
+        i += sizeof w[0];
         continue;
       }
     }

@@ -78,7 +78,7 @@ QuestInfo* NextQuestPopup::FindRow(const std::string& world, const std::string& 
   return found;
 }
 
-void NextQuestPopup::OpenQuestPopup(bool mainQ, QuestInfo& info) {
+void NextQuestPopup::OpenQuestPopup(bool mainQ, const QuestInfo& info) {
   GameObject* holder = scenelookup::Required("GlobalQuest");
   auto* global = holder ? scenelookup::RequiredComponent<GlobalQuest>(*holder, "GlobalQuest") : nullptr;
   GameObject* panel = global ? scenelookup::Required(global->globalquest, "globalquest") : nullptr;
@@ -86,10 +86,8 @@ void NextQuestPopup::OpenQuestPopup(bool mainQ, QuestInfo& info) {
   if (!quest) return;
   panel->SetActive(true);
   scenelookup::SetActive(*panel, "PanelSideBlack", true);
-  (void)mainQ;
-  (void)info;
-  // quest->SelectQuestPopup();
-  // quest->SetQuestInfo(mainQ, info);
+  quest->SelectQuestPopup();
+  quest->SetQuestInfo(mainQ, info);
   for (const char* child : {"Popup", "Panel_background", "Panel_Main1", "Panel_Main2", "Panel_daily"})
     scenelookup::SetActive(*panel, child, false);
 }

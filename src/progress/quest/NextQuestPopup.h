@@ -20,5 +20,5 @@ class NextQuestPopup {
   /// The last "mainquest" row with this key, or null (logged).
   static QuestInfo* FindRow(const std::string& world, const std::string& stage, const std::string& num);
   /// Shows the quest panel with its dimming and only the popup, filled with `info`.
-  static void OpenQuestPopup(bool mainQ, QuestInfo& info);
+  static void OpenQuestPopup(bool mainQ, const QuestInfo& info);
 };

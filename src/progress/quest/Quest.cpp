@@ -14,9 +14,9 @@
 #include "platform/UILayout.h"
 #include "platform/UIScrollView.h"
 #include "platform/UIWidgets.h"
-#include "progress/quest/popups/GlobalQuestPopup.h"
 #include "progress/quest/QuestComp.h"
 #include "progress/quest/QuestInfos.h"
+#include "progress/quest/popups/GlobalQuestPopup.h"
 
 using engine::GameObject;
 using engine::Log;

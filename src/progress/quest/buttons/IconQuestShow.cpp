@@ -24,7 +24,23 @@ void IconQuestShow::OnClick() {
   SharedObject2& so = *SharedObject2::GetInstance();
   so.prevQuestList = "daily";
   so.SelectedQuestSeq = daily->quest_seq;
-  (void)so;
+  // The shared row: what the panel's daily tab shows next is the server's count merged here.
+  QuestInfo* row = DailyQuests::GetWritableQuestInfo(daily->quest_id);
+  if (!row) {
+    engine::Log::Warning("quest buttons: daily quest " + daily->quest_id +
+                         " has no dailyquest row; not opened");
+    return;
+  }
+  row->enable = "Y";
+  row->success = "N";
+  for (const SubQuestInfo& e : QuestInfos::EnableSubQuestlist) {
+    if (e.quest_id != daily->quest_id) continue;
+    row->curr_num = e.curr_num;
+    row->exp = e.exp;
+    row->skip_price = e.skip_price;
+    row->clear = e.success;
+  }
+  NextQuestPopup::OpenQuestPopup(false, *row);
 }
 
 void IconQuestShow::ShowMainQuest(const std::string& world, const std::string& stage,
