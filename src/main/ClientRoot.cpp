@@ -40,7 +40,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {10, InstallShop, ResetShopState, true},
     {11, InstallAquarium, ResetAquariumState},
     {12, InstallSocial, ResetSocialState},
-    {13, InstallProgress, ResetProgressState, true},
+    {13, InstallProgress, ResetProgressState},
 };
 
 std::vector<int>& Installed() {

@@ -48,7 +48,9 @@
 #include "progress/raid/ClickReward.h"
 #include "progress/raid/RaidAnswers.h"
 #include "progress/raid/RaidData.h"
+#include "progress/raid/RaidRecordAnswers.h"
 #include "progress/raid/RaidSubsystem.h"
+#include "progress/raid/SuperRaidRecordList.h"
 #include "progress/tutorial/ClickTutorialCom.h"
 #include "progress/tutorial/ClickTutorialNext.h"
 #include "progress/tutorial/TutorialAnswers.h"
@@ -76,6 +78,7 @@ void InstallProgress() {
   collectionanswers::Bind();
   attendanceanswers::Bind();
   raidanswers::Bind();
+  raidrecordanswers::Bind();
   Subsystems::Install<IQuests>(std::make_shared<QuestSubsystem>());
   Subsystems::Install<IRewards>(std::make_shared<RewardPopups>());
   Subsystems::Install<ITutorial>(std::make_shared<TutorialSubsystem>());
@@ -211,6 +214,9 @@ void RegisterProgressComponents() {
   ComponentRegistry::Register<RaidData>("RaidData");
   ComponentRegistry::Register<ClickGoRaid>("ClickGoRaid");
   ComponentRegistry::Register<ClickReward>("ClickReward").Field("m_RaidFishSeq", &ClickReward::m_RaidFishSeq);
+  ComponentRegistry::Register<SuperRaidRecordList>("SuperRaidRecordList")
+      .Field("m_RankObjParent", &SuperRaidRecordList::m_RankObjParent)
+      .Field("m_RewardObjParent", &SuperRaidRecordList::m_RewardObjParent);
   ComponentRegistry::Register<ClickRaidBait>("ClickRaidBait")
       .Field("m_BaitListParent", &ClickRaidBait::m_BaitListParent);
   RegisterCollectionComponents();

@@ -1,7 +1,6 @@
 #pragma once
-// Installs what subsystem 13 has so far: the quest tables, lists and messages, and the collection
-// book. What is not built yet stays unfilled and answers through the stand-ins. Called by the
-// composition root.
+// Installs subsystem 13: the quests, the tutorial, attendance and hot time, the collection book and
+// the super raids. Called by the composition root.
 void InstallProgress();
 /// Puts subsystem 13's process-wide holders back to their start.
 void ResetProgressState();

@@ -8,4 +8,6 @@
 class ClickReward : public ButtonManager {
  public:
   std::string m_RaidFishSeq;  ///< the raid whose reward the button claims
+
+  void OnClick() override;
 };

@@ -2,6 +2,7 @@
 
 #include "core/state/SharedObject2.h"
 #include "net/requests/PacketSender.h"
+#include "platform/Log.h"
 
 void RaidPackets::SendSuperRaidList() { PacketSender::Send(PacketBuilder::ForCharacter("super_raid_list")); }
 
@@ -39,6 +40,12 @@ void RaidPackets::SendRaidDealValue(const std::string& dealValue, const std::str
 void RaidPackets::SendRaidInvite(const std::string& friendRaidFishSeq) {
   PacketSender::Send(
       PacketBuilder::ForCharacter("super_raid_invite").Add("super_raid_seq", friendRaidFishSeq));
+}
+
+void RaidPackets::SendRaidReward(const std::string& seq) {
+  engine::Log::Debug(seq);
+  if (seq.empty()) return;
+  PacketSender::Send(PacketBuilder::ForCharacter("super_raid_reward").Add("super_raid_seq", seq));
 }
 
 void RaidPackets::SendRaidRewardList(const std::string& fishID) {

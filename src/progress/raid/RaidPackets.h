@@ -22,6 +22,9 @@ class RaidPackets {
   static void SendRaidDealValue(const std::string& dealValue, const std::string& friendRaidFishSeq);
   /// "super_raid_invite" with "char_id" and "super_raid_seq".
   static void SendRaidInvite(const std::string& friendRaidFishSeq);
+  /// "super_raid_reward" with "char_id" and "super_raid_seq"; the seq goes to the debug log first,
+  /// and an empty one sends nothing.
+  static void SendRaidReward(const std::string& seq);
   /// "raid_reward_list" with "char_id" and "fish_id".
   static void SendRaidRewardList(const std::string& fishID);
 };

@@ -152,9 +152,29 @@ TEST_F(QuestButtonsTest, TheMainButtonShowsTheStagesQuestAndRecordsIt) {
     long asks;
   };
   const std::vector<Case> cases = {
-      {"opening chapter",
+      {"opening chapter 1",
+       "1",
+       true,
+       {Entry("21", "1", "2", "1", "1")},
+       "before",
+       "before",
+       false,
+       false,
+       "9",
+       0},
+      {"opening chapter 2",
        "2",
        false,
+       {Entry("21", "1", "2", "1", "1")},
+       "before",
+       "before",
+       false,
+       false,
+       "9",
+       0},
+      {"opening chapter 3",
+       "3",
+       true,
        {Entry("21", "1", "2", "1", "1")},
        "before",
        "before",
@@ -259,7 +279,7 @@ TEST_F(QuestButtonsTest, TheMainButtonShowsTheStagesQuestAndRecordsIt) {
     EXPECT_EQ(so().g_NextQuestShowFlage, filled);
     EXPECT_EQ(so().g_NewQuestPopUp, !filled);
     EXPECT_EQ(so().g_FishLanding, !filled);
-    if (std::string(c.chapter) == "2") {
+    if (std::string(c.name).starts_with("opening chapter")) {
       EXPECT_TRUE(ShownSelf(kMain));
       continue;
     }
