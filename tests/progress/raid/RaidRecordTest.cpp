@@ -104,6 +104,20 @@ TEST_F(RaidRecord, TheAnswerFillsTheFishPanel) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "not in the fish table"), 1);
 }
 
+TEST_F(RaidRecord, HitPointsAndTimesThatAreNoNumbersReadAsZero) {
+  so().g_RaidMaxHP = "many";
+  so().g_RaidCurHP = "some";
+  json info = Info("soon");
+  info["max_sec"] = "";
+  Records({}, {}, info);
+  EXPECT_FLOAT_EQ(
+      At(kRecordWindow + "/Background/Progress Bar_Fish")->GetComponent<engine::UIProgressBar>()->value(), 0);
+  EXPECT_FLOAT_EQ(TimeBar(), 0);
+  EXPECT_EQ(Text(kTime + "/Label_TimeNum"), "0 : 00");
+  Step(1);
+  EXPECT_FALSE(Window().m_TimeSettingFlage);
+}
+
 TEST_F(RaidRecord, AnAnswerWithoutTheMenuIsIgnored) {
   At("UI")->SetName("UI_away");
   Records({Rank("Ren", "10")}, {});

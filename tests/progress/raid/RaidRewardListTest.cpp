@@ -4,6 +4,7 @@
 #include "RaidFixture.h"
 #include "core/globalfunc/GlobalFunc.h"
 #include "data/CConvertKorean.h"
+#include "platform/UILayout.h"
 #include "platform/UIScrollView.h"
 #include "progress/raid/RaidPackets.h"
 
@@ -62,6 +63,18 @@ TEST_F(RaidRewardList, RowsAreNamedByTheirPlaceInRewardOrder) {
   EXPECT_EQ(Text(Row(3, "LabelParts")), CConvertKorean::GetText("58")) << "part 9";
   EXPECT_TRUE(ShownSelf(Row(0, "LabelParts"))) << "shown without a part too";
   EXPECT_EQ(Text(Row(0, "LabelParts")), "-");
+}
+
+// The grid lays its rows out in child order, so rows "10" and up stay after "9".
+TEST_F(RaidRewardList, TwelveRowsAreLaidOutInTheSortedOrder) {
+  std::vector<json> list;
+  for (int level = 1; level <= 12; ++level) list.push_back(Reward("item", "0", std::to_string(level), "0"));
+  Rewards(list);
+  std::vector<std::string> laidOut;
+  for (engine::GameObject* row : At(kStageGrid)->GetComponent<engine::UIGrid>()->GetChildList())
+    laidOut.push_back(row->name() + ":" + row->Child("LabelNowLv")->GetComponent<engine::UILabel>()->text);
+  EXPECT_EQ(laidOut, (std::vector<std::string>{"0:12", "1:11", "2:10", "3:9", "4:8", "5:7", "6:6", "7:5",
+                                               "8:4", "9:3", "10:2", "11:1"}));
 }
 
 TEST_F(RaidRewardList, GradeMarksAndPartNamesByValue) {
