@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -131,10 +133,15 @@ std::vector<Entry> ReadEntries(const engine::AnswerValue& res, const char* answe
   }
   std::vector<Entry> entries;
   entries.reserve(kept);
-  std::string where;  // one buffer for every entry's name
+  // One buffer for every entry's name: the part before the entry's number is written once.
+  std::string where = std::string(answer) + " \"" + key + "\" entry ";
+  const std::size_t named = where.size();
   std::size_t i = 0;
   for (const engine::AnswerValue& e : list.Items(kept)) {
-    where.assign(answer).append(" \"").append(key).append("\" entry ").append(std::to_string(i++));
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), i++).ptr;
+    where.resize(named);
+    where.append(digits, end);
     if (!read(e, where, entries.emplace_back())) entries.pop_back();
   }
   return entries;

@@ -67,7 +67,7 @@ int CultureCompare(std::string_view a, std::string_view b) {
 // level's negation as a signed 32-bit number, the rank's.
 struct ItemKey {
   std::uint64_t order = std::uint64_t{3} << 62;
-  std::string_view id;  // tops and pants only; a view into the record, which outlives its key
+  const std::string* id = nullptr;  // tops and pants only; the record's, which outlives its key
 };
 
 ItemKey KeyOf(const MyItemData& d) {
@@ -86,7 +86,7 @@ ItemKey KeyOf(const MyItemData& d) {
     keyPart = static_cast<std::uint64_t>(part);
   } else if (part == 6 || part == 7) {
     group = 2;
-    k.id = d.m_ItemID;
+    k.id = &d.m_ItemID;
   } else {
     return k;
   }
@@ -99,7 +99,7 @@ ItemKey KeyOf(const MyItemData& d) {
 
 int Compare(const ItemKey& a, const ItemKey& b) {
   if (a.order != b.order) return a.order < b.order ? -1 : 1;
-  return CultureCompare(a.id, b.id);
+  return a.id && b.id ? CultureCompare(*a.id, *b.id) : 0;  // equal orders: the same group
 }
 
 using SupplyKey = std::tuple<int, int, int, int>;

@@ -300,9 +300,6 @@ class SharedObject2 {
 
   // Stage, casting and float (owner: fishing/session).
   int current_region = 0;
-  int curSelectWorldIdx = 0;
-  int curSelectStageIdx = 0;
-  int maxWorldIdx = 0;
   int m_FishsingCnt = 0;
   std::string g_CurStageIndex;
   std::string g_CurRegionIndex;
@@ -808,6 +805,9 @@ class SharedObject2 {
   // Quests and the collection book (owner: progress).
   int iQuestMain = 0;
   int iQuestSub = 0;
+  int curSelectWorldIdx = 0;  ///< the quest panel's chosen world and stage
+  int curSelectStageIdx = 0;
+  int maxWorldIdx = 0;  ///< the last world the panel's paging reaches
   int m_CollectionFishCnt = 0;
   int g_StageIndexBookFishCnt = 0;
   int g_AlarmCollection = 0;
