@@ -37,7 +37,7 @@ constexpr SubsystemEntry kSubsystems[] = {
     {7, InstallFight, ResetFightState},
     {8, InstallInventory, ResetInventoryState},
     {9, InstallUpgrade, ResetUpgradeState},
-    {10, InstallShop, ResetShopState, true},
+    {10, InstallShop, ResetShopState},
     {11, InstallAquarium, ResetAquariumState},
     {12, InstallSocial, ResetSocialState},
     {13, InstallProgress, ResetProgressState},

@@ -55,6 +55,18 @@ void DropTrailingZeros(Decimal& d) {
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
+Decimal ExactDecimal(std::uint64_t magnitude, bool negative) {
+  Decimal d;
+  if (magnitude == 0) return d;
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, magnitude);
+  d.digits.append(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+  d.scale = static_cast<int>(d.digits.size());
+  d.negative = negative;
+  DropTrailingZeros(d);
+  return d;
+}
+
 /// Every digit of the binary value: a double's expansion always ends.
 Decimal ExactDecimal(double v) {
   Decimal d;
@@ -68,30 +80,25 @@ Decimal ExactDecimal(double v) {
     return d;
   }
   if (v == 0) return d;
+  const double magnitude = std::fabs(v);
+  // Whole numbers below 2^53 are exact as integers: no need for the 767-digit expansion.
+  if (magnitude < 9007199254740992.0 && magnitude == std::floor(magnitude))
+    return ExactDecimal(static_cast<std::uint64_t>(magnitude), d.negative);
   // 768 significant digits cover the longest expansion a double has (767).
   char buf[800];
-  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 767);
+  auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 767);
   std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
   std::size_t e = text.find('e');
+  std::string_view rest = text.substr(2, e - 2);
+  // Most of the 767 places are zeros: cut them here rather than one by one.
+  rest = rest.substr(0, rest.find_last_not_of('0') + 1);
   d.digits.append(text.substr(0, 1));
-  d.digits.append(text.substr(2, e - 2));
+  d.digits.append(rest);
   int exponent = 0;
   std::string_view exp = text.substr(e + 1);
   if (exp.front() == '+') exp.remove_prefix(1);
   std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
   d.scale = exponent + 1;
-  DropTrailingZeros(d);
-  return d;
-}
-
-Decimal ExactDecimal(std::uint64_t magnitude, bool negative) {
-  Decimal d;
-  if (magnitude == 0) return d;
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, magnitude);
-  d.digits.append(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
-  d.scale = static_cast<int>(d.digits.size());
-  d.negative = negative;
   DropTrailingZeros(d);
   return d;
 }

@@ -8,6 +8,7 @@
 
 #include "core/globalfunc/GlobalFunc.h"
 #include "platform/Log.h"
+#include "platform/Threads.h"
 #include "social/ranking/RankingFixture.h"
 #include "social/ranking/event/AquaEventRanking.h"
 #include "social/ranking/prev/ClickBeforRanking.h"
@@ -130,6 +131,7 @@ TEST_F(PrevTerm, ANewAnswerReplacesTheRowsAndOneAfterTheSceneIsLeftIsDropped) {
   ASSERT_EQ(ClickBeforRanking::Find()->m_BeforRankList.size(), 1u);
 
   ASSERT_TRUE(testenv::LoadSceneAndStart("Scene_Mailbox"));
+  engine::ThreadPool::Shared().WaitIdle();  // the scene's own requests fail to connect first
   engine::LogCapture log;
   Answer("ranking_prev_ok", Standings({Row("1", "a", "1")}, "1", "1"));
   EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
@@ -267,7 +269,8 @@ TEST_F(EventRanking, ThePreviousRewardShowsItsButtonOrItsMarkAndEndsTheWait) {
 }
 
 TEST_F(EventRanking, AnswersAfterTheAquariumIsLeftAreDropped) {
-  ASSERT_TRUE(Open());  // the ranking scene: no event popup in it
+  ASSERT_TRUE(Open());                      // the ranking scene: no event popup in it
+  engine::ThreadPool::Shared().WaitIdle();  // the scene's own requests fail to connect first
   engine::LogCapture log;
   AnswerEvent("ranking_curr_ok", Standings({Row("1", "a", "1")}, "1", "1"));
   AnswerPrizes(json::array({{{"rank", "1"}, {"reward", {Prize("gold", "", "1", "0")}}}}));
