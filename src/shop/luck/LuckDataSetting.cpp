@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "character/basic/CharacterInfoEx.h"
+#include "character/basic/PlayerHeader.h"
 #include "character/requests/CharacterPackets.h"
 #include "core/globalfunc/GlobalFunc.h"
 #include "core/sound/SoundScript.h"
@@ -194,19 +195,12 @@ void LuckDataSetting::SetActiveItemCtg(GameObject& slot, const std::string& item
 
 void LuckDataSetting::SetUserInfoData() {
   GameObject* panel = scenelookup::Required(m_UserPanel, "m_UserPanel");
-  const CharacterInfoEx* character = CharacterInfoEx::Find();
   if (!panel) return;
-  if (!character) {
-    engine::Log::Warning("lucky machine: no character information; the player panel is left as it was");
-    return;
-  }
-  using engine::TextOrEmpty;
-  const std::string lvl = TextOrEmpty(character->lvl);
-  const std::string exp = TextOrEmpty(character->exp);
-  scenelookup::SetLabel(*panel, "userData/Label_level", lvl);
-  scenelookup::SetLabel(*panel, "userData/Label_id", TextOrEmpty(character->char_id));
-  scenelookup::SetLabel(*panel, "Label_gold", GlobalFunc::LetMoneyTYPE(TextOrEmpty(character->gold)));
-  scenelookup::SetLabel(*panel, "Label_cash", GlobalFunc::LetMoneyTYPE(TextOrEmpty(character->cash)));
+  const CharacterInfoEx* character =
+      playerheader::FillLabels(*panel, "lucky machine", GlobalFunc::LetMoneyTYPE);
+  if (!character) return;
+  const std::string lvl = engine::TextOrEmpty(character->lvl);
+  const std::string exp = engine::TextOrEmpty(character->exp);
   GameObject* expLabel = scenelookup::Optional(*panel, "Label_exp");
   if (expLabel) scenelookup::SetLabel(*expLabel, exp);
 

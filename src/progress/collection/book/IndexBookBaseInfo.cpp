@@ -3,6 +3,7 @@
 #include <string>
 
 #include "character/basic/CharacterInfoEx.h"
+#include "character/basic/PlayerHeader.h"
 #include "core/ui/SceneLookup.h"
 #include "core/util/Utility.h"
 #include "data/tables/ExpTable.h"
@@ -13,19 +14,12 @@ using engine::GameObject;
 
 void IndexBookBaseInfo::SetIndexBookUserInfo() {
   GameObject* panel = scenelookup::Required(m_IndexUserDataPenal, "m_IndexUserDataPenal");
-  const CharacterInfoEx* character = CharacterInfoEx::Find();
   if (!panel) return;
-  if (!character) {
-    engine::Log::Warning("collection book: no character information; the header is left as it was");
-    return;
-  }
-  using engine::TextOrEmpty;
-  const std::string lvl = TextOrEmpty(character->lvl);
-  const std::string exp = TextOrEmpty(character->exp);
-  scenelookup::SetLabel(*panel, "userData/Label_level", lvl);
-  scenelookup::SetLabel(*panel, "userData/Label_id", TextOrEmpty(character->char_id));
-  scenelookup::SetLabel(*panel, "Label_gold", TextOrEmpty(character->gold));
-  scenelookup::SetLabel(*panel, "Label_cash", TextOrEmpty(character->cash));
+  const CharacterInfoEx* character =
+      playerheader::FillLabels(*panel, "collection book", [](const std::string& amount) { return amount; });
+  if (!character) return;
+  const std::string lvl = engine::TextOrEmpty(character->lvl);
+  const std::string exp = engine::TextOrEmpty(character->exp);
 
   const auto level = engine::TryParseInt32(lvl);
   const auto have = engine::TryParseFloat(exp);
