@@ -2,9 +2,22 @@
 
 #include "character/basic/CharacterInfoEx.h"
 #include "character/legacy/MyInfoRecvItemList.h"
+#include "character/worn/cosSelectInfo.h"
+#include "character/worn/equipSelectInfo.h"
 
-// The worn-part holders are not built yet.
-std::string CharacterFacts::WornPartId(BodyPart part) { return ICharacterFacts::StandIn().WornPartId(part); }
+std::string CharacterFacts::WornPartId(BodyPart part) {
+  switch (part) {
+    case BodyPart::Rod:
+      return equipSelectInfo::mRodID;
+    case BodyPart::Hair:
+      return cosSelectInfo::mHairName;
+    case BodyPart::Upper:
+      return cosSelectInfo::mUpperName;
+    case BodyPart::Pants:
+      return cosSelectInfo::mPantsName;
+  }
+  return {};
+}
 
 CharacterBasicInfo CharacterFacts::BasicInfo() {
   const CharacterInfoEx* info = CharacterInfoEx::Find();

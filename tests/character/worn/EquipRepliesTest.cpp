@@ -11,6 +11,9 @@
 #include "character/worn/ItemCount.h"
 #include "character/worn/cosSelectInfo.h"
 #include "character/worn/equipSelectInfo.h"
+#include "core/interfaces/ICharacterFacts.h"
+#include "core/interfaces/Subsystems.h"
+#include "core/records/BodyPart.h"
 #include "platform/Log.h"
 
 namespace {
@@ -46,6 +49,16 @@ TEST_F(WornEquipment, StoresTheBlockAndLeavesTheCountersNoAnswerSetsUnset) {
   for (auto field : {&ItemCount::GBaitCount, &ItemCount::UpSkillCount, &ItemCount::SideSkillCount,
                      &ItemCount::DownSkillCount, &ItemCount::LineMaxCount, &ItemCount::BaitMaxCount})
     EXPECT_FALSE((count->*field).has_value());
+}
+
+// The preview undo reloads what these say is worn, so they answer from the stored kit.
+TEST_F(WornEquipment, TheWornPartsAreReportedFromTheStoredKit) {
+  Receive(EquipAnswer(EquipBlock({{"pants_id", ""}})));
+  ICharacterFacts& facts = Subsystems::Get<ICharacterFacts>();
+  EXPECT_EQ(facts.WornPartId(BodyPart::Rod), "rod_id");
+  EXPECT_EQ(facts.WornPartId(BodyPart::Hair), "hair_id");
+  EXPECT_EQ(facts.WornPartId(BodyPart::Upper), "top_id");
+  EXPECT_EQ(facts.WornPartId(BodyPart::Pants), "");  // none worn
 }
 
 TEST_F(WornEquipment, ABlockWithAMissingMemberChangesNothing) {
