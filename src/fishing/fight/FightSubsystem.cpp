@@ -118,6 +118,14 @@ void FightSubsystem::HideSkillTouchUI() {
   }
 }
 
+void FightSubsystem::ShowSkillButtons(bool shown) {
+  SkillObj* skills = SkillObj::Find();
+  if (!skills) return;  // not the fishing scene: there are no buttons to show
+  for (const SkillObj::ObjectRef* button : {&skills->up, &skills->side, &skills->down}) {
+    if (engine::GameObject* b = button->get()) b->SetActive(shown);
+  }
+}
+
 void FightSubsystem::CheckSkillEffectTime() {
   if (IngameFightUI* hud = IngameFightUI::Find()) hud->CheckSkillEffectTime();
 }

@@ -45,7 +45,7 @@ class FightSubsystem final : public IFightingFish,
   void EndSkills() override;
   void HideSkillTouchUI() override;
   void CheckSkillEffectTime() override;
-  void ShowSkillButtons(bool shown) override { Later<IFightSkills>().ShowSkillButtons(shown); }
+  void ShowSkillButtons(bool shown) override;
 
   // IAfterFight
   void StempInit() override;

@@ -21,6 +21,7 @@
 #include "fishing/fight/hold/PerpectHoldingSystem.h"
 #include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/landingfail/LandingFishRotate.h"
+#include "fishing/fight/skills/SkillObj.h"
 #include "main/ClientRoot.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -56,10 +57,19 @@ TEST_F(InstallFight, TheRootInstallsTheFightWithStateAndLandingReal) {
   EXPECT_EQ(fish.GetLandingFish(), model);
   EXPECT_NE(model->GetComponent<cFishAnimation>(), nullptr);
 
+  // The fishing scene's resets show and hide the three skill buttons; elsewhere there are none.
   engine::LogCapture log;
   Subsystems::Get<IFightSkills>().ShowSkillButtons(true);
-  Subsystems::Get<IFightSkills>().ShowSkillButtons(true);
-  EXPECT_EQ(log.Count("IFightSkills.ShowSkillButtons: not available yet"), 1);
+  auto* skills = GameObject::Create("SkillObj")->AddComponent<SkillObj>();
+  GameObject* buttons[] = {GameObject::Create("up"), GameObject::Create("side"), GameObject::Create("down")};
+  skills->up = buttons[0];
+  skills->side = buttons[1];
+  skills->down = buttons[2];
+  for (const bool shown : {false, true, false}) {
+    Subsystems::Get<IFightSkills>().ShowSkillButtons(shown);
+    for (GameObject* b : buttons) EXPECT_EQ(b->activeSelf(), shown) << b->name();
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 
   ResetClientState();
   EXPECT_EQ(GameDataObject::GetInstance()->m_Fish, nullptr);
