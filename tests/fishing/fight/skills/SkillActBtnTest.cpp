@@ -158,6 +158,7 @@ TEST_F(SkillButtonsScene, EachButtonsClickInTheFishingSceneUsesItsSkill) {
   GameObject* buttons = anchor->FindChild("Panel_Skill_btn");
   ASSERT_NE(buttons, nullptr);
   buttons->SetActive(true);
+  Subsystems::Get<IFightSkills>().ShowSkillButtons(true);  // as the fight's start does
   engine::Runtime::Get().Step();
   // Each use starts with its own vibration pattern.
   const std::pair<const char*, const char*> cases[] = {{"up", "12"}, {"side", "13"}, {"down", "14"}};
