@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/Files.h"
+#include "platform/Threads.h"
 
 namespace engine {
 namespace {
@@ -119,6 +120,9 @@ void Log::SetConsoleEnabled(bool on) {
 }
 
 LogCapture::LogCapture() {
+  // Lines the workers are still writing for earlier requests (a failed connection, say) belong
+  // to what came before, not to what this capture is about to watch.
+  if (OnMainThread()) ThreadPool::Shared().WaitIdle();
   std::lock_guard lock(State().mutex);
   State().captures.push_back(this);
   State().captureCount = static_cast<int>(State().captures.size());

@@ -50,7 +50,8 @@ class Log {
   static void SetConsoleEnabled(bool on);
 };
 
-/// Collects every line written while it lives. Nested captures all see the lines.
+/// Collects every line written while it lives. Nested captures all see the lines. Made on the
+/// main thread, it first waits for the shared workers' jobs posted before it to finish.
 class LogCapture {
  public:
   LogCapture();
