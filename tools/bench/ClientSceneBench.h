@@ -1,6 +1,8 @@
 #pragma once
 // What the screen benchmarks share: a fresh client with one scene open, and an answer handed to
 // its handler from its text as the dispatcher hands it over.
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -42,6 +44,28 @@ inline bool OpenClientScene(const char* scene) {
   return LoadScene(scene);
 }
 
+/// The answer `text` read as the dispatcher reads it, before its handler runs; a benchmark whose
+/// input cannot be read stops.
+inline engine::AnswerDocument ReadAnswer(const std::string& text) {
+  std::string error;
+  auto doc = engine::AnswerDocument::Parse(text, error);
+  if (!doc) {
+    std::fprintf(stderr, "answer not read: %s\n", error.c_str());
+    std::exit(1);
+  }
+  return std::move(*doc);
+}
+
+/// An answer already read, handed to its row's handler for the screen `asked` when one is named.
+inline bool HandleRead(PacketAnalyzer_fishing& analyzer, const engine::AnswerDocument& answer,
+                       const std::string& text, const std::string& resId,
+                       std::optional<eScene> asked = std::nullopt) {
+  const DispatchRow* row = DispatchTable::Find(resId);
+  if (!row) return false;
+  PacketReply reply{analyzer, answer, text, resId, *row, asked};
+  return DispatchTable::Call(row->handler, reply);
+}
+
 /// The answer `text` handled by its row's handler, for the screen `asked` when one is named.
 inline bool HandleAnswer(const std::string& resId, const std::string& text,
                          std::optional<eScene> asked = std::nullopt) {
@@ -49,10 +73,8 @@ inline bool HandleAnswer(const std::string& resId, const std::string& text,
       engine::GameObject::Find("SceneManager/PacketAnalyzer")->GetComponent<PacketAnalyzer_fishing>();
   std::string error;
   const auto answer = engine::AnswerDocument::Parse(text, error);
-  const DispatchRow* row = DispatchTable::Find(resId);
-  if (!answer || !row || !analyzer) return false;
-  PacketReply reply{*analyzer, *answer, text, resId, *row, asked};
-  return DispatchTable::Call(row->handler, reply);
+  if (!answer || !analyzer) return false;
+  return HandleRead(*analyzer, *answer, text, resId, asked);
 }
 
 }  // namespace bench

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "ClientSceneBench.h"
 #include "core/language/LocalHelper.h"
 #include "core/resources/ResourceMgrEx.h"
 #include "core/resources/ResourcePathConverter.h"
@@ -59,25 +60,6 @@ std::string ItemAnswer(int n) {
   }
   return nlohmann::json{{"category", "Fnd"}, {"res_id", "prod_package_item_list_ok"}, {"item_list", items}}
       .dump();
-}
-
-// The answer read as the dispatcher reads it, before its handler runs; its tree is built by the
-// handler.
-std::optional<engine::AnswerDocument> Read(const std::string& text) {
-  std::string error;
-  auto doc = engine::AnswerDocument::Parse(text, error);
-  if (!doc) {
-    std::fprintf(stderr, "answer not read: %s\n", error.c_str());
-    std::exit(1);
-  }
-  return doc;
-}
-
-void Handle(PacketAnalyzer_fishing& analyzer, const engine::AnswerDocument& doc, const std::string& text,
-            const std::string& resId) {
-  const DispatchRow* row = DispatchTable::Find(resId);
-  PacketReply reply{analyzer, doc, text, resId, *row, std::nullopt};
-  DispatchTable::Call(row->handler, reply);
 }
 
 GameObject* Grid(GameObject* parent) {
@@ -144,16 +126,16 @@ int main() {
             so.m_SendPacketList.clear();
             so.g_ClickPackageItemList = false;
             listDoc.reset();
-            listDoc = Read(list);
+            listDoc = bench::ReadAnswer(list);
             contentDoc.reset();
-            contentDoc = Read(content);
-            if (t.content) Handle(*analyzer, *listDoc, list, "prod_package_list_ok");
+            contentDoc = bench::ReadAnswer(content);
+            if (t.content) bench::HandleRead(*analyzer, *listDoc, list, "prod_package_list_ok");
           },
           [&] {
             if (t.content)
-              Handle(*analyzer, *contentDoc, content, "prod_package_item_list_ok");
+              bench::HandleRead(*analyzer, *contentDoc, content, "prod_package_item_list_ok");
             else
-              Handle(*analyzer, *listDoc, list, "prod_package_list_ok");
+              bench::HandleRead(*analyzer, *listDoc, list, "prod_package_list_ok");
           });
       bench::PrintScalingRow(n, us, prev);
       const int rows = shop->m_PackageItemListParent.get()->childCount();

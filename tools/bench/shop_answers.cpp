@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "ClientSceneBench.h"
 #include "core/state/SharedObject2.h"
 #include "main/ClientRoot.h"
 #include "net/dispatch/DispatchTable.h"
@@ -65,25 +66,6 @@ std::string ContentAnswer(int n) {
       .dump();
 }
 
-// The answer read as the dispatcher reads it, before its handler runs; its tree is built by the
-// handler.
-std::optional<engine::AnswerDocument> Read(const std::string& text) {
-  std::string error;
-  auto doc = engine::AnswerDocument::Parse(text, error);
-  if (!doc) {
-    std::fprintf(stderr, "answer not read: %s\n", error.c_str());
-    std::exit(1);
-  }
-  return doc;
-}
-
-void Handle(PacketAnalyzer_fishing& analyzer, const engine::AnswerDocument& doc, const std::string& text,
-            const std::string& resId) {
-  const DispatchRow* row = DispatchTable::Find(resId);
-  PacketReply reply{analyzer, doc, text, resId, *row, std::nullopt};
-  DispatchTable::Call(row->handler, reply);
-}
-
 }  // namespace
 
 int main() {
@@ -110,9 +92,9 @@ int main() {
           [&] {
             SharedObject2::GetInstance()->m_SendPacketList.clear();
             doc.reset();
-            doc = Read(text);
+            doc = bench::ReadAnswer(text);
           },
-          [&] { Handle(*analyzer, *doc, text, id); });
+          [&] { bench::HandleRead(*analyzer, *doc, text, id); });
       bench::PrintScalingRow(n, us, prev);
     }
     std::printf("\n");
