@@ -144,13 +144,22 @@ bool MembersFit(const nlohmann::json& record, std::span<const MemberRule> rules,
   return true;
 }
 
-bool ReadMembers(const engine::AnswerValue& record, std::span<const MemberRule> rules,
-                 std::span<engine::JsonScalar> values, std::string_view where, std::string_view outcome) {
-  constexpr std::size_t kMostRules = 32;
-  std::array<std::string_view, kMostRules> keys{};
-  const std::size_t n = std::min({rules.size(), values.size(), kMostRules});
-  for (std::size_t i = 0; i < n; ++i) keys[i] = rules[i].key;
-  if (!record.ReadMembers(std::span(keys.data(), n), values.first(n))) {
+namespace {
+
+std::span<const std::string_view> NamesOf(std::span<const MemberRule> rules,
+                                          std::span<std::string_view> names) {
+  const std::size_t n = std::min(rules.size(), names.size());
+  for (std::size_t i = 0; i < n; ++i) names[i] = rules[i].key;
+  return names.first(n);
+}
+
+}  // namespace
+
+RecordReader::RecordReader(std::span<const MemberRule> rules) : keys_(NamesOf(rules, names_)) {}
+
+bool RecordReader::Read(const engine::AnswerValue& record, std::span<engine::JsonScalar> values,
+                        std::string_view where, std::string_view outcome) const {
+  if (!record.ReadMembers(keys_, values.first(std::min(values.size(), keys_.keys().size())))) {
     engine::Log::Warning(std::string(where) + " is " + record.TypeName() + ", not an object; " +
                          std::string(outcome));
     return false;
@@ -158,11 +167,19 @@ bool ReadMembers(const engine::AnswerValue& record, std::span<const MemberRule> 
   return true;
 }
 
+bool ReadMembers(const engine::AnswerValue& record, std::span<const MemberRule> rules,
+                 std::span<engine::JsonScalar> values, std::string_view where, std::string_view outcome) {
+  return RecordReader(rules).Read(record, values, where, outcome);
+}
+
 bool ValuesFit(std::span<const MemberRule> rules, std::span<const engine::JsonScalar> values,
                std::string_view where, std::string_view outcome) {
   for (std::size_t i = 0; i < rules.size() && i < values.size(); ++i) {
     // Nearly every value is a string that fits: told at once, with no problem made.
-    if (values[i].kind == engine::JsonScalar::Kind::String && TextFits(values[i].text, rules[i])) continue;
+    if (values[i].kind == engine::JsonScalar::Kind::String &&
+        (rules[i].kind == MemberKind::Text ? values[i].text.size() <= rules[i].maxBytes
+                                           : TextFits(values[i].text, rules[i])))
+      continue;
     if (std::optional<std::string> problem = MemberProblem(values[i], rules[i])) {
       WarnMisfit(where, rules[i].key, *problem, outcome);
       return false;
