@@ -58,11 +58,12 @@ std::string AnswerText(const engine::AnswerDocument& answer, std::string_view ke
 
 namespace {
 
-bool AllDigits(std::string_view text) {
+inline bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool IsInteger32(std::string_view text) {
+  if (text.size() <= 9 && AllDigits(text)) return true;  // nine digits always fit
   std::int32_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && end == text.data() + text.size();
@@ -75,7 +76,7 @@ void WarnMisfit(std::string_view where, std::string_view key, const std::string&
 }
 
 // Whether the text of a value fits `rule`.
-bool TextFits(std::string_view text, const MemberRule& rule) {
+inline bool TextFits(std::string_view text, const MemberRule& rule) {
   switch (rule.kind) {
     case MemberKind::Text:
       return text.size() <= rule.maxBytes;
