@@ -430,10 +430,26 @@ MemberKeys::MemberKeys(std::span<const std::string_view> keys) : keys_(keys) {
   if (keys.size() > kMostChained) return;  // found by a plain search instead
   for (std::size_t i = keys.size(); i-- > 0;) {
     words_[i] = WordsOf(keys[i].data(), keys[i].size());
+    laid_[i] = LaidOf(keys[i]);
     const std::size_t bucket = Bucket(keys[i].size());
     next_[i] = head_[bucket];
     head_[bucket] = static_cast<std::uint8_t>(i);
   }
+}
+
+MemberKeys::Laid MemberKeys::LaidOf(std::string_view key) {
+  Laid laid;
+  if (key.size() < 4 || key.size() > 20) return laid;
+  std::array<char, 24> bytes{};
+  const auto length = static_cast<std::uint32_t>(key.size());
+  std::memcpy(bytes.data(), &length, 4);
+  std::memcpy(bytes.data() + 4, key.data(), key.size());
+  laid.tailAt = static_cast<std::uint8_t>(key.size() - 4);  // the last eight bytes
+  std::memcpy(&laid.head, bytes.data(), 8);
+  std::memcpy(&laid.middle, bytes.data() + 8, 8);
+  std::memcpy(&laid.tail, bytes.data() + laid.tailAt, 8);
+  laid.loads = key.size() > 12 ? 3 : 2;
+  return laid;
 }
 
 std::size_t MemberKeys::FindElsewhere(std::string_view key, std::size_t from) const {
@@ -525,19 +541,31 @@ void AnswerValue::ReadTapeMembers(const simdjson::dom::document& doc, std::size_
   const std::uint64_t* const tape = doc.tape.get();
   const std::uint8_t* const strings = doc.string_buf.get();
   const std::string_view* const names = keys.keys_.data();
-  const MemberKeys::Words* const words = keys.words_.data();
-  const bool byWords = keys.keys_.size() <= MemberKeys::kMostChained;
+  const MemberKeys::Laid* const laid = keys.laid_.data();
+  const bool byLaid = keys.keys_.size() <= MemberKeys::kMostChained;
   const std::size_t close = static_cast<std::uint32_t>(tape[open]) - 1;
+  auto load = [](const std::uint8_t* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  };
   std::size_t next = 0;
   for (std::size_t at = open + 1; at < close;) {
-    const std::string_view name = TapeString(strings, tape[at]);
+    // The name's length and bytes, read where they lie against the next name's as laid out.
+    const std::uint8_t* laidName = strings + (tape[at] & kTapePayload);
     std::size_t i = next;
-    const bool same = i < n && name.size() == names[i].size() &&
-                      (byWords && name.size() <= MemberKeys::kMostWords
-                           ? MemberKeys::WordsOf(name.data(), name.size()) == words[i]
-                           : name == names[i]);
+    bool same = false;
+    if (i < n) {
+      const MemberKeys::Laid& e = laid[i];
+      if (byLaid && e.loads) {
+        same = load(laidName) == e.head && load(laidName + e.tailAt) == e.tail &&
+               (e.loads == 2 || load(laidName + 8) == e.middle);
+      } else {
+        same = TapeString(strings, tape[at]) == names[i];
+      }
+    }
     if (!same) {
-      i = keys.FindElsewhere(name, next);
+      i = keys.FindElsewhere(TapeString(strings, tape[at]), next);
       if (i >= n) {
         at = TapeAfter(tape, at + 1);
         continue;

@@ -87,7 +87,16 @@ class MemberKeys {
   }
   std::size_t FindElsewhere(std::string_view key, std::size_t from) const;
 
+  // A name of 4 to 20 bytes as the parse lays it out, its length in four bytes and then its own:
+  // told apart from another by two or three loads (none: compared as text).
+  struct Laid {
+    std::uint64_t head = 0, middle = 0, tail = 0;
+    std::uint8_t tailAt = 0, loads = 0;
+  };
+  static Laid LaidOf(std::string_view key);
+
   std::span<const std::string_view> keys_;
+  std::array<Laid, kMostChained> laid_;
   std::array<Words, kMostChained> words_;
   std::array<std::uint8_t, kBuckets> head_;
   std::array<std::uint8_t, kMostChained> next_;
