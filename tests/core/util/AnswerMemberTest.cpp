@@ -133,7 +133,7 @@ std::string Described(const engine::JsonScalar& v) {
 
 // One reader serves a whole list: nothing of a record carries over to the next, whatever the order
 // of its members, a repeated name (the last wins), a member missing or a record that is none; in
-// place and in a tree alike, for names short, middling and long.
+// place and in a tree alike, for names short, middling and long, told from names of their length.
 TEST(AnswerMember, OneReaderReadsEachRecordOfAListOnItsOwn) {
   constexpr MemberRule rules[] = {
       {.key = "id"}, {.key = "parts"}, {.key = "level_of_item_x"}, {.key = "a_member_name_of_20c"}};
@@ -143,7 +143,9 @@ TEST(AnswerMember, OneReaderReadsEachRecordOfAListOnItsOwn) {
       {"id":"a","id":"b","extra":{"id":"no"},"parts":true},
       {},
       "text",
-      {"idx":"no","id":"c","parts":"2","level_of_item_x":"8","a_member_name_of_20c":"4"}]})";
+      {"idx":"no","id":"c","parts":"2","level_of_item_x":"8","a_member_name_of_20c":"4"},
+      {"id":"d","party":"no","parts":"5","level_xf_item_x":"no"},
+      {"id":"e","parts":"6","level_of_item_x":"7","a_mexber_name_of_20c":"no"}]})";
   const std::vector<std::vector<std::string>> want = {
       {"a", "1", "9", "3"},
       {"object", "array", "null", "3"},
@@ -151,6 +153,8 @@ TEST(AnswerMember, OneReaderReadsEachRecordOfAListOnItsOwn) {
       {"absent", "absent", "absent", "absent"},
       {},
       {"c", "2", "8", "4"},
+      {"d", "5", "absent", "absent"},  // names of the same length that differ within
+      {"e", "6", "7", "absent"},
   };
   std::string error;
   const auto inPlace = engine::AnswerDocument::Parse(text, error);
