@@ -1,6 +1,7 @@
 #include "data/csv/CSVReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #if defined(__SSE2__)
@@ -13,31 +14,76 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool IsFieldBreak(char c) {
-  // Bytes above ',' (the bulk of any text) are never a break.
-  return static_cast<unsigned char>(c) <= ',' && (c == ',' || c == '\r' || c == '\n');
-}
+// The commas, CRs, LFs and quotes of the text, found 64 bytes at a time and kept as two bit
+// masks for the block last asked about, so that each field costs a bit search and not a scan.
+class StopMasks {
+ public:
+  StopMasks(const char* s, std::size_t n) : s_(s), n_(n) {}
 
-bool IsStop(char c) { return IsFieldBreak(c) || c == '"'; }
-
-// The first comma, CR, LF or quote at or after `i`, or `n`: sixteen bytes a step where the
-// processor allows, as fast as memchr for one byte.
-std::size_t NextStop(const char* s, std::size_t i, std::size_t n) {
-#if defined(__SSE2__)
-  const __m128i comma = _mm_set1_epi8(',');
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i quote = _mm_set1_epi8('"');
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, cr)),
-                                     _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, quote)));
-    if (const int mask = _mm_movemask_epi8(hit)) return i + static_cast<std::size_t>(__builtin_ctz(mask));
+  // The first comma, CR or LF at or after `p` (< n), or n; `quoted` tells whether a quote may
+  // lie between (never wrong when it says no).
+  std::size_t NextBreak(std::size_t p, bool& quoted) {
+    quoted = false;
+    for (;;) {
+      const std::size_t block = p & ~std::size_t{63};
+      if (block != block_) Load(block);
+      const unsigned shift = static_cast<unsigned>(p - block);
+      const std::uint64_t breaks = breaks_ >> shift;
+      const std::uint64_t quotes = quotes_ >> shift;
+      if (breaks != 0) {
+        const unsigned k = static_cast<unsigned>(__builtin_ctzll(breaks));
+        if ((quotes & ((std::uint64_t{1} << k) - 1)) != 0) quoted = true;
+        return p + k;
+      }
+      if (quotes != 0) quoted = true;
+      p = block + 64;
+      if (p >= n_) return n_;
+    }
   }
+
+ private:
+  void Load(std::size_t block) {
+    block_ = block;
+    const char* p = s_ + block;
+    char tail[64];
+    if (n_ - block < 64) {
+      // The last block, padded with bytes that stop nothing.
+      std::memset(tail, 0, sizeof tail);
+      std::memcpy(tail, p, n_ - block);
+      p = tail;
+    }
+    std::uint64_t breaks = 0;
+    std::uint64_t quotes = 0;
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i quote = _mm_set1_epi8('"');
+    for (unsigned k = 0; k < 4; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+      const __m128i hit =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, lf));
+      breaks |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(hit))} << (16 * k);
+      quotes |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)))}
+                << (16 * k);
+    }
+#else
+    for (unsigned k = 0; k < 64; ++k) {
+      const char c = p[k];
+      if (c == ',' || c == '\r' || c == '\n') breaks |= std::uint64_t{1} << k;
+      if (c == '"') quotes |= std::uint64_t{1} << k;
+    }
 #endif
-  while (i < n && !IsStop(s[i])) ++i;
-  return i;
-}
+    breaks_ = breaks;
+    quotes_ = quotes;
+  }
+
+  const char* s_;
+  std::size_t n_;
+  std::size_t block_ = npos;
+  std::uint64_t breaks_ = 0;
+  std::uint64_t quotes_ = 0;
+};
 
 // Where the quoted field opening at `open` closes, or npos when it is no quoted field.
 // The field is one or more of (any character but a quote | a doubled quote) and then a
@@ -74,6 +120,7 @@ void ScanText(std::string_view s, bool lines, Emit&& emit, EndLine&& end_line) {
   const std::size_t n = s.size();
   std::size_t i = 0;
   std::size_t line_end = npos;  // found when a quote needs it
+  StopMasks stops(d, n);
   while (i < n) {
     const char c = d[i];
     if (c == '\n' && lines) {
@@ -103,19 +150,11 @@ void ScanText(std::string_view s, bool lines, Emit&& emit, EndLine&& end_line) {
       }
     }
     if (end == npos) {
-      std::size_t pair = npos;
-      end = i;
-      for (;;) {
-        end = NextStop(d, end, n);
-        if (end == n || d[end] != '"') break;
-        if (end + 1 < n && d[end + 1] == '"') {
-          if (pair == npos) pair = end - i;
-          end += 2;
-        } else {
-          ++end;
-        }
-      }
-      emit(s.substr(i, end - i), pair);
+      // A plain run ends at the next comma, CR or LF; quotes in it are kept, pairs made single.
+      bool quoted = false;
+      end = stops.NextBreak(i, quoted);
+      const std::string_view field = s.substr(i, end - i);
+      emit(field, quoted ? field.find("\"\"") : npos);
     }
     i = (end < n && d[end] == ',') ? end + 1 : end;
   }
@@ -146,6 +185,7 @@ std::string SingleQuotes(std::string_view field, std::size_t q) {
 }  // namespace
 
 CSVReader& CSVReader::parse(std::string_view text_asset, bool debug) {
+  _arr_grid = CSVGrid();
   _arr_grid = _split_csv_grid(text_asset);
   if (debug) debug_output_grid();
   return *this;
@@ -165,18 +205,18 @@ std::optional<CSVReader> CSVReader::find(int field_index, const engine::OptStrin
                        std::to_string(column()) + " columns)");
     return std::nullopt;
   }
-  std::vector<int> matches;
+  CSVGrid found;
   for (int y = 0; y < row(); ++y) {
-    if (_arr_grid.cell(field_index, y) == value) matches.push_back(y);
+    if (!(_arr_grid.cell(field_index, y) == value)) continue;
+    // Cells 0 .. column() - 1 of the row, as get_row_array sees them.
+    const auto& cells = _arr_grid.cells_[static_cast<std::size_t>(y)];
+    const auto width = std::min(cells.size(), static_cast<std::size_t>(column()));
+    found.cells_.emplace_back(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(width));
   }
-  if (matches.empty()) return std::nullopt;
-  CSVGrid found(_arr_grid.columns(), static_cast<int>(matches.size()) + 1);
-  for (std::size_t i = 0; i < matches.size(); ++i) {
-    const CSVRow src = get_row_array(matches[i]);
-    for (int x = 0; x < column(); ++x) {
-      if (src[x]) found.set(x, static_cast<int>(i), src[x]);
-    }
-  }
+  if (found.cells_.empty()) return std::nullopt;
+  found.cells_.emplace_back();
+  found.columns_ = _arr_grid.columns();
+  found.rows_ = static_cast<int>(found.cells_.size());
   return CSVReader(std::move(found));
 }
 
@@ -191,7 +231,7 @@ void CSVReader::debug_output_grid() const {
   for (int y = 0; y < row(); ++y) {
     const CSVRow cells = get_row_array(y);
     for (int x = 0; x < column(); ++x) {
-      text += engine::TextOrEmpty(cells[x]);
+      text += cells[x].text();
       text += '|';
     }
     text += '\n';
@@ -201,14 +241,16 @@ void CSVReader::debug_output_grid() const {
 
 CSVGrid CSVReader::_split_csv_grid(std::string_view text) {
   CSVGrid grid;
+  // One row per line plus the one past the last; counting first spares moving the rows as they grow.
+  grid.cells_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 2);
   std::size_t widest = 0;
   std::size_t previous = 0;
   auto* cells = &grid.cells_.emplace_back();
   ScanText(
       text, true,
-      [&cells](std::string_view field, std::size_t pair) {
+      [&cells](std::string_view field, std::size_t pair) __attribute__((always_inline)) {
         if (pair == npos) {
-          cells->emplace_back(std::in_place, field);
+          cells->emplace_back(field);
         } else {
           cells->emplace_back(SingleQuotes(field, pair));
         }
