@@ -14,76 +14,45 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// The commas, CRs, LFs and quotes of the text, found 64 bytes at a time and kept as two bit
-// masks for the block last asked about, so that each field costs a bit search and not a scan.
-class StopMasks {
- public:
-  StopMasks(const char* s, std::size_t n) : s_(s), n_(n) {}
-
-  // The first comma, CR or LF at or after `p` (< n), or n; `quoted` tells whether a quote may
-  // lie between (never wrong when it says no).
-  std::size_t NextBreak(std::size_t p, bool& quoted) {
-    quoted = false;
-    for (;;) {
-      const std::size_t block = p & ~std::size_t{63};
-      if (block != block_) Load(block);
-      const unsigned shift = static_cast<unsigned>(p - block);
-      const std::uint64_t breaks = breaks_ >> shift;
-      const std::uint64_t quotes = quotes_ >> shift;
-      if (breaks != 0) {
-        const unsigned k = static_cast<unsigned>(__builtin_ctzll(breaks));
-        if ((quotes & ((std::uint64_t{1} << k) - 1)) != 0) quoted = true;
-        return p + k;
-      }
-      if (quotes != 0) quoted = true;
-      p = block + 64;
-      if (p >= n_) return n_;
-    }
-  }
-
- private:
-  void Load(std::size_t block) {
-    block_ = block;
-    const char* p = s_ + block;
-    char tail[64];
-    if (n_ - block < 64) {
-      // The last block, padded with bytes that stop nothing.
-      std::memset(tail, 0, sizeof tail);
-      std::memcpy(tail, p, n_ - block);
-      p = tail;
-    }
-    std::uint64_t breaks = 0;
-    std::uint64_t quotes = 0;
-#if defined(__SSE2__)
-    const __m128i comma = _mm_set1_epi8(',');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i quote = _mm_set1_epi8('"');
-    for (unsigned k = 0; k < 4; ++k) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-      const __m128i hit =
-          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, lf));
-      breaks |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(hit))} << (16 * k);
-      quotes |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)))}
-                << (16 * k);
-    }
-#else
-    for (unsigned k = 0; k < 64; ++k) {
-      const char c = p[k];
-      if (c == ',' || c == '\r' || c == '\n') breaks |= std::uint64_t{1} << k;
-      if (c == '"') quotes |= std::uint64_t{1} << k;
-    }
-#endif
-    breaks_ = breaks;
-    quotes_ = quotes;
-  }
-
-  const char* s_;
-  std::size_t n_;
-  std::size_t block_ = npos;
-  std::uint64_t breaks_ = 0;
-  std::uint64_t quotes_ = 0;
+struct BlockMasks {
+  std::uint64_t breaks;  // commas, CRs and LFs
+  std::uint64_t quotes;
 };
+
+// The stops of the 64 bytes at `s` (fewer than 64 when `size` is smaller; the rest stop nothing).
+BlockMasks Masks(const char* s, std::size_t size) {
+  char tail[64];
+  if (size < 64) {
+    std::memset(tail, 0, sizeof tail);
+    std::memcpy(tail, s, size);
+    s = tail;
+  }
+  BlockMasks m{0, 0};
+#if defined(__SSE2__)
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i quote = _mm_set1_epi8('"');
+  for (unsigned k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16 * k));
+    const __m128i hit =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, lf));
+    m.breaks |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(hit))} << (16 * k);
+    m.quotes |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)))}
+                << (16 * k);
+  }
+#else
+  for (unsigned k = 0; k < 64; ++k) {
+    const char c = s[k];
+    if (c == ',' || c == '\r' || c == '\n') m.breaks |= std::uint64_t{1} << k;
+    if (c == '"') m.quotes |= std::uint64_t{1} << k;
+  }
+#endif
+  return m;
+}
+
+// Bits `from` .. 63.
+std::uint64_t BitsFrom(std::size_t from) { return from >= 64 ? 0 : ~std::uint64_t{0} << from; }
 
 // Where the quoted field opening at `open` closes, or npos when it is no quoted field.
 // The field is one or more of (any character but a quote | a doubled quote) and then a
@@ -114,49 +83,81 @@ std::size_t QuotedFieldClose(std::string_view s, std::size_t open, std::size_t& 
 // field (closing within its line); anything else starts a plain run up to the next comma, CR
 // or LF. A comma after a field belongs to it, so a line ending in a comma gets no empty field
 // after it.
+// The text is walked 64 bytes at a time by the bits of its breaks, so that a field costs a few
+// steps and no scan; only a field holding a quote looks at its bytes.
 template <class Emit, class EndLine>
 void ScanText(std::string_view s, bool lines, Emit&& emit, EndLine&& end_line) {
   const char* d = s.data();
   const std::size_t n = s.size();
-  std::size_t i = 0;
+  std::size_t i = 0;            // where the next field starts
   std::size_t line_end = npos;  // found when a quote needs it
-  StopMasks stops(d, n);
+  bool carried_quote = false;   // a quote lies between i and the current block
+
+  // A quoted field opening at i, if it closes: emitted, and i moved past it and its comma.
+  const auto quoted_field = [&]() {
+    if (!lines) {
+      line_end = n;
+    } else if (line_end == npos || line_end < i) {
+      const void* lf = std::memchr(d + i, '\n', n - i);
+      line_end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - d) : n;
+    }
+    std::size_t pair = npos;
+    const std::size_t close = QuotedFieldClose(s.substr(0, line_end), i, pair);
+    if (close == npos) return false;
+    emit(std::string_view(d + i + 1, close - i - 1), pair < close ? pair - (i + 1) : npos);
+    const std::size_t end = close + 1;
+    i = end < n && d[end] == ',' ? end + 1 : end;
+    return true;
+  };
+  const auto plain_field = [&](std::size_t end, bool quoted) {
+    const std::string_view field(d + i, end - i);
+    emit(field, quoted ? field.find("\"\"") : npos);
+  };
+
+  for (std::size_t block = 0; block < n; block += 64) {
+    if (i >= block + 64) continue;  // inside a quoted field that closed further on
+    const BlockMasks m = Masks(d + block, n - block);
+    std::uint64_t breaks = m.breaks & BitsFrom(i > block ? i - block : 0);
+    while (breaks != 0) {
+      const std::size_t e = block + static_cast<std::size_t>(__builtin_ctzll(breaks));
+      breaks &= breaks - 1;
+      if (e > i) {
+        // A field runs from i to this break.
+        const bool quoted = (i < block && carried_quote) ||
+                            (m.quotes & BitsFrom(i > block ? i - block : 0) & ~BitsFrom(e - block)) != 0;
+        if (quoted && d[i] == '"' && quoted_field()) {
+          // The breaks it held were its own; the next field may still end at this one.
+          if (i < block) carried_quote = std::memchr(d + i, '"', block - i) != nullptr;
+          if (i >= block + 64) break;
+          breaks = m.breaks & BitsFrom(i > block ? i - block : 0);
+          continue;
+        }
+        plain_field(e, quoted);
+        if (d[e] == ',') {
+          i = e + 1;
+          continue;
+        }
+      }
+      // A break where a field starts: a line's end, or an empty field.
+      if (d[e] == '\n' && lines) {
+        end_line();
+        line_end = npos;
+      } else {
+        emit(std::string_view(d + e, 0), npos);
+      }
+      i = e + 1;
+    }
+    if (i < block) {
+      carried_quote = carried_quote || m.quotes != 0;
+    } else if (i < block + 64) {
+      carried_quote = (m.quotes & BitsFrom(i - block)) != 0;
+    }
+  }
+  // The last field, after the last break.
   while (i < n) {
-    const char c = d[i];
-    if (c == '\n' && lines) {
-      end_line();
-      line_end = npos;
-      ++i;
-      continue;
-    }
-    if (c == ',' || c == '\r' || c == '\n') {
-      emit(s.substr(i, 0), npos);
-      ++i;  // a comma is eaten with the field; a CR or LF matched nothing, so step over it
-      continue;
-    }
-    std::size_t end = npos;
-    if (c == '"') {
-      if (!lines) {
-        line_end = n;
-      } else if (line_end == npos || line_end < i) {
-        const void* lf = std::memchr(d + i, '\n', n - i);
-        line_end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - d) : n;
-      }
-      std::size_t pair = npos;
-      const std::size_t close = QuotedFieldClose(s.substr(0, line_end), i, pair);
-      if (close != npos) {
-        emit(s.substr(i + 1, close - i - 1), pair < close ? pair - (i + 1) : npos);
-        end = close + 1;
-      }
-    }
-    if (end == npos) {
-      // A plain run ends at the next comma, CR or LF; quotes in it are kept, pairs made single.
-      bool quoted = false;
-      end = stops.NextBreak(i, quoted);
-      const std::string_view field = s.substr(i, end - i);
-      emit(field, quoted ? field.find("\"\"") : npos);
-    }
-    i = (end < n && d[end] == ',') ? end + 1 : end;
+    if (d[i] == '"' && quoted_field()) continue;
+    plain_field(n, std::memchr(d + i, '"', n - i) != nullptr);
+    i = n;
   }
 }
 
@@ -180,6 +181,30 @@ std::string SingleQuotes(std::string_view field, std::size_t q) {
   }
   out.append(field, from);
   return out;
+}
+
+// The number of line feeds, sixteen bytes a step where the processor allows.
+std::size_t LineFeeds(std::string_view text) {
+  const char* s = text.data();
+  const std::size_t n = text.size();
+  std::size_t count = 0;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  while (i + 16 <= n) {
+    // Byte counters, summed before any can pass 255.
+    __m128i counts = _mm_setzero_si128();
+    for (int k = 0; k < 255 && i + 16 <= n; ++k, i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(v, lf));
+    }
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+  }
+#endif
+  for (; i < n; ++i) count += s[i] == '\n' ? 1 : 0;
+  return count;
 }
 
 }  // namespace
@@ -241,27 +266,39 @@ void CSVReader::debug_output_grid() const {
 
 CSVGrid CSVReader::_split_csv_grid(std::string_view text) {
   CSVGrid grid;
-  // One row per line plus the one past the last; counting first spares moving the rows as they grow.
-  grid.cells_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 2);
+  grid.cells_.reserve(LineFeeds(text) + 2);  // one row per line and one past the last
+  // A line's fields are gathered as views first, so that its row is made once at its width.
+  struct Field {
+    std::string_view text;
+    std::size_t pair;
+  };
+  std::vector<Field> line;
   std::size_t widest = 0;
-  std::size_t previous = 0;
-  auto* cells = &grid.cells_.emplace_back();
+  const char* const text_end = text.data() + text.size();
+  const auto end_line = [&] {
+    auto& cells = grid.cells_.emplace_back();
+    cells.reserve(line.size());
+    for (const Field& f : line) {
+      if (f.pair == npos && f.text.size() < 16 && f.text.data() + 15 <= text_end) {
+        // A short cell copies a fixed 15 bytes of the text and is cut to its length: two moves
+        // where a copy of any length would call memcpy.
+        cells.emplace_back(f.text.data(), 15).resize(f.text.size());
+      } else if (f.pair == npos) {
+        cells.emplace_back(f.text);
+      } else {
+        cells.push_back(SingleQuotes(f.text, f.pair));
+      }
+    }
+    widest = std::max(widest, line.size());
+    line.clear();
+  };
   ScanText(
       text, true,
-      [&cells](std::string_view field, std::size_t pair) __attribute__((always_inline)) {
-        if (pair == npos) {
-          cells->emplace_back(field);
-        } else {
-          cells->emplace_back(SingleQuotes(field, pair));
-        }
+      [&line](std::string_view field, std::size_t pair) {
+        line.push_back({field, pair});
       },
-      [&] {
-        previous = cells->size();
-        widest = std::max(widest, previous);
-        cells = &grid.cells_.emplace_back();
-        cells->reserve(previous);  // rows of a table mostly share one width
-      });
-  widest = std::max(widest, cells->size());
+      end_line);
+  end_line();
   grid.cells_.emplace_back();  // the row past the last line, always empty
   grid.columns_ = static_cast<int>(widest) + 1;
   grid.rows_ = static_cast<int>(grid.cells_.size());

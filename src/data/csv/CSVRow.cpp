@@ -4,8 +4,9 @@
 #include <cstddef>
 
 bool CSVRow::blank() const {
-  return std::all_of(stored_.begin(), stored_.end(),
-                     [](const std::string& cell) { return cell.find_first_not_of('\r') == std::string::npos; });
+  return std::all_of(stored_.begin(), stored_.end(), [](const std::string& cell) {
+    return cell.find_first_not_of('\r') == std::string::npos;
+  });
 }
 
 CSVRow CSVRow::first(int width) const {

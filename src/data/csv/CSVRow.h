@@ -12,7 +12,8 @@ class CSVRow {
   int size() const { return width_; }
   /// The cell; absent past the row's own cells and outside 0 .. size() - 1.
   CSVCell operator[](int column) const {
-    if (column < 0 || column >= width_ || static_cast<std::size_t>(column) >= stored_.size()) return CSVCell();
+    if (column < 0 || column >= width_ || static_cast<std::size_t>(column) >= stored_.size())
+      return CSVCell();
     return CSVCell(&stored_[static_cast<std::size_t>(column)]);
   }
   /// The same row seen only `width` cells wide (at most size()).
