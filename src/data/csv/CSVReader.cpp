@@ -210,7 +210,6 @@ std::size_t LineFeeds(std::string_view text) {
 }  // namespace
 
 CSVReader& CSVReader::parse(std::string_view text_asset, bool debug) {
-  _arr_grid = CSVGrid();
   _arr_grid = _split_csv_grid(text_asset);
   if (debug) debug_output_grid();
   return *this;
