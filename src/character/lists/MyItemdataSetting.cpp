@@ -1,12 +1,10 @@
 #include "character/lists/MyItemdataSetting.h"
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -18,6 +16,7 @@
 #include "core/state/SharedObject2.h"
 #include "platform/Log.h"
 #include "platform/NetNumber.h"
+#include "platform/RootCollation.h"
 
 namespace {
 
@@ -33,31 +32,19 @@ int Int(const std::string& text, bool& ok) {
   return v.value_or(0);
 }
 
-// The culture-neutral collation: punctuation before digits before letters, letters without
-// regard to case first and lower case before upper case only when nothing else differs.
-const icu::Collator* IdCollator() {
-  static const std::unique_ptr<icu::Collator> collator = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) {
-      engine::Log::Error(std::string("no collation for item ids (") + u_errorName(status) +
-                         "); they are ordered by their bytes");
-      c.reset();
-    }
-    return c;
-  }();
-  return collator.get();
-}
-
-// Item ids are compared as the default culture compares them.
+// Item ids are compared as the default culture compares them: the culture-neutral collation,
+// punctuation before digits before letters, letters without regard to case first and lower case
+// before upper case only when nothing else differs.
 int CultureCompare(std::string_view a, std::string_view b) {
-  if (const icu::Collator* collator = IdCollator()) {
-    UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult r =
-        collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                              icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
-    if (U_SUCCESS(status)) return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
-  }
+  if (const std::optional<int> r = engine::RootCollation::Compare(a, b)) return *r;
+  static const bool logged = [] {
+    if (!engine::RootCollation::Problem().empty()) {
+      engine::Log::Error("no collation for item ids (" + engine::RootCollation::Problem() +
+                         "); they are ordered by their bytes");
+    }
+    return true;
+  }();
+  (void)logged;
   return a.compare(b) < 0 ? -1 : a == b ? 0 : 1;
 }
 

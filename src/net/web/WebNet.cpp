@@ -1,7 +1,5 @@
 #include "net/web/WebNet.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -12,6 +10,7 @@
 #include <utility>
 
 #include "net/transport/Utf8Text.h"
+#include "net/web/HttpFetch.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -108,12 +107,10 @@ int transfersInFlight = 0;
 
 struct WebNet::Transfer {
   Transfer() { ++transfersInFlight; }
+  ~Transfer() { --transfersInFlight; }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
-  CURLM* multi = nullptr;
-  CURL* easy = nullptr;
-  curl_slist* headers = nullptr;
-  char errbuf[CURL_ERROR_SIZE] = {};
+  std::unique_ptr<HttpFetch> fetch;
 
   bool headersDone = false;
   long status = 0;
@@ -125,81 +122,47 @@ struct WebNet::Transfer {
   std::size_t pendingRead = 0;
   std::int64_t arrived = 0;
   bool overflow = false;
-  bool done = false;
-  CURLcode result = CURLE_OK;
   Clock::time_point lastActivity = Clock::now();
 
-  ~Transfer() {
-    --transfersInFlight;
-    if (easy != nullptr) {
-      if (multi != nullptr) curl_multi_remove_handle(multi, easy);
-      curl_easy_cleanup(easy);
-    }
-    if (multi != nullptr) curl_multi_cleanup(multi);
-    if (headers != nullptr) curl_slist_free_all(headers);
-  }
+  bool done() const { return fetch->done(); }
+  bool failed() const { return !fetch->failure().empty(); }
 
-  static std::size_t OnHeader(char* data, std::size_t size, std::size_t n, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    std::size_t len = size * n;
-    std::string_view line(data, len);
-    if (line == "\r\n" || line == "\n") {
-      curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->status);
-      if (t->status >= 200) t->OnHeadersDone();
-    }
-    return t->refusedAtHeaders ? 0 : len;  // 0 ends the transfer before the body
-  }
-
-  void OnHeadersDone() {
+  // False refuses the body: it ends the transfer before any of it is read.
+  bool OnHead(const HttpFetch::Head& head) {
+    status = head.status;
     headersDone = true;
     lastActivity = Clock::now();
-    curl_off_t length = -1;
-    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    const char* type = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
-    const bool isText = type != nullptr && Lower(type).find("text") != std::string::npos;
+    const bool isText = Lower(head.contentType).find("text") != std::string::npos;
     std::int64_t cap = requestCap > 0 ? requestCap
                        : isText       ? SettingBytes("web.max_text_bytes", PUBLIC_MAX_TEXT_LENGTH)
                                       : SettingBytes("web.max_file_bytes", PUBLIC_MAX_FILE_LENGTH);
     cap = std::min(cap, SettingBytes("web.max_content_bytes", kMaxContentBytes));
+    const std::int64_t length = head.contentLength;
     announced = length;
     limit = length >= 0 ? std::min<std::int64_t>(length, cap) : cap;
     refusedAtHeaders = status == 200 && length > cap;
     if (refusedAtHeaders) limit = cap;
+    return !refusedAtHeaders;
   }
 
-  static std::size_t OnBody(char* data, std::size_t size, std::size_t n, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    std::size_t len = size * n;
-    if (t->arrived + static_cast<std::int64_t>(len) > t->limit) {
-      t->overflow = true;
-      return 0;  // ends the transfer
+  bool OnBody(const char* data, std::size_t len) {
+    if (arrived + static_cast<std::int64_t>(len) > limit) {
+      overflow = true;
+      return false;  // ends the transfer
     }
-    t->pending.insert(t->pending.end(), data, data + len);
-    t->arrived += static_cast<std::int64_t>(len);
-    t->lastActivity = Clock::now();
-    return len;
+    pending.insert(pending.end(), data, data + len);
+    arrived += static_cast<std::int64_t>(len);
+    lastActivity = Clock::now();
+    return true;
   }
 
-  void Perform() {
-    int running = 0;
-    curl_multi_perform(multi, &running);
-    int left = 0;
-    while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
-      if (m->msg == CURLMSG_DONE) {
-        done = true;
-        result = m->data.result;
-      }
-    }
-  }
+  void Perform() { fetch->Perform(); }
 
   std::string FailureText() const {
     if (refusedAtHeaders)
       return "the content length " + std::to_string(announced) + " is over " + std::to_string(limit);
     if (overflow) return "the body is longer than " + std::to_string(limit) + " bytes";
-    std::string s = curl_easy_strerror(result);
-    if (errbuf[0] != '\0') s += std::string(": ") + errbuf;
-    return s;
+    return fetch->failure();
   }
 
   bool TimedOut() const { return Clock::now() - lastActivity > std::chrono::milliseconds(WebNet::timeout); }
@@ -241,10 +204,7 @@ std::string WebNet::StatusName(long code) {
   return std::to_string(code);
 }
 
-WebNet::WebNet(std::string pURL, std::int64_t pMaxBytes) : url(std::move(pURL)), maxBytes(pMaxBytes) {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+WebNet::WebNet(std::string pURL, std::int64_t pMaxBytes) : url(std::move(pURL)), maxBytes(pMaxBytes) {}
 
 WebNet::WebNet(std::string pURL, callbackFunction pCallback, std::int64_t pMaxBytes)
     : WebNet(std::move(pURL), pMaxBytes) {
@@ -311,49 +271,26 @@ bool WebNet::Begin() {
   LogStep("Download request");
   t_ = std::make_unique<Transfer>();
   t_->requestCap = maxBytes;
-  t_->multi = curl_multi_init();
-  t_->easy = curl_easy_init();
-  if (t_->multi == nullptr || t_->easy == nullptr) {
-    error = "the HTTP client cannot start";
-    return End(false);
-  }
-  CURL* e = t_->easy;
-  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, allowHttp ? "http,https" : "https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout));
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t_->errbuf);
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, t_.get());
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t_.get());
+  HttpFetch::Request r;
+  r.url = url;
+  r.allowHttp = allowHttp;
   // Neither served from nor stored in any cache on the way.
-  t_->headers = curl_slist_append(t_->headers, "Cache-Control: no-cache, no-store");
-  t_->headers = curl_slist_append(t_->headers, "Pragma: no-cache");
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t_->headers);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  const std::string caFile = engine::Settings::GetString("web.ca_file", "");
-  if (!caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str());
-
+  r.headers = {"Cache-Control: no-cache, no-store", "Pragma: no-cache"};
+  r.caFile = engine::Settings::GetString("web.ca_file", "");
   if (lower.find("https:") != std::string::npos) {
     LogStep("Cert request");
     if (cert) {
-      curl_blob certBlob{cert->cert.data(), cert->cert.size(), CURL_BLOB_COPY};
-      curl_easy_setopt(e, CURLOPT_SSLCERT_BLOB, &certBlob);
-      curl_easy_setopt(e, CURLOPT_SSLCERTTYPE, cert->type.c_str());
-      if (!cert->key.empty()) {
-        curl_blob keyBlob{cert->key.data(), cert->key.size(), CURL_BLOB_COPY};
-        curl_easy_setopt(e, CURLOPT_SSLKEY_BLOB, &keyBlob);
-        curl_easy_setopt(e, CURLOPT_SSLKEYTYPE, "PEM");
-      }
-      if (!cert->password.empty()) curl_easy_setopt(e, CURLOPT_KEYPASSWD, cert->password.c_str());
+      r.cert = cert->cert;
+      r.key = cert->key;
+      r.certIsPkcs12 = cert->type == "P12";
+      r.password = cert->password;
     }
   }
+  t_->fetch = std::make_unique<HttpFetch>(std::move(r));
+  Transfer* t = t_.get();
+  t_->fetch->onHead = [t](const HttpFetch::Head& h) { return t->OnHead(h); };
+  t_->fetch->onBody = [t](const char* data, std::size_t n) { return t->OnBody(data, n); };
   LogStep("Verify request");
-  curl_multi_add_handle(t_->multi, e);
   t_->lastActivity = Clock::now();
   phase_ = Phase::WaitHeaders;
   return WaitHeaders();
@@ -362,10 +299,10 @@ bool WebNet::Begin() {
 bool WebNet::WaitHeaders() {
   t_->Perform();
   if (!t_->headersDone) {
-    if (t_->done) {
+    if (t_->done()) {
       error = t_->FailureText();
     } else if (t_->TimedOut()) {
-      error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
+      error = HttpFetch::kTimedOut;
     } else {
       return true;  // still waiting for the answer
     }
@@ -413,12 +350,12 @@ bool WebNet::Read() {
   recivedBytes = static_cast<std::int64_t>(n);
   recivedTotalBytes += recivedBytes;
   if (n > 0) return true;
-  if (!t_->done) {
+  if (!t_->done()) {
     if (!t_->TimedOut()) return true;
-    error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
+    error = HttpFetch::kTimedOut;
     return End(false);
   }
-  if (t_->result != CURLE_OK) {
+  if (t_->failed()) {
     error = t_->FailureText();
     return End(false);
   }
