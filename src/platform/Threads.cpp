@@ -9,6 +9,9 @@
 
 #include "platform/Log.h"
 
+// The process allocator's (mimalloc's) hand-back of free pages; absent under any other allocator.
+extern "C" void mi_collect(bool force) __attribute__((weak));
+
 namespace engine {
 
 namespace {
@@ -48,6 +51,14 @@ void ServiceThread::Finish() {
   std::unique_lock lock(state_->mutex);
   state_->cv.wait(lock, [this] { return state_->done; });
 }
+
+namespace {
+// Each thread allocates from a heap of its own. A worker that has decoded a large answer would
+// keep that answer's pages for good while it waits; it hands its free pages back instead.
+void ReturnFreePages() {
+  if (mi_collect != nullptr) mi_collect(true);
+}
+}  // namespace
 
 ThreadPool::ThreadPool(std::size_t workers) {
   if (workers == 0) workers = 1;
@@ -94,16 +105,21 @@ void ThreadPool::Run() {
     } catch (...) {
       Log::Error("worker job failed");
     }
+    bool waits = false;
     {
       std::lock_guard lock(mutex_);
       --busy_;
+      waits = jobs_.empty();
       if (jobs_.empty() && busy_ == 0) idle_.notify_all();
     }
+    if (waits) ReturnFreePages();
   }
 }
 
 ThreadPool& ThreadPool::Shared() {
-  static ThreadPool pool(4);
+  // Two: one may wait on a name lookup while the other reads the sockets. Every worker holds
+  // its own heap's pages, so more would cost memory for no gain.
+  static ThreadPool pool(2);
   return pool;
 }
 
