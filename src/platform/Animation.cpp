@@ -205,6 +205,7 @@ void Animation::Update() {
   // Taken out while the events run: a handler that steps this player again gets its own list.
   std::vector<AnimationState*> running = std::move(running_);
   running.clear();
+  running.reserve(states_.size());  // room for every state at once: a later cross-fade grows nothing
   for (const auto& s : states_) {
     if (s->enabled_) running.push_back(s.get());
   }

@@ -77,6 +77,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Update() {
+  if (!playing_ && oneShots_.empty()) return;  // most sources are silent on most frames
   const float dt = Time::unscaledDeltaTime();
   if (playing_) {
     time_ += dt;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ostream>
 #include <set>
+#include <string_view>
 #include <thread>
 
 #include "platform/Input.h"
@@ -18,7 +19,7 @@ namespace engine {
 namespace {
 
 struct Verb {
-  const char* name;
+  std::string_view name;
   size_t args;
 };
 constexpr Verb kVerbs[] = {
@@ -33,7 +34,7 @@ bool IsPointerStep(const std::string& verb) {
   return verb == "pointer-down" || verb == "pointer-move" || verb == "pointer-up";
 }
 
-bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
+bool Tokenize(std::string_view line, std::vector<std::string>& out, std::string& error) {
   size_t i = 0;
   while (i < line.size()) {
     char c = line[i];
@@ -44,9 +45,15 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out, std::strin
     } else if (c == '"') {
       std::string tok;
       ++i;
-      while (i < line.size() && line[i] != '"') {
-        if (line[i] == '\\' && i + 1 < line.size()) {
-          char e = line[++i];
+      for (;;) {
+        // Runs without an escape are taken whole.
+        size_t stop = i;
+        while (stop < line.size() && line[stop] != '"' && line[stop] != '\\') ++stop;
+        tok.append(line, i, stop - i);
+        i = stop;
+        if (i >= line.size() || line[i] == '"') break;
+        if (i + 1 < line.size()) {
+          const char e = line[++i];
           tok += e == 'n' ? '\n' : e;
         } else {
           tok += line[i];
@@ -58,11 +65,11 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out, std::strin
         return false;
       }
       ++i;
-      out.push_back(tok);
+      out.push_back(std::move(tok));
     } else {
       size_t b = i;
       while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-      out.push_back(line.substr(b, i - b));
+      out.emplace_back(line.substr(b, i - b));
     }
   }
   return true;
@@ -118,7 +125,7 @@ std::optional<std::vector<DriverStep>> Driver::Parse(const std::string& text, co
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
+    const std::string_view line = std::string_view(text).substr(start, end - start);
     start = end + 1;
     ++number;
     std::vector<std::string> toks;
@@ -131,7 +138,10 @@ std::optional<std::vector<DriverStep>> Driver::Parse(const std::string& text, co
     if (toks.empty()) continue;
     const Verb* verb = nullptr;
     for (const Verb& v : kVerbs) {
-      if (toks[0] == v.name) verb = &v;
+      if (toks[0] == v.name) {
+        verb = &v;
+        break;
+      }
     }
     if (!verb) return fail("unknown step " + toks[0]);
     if (toks.size() - 1 != verb->args)

@@ -57,34 +57,33 @@ class LineParser {
     if (pos_ >= s_.size() || s_[pos_] != '"') Fail("expected a quoted text");
     ++pos_;
     std::string out;
-    while (pos_ < s_.size() && s_[pos_] != '"') {
-      char c = s_[pos_++];
-      if (c == '\\') {
-        if (pos_ >= s_.size()) Fail("unfinished escape");
-        char e = s_[pos_++];
-        switch (e) {
-          case 'n':
-            out += '\n';
-            break;
-          case 't':
-            out += '\t';
-            break;
-          case '"':
-            out += '"';
-            break;
-          case '\\':
-            out += '\\';
-            break;
-          default:
-            Fail(std::string("unknown escape \\") + e);
-        }
-      } else {
-        out += c;
+    for (;;) {
+      // Runs without an escape are taken whole: scene texts are mostly long object paths.
+      size_t stop = pos_;
+      while (stop < s_.size() && s_[stop] != '"' && s_[stop] != '\\') ++stop;
+      if (stop == s_.size()) Fail("unclosed quote");
+      out.append(s_, pos_, stop - pos_);
+      pos_ = stop + 1;
+      if (s_[stop] == '"') return out;
+      if (pos_ >= s_.size()) Fail("unfinished escape");
+      const char e = s_[pos_++];
+      switch (e) {
+        case 'n':
+          out += '\n';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        default:
+          Fail(std::string("unknown escape \\") + e);
       }
     }
-    if (pos_ >= s_.size()) Fail("unclosed quote");
-    ++pos_;
-    return out;
   }
   double Number() {
     SkipSpace();

@@ -23,6 +23,7 @@
 #include "data/xml/XmlDatabase.h"
 #include "data/xml/XmlDocument.h"
 #include "platform/Log.h"
+#include "platform/NetNumber.h"
 #include "support/fakes/FakeApp.h"
 
 using engine::LogCapture;
@@ -247,6 +248,17 @@ class SampleDocuments : public SampleData {
       EXPECT_NE(db.GetXmlFishPattern(fish->m_iPattern - 1), nullptr);
       EXPECT_LT(fish->m_fMinLength, fish->m_fMaxLength);
       EXPECT_LT(fish->m_fMinWeight, fish->m_fMaxWeight);
+      // The fight takes these as shares: of a hit the fish's defence stops, of a turn its reel
+      // resistance holds back, of its life a hiding fish regains a second. A whole number would
+      // turn every hit into healing.
+      for (const engine::OptString* share :
+           {&fish->m_FishDef, &fish->m_FishReelRes, &fish->m_FishSbgRecovery}) {
+        const auto value = engine::TryParseFloat(engine::TextOrEmpty(*share));
+        EXPECT_TRUE(value) << engine::TextOrEmpty(*share);
+        EXPECT_GE(value.value_or(-1), 0);
+        EXPECT_LT(value.value_or(1), 1);
+      }
+      EXPECT_GT(engine::TryParseFloat(engine::TextOrEmpty(fish->m_FishLife)).value_or(0), 0);
     }
     for (const auto& [index, animation] : db.m_XmlAnimationList) {
       EXPECT_NE(db.GetAnimationOjbect(eAniType::eAniType_Male, index), nullptr) << index;

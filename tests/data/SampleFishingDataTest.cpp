@@ -64,6 +64,11 @@ TEST_F(SampleFishingData, EveryLanguageHoldsWhatTheFightAndTheVibrationAskFor) {
     for (const std::string& key : GlobalKeys()) {
       const auto value = GlobalTable::GetFishStateValueByType(key);
       EXPECT_TRUE(value && engine::TryParseFloat(*value)) << key;
+      // A raging or crazed fish regains this share of its life every second: a few hundredths,
+      // so that a steady reel still wears it down.
+      if (key.ends_with("_Liferecovery_Inc") && value) {
+        EXPECT_LT(engine::TryParseFloat(*value).value_or(1), 0.05f) << key;
+      }
     }
     for (int id = 2; id <= 17; ++id)
       EXPECT_NE(VibratorData::GetVibratorInfo(std::to_string(id)), nullptr) << id;

@@ -239,3 +239,30 @@ TEST(DriverParse, SyntaxErrorsNameTheLine) {
 }
 
 }  // namespace
+
+TEST(DriverParse, QuotedArgumentsKeepEscapesAndSpacesAnywhere) {
+  const std::string run(200, 'p');
+  struct Case {
+    std::string line;
+    std::vector<std::string> args;
+  };
+  const std::vector<Case> cases = {
+      {R"(print "")", {""}},
+      {"print \"UI Root (2D)/" + run + "\"", {"UI Root (2D)/" + run}},
+      {R"(print "say \"hi\"\nthen go")", {"say \"hi\"\nthen go"}},
+      {R"(print "a \\ b \q")", {"a \\ b q"}},
+      {R"(type "A/B" "x # not a comment")", {"A/B", "x # not a comment"}},
+      {"type plain \"" + run + "\\\\\"\t# trailing", {"plain", run + "\\"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string error;
+    auto steps = Driver::Parse(c.line + "\n", "s.txt", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 1u);
+    EXPECT_EQ((*steps)[0].args, c.args);
+  }
+  std::string error;
+  EXPECT_FALSE(Driver::Parse("print \"ends in an escape\\\n", "s.txt", error));
+  EXPECT_EQ(error, "s.txt:1: unclosed quote");
+}

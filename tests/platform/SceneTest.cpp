@@ -197,6 +197,45 @@ TEST(SceneText, ColourValuesAreNotTakenForCommentsTrailingCommentsStillAre) {
   EXPECT_EQ(*(*f[1].value.As<ValueList>())[1].As<Color>(), Color::FromBytes(255, 255, 255));
 }
 
+TEST(SceneText, QuotedTextsReadEscapesAnywhereAndRefuseBrokenOnes) {
+  const std::string run(300, 'p');
+  struct Case {
+    std::string quoted;
+    std::string text;   // what the field holds
+    const char* error;  // nullptr: read
+  };
+  const std::vector<Case> cases = {
+      {R"("")", "", nullptr},
+      {"\"UI Root (2D)/Camera/" + run + "\"", "UI Root (2D)/Camera/" + run, nullptr},
+      {R"("\"quoted\" first")", "\"quoted\" first", nullptr},
+      {R"("tab\tand line\nin the middle")", "tab\tand line\nin the middle", nullptr},
+      {"\"" + run + "\\\\\"", run + "\\", nullptr},
+      {R"("unclosed)", "", "unclosed quote"},
+      {R"("an escaped quote is no end\")", "", "unclosed quote"},
+      {R"("dangling \)", "", "unfinished escape"},
+      {R"("bad \q escape")", "", "unknown escape \\q"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quoted);
+    const std::string text = "object \"A\"\n  component Probe\n    id = " + c.quoted + "\n";
+    if (c.error != nullptr) {
+      try {
+        ParseSceneText(text, "q.scene");
+        ADD_FAILURE() << "accepted";
+      } catch (const SceneFileError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("q.scene:3: ") + c.error);
+      }
+      continue;
+    }
+    const SceneDesc d = ParseSceneText(text, "q.scene");
+    ASSERT_EQ(d.objects.size(), 1u);
+    const auto& fields = d.objects[0].components[0].fields;
+    ASSERT_EQ(fields.size(), 1u);
+    ASSERT_TRUE(fields[0].value.As<std::string>());
+    EXPECT_EQ(*fields[0].value.As<std::string>(), c.text);
+  }
+}
+
 TEST(SceneText, ListsNestAsDeepAsJsonAndNoDeeper) {
   auto nested = [](int levels) {
     return "object \"A\"\n  component Probe\n    tints = " + std::string(levels, '[') +

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <pugixml.hpp>
@@ -70,7 +71,7 @@ void Row(int n, double us, double& prev, double other) {
   std::fflush(stdout);
 }
 
-void FishLoad() {
+void FishLoad(int reps) {
   std::printf(
       "\nfish load: \"Fish\" read into records (x: over pugixml's parse alone)\n%10s %12s %8s %8s "
       "%12s %12s %8s %12s %8s\n",
@@ -80,14 +81,14 @@ void FishLoad() {
     const int n = 600 * k;
     const std::string text = FishDoc(n);
     // Best of many: the machine is shared, and the smallest load is a fraction of a millisecond.
-    const double parse = Measure(15, nullptr, [&] {
+    const double parse = Measure(reps, nullptr, [&] {
       pugi::xml_document doc;
       if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) std::abort();
     });
     // The in-place parses take a copy of the text each, untimed, as the load does.
     std::string owned;
     const double inPlace = Measure(
-        15, [&] { owned = text; },
+        reps, [&] { owned = text; },
         [&] {
           pugi::xml_document doc;
           if (!doc.load_buffer_inplace(owned.data(), owned.size() + 1, pugi::parse_default,
@@ -97,7 +98,7 @@ void FishLoad() {
     double rapid = 0;
 #if defined(TW_HAVE_RAPIDXML)
     rapid = Measure(
-        15, [&] { owned = text; },
+        reps, [&] { owned = text; },
         [&] {
           rapidxml::xml_document<> doc;
           doc.parse<0>(owned.data());
@@ -107,7 +108,7 @@ void FishLoad() {
     // The load parses in place the text it owns, as it does the asset's text; taking that text
     // stands for reading the asset, and is not timed.
     const double load = Measure(
-        15,
+        reps,
         [&] {
           XmlDatabase::ResetForTests();
           owned = text;
@@ -189,11 +190,13 @@ void Lookups() {
 
 }  // namespace
 
-// With "fish", only the fish load runs (for a profiler).
+// With "fish", only the fish load runs (for a profiler); "fish N" takes the best of N runs instead of
+// 15 (one for an instruction count).
 int main(int argc, char** argv) {
   engine::Log::SetConsoleEnabled(false);
-  FishLoad();
-  if (argc > 1 && std::string(argv[1]) == "fish") return 0;
+  const bool fishOnly = argc > 1 && std::string(argv[1]) == "fish";
+  FishLoad(fishOnly && argc > 2 ? std::max(1, std::atoi(argv[2])) : 15);
+  if (fishOnly) return 0;
   SoundList();
   Lookups();
   engine::Runtime::Reset();

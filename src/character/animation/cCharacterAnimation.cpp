@@ -86,7 +86,7 @@ void cCharacterAnimation::PlayAnimation(int iAniIndex) {
   const auto record = XmlDatabase::GetInstance()->GetAnimationInfo(iAniIndex);
   if (!record) return;
   m_iPlayIndex = iAniIndex;
-  const std::string name = engine::TextOrEmpty(record->m_sAnimationName[so->CharacterGender == "F" ? 1 : 0]);
+  const std::string& name = engine::TextOrEmpty(record->m_sAnimationName[so->CharacterGender == "F" ? 1 : 0]);
 
   float fade = Edit_flag_blend_many_value;
   if (SwitchesAtOnce(iAniIndex)) fade = 0;

@@ -60,8 +60,13 @@ const std::array<SoundScript::Slot, kSoundCount>& SoundScript::Slots() {
 }
 
 SoundScript* SoundScript::Find() {
+  // Kept while it shows: the persistent manager is reached on many frames.
+  static engine::Weak<SoundScript> kept;
+  if (SoundScript* s = kept.get(); s && s->gameObject()->activeInHierarchy()) return s;
   GameObject* obj = GameObject::Find(kObjectName);
-  return obj ? obj->GetComponent<SoundScript>() : nullptr;
+  SoundScript* found = obj ? obj->GetComponent<SoundScript>() : nullptr;
+  kept = found;
+  return found;
 }
 
 AudioSource* SoundScript::Source(unsigned sound) const {

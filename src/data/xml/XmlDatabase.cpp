@@ -148,7 +148,7 @@ void XmlDatabase::LoadFloatAnimationXml() {
 
 void XmlDatabase::LoadFishInfoXml() {
   m_XmlFishInfoList.clear();
-  m_FishByFileName.clear();
+  m_FishByFileName.Clear();
   if (auto doc = ReadDocument("Fish")) ChildFishInfoElement(doc->document_element());
 }
 
@@ -240,9 +240,6 @@ void XmlDatabase::ChildFishInfoElement(pugi::xml_node root) {
   // Fish are made in blocks: hundreds of them at start-up and after each language change. A block
   // stays below the size the allocator maps pages for afresh; a fish kept elsewhere keeps its block.
   constexpr std::size_t kBlock = 64;
-  std::size_t count = 0;
-  ForEachRecord(root, [&](pugi::xml_node) { ++count; });
-  m_FishByFileName.reserve(m_FishByFileName.size() + count);
   std::shared_ptr<std::vector<cFishInfo>> block;
   ForEachRecord(root, [&](pugi::xml_node element) {
     const Attributes a(element, "Fish", 35);
@@ -431,8 +428,7 @@ void XmlDatabase::AddFishInfo(std::shared_ptr<cFishInfo> record) {
   const int index = record->m_iIndex;
   const std::shared_ptr<cFishInfo>* kept = AddUnder(m_XmlFishInfoList, index, std::move(record), "Fish");
   if (!kept || !(*kept)->m_sFileName) return;
-  auto [it, added] = m_FishByFileName.try_emplace(*(*kept)->m_sFileName, *kept);
-  if (!added && index < it->second->m_iIndex) it->second = *kept;
+  m_FishByFileName.Add(*(*kept)->m_sFileName, *kept);
 }
 
 void XmlDatabase::AddFishAnimationInfo(std::shared_ptr<stAnimation> record) {
@@ -457,8 +453,8 @@ std::shared_ptr<const cFishInfo> XmlDatabase::GetFishInfo(int iFishIndex) const 
 }
 
 std::shared_ptr<const cFishInfo> XmlDatabase::GetFishInfoByFishID(std::string_view fishID) const {
-  const auto it = m_FishByFileName.find(fishID);
-  return it == m_FishByFileName.end() ? nullptr : it->second;
+  const std::shared_ptr<cFishInfo>* fish = m_FishByFileName.Find(fishID);
+  return fish ? *fish : nullptr;
 }
 
 std::shared_ptr<const stFloatObject> XmlDatabase::GetFloatInfo(std::string_view name) const {

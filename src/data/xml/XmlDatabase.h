@@ -12,9 +12,9 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "data/xml/FishNameIndex.h"
 #include "data/xml/XmlDocument.h"
 #include "data/xml/XmlRecords.h"
 
@@ -123,14 +123,8 @@ class XmlDatabase {
   void StageTimeElement(pugi::xml_node element, cMapInfo* map);
   void StageLightElement(pugi::xml_node element);
 
-  /// Hashes a name given as any kind of text, so that a lookup makes no string.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-  };
-  /// The fish by file name, the lowest index of each name: kept by AddFishInfo. Hashed: the fight
-  /// looks fish up by name every frame.
-  std::unordered_map<std::string, std::shared_ptr<cFishInfo>, NameHash, std::equal_to<>> m_FishByFileName;
+  /// The fish by file name, the lowest index of each name: kept by AddFishInfo.
+  FishNameIndex m_FishByFileName;
 
   static std::unique_ptr<XmlDatabase> _instance;
 };

@@ -23,6 +23,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "net/web/PemKey.h"
 #include "platform/Threads.h"
 
 namespace {
@@ -184,12 +185,9 @@ bool UseClientCert(SSL_CTX* ctx, const HttpFetch::Request& r, std::string& why) 
     }
     BIO_free(certs);
     ERR_clear_error();  // the end of the chain reads as an error
-    const std::vector<std::uint8_t>& keyBytes = r.key.empty() ? r.cert : r.key;
-    BIO* keys = BIO_new_mem_buf(keyBytes.data(), static_cast<int>(keyBytes.size()));
-    EVP_PKEY* key = ok ? PEM_read_bio_PrivateKey(keys, nullptr, PasswordCallback, password) : nullptr;
+    EVP_PKEY* key = ok ? net::ReadPemPrivateKey(r.key.empty() ? r.cert : r.key, r.password) : nullptr;
     ok = key != nullptr && SSL_CTX_use_PrivateKey(ctx, key) == 1;
     EVP_PKEY_free(key);
-    BIO_free(keys);
   }
   ok = ok && SSL_CTX_check_private_key(ctx) == 1;
   if (!ok) {

@@ -141,7 +141,7 @@ TEST_F(RaidReports, ARaidCastSendsItsKindAndStageForAManualAndAnAutomaticCast) {
 
 TEST_F(RaidReports, TheRaidCastingAnswerRegistersTheFullLifeRoundedHalfToEven) {
   so().g_RaidAlarmFlage = true;
-  // Stone Cod: life 600, at factor "1.0" grown by nothing.
+  // Stone Cod: life 7500, at factor "1.0" grown by nothing.
   ASSERT_TRUE(testenv::CallRowHandler(*analyzer, "super_raid_casting_ok",
                                       {{"super_raid_fish_info",
                                         {{"super_raid_seq", "904"},
@@ -158,7 +158,7 @@ TEST_F(RaidReports, TheRaidCastingAnswerRegistersTheFullLifeRoundedHalfToEven) {
   EXPECT_EQ(
       Sent("super_raid_init"),
       std::vector<std::string>{
-          R"({"category":"Fnd","req_id":"super_raid_init","char_id":"c1","max_hp":"600","super_raid_seq":"904"})"});
+          R"({"category":"Fnd","req_id":"super_raid_init","char_id":"c1","max_hp":"7500","super_raid_seq":"904"})"});
   EXPECT_EQ(so().g_FriendRaidFishSeq, "904");
 }
 

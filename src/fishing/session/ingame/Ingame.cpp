@@ -507,8 +507,10 @@ void Ingame::StepCastingButton() {
     if (!so.g_RetryBtnClick) Show(m_UIIngame.m_CastingBtn, true);
     castingbarshow = true;
   }
-  Show(GameObject::Find("UI Root (2D)/Camera_ui/Anchor_Right/Panel_Autofishing_Ingame2/Panel_TopText"),
-       false);
+  // Hidden while it shows: its place in the scene is fixed, so it is found once, not every frame.
+  if (!m_AutoBanner && UIRoot)
+    m_AutoBanner = UIRoot->Child("Camera_ui/Anchor_Right/Panel_Autofishing_Ingame2/Panel_TopText");
+  if (Showing(m_AutoBanner)) Show(m_AutoBanner, false);
 }
 
 void Ingame::StepFishTypeText() {

@@ -49,6 +49,7 @@ class Ingame : public engine::Component,
   ObjectRef m_UICamera, Camera_TutorialTextBox, waterObj, m_MyChar;
   ObjectRef m_DamageEffectParent, m_DamageEffectParent_Perfect;
   engine::Weak<CheckFishingState> m_CheckFishingStage;
+  ObjectRef m_AutoBanner;  ///< the auto-fishing banner, found under UIRoot on the first ready frame
 
   // Timers and flags.
   float limit_starttime = 0, limit_time = 0, m_MaxLimitTime = 0;

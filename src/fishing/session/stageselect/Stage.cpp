@@ -89,9 +89,19 @@ void Stage::Start() {
   if (sounds && !so.m_BgmSoundMute) sounds->Mute(kMainMusic, false);
   CharacterPackets::SendMainInfo(eScene::SCENE_STAGE_INFO);
   if (so.m_IsTutorial) {
+    // The main menu's guide to this screen has done its part.
+    Show(Guide("guide_gamestart"), false);
     Show(Guide("guide_stageselect1"), true);
     Subsystems::Get<ITutorial>().OpenTutorial("49");
   }
+}
+
+void Stage::OnDestroy() {
+  // The guides live on the persistent tutorial overlay; they point at this screen's buttons only.
+  GameObject* tutorial = GameObject::Find("Tutorial");
+  if (!tutorial) return;
+  for (const char* guide : {"Camera/Anchor/guide_stageselect1", "Camera/Anchor/guide_stageselect2"})
+    Show(scenelookup::Optional(*tutorial, guide), false);
 }
 
 void Stage::ShowStageInfo(int mapIndex) {

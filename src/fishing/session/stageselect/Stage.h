@@ -28,6 +28,8 @@ class Stage : public engine::Component {
 
   /// The screen's start: sounds, the navigation button, the music, "basic_info", the tutorial.
   void Start() override;
+  /// Leaving the screen puts away the tutorial's guides to its map and stage buttons.
+  void OnDestroy() override;
 
   /// Shows map `mapIndex`'s stage window and builds its items; nothing for an unknown map.
   void ShowStageInfo(int mapIndex);

@@ -5,6 +5,7 @@
 
 #include "character/model/cCharacter.h"
 #include "character/stats/CCharacterStatusInfo.h"
+#include "core/globalfunc/GlobalFunc.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
 #include "fishing/fight/fish/cFish.h"
@@ -12,7 +13,9 @@
 #include "fishing/fight/reel/cReel2.h"
 #include "fishing/fight/results/ResultFixture.h"
 #include "platform/Input.h"
+#include "platform/Models.h"
 #include "platform/UIWidgets.h"
+#include "support/SceneSteps.h"
 
 namespace {
 
@@ -148,6 +151,33 @@ TEST_F(ReelHud, TheFightDistanceFallsFromTheCastToZero) {
   EXPECT_TRUE(reel->m_bFightingSuccess);
   EXPECT_FLOAT_EQ(shown(), 0);
   EXPECT_GT(turns, 10) << "a fight of some length, not a win on the first turn";
+}
+
+// The tutorial's background mask lies in front of the reel for the UI camera's rays and carries
+// the tag the drag step gives way to: while a text has it up, touches on the reel are ignored and
+// the fight the text paused stays paused. Without it the ray reaches the reel.
+TEST_F(ReelHud, TheTutorialsMaskCoversTheReelForTheDragStep) {
+  GameObject* cameraObject = testenv::ObjectAt("UI Root (2D)/Camera_ui");
+  ASSERT_NE(cameraObject, nullptr);
+  const auto* camera = cameraObject->GetComponent<engine::Camera>();
+  ASSERT_NE(camera, nullptr);
+  const engine::Ray ray =
+      camera->ScreenPointToRay(camera->WorldToScreenPoint(reel->gameObject()->position()));
+  so().currentScene = "Scene_Ingame";
+  // The round shows the reel for the fight.
+  for (GameObject* o = reel->gameObject(); o; o = o->parent()) o->SetActive(true);
+
+  GlobalFunc::MaskOnOff(false);
+  auto hit = engine::Raycast(ray, cReel2::kUiRayLength);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject, reel->gameObject());
+
+  GlobalFunc::MaskOnOff(true);
+  hit = engine::Raycast(ray, cReel2::kUiRayLength);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject->name(), "bg");
+  EXPECT_EQ(hit->gameObject->tag, "UI");
+  GlobalFunc::MaskOnOff(false);
 }
 
 }  // namespace

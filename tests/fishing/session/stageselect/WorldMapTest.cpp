@@ -101,6 +101,34 @@ TEST_F(WorldMap, TheScreenStartAsksForTheBasicValuesAndShowsTheTutorialGuide) {
   EXPECT_EQ(tips, (std::vector<std::string>{"49", "50"}));
 }
 
+// The tutorial's guides go once their step is done: the main menu's guide to this screen when the
+// screen opens, this screen's guides to its map and stage buttons when it is left.
+TEST_F(WorldMap, TheTutorialsGuidesGoOnceTheirStepIsDone) {
+  Session().m_IsTutorial = true;
+  GameObject* guides = Obj("Tutorial/Camera/Anchor");
+  ASSERT_NE(guides, nullptr);
+  guides->Child("guide_gamestart")->SetActive(true);  // the main menu's stage button showed it
+  ASSERT_TRUE(Open("1"));
+  EXPECT_FALSE(ActiveSelf("Tutorial/Camera/Anchor/guide_gamestart"));
+  EXPECT_TRUE(ActiveSelf("Tutorial/Camera/Anchor/guide_stageselect1"));
+  StageList().ShowStageInfo(1);
+  ASSERT_TRUE(ActiveSelf("Tutorial/Camera/Anchor/guide_stageselect2"));
+
+  auto leave = engine::Scenes::LoadSceneAsync("Demo_Title");
+  for (int i = 0; i < 60 && !leave->isDone; ++i) Step();
+  ASSERT_TRUE(leave->succeeded);
+  Step();
+  EXPECT_FALSE(ActiveSelf("Tutorial/Camera/Anchor/guide_stageselect1"));
+  EXPECT_FALSE(ActiveSelf("Tutorial/Camera/Anchor/guide_stageselect2"));
+  // Left before a map was chosen, the first guide goes too.
+  guides->Child("guide_stageselect1")->SetActive(true);
+  ASSERT_TRUE(Open("1"));
+  auto again = engine::Scenes::LoadSceneAsync("Demo_Title");
+  for (int i = 0; i < 60 && !again->isDone; ++i) Step();
+  Step();
+  EXPECT_FALSE(ActiveSelf("Tutorial/Camera/Anchor/guide_stageselect1"));
+}
+
 TEST_F(WorldMap, AClosedMapShowsOnlyItsPopupAfterTheViewsAreReset) {
   ASSERT_TRUE(Open("8"));
   MonsterFishCheck* check = MonsterFishCheck::Find();

@@ -1,0 +1,40 @@
+#pragma once
+// The fish by file name, for the lookups the fight makes every frame. One open-addressed table
+// over one array and the names in one text: an insertion allocates nothing once reserved, and
+// keeps its own copy of the name, so a record changed later still answers to the name it had.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct cFishInfo;
+
+class FishNameIndex {
+ public:
+  /// Room for `count` names in all without growing.
+  void Reserve(std::size_t count);
+  void Clear();
+  std::size_t size() const { return used_; }
+
+  /// Keeps `fish` under `name` unless a fish of a lower or equal index is there already.
+  void Add(std::string_view name, const std::shared_ptr<cFishInfo>& fish);
+  /// The fish kept under `name`, or null.
+  const std::shared_ptr<cFishInfo>* Find(std::string_view name) const;
+
+ private:
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::size_t nameAt = 0;
+    std::size_t nameSize = 0;
+    std::shared_ptr<cFishInfo> fish;  // null: the slot is free
+  };
+  static std::uint64_t Hash(std::string_view name);
+  std::size_t SlotOf(std::string_view name, std::uint64_t hash) const;
+  void Rehash(std::size_t slots);
+
+  std::vector<Slot> slots_;  // a power of two long, at most half used
+  std::string names_;
+  std::size_t used_ = 0;
+};
