@@ -7,10 +7,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/HeapPages.h"
 #include "platform/Log.h"
-
-// The process allocator's (mimalloc's) hand-back of free pages; absent under any other allocator.
-extern "C" void mi_collect(bool force) __attribute__((weak));
 
 namespace engine {
 
@@ -51,14 +49,6 @@ void ServiceThread::Finish() {
   std::unique_lock lock(state_->mutex);
   state_->cv.wait(lock, [this] { return state_->done; });
 }
-
-namespace {
-// Each thread allocates from a heap of its own. A worker that has decoded a large answer would
-// keep that answer's pages for good while it waits; it hands its free pages back instead.
-void ReturnFreePages() {
-  if (mi_collect != nullptr) mi_collect(true);
-}
-}  // namespace
 
 ThreadPool::ThreadPool(std::size_t workers) {
   if (workers == 0) workers = 1;
@@ -112,7 +102,8 @@ void ThreadPool::Run() {
       waits = jobs_.empty();
       if (jobs_.empty() && busy_ == 0) idle_.notify_all();
     }
-    if (waits) ReturnFreePages();
+    // A worker that has decoded a large answer would keep its pages while it waits.
+    if (waits) ReturnFreeHeapPages();
   }
 }
 
