@@ -1,18 +1,12 @@
 #include "data/xml/FishNameIndex.h"
 
 #include <algorithm>
-#include <bit>
 #include <functional>
 #include <utility>
 
 #include "data/xml/XmlRecords.h"
 
 std::uint64_t FishNameIndex::Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
-
-void FishNameIndex::Reserve(std::size_t count) {
-  const std::size_t wanted = std::bit_ceil(std::max<std::size_t>(16, 2 * count));
-  if (wanted > slots_.size()) Rehash(wanted);
-}
 
 void FishNameIndex::Clear() {
   slots_.clear();
@@ -42,6 +36,7 @@ void FishNameIndex::Rehash(std::size_t slots) {
 
 void FishNameIndex::Add(std::string_view name, const std::shared_ptr<cFishInfo>& fish) {
   if (!fish) return;
+  // At most half full, so a probe ends soon on a free slot.
   if (2 * (used_ + 1) > slots_.size()) Rehash(std::max<std::size_t>(16, 2 * slots_.size()));
   const std::uint64_t hash = Hash(name);
   Slot& s = slots_[SlotOf(name, hash)];

@@ -1,7 +1,8 @@
 #pragma once
 // The fish by file name, for the lookups the fight makes every frame. One open-addressed table
-// over one array and the names in one text: an insertion allocates nothing once reserved, and
-// keeps its own copy of the name, so a record changed later still answers to the name it had.
+// over one array, and the names in one text: both grow by doubling, so adding a fish allocates
+// nothing of its own. The name is copied, so a record changed later still answers to the name it
+// was added under.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,8 +14,6 @@ struct cFishInfo;
 
 class FishNameIndex {
  public:
-  /// Room for `count` names in all without growing.
-  void Reserve(std::size_t count);
   void Clear();
   std::size_t size() const { return used_; }
 

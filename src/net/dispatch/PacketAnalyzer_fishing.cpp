@@ -28,6 +28,7 @@
 #include "platform/JsonInput.h"
 #include "platform/Log.h"
 #include "platform/NetText.h"
+#include "platform/Settings.h"
 #include "platform/Time.h"
 #include "platform/UIScrollView.h"
 
@@ -37,6 +38,21 @@ using engine::Log;
 // The reply time-out only raises the popup: a connection must outlive it by far, so that a late
 // answer is still received (the setting "net.receive_timeout_ms" can change the default).
 static_assert(cNetwork::kDefaultReceiveTimeoutMs >= 5 * 1000 * PacketAnalyzer_fishing::kReplyTimeOut);
+
+void PacketAnalyzer_fishing::Awake() {
+  // Only ever shorter: a road that tests a late answer need not sit out the full 20 s, and a
+  // longer deadline would outlast the connection that keeps the late answer.
+  replyTimeOut_ = kReplyTimeOut;
+  const long long ms = engine::Settings::GetInt("net.reply_timeout_ms", 0);
+  if (ms == 0) return;
+  if (ms < 0 || ms > static_cast<long long>(1000 * kReplyTimeOut)) {
+    Log::Warning("net.reply_timeout_ms " + std::to_string(ms) + " is not between 1 and " +
+                 std::to_string(static_cast<int>(1000 * kReplyTimeOut)) + "; the reply time-out stays " +
+                 std::to_string(static_cast<int>(kReplyTimeOut)) + " s");
+    return;
+  }
+  replyTimeOut_ = static_cast<float>(ms) / 1000.0f;
+}
 
 namespace {
 
@@ -112,7 +128,7 @@ void PacketAnalyzer_fishing::Update() {
 void PacketAnalyzer_fishing::CheckTime() {
   SharedObject2* so = SharedObject2::GetInstance();
   so->m_PacketWaitTime += engine::Time::deltaTime();
-  if (so->m_PacketWaitTime < kReplyTimeOut) {
+  if (so->m_PacketWaitTime < replyTimeOut_) {
     recheckedThisWait_ = false;
     reportedThisWait_ = false;
     return;

@@ -16,6 +16,9 @@ class PacketAnalyzer_fishing : public engine::Component {
  public:
   /// Seconds without a reply, while requests are pending, before the network error popup.
   static constexpr float kReplyTimeOut = 20.0f;
+  /// The time-out this dispatcher runs: kReplyTimeOut unless the setting "net.reply_timeout_ms"
+  /// (read once, when the dispatcher wakes) shortens it for a test road.
+  float ReplyTimeOut() const { return replyTimeOut_; }
   /// Cap that the stat handlers apply to "fish_move_jam".
   static constexpr float MAX_FISH_MOVE_JAM = 100;
 
@@ -24,10 +27,11 @@ class PacketAnalyzer_fishing : public engine::Component {
   IAPCallback onReceiveIAPReady = [](bool, const nlohmann::json&) {};
   IAPCallback onReceiveIAPDone = [](bool, const nlohmann::json&) {};
 
+  void Awake() override;
   /// The per-frame step: indicator and time-out, one dispatch pass, finished connections.
   void Update() override;
 
-  /// The reply time-out: on reaching 20 s keeps one pending record per request id, shows the
+  /// The reply time-out: on reaching it (20 s) keeps one pending record per request id, shows the
   /// network error popup and, unless the server is known to be closed, starts one server-status
   /// re-check for this wait.
   void CheckTime();
@@ -64,6 +68,7 @@ class PacketAnalyzer_fishing : public engine::Component {
   void RemoveDuplicatePending(bool report);
 
   engine::Coroutine recheck_;
+  float replyTimeOut_ = kReplyTimeOut;
   bool recheckedThisWait_ = false;  // one re-check per time-out, until the wait starts again
   bool reportedThisWait_ = false;   // the time-out's report is written once per wait
 };

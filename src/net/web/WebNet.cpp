@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "net/transport/Utf8Text.h"
-#include "net/web/HttpFetch.h"
+#include "net/web/HttpGet.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -29,6 +29,9 @@ std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
+
+// What a silent server's transfer ends with.
+constexpr const char* kTimedOut = "Timeout was reached";
 
 // No body is held in memory past this, whatever a request or a setting asks.
 constexpr std::int64_t kMaxContentBytes = 256 * 1024 * 1024;
@@ -110,7 +113,7 @@ struct WebNet::Transfer {
   ~Transfer() { --transfersInFlight; }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
-  std::unique_ptr<HttpFetch> fetch;
+  std::unique_ptr<net::HttpGet> get;
 
   bool headersDone = false;
   long status = 0;
@@ -124,20 +127,19 @@ struct WebNet::Transfer {
   bool overflow = false;
   Clock::time_point lastActivity = Clock::now();
 
-  bool done() const { return fetch->done(); }
-  bool failed() const { return !fetch->failure().empty(); }
+  bool done() const { return get->done(); }
+  bool failed() const { return !get->ok(); }
 
   // False refuses the body: it ends the transfer before any of it is read.
-  bool OnHead(const HttpFetch::Head& head) {
-    status = head.status;
+  bool OnHead(long answerStatus, std::int64_t length, const std::string& type) {
+    status = answerStatus;
     headersDone = true;
     lastActivity = Clock::now();
-    const bool isText = Lower(head.contentType).find("text") != std::string::npos;
+    const bool isText = Lower(type).find("text") != std::string::npos;
     std::int64_t cap = requestCap > 0 ? requestCap
                        : isText       ? SettingBytes("web.max_text_bytes", PUBLIC_MAX_TEXT_LENGTH)
                                       : SettingBytes("web.max_file_bytes", PUBLIC_MAX_FILE_LENGTH);
     cap = std::min(cap, SettingBytes("web.max_content_bytes", kMaxContentBytes));
-    const std::int64_t length = head.contentLength;
     announced = length;
     limit = length >= 0 ? std::min<std::int64_t>(length, cap) : cap;
     refusedAtHeaders = status == 200 && length > cap;
@@ -145,7 +147,7 @@ struct WebNet::Transfer {
     return !refusedAtHeaders;
   }
 
-  bool OnBody(const char* data, std::size_t len) {
+  bool OnBody(const std::uint8_t* data, std::size_t len) {
     if (arrived + static_cast<std::int64_t>(len) > limit) {
       overflow = true;
       return false;  // ends the transfer
@@ -156,13 +158,13 @@ struct WebNet::Transfer {
     return true;
   }
 
-  void Perform() { fetch->Perform(); }
+  void Perform() { get->Perform(); }
 
   std::string FailureText() const {
     if (refusedAtHeaders)
       return "the content length " + std::to_string(announced) + " is over " + std::to_string(limit);
     if (overflow) return "the body is longer than " + std::to_string(limit) + " bytes";
-    return fetch->failure();
+    return get->error();
   }
 
   bool TimedOut() const { return Clock::now() - lastActivity > std::chrono::milliseconds(WebNet::timeout); }
@@ -271,26 +273,25 @@ bool WebNet::Begin() {
   LogStep("Download request");
   t_ = std::make_unique<Transfer>();
   t_->requestCap = maxBytes;
-  HttpFetch::Request r;
+  net::HttpGet::Options r;
   r.url = url;
   r.allowHttp = allowHttp;
+  r.timeoutMs = timeout;
   // Neither served from nor stored in any cache on the way.
   r.headers = {"Cache-Control: no-cache, no-store", "Pragma: no-cache"};
   r.caFile = engine::Settings::GetString("web.ca_file", "");
   if (lower.find("https:") != std::string::npos) {
     LogStep("Cert request");
-    if (cert) {
-      r.cert = cert->cert;
-      r.key = cert->key;
-      r.certIsPkcs12 = cert->type == "P12";
-      r.password = cert->password;
-    }
+    if (cert) r.cert = net::HttpGet::ClientCert{cert->cert, cert->key, cert->type == "P12", cert->password};
   }
-  t_->fetch = std::make_unique<HttpFetch>(std::move(r));
-  Transfer* t = t_.get();
-  t_->fetch->onHead = [t](const HttpFetch::Head& h) { return t->OnHead(h); };
-  t_->fetch->onBody = [t](const char* data, std::size_t n) { return t->OnBody(data, n); };
   LogStep("Verify request");
+  Transfer* t = t_.get();
+  t_->get = std::make_unique<net::HttpGet>(
+      std::move(r),
+      [t](long status, std::int64_t length, const std::string& type) {
+        return t->OnHead(status, length, type);
+      },
+      [t](const std::uint8_t* data, std::size_t n) { return t->OnBody(data, n); });
   t_->lastActivity = Clock::now();
   phase_ = Phase::WaitHeaders;
   return WaitHeaders();
@@ -302,7 +303,7 @@ bool WebNet::WaitHeaders() {
     if (t_->done()) {
       error = t_->FailureText();
     } else if (t_->TimedOut()) {
-      error = HttpFetch::kTimedOut;
+      error = kTimedOut;
     } else {
       return true;  // still waiting for the answer
     }
@@ -352,7 +353,7 @@ bool WebNet::Read() {
   if (n > 0) return true;
   if (!t_->done()) {
     if (!t_->TimedOut()) return true;
-    error = HttpFetch::kTimedOut;
+    error = kTimedOut;
     return End(false);
   }
   if (t_->failed()) {

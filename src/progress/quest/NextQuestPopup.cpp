@@ -1,5 +1,7 @@
 #include "progress/quest/NextQuestPopup.h"
 
+#include <algorithm>
+
 #include "core/state/SharedObject2.h"
 #include "core/ui/SceneLookup.h"
 #include "fishing/session/ingame/Ingame.h"
@@ -12,11 +14,21 @@
 
 using engine::GameObject;
 
+bool NextQuestPopup::ClaimOpen() {
+  const SharedObject2& so = *SharedObject2::GetInstance();
+  if (so.QuestCompPopup) return true;
+  return std::any_of(so.m_SendPacketList.begin(), so.m_SendPacketList.end(),
+                     [](const PacketData& p) { return p.m_ReqID == "quest_complete"; });
+}
+
 void NextQuestPopup::CheckNextQuest() {
   SharedObject2& so = *SharedObject2::GetInstance();
   if (!so.g_NextQuestShowFlage) return;
   Ingame* ingame = Ingame::Current();
   if (!ingame) return;
+  // The claim's answer closes the quest popups, so a popup opened before it would be lost:
+  // the check waits, its time standing, until the claim is answered or the popup closed.
+  if (ClaimOpen()) return;
   if (so.g_CompQuestRegionID == so.g_BeforQuestRegionID && so.g_CompQuestStageID == so.g_BeforQuestStageID &&
       so.g_CompQuestNum == so.g_BeforQuestNum) {
     if (so.g_TutorialNum != "6" && so.g_TutorialNum != "7") {

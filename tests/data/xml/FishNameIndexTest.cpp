@@ -20,11 +20,9 @@ TEST(FishNameIndex, AnEmptyIndexFindsNothing) {
   FishNameIndex index;
   EXPECT_EQ(index.Find("f101_01_01"), nullptr);
   EXPECT_EQ(index.Find(""), nullptr);
-  index.Reserve(3);
-  EXPECT_EQ(index.Find("f101_01_01"), nullptr);
 }
 
-// Added one by one with no room reserved, the table grows many times over.
+// Added one by one, the table grows many times over.
 TEST(FishNameIndex, GrowingKeepsEveryNameAndTellsPrefixesApart) {
   FishNameIndex index;
   std::vector<std::shared_ptr<cFishInfo>> fish;

@@ -111,6 +111,33 @@ TEST_F(ReplyTimeOut, FiresAtTwentySecondsWithThePopupAndOneRecheck) {
   EXPECT_EQ(PendingIds(), std::vector<std::string>{"equip_info"});
 }
 
+// A test road may shorten the time-out; a setting that would lengthen it, or is no time, keeps 20 s.
+TEST_F(ReplyTimeOut, TheSettingOnlyShortensTheTimeOut) {
+  AnswerStatus(R"({"server_close":"FALSE"})");
+  const struct {
+    const char* value;
+    float expected;
+    bool warns;
+  } cases[] = {{"3000", 3.0f, false}, {"25000", 20.0f, true}, {"-1", 20.0f, true}, {"soon", 20.0f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    engine::Settings::Set("net.reply_timeout_ms", c.value);
+    LogCapture log;
+    analyzer->Awake();
+    EXPECT_EQ(analyzer->ReplyTimeOut(), c.expected);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.warns ? 1 : 0);
+  }
+  engine::Settings::Set("net.reply_timeout_ms", "3000");
+  analyzer->Awake();
+  PacketSender::Send(PacketBuilder("equip_info").Add("char_id", "c1"));
+  for (int frame = 1; frame < 6; ++frame) {
+    engine::Runtime::Get().Step(0.5f);
+    ASSERT_FALSE(Shown(kNetError)) << "frame " << frame;
+  }
+  engine::Runtime::Get().Step(0.5f);  // 3.0 s
+  EXPECT_TRUE(Shown(kNetError));
+}
+
 // The time-out shows the popup on every frame after it: a popup missing from the scene is one
 // error, and the re-check still runs.
 TEST_F(ReplyTimeOut, AMissingPopupIsOneErrorOverEveryTimedOutFrame) {

@@ -481,6 +481,56 @@ TEST_F(QuestButtonsTest, TheNextQuestPopupOpensOnceItsTimeHasSummedUp) {
   }
 }
 
+// The claim's answer hides the quest panel's popup: a next-quest popup due before that answer
+// waits for it instead of opening and being hidden at once, whatever frame the answer comes in.
+TEST_F(QuestButtonsTest, TheNextQuestPopupWaitsForAnOpenClaim) {
+  struct Case {
+    const char* name;
+    bool completionOpen;
+    const char* pending;  ///< the request waiting for its answer, if any
+  };
+  const std::vector<Case> cases = {
+      {"the completion popup open", true, ""},
+      {"a claim waiting for its answer", false, "quest_complete"},
+      {"the completion popup claimed, its answer to come", true, "quest_complete"},
+  };
+  Ingame& ingame = *Ingame::Current();
+  QuestInfos::EnableQuestlist = {Entry("22", "1", "2", "2", "0")};
+  GameObject* dimming = testenv::At(kPanel + "PanelSideBlack");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dimming->SetActive(false);
+    testenv::At(kPopup)->SetActive(false);
+    Record("1", "2", "2");
+    so().g_BeforQuestRegionID = "1";
+    so().g_BeforQuestStageID = "2";
+    so().g_BeforQuestNum = "1";
+    so().g_CurRegionIndex = "1";
+    so().g_CurStageIndex = "2";
+    so().g_NextQuestShowFlage = true;
+    ingame.m_NextQuestShowTime = 0.5f;
+    so().QuestCompPopup = c.completionOpen;
+    so().m_SendPacketList.clear();
+    if (*c.pending) so().m_SendPacketList.push_back(PacketData{c.pending, "{}", true});
+
+    for (int frame = 0; frame < 120; ++frame) engine::Runtime::Get().Step(1.0f / 60);
+    EXPECT_FALSE(Shown(kPopup)) << "opened before the claim was settled";
+    EXPECT_TRUE(so().g_NextQuestShowFlage);
+    EXPECT_FLOAT_EQ(ingame.m_NextQuestShowTime, 0.5f) << "the wait stands still";
+    EXPECT_EQ(so().g_BeforQuestNum, "1");
+
+    // The claim's answer: the completion popup closed and nothing waits any more.
+    so().QuestCompPopup = false;
+    so().m_SendPacketList.clear();
+    engine::Runtime::Get().Step(0.1f);
+    EXPECT_FALSE(Shown(kPopup)) << "the rest of the wait still runs";
+    engine::Runtime::Get().Step(0.11f);
+    EXPECT_TRUE(Shown(kPopup));
+    EXPECT_EQ(so().g_BeforQuestNum, "2");
+    EXPECT_FALSE(so().g_NextQuestShowFlage);
+  }
+}
+
 TEST_F(QuestButtonsTest, TheNextQuestPopupNeedsAKey) {
   so().g_CurRegionIndex = "";
   so().g_CurStageIndex = "";
