@@ -1,5 +1,7 @@
 #include "net/transport/Utf8Text.h"
 
+#include <simdjson.h>
+
 #include <cstring>
 
 namespace {
@@ -40,6 +42,9 @@ int SequenceAt(const std::uint8_t* p, std::size_t left) {
 }  // namespace
 
 std::string DecodeUtf8Lossy(std::span<const std::uint8_t> bytes) {
+  // Nearly every text is well formed: told so by the parser's vectorised check and taken whole.
+  if (simdjson::validate_utf8(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   std::string out;
   out.reserve(bytes.size());
   const std::uint8_t* p = bytes.data();

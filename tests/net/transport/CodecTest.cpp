@@ -155,4 +155,15 @@ TEST(Utf8Text, IllFormedSequencesBecomeReplacementCharacters) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(DecodeUtf8Lossy(AsBytes(c.in)), c.out) << testing::PrintToString(c.in);
+  // Long texts, checked many bytes at a time: the first and last code point of each length are
+  // kept, and a fault amid them is still replaced alone.
+  std::string edges;
+  for (int i = 0; i < 8; ++i)
+    edges +=
+        "a\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF";
+  EXPECT_EQ(DecodeUtf8Lossy(AsBytes(edges)), edges);
+  const Case faults[] = {{"\xFF", R}, {"\xED\xA0\x80", R + R + R}, {"\xE2\x82", R}};
+  for (const Case& f : faults)
+    EXPECT_EQ(DecodeUtf8Lossy(AsBytes(edges + f.in + edges)), edges + f.out + edges)
+        << testing::PrintToString(f.in);
 }
