@@ -11,9 +11,21 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   add_compile_options("$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CONFIG:Release,RelWithDebInfo>>:-Wno-restrict>")
 endif()
 
+include(CheckLinkerFlag)
+
+# Release builds drop the functions and data nothing refers to: every program links whole
+# subsystem libraries, and a binary's code counts as resident wherever a page of it is touched.
+# Relative relocations are packed, so start-up reads a few kilobytes of them instead of half a
+# megabyte.
+string(APPEND CMAKE_CXX_FLAGS_RELEASE " -ffunction-sections -fdata-sections")
+string(APPEND CMAKE_EXE_LINKER_FLAGS_RELEASE " -Wl,--gc-sections")
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" TW_HAVE_PACKED_RELOCS)
+if(TW_HAVE_PACKED_RELOCS)
+  add_link_options("-Wl,-z,pack-relative-relocs")
+endif()
+
 # Every test program links the whole client, so its debug info is stored compressed: a build tree
 # that keeps the line tables stack traces need stays within a small runner's disk.
-include(CheckLinkerFlag)
 check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" TW_HAVE_COMPRESSED_DEBUG)
 if(TW_HAVE_COMPRESSED_DEBUG)
   add_link_options("-Wl,--compress-debug-sections=zlib")

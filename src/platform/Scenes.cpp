@@ -8,6 +8,7 @@
 
 #include "platform/AssetArchive.h"
 #include "platform/Files.h"
+#include "platform/HeapPages.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
@@ -80,6 +81,7 @@ void ApplySceneLoad(const std::string& name, const std::shared_ptr<const SceneDe
     if (!r->persistent() && r->sceneId() != newScene) DestroyImmediate(r);
   }
   ReleaseObjects(*made);
+  ReturnFreeHeapPages();  // the old scene's pages
   SceneState& s = S();
   s.activeName = name;
   s.activeIndex = Scenes::BuildIndexOf(name);

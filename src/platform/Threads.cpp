@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/HeapPages.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -94,16 +95,22 @@ void ThreadPool::Run() {
     } catch (...) {
       Log::Error("worker job failed");
     }
+    bool waits = false;
     {
       std::lock_guard lock(mutex_);
       --busy_;
+      waits = jobs_.empty();
       if (jobs_.empty() && busy_ == 0) idle_.notify_all();
     }
+    // A worker that has decoded a large answer would keep its pages while it waits.
+    if (waits) ReturnFreeHeapPages();
   }
 }
 
 ThreadPool& ThreadPool::Shared() {
-  static ThreadPool pool(4);
+  // Two: one may wait on a name lookup while the other reads the sockets. Every worker holds
+  // its own heap's pages, so more would cost memory for no gain.
+  static ThreadPool pool(2);
   return pool;
 }
 

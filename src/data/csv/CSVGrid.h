@@ -1,32 +1,33 @@
 #pragma once
 // The cells of a parsed CSV table.
+#include <string>
 #include <vector>
 
+#include "data/csv/CSVCell.h"
 #include "data/csv/CSVRow.h"
-#include "platform/OptString.h"
 
 class CSVReader;
 
 /// A rectangular grid of cells. Rows keep only the cells they were given, so a ragged table
-/// costs what its fields cost, not its widest line times its line count.
+/// costs what its fields cost, not its widest line times its line count; a line's fields are
+/// its row's first cells, so a cell is absent exactly when it lies past them.
 class CSVGrid {
  public:
   CSVGrid() = default;
-  /// `columns` x `rows` absent cells.
-  CSVGrid(int columns, int rows);
 
   int columns() const { return columns_; }
   int rows() const { return rows_; }
-  /// The cell; absent where no value was set and outside the grid.
-  const engine::OptString& cell(int column, int row) const;
-  /// Sets one cell; a cell outside the grid is ignored.
-  void set(int column, int row, engine::OptString value);
+  /// The cell; absent where no field filled it and outside the grid.
+  CSVCell cell(int column, int row) const { return row_cells(row)[column]; }
   /// Cells 0 .. columns() - 1 of `row`; all absent outside the grid.
-  CSVRow row_cells(int row) const;
+  CSVRow row_cells(int row) const {
+    if (row < 0 || row >= rows_) return CSVRow({}, columns_);
+    return CSVRow(cells_[static_cast<std::size_t>(row)], columns_);
+  }
 
  private:
   friend class CSVReader;
   int columns_ = 0;
   int rows_ = 0;
-  std::vector<std::vector<engine::OptString>> cells_;  // by row, each only as long as it was filled
+  std::vector<std::vector<std::string>> cells_;  // by row, each only as long as it was filled
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/csv/CSVCell.h"
 #include "data/csv/CSVGrid.h"
 #include "data/csv/CSVRow.h"
 #include "platform/OptString.h"

@@ -3,23 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace {
-
-const engine::OptString& Absent() {
-  static const engine::OptString absent;
-  return absent;
-}
-
-}  // namespace
-
-const engine::OptString& CSVRow::operator[](int column) const {
-  if (column < 0 || column >= width_ || static_cast<std::size_t>(column) >= stored_.size()) return Absent();
-  return stored_[static_cast<std::size_t>(column)];
-}
-
 bool CSVRow::blank() const {
-  return std::all_of(stored_.begin(), stored_.end(), [](const engine::OptString& cell) {
-    return !cell || cell->find_first_not_of("\r") == std::string::npos;
+  return std::all_of(stored_.begin(), stored_.end(), [](const std::string& cell) {
+    return cell.find_first_not_of('\r') == std::string::npos;
   });
 }
 

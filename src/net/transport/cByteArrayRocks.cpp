@@ -1,8 +1,10 @@
 #include "net/transport/cByteArrayRocks.h"
 
 #include <bzlib.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 const std::vector<int> cByteArrayRocks::Empty;
@@ -17,6 +19,63 @@ char* InPtr(std::span<const std::uint8_t> s) {
   return s.empty() ? &none : const_cast<char*>(reinterpret_cast<const char*>(s.data()));
 }
 
+// The encoder's work tables: the same four blocks on every call, 7.8 MB for a 900k block, of which
+// a short message touches little but the 256 KB radix table. From the heap each call may land on
+// other pages, and the freed ones stay resident; mapped apart and kept for the thread's next
+// message, only the touched part stays, and after a long message they go back at once.
+class EncoderTables {
+ public:
+  static EncoderTables& Mine() {
+    thread_local EncoderTables tables;
+    return tables;
+  }
+  EncoderTables() = default;
+  EncoderTables(const EncoderTables&) = delete;
+  EncoderTables& operator=(const EncoderTables&) = delete;
+  ~EncoderTables() { Release(); }
+
+  static void* Alloc(void* self, int items, int size) {
+    auto& t = *static_cast<EncoderTables*>(self);
+    const std::size_t n = static_cast<std::size_t>(items) * static_cast<std::size_t>(size);
+    for (Region& r : t.regions_) {
+      if (!r.used && r.size == n) {
+        r.used = true;
+        return r.at;
+      }
+    }
+    if (t.count_ == kMaxRegions) return nullptr;
+    void* at = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED) return nullptr;
+    t.regions_[t.count_++] = Region{at, n, true};
+    return at;
+  }
+  static void Free(void* self, void* at) {
+    for (Region& r : static_cast<EncoderTables*>(self)->regions_) {
+      if (r.at == at) r.used = false;
+    }
+  }
+  void Release() {
+    for (Region& r : regions_) {
+      if (r.at != nullptr) munmap(r.at, r.size);
+      r = Region{};
+    }
+    count_ = 0;
+  }
+
+ private:
+  struct Region {
+    void* at = nullptr;
+    std::size_t size = 0;
+    bool used = false;
+  };
+  static constexpr std::size_t kMaxRegions = 8;  // libbz2 asks for four
+  std::array<Region, kMaxRegions> regions_{};
+  std::size_t count_ = 0;
+};
+
+// A message longer than this leaves too much of the tables touched to keep them.
+constexpr std::size_t kKeepTablesUpTo = 64u << 10;
+
 }  // namespace
 
 std::vector<std::uint8_t> cByteArrayRocks::ZipStringToBytes(std::span<const std::uint8_t> byBuffer) {
@@ -26,8 +85,23 @@ std::vector<std::uint8_t> cByteArrayRocks::ZipStringToBytes(std::span<const std:
   // libbz2's documented worst case: 1% larger plus 600 bytes.
   unsigned outLen = static_cast<unsigned>(byBuffer.size() + byBuffer.size() / 100 + 600);
   std::vector<std::uint8_t> out(outLen);
-  int rc = BZ2_bzBuffToBuffCompress(reinterpret_cast<char*>(out.data()), &outLen, InPtr(byBuffer),
-                                    static_cast<unsigned>(byBuffer.size()), kBlockSize, 0, 0);
+  EncoderTables& tables = EncoderTables::Mine();
+  bz_stream s{};
+  s.bzalloc = &EncoderTables::Alloc;
+  s.bzfree = &EncoderTables::Free;
+  s.opaque = &tables;
+  int rc = BZ2_bzCompressInit(&s, kBlockSize, 0, 0);
+  if (rc == BZ_OK) {
+    s.next_in = InPtr(byBuffer);
+    s.avail_in = static_cast<unsigned>(byBuffer.size());
+    s.next_out = reinterpret_cast<char*>(out.data());
+    s.avail_out = outLen;
+    rc = BZ2_bzCompress(&s, BZ_FINISH);
+    outLen -= s.avail_out;
+    BZ2_bzCompressEnd(&s);
+    rc = rc == BZ_STREAM_END ? BZ_OK : rc == BZ_FINISH_OK ? BZ_OUTBUFF_FULL : rc;
+  }
+  if (byBuffer.size() > kKeepTablesUpTo) tables.Release();
   if (rc != BZ_OK) throw std::runtime_error("bzip2 compression failed: " + std::to_string(rc));
   out.resize(outLen);
   return out;

@@ -297,3 +297,66 @@ TEST(CSVReaderGrid, EachRowOfATextIsItsLineReadAlone) {
     }
   }
 }
+
+struct TextCase {
+  const char* name;
+  std::string text;
+  std::vector<Cells> rows;  // each row's own cells, before the absent ones of the wider rows
+};
+
+TEST(CSVReaderGrid, WholeTextsKeepTheirEdges) {
+  const std::vector<TextCase> cases = {
+      {"last line without a line feed", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
+      {"trailing empty cells", "a,,\n,,\n,", {{"a", ""}, {"", ""}, {""}}},
+      {"quoted commas and doubled quotes", "\"a,b\",\"c\"\"d\",\"\"\"\"\n", {{"a,b", "c\"d", "\""}, {}}},
+      {"CRLF after a quoted field", "\"a,b\"\r\nc\r\n", {{"a,b", ""}, {"c", ""}, {}}},
+      {"a byte order mark stays in the first cell",
+       "\xEF\xBB\xBFid,name\n1,a",
+       {{"\xEF\xBB\xBFid", "name"}, {"1", "a"}}},
+      {"a quote never closes on the next line", "\"a\nb\",c", {{"\"a"}, {"b\"", "c"}}},
+      {"a quoted field that closes last", "x,\"y\"", {{"x", "y"}}},
+      {"text after a closed quote", "\"ab\"cd\n", {{"ab", "cd"}, {}}},
+  };
+  for (const auto& c : cases) {
+    CSVReader reader;
+    reader.parse(c.text, false);
+    ASSERT_EQ(reader.row(), static_cast<int>(c.rows.size())) << c.name;
+    for (std::size_t y = 0; y < c.rows.size(); ++y) {
+      Cells actual = RowCells(reader, static_cast<int>(y));
+      for (std::size_t x = c.rows[y].size(); x < actual.size(); ++x) EXPECT_FALSE(actual[x]) << c.name;
+      actual.resize(c.rows[y].size());
+      EXPECT_EQ(actual, c.rows[y]) << c.name << " row " << y;
+    }
+  }
+}
+
+// The text is read in 64-byte blocks: every kind of field must read the same wherever a block
+// boundary falls in it, including a quoted field whose commas lie in the next block.
+TEST(CSVReaderGrid, FieldsReadTheSameAcrossEveryBlockBoundary) {
+  struct Shape {
+    std::string text;  // after the padding cell
+    Cells cells;
+  };
+  const std::vector<Shape> shapes = {
+      {"\"p,q\"\"r,s\",t", {"p,q\"r,s", "t"}},
+      {"a\"\"b,c", {"a\"b", "c"}},
+      {"\"unclosed,c", {"\"unclosed", "c"}},
+      {",\r", {"", ""}},
+      {"\"ab\"cd,e", {"ab", "cd", "e"}},
+      {std::string(70, 'w') + ",\"" + std::string(70, 'q') + "\"",
+       {std::string(70, 'w'), std::string(70, 'q')}},
+  };
+  for (const Shape& shape : shapes) {
+    for (std::size_t pad = 0; pad < 140; ++pad) {
+      const std::string padding(pad, 'x');
+      CSVReader reader;
+      reader.parse(padding + "," + shape.text + "\nend", false);
+      Cells expected{padding};
+      expected.insert(expected.end(), shape.cells.begin(), shape.cells.end());
+      Cells actual = RowCells(reader, 0);
+      actual.resize(expected.size());
+      ASSERT_EQ(actual, expected) << "[" << shape.text << "] after " << pad;
+      ASSERT_EQ(RowCells(reader, 1)[0], "end") << "[" << shape.text << "] after " << pad;
+    }
+  }
+}

@@ -1,6 +1,10 @@
+#include <bzlib.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/NetTestSupport.h"
@@ -62,6 +66,34 @@ TEST(ByteArrayRocks, CompressesToOneStandardStreamAnyDecoderReads) {
   EXPECT_EQ(decoded, text);
   EXPECT_EQ(AsString(cByteArrayRocks::UnzipStringToBytes(AsBytes(stream))), text);
   EXPECT_EQ(AsString(cByteArrayRocks::UnzipStringToBytes(cByteArrayRocks::ZipStringToBytes({}))), "");
+}
+
+// The encoder keeps its work tables between messages (and lets them go after a long one): every
+// message still comes out as libbz2's one-call encoder makes it, in any order and on any thread.
+TEST(ByteArrayRocks, EveryMessageEncodesAsLibbz2sOwnEncoderDoes) {
+  std::mt19937 rng(7);
+  const auto message = [&rng](std::size_t size, int alphabet) {
+    std::string s(size, '\0');
+    for (char& c : s) c = static_cast<char>('a' + static_cast<int>(rng() % static_cast<unsigned>(alphabet)));
+    return s;
+  };
+  const auto reference = [](const std::string& text) {
+    std::vector<char> out(text.size() + text.size() / 100 + 600);
+    unsigned len = static_cast<unsigned>(out.size());
+    EXPECT_EQ(BZ2_bzBuffToBuffCompress(out.data(), &len, const_cast<char*>(text.data()),
+                                       static_cast<unsigned>(text.size()), 9, 0, 0),
+              BZ_OK);
+    return std::string(out.data(), len);
+  };
+  // Short, long (past what keeps the tables), short again, one past a 900k block, repetitive.
+  const std::vector<std::string> texts = {message(100, 26),    message(200000, 4),      message(3, 2),
+                                          message(900001, 26), std::string(70000, 'x'), message(5000, 26)};
+  for (const std::string& text : texts) {
+    EXPECT_EQ(AsString(cByteArrayRocks::ZipStringToBytes(AsBytes(text))), reference(text)) << text.size();
+  }
+  std::string other;
+  std::thread([&] { other = AsString(cByteArrayRocks::ZipStringToBytes(AsBytes(texts[5]))); }).join();
+  EXPECT_EQ(other, reference(texts[5]));
 }
 
 TEST(ByteArrayRocks, BadStreamsRaiseTheirFault) {
