@@ -335,72 +335,84 @@ const char* KindName(JsonScalar::Kind kind) {
   return "absent";
 }
 
-// Whether two names of the same length `n` are equal. Member names are short: two overlapping
-// loads from each end compare them without a call.
-bool SameName(const char* a, const char* b, std::size_t n) {
-  if (n >= 8 && n <= 16) {
-    std::uint64_t a0, b0, a1, b1;
-    std::memcpy(&a0, a, 8);
-    std::memcpy(&b0, b, 8);
-    std::memcpy(&a1, a + n - 8, 8);
-    std::memcpy(&b1, b + n - 8, 8);
-    return a0 == b0 && a1 == b1;
-  }
-  if (n >= 4 && n < 8) {
-    std::uint32_t a0, b0, a1, b1;
-    std::memcpy(&a0, a, 4);
-    std::memcpy(&b0, b, 4);
-    std::memcpy(&a1, a + n - 4, 4);
-    std::memcpy(&b1, b + n - 4, 4);
-    return a0 == b0 && a1 == b1;
-  }
-  return std::memcmp(a, b, n) == 0;
+// A parsed element is its place on its document's tape (the element holds nothing else): a
+// record's members are read straight off the tape, a few loads each, rather than through the
+// parser's accessors, which are not inlined.
+simdjson::internal::tape_ref TapeOf(const unsigned char* bytes) {
+  static_assert(sizeof(simdjson::internal::tape_ref) == sizeof(simdjson::dom::element));
+  simdjson::internal::tape_ref t;
+  std::memcpy(&t, bytes, sizeof t);
+  return t;
 }
 
-// The keys of one walk of a record, chained by length, so that a member the record sends out of
-// the keys' order is found among the few keys of its length rather than all of them.
-class KeyFinder {
- public:
-  explicit KeyFinder(std::span<const std::string_view> keys) : keys_(keys) {
-    head_.fill(kNone);
-    for (std::size_t i = keys.size(); i-- > 0;) {
-      const std::size_t bucket = Bucket(keys[i].size());
-      next_[i] = head_[bucket];
-      head_[bucket] = static_cast<std::uint8_t>(i);
-    }
+constexpr std::uint64_t kTapePayload = (std::uint64_t{1} << 56) - 1;
+
+// The string whose tape word is `word`: its length and characters lie in the string buffer.
+inline std::string_view TapeString(const std::uint8_t* strings, std::uint64_t word) {
+  const std::uint8_t* at = strings + (word & kTapePayload);
+  std::uint32_t length = 0;
+  std::memcpy(&length, at, sizeof length);
+  return {reinterpret_cast<const char*>(at + sizeof length), length};
+}
+
+// The place on the tape after the value at `at`.
+inline std::size_t TapeAfter(const std::uint64_t* tape, std::size_t at) {
+  const std::uint64_t word = tape[at];
+  switch (static_cast<char>(word >> 56)) {
+    case '{':
+    case '[':
+      return static_cast<std::uint32_t>(word);  // the place after the matching bracket
+    case 'l':
+    case 'u':
+    case 'd':
+      return at + 2;  // the number's own word follows
+    default:
+      return at + 1;
   }
+}
 
-  /// Where `key` sits among the keys, looked for from `from` on and then from the first (records
-  /// list their members in one order, so the next member is nearly always the next key); the
-  /// number of keys when it is none of them.
-  std::size_t Find(std::string_view key, std::size_t from) const {
-    const std::size_t n = keys_.size();
-    if (from < n && Same(keys_[from], key)) return from;
-    std::size_t first = n;
-    for (std::uint8_t i = head_[Bucket(key.size())]; i != kNone; i = next_[i]) {
-      if (!Same(keys_[i], key)) continue;
-      if (i >= from) return i;
-      if (first == n) first = i;
-    }
-    return first;
+// Fills `v`, as made (Absent), with the value at `at` of the tape, as FillScalar does; the place
+// after that value is returned.
+inline std::size_t FillFromTape(const std::uint64_t* tape, const std::uint8_t* strings, std::size_t at,
+                                JsonScalar& v) {
+  const std::uint64_t word = tape[at];
+  switch (static_cast<char>(word >> 56)) {
+    case '"':
+      v.kind = JsonScalar::Kind::String;
+      v.text = TapeString(strings, word);
+      return at + 1;
+    case 'l':
+      v.kind = JsonScalar::Kind::Signed;
+      std::memcpy(&v.i, &tape[at + 1], sizeof v.i);
+      return at + 2;
+    case 'u':
+      v.kind = JsonScalar::Kind::Unsigned;
+      std::memcpy(&v.u, &tape[at + 1], sizeof v.u);
+      return at + 2;
+    case 'd':
+      v.kind = JsonScalar::Kind::Float;
+      std::memcpy(&v.d, &tape[at + 1], sizeof v.d);
+      return at + 2;
+    case 't':
+    case 'f':
+      v.kind = JsonScalar::Kind::Boolean;
+      v.b = static_cast<char>(word >> 56) == 't';
+      return at + 1;
+    case 'n':
+      v.kind = JsonScalar::Kind::Null;
+      return at + 1;
+    case '{':
+      v.kind = JsonScalar::Kind::Object;
+      return static_cast<std::uint32_t>(word);  // the place after the matching brace
+    case '[':
+      v.kind = JsonScalar::Kind::Array;
+      return static_cast<std::uint32_t>(word);
+    default:
+      return at + 1;
   }
+}
 
-  static constexpr std::size_t kMostKeys = 64;
-
- private:
-  static constexpr std::uint8_t kNone = 0xFF;
-  static constexpr std::size_t kBuckets = 32;
-  static std::size_t Bucket(std::size_t length) { return length < kBuckets ? length : kBuckets - 1; }
-  static bool Same(std::string_view name, std::string_view key) {
-    return name.size() == key.size() && SameName(name.data(), key.data(), key.size());
-  }
-
-  std::span<const std::string_view> keys_;
-  std::array<std::uint8_t, kBuckets> head_;
-  std::array<std::uint8_t, kMostKeys> next_;
-};
-
-// The member `key` of `keys` from `from` on, as KeyFinder finds it, for a walk of more keys than
+// The member `key` of `keys` from `from` on, as MemberKeys::Find finds it, for a walk of more keys than
 // it chains (none of the client's records has so many).
 std::size_t KeyIndex(std::span<const std::string_view> keys, std::string_view key, std::size_t from) {
   const std::size_t n = keys.size();
@@ -412,6 +424,45 @@ std::size_t KeyIndex(std::span<const std::string_view> keys, std::string_view ke
 }
 
 }  // namespace
+
+MemberKeys::MemberKeys(std::span<const std::string_view> keys) : keys_(keys) {
+  head_.fill(kNone);
+  if (keys.size() > kMostChained) return;  // found by a plain search instead
+  for (std::size_t i = keys.size(); i-- > 0;) {
+    words_[i] = WordsOf(keys[i].data(), keys[i].size());
+    laid_[i] = LaidOf(keys[i]);
+    const std::size_t bucket = Bucket(keys[i].size());
+    next_[i] = head_[bucket];
+    head_[bucket] = static_cast<std::uint8_t>(i);
+  }
+}
+
+MemberKeys::Laid MemberKeys::LaidOf(std::string_view key) {
+  Laid laid;
+  if (key.size() < 4 || key.size() > 20) return laid;
+  std::array<char, 24> bytes{};
+  const auto length = static_cast<std::uint32_t>(key.size());
+  std::memcpy(bytes.data(), &length, 4);
+  std::memcpy(bytes.data() + 4, key.data(), key.size());
+  laid.tailAt = static_cast<std::uint8_t>(key.size() - 4);  // the last eight bytes
+  std::memcpy(&laid.head, bytes.data(), 8);
+  std::memcpy(&laid.middle, bytes.data() + 8, 8);
+  std::memcpy(&laid.tail, bytes.data() + laid.tailAt, 8);
+  laid.loads = key.size() > 12 ? 3 : 2;
+  return laid;
+}
+
+std::size_t MemberKeys::FindElsewhere(std::string_view key, std::size_t from) const {
+  const std::size_t n = keys_.size();
+  if (n > kMostChained) return KeyIndex(keys_, key, from);
+  std::size_t first = n;
+  for (std::uint8_t i = head_[Bucket(key.size())]; i != kNone; i = next_[i]) {
+    if (!Is(i, key)) continue;
+    if (i >= from) return i;
+    if (first == n) first = i;
+  }
+  return first;
+}
 
 JsonScalar::Kind AnswerValue::kind() const { return Scalar().kind; }
 
@@ -479,36 +530,70 @@ std::vector<AnswerValue> AnswerValue::Items(std::size_t limit) const {
 }
 
 bool AnswerValue::ReadMembers(std::span<const std::string_view> keys, std::span<JsonScalar> out) const {
-  for (JsonScalar& v : out) v = {};
+  return ReadMembers(MemberKeys(keys), out);
+}
+
+// The members of the object whose brace is at `open` on the tape: each name's word, then its
+// value's, up to the matching brace. What the walk reads of the names is held in locals, which the
+// values it writes cannot change.
+void AnswerValue::ReadTapeMembers(const simdjson::dom::document& doc, std::size_t open,
+                                  const MemberKeys& keys, JsonScalar* out, std::size_t n) {
+  const std::uint64_t* const tape = doc.tape.get();
+  const std::uint8_t* const strings = doc.string_buf.get();
+  const std::string_view* const names = keys.keys_.data();
+  const MemberKeys::Laid* const laid = keys.laid_.data();
+  const bool byLaid = keys.keys_.size() <= MemberKeys::kMostChained;
+  const std::size_t close = static_cast<std::uint32_t>(tape[open]) - 1;
+  auto load = [](const std::uint8_t* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  };
   std::size_t next = 0;
-  if (inPlace_) {
-    simdjson::dom::object object;
-    if (ElementOf(element_).get(object) != simdjson::SUCCESS) return false;
-    if (keys.size() > KeyFinder::kMostKeys) {
-      for (const simdjson::dom::key_value_pair field : object) {
-        const std::size_t i = KeyIndex(keys, field.key, next);
-        if (i == keys.size()) continue;
-        out[i] = ScalarOf(field.value);
-        next = i + 1 < keys.size() ? i + 1 : 0;
+  for (std::size_t at = open + 1; at < close;) {
+    // The name's length and bytes, read where they lie against the next name's as laid out.
+    const std::uint8_t* laidName = strings + (tape[at] & kTapePayload);
+    std::size_t i = next;
+    bool same = false;
+    if (i < n) {
+      const MemberKeys::Laid& e = laid[i];
+      if (byLaid && e.loads) {
+        same = load(laidName) == e.head && load(laidName + e.tailAt) == e.tail &&
+               (e.loads == 2 || load(laidName + 8) == e.middle);
+      } else {
+        same = TapeString(strings, tape[at]) == names[i];
       }
-      return true;
     }
-    const KeyFinder finder(keys);
-    for (const simdjson::dom::key_value_pair field : object) {
-      const std::size_t i = finder.Find(field.key, next);
-      if (i == keys.size()) continue;
-      if (out[i].kind != JsonScalar::Kind::Absent) out[i] = {};  // a repeated name: the last wins
-      FillScalar(field.value, out[i]);
-      next = i + 1 < keys.size() ? i + 1 : 0;
+    if (!same) {
+      i = keys.FindElsewhere(TapeString(strings, tape[at]), next);
+      if (i >= n) {
+        at = TapeAfter(tape, at + 1);
+        continue;
+      }
     }
+    JsonScalar& v = out[i];
+    if (v.kind != JsonScalar::Kind::Absent) v = {};  // a repeated name: the last wins
+    at = FillFromTape(tape, strings, at + 1, v);
+    next = i + 1 < n ? i + 1 : 0;
+  }
+}
+
+bool AnswerValue::ReadMembers(const MemberKeys& keys, std::span<JsonScalar> out) const {
+  for (JsonScalar& v : out) v = {};
+  const std::size_t n = std::min(keys.keys().size(), out.size());
+  if (inPlace_) {
+    const simdjson::internal::tape_ref place = TapeOf(element_);
+    if (static_cast<char>(place.doc->tape[place.json_index] >> 56) != '{') return false;
+    ReadTapeMembers(*place.doc, place.json_index, keys, out.data(), n);
     return true;
   }
   if (!tree_ || !tree_->is_object()) return false;
+  std::size_t next = 0;
   for (auto it = tree_->begin(); it != tree_->end(); ++it) {
-    const std::size_t i = KeyIndex(keys, it.key(), next);
-    if (i == keys.size()) continue;
+    const std::size_t i = keys.Find(it.key(), next);
+    if (i >= n) continue;
     out[i] = JsonScalar::Of(it.value());
-    next = i + 1 < keys.size() ? i + 1 : 0;
+    next = i + 1 < n ? i + 1 : 0;
   }
   return true;
 }

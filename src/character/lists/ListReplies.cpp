@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <deque>
 #include <iterator>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include "character/lists/MyItemdataSetting.h"
 #include "character/worn/equipSelectInfo.h"
@@ -147,48 +150,92 @@ std::vector<Entry> ReadEntries(const engine::AnswerValue& res, const char* answe
   return entries;
 }
 
-bool ReadItem(const engine::AnswerValue& e, const std::string& where, MyItemData& d) {
-  Values<kItemMembers> v;
-  if (!ReadMembers(e, kItemRules, v, where, "entry dropped")) return false;
-  const std::span<const MemberRule> rules(kItemRules);
-  const std::span<const engine::JsonScalar> values(v);
-  if (!ValuesFit(rules.first(kItemChecked), values.first(kItemChecked), where, "entry dropped")) return false;
-  AssignValueText(d.m_GrowOrEnch, v[kGrowOrEnch]);  // an entry dropped is dropped whole
-  const std::string& kind = d.m_GrowOrEnch;
-  if (kind == "G" &&
-      !ValuesFit(rules.subspan(kGrowth, 1), values.subspan(kGrowth, 1), where, "entry dropped"))
-    return false;
-  if (kind == "E" &&
-      !ValuesFit(rules.subspan(kEnchantLvl, 1), values.subspan(kEnchantLvl, 1), where, "entry dropped"))
-    return false;
-  if (!KnownGrade(v[kItemGrade], where)) return false;
-  AssignValueText(d.m_IssueSeq, v[kIssueSeq]);
-  AssignValueText(d.m_ItemID, v[kItemId]);
-  AssignValueText(d.m_Parts, v[kParts]);
-  AssignValueText(d.m_CurEquiped, v[kCurEquiped]);
-  AssignValueText(d.m_CanEquip, v[kCanEquip]);
-  AssignValueText(d.m_CurDur, v[kDur]);
-  AssignValueText(d.m_MaxDur, v[kMaxDur]);
-  AssignValueText(d.m_Gender, v[kGender]);
-  AssignValueText(d.m_ReqLev, v[kReqLvl]);
-  AssignValueText(d.m_ItemGrade, v[kItemGrade]);
-  if (kind == "E") {
-    AssignValueText(d.m_EnchantLev, v[kEnchantLvl]);
-  } else {
-    d.m_EnchantLev = "0";
+// An item record's texts, in the record's order.
+enum ItemField {
+  kFieldIssueSeq,
+  kFieldItemId,
+  kFieldParts,
+  kFieldCurEquiped,
+  kFieldCanEquip,
+  kFieldCurDur,
+  kFieldMaxDur,
+  kFieldGender,
+  kFieldReqLev,
+  kFieldItemGrade,
+  kFieldEnchantLev,
+  kFieldBind,
+  kFieldBindType,
+  kFieldGrowOrEnch,
+  kFieldGrowth,
+  kFieldMaxGrowth,
+  kFieldSynthLvl,
+  kFieldMaxSynth,
+  kItemFields
+};
+constexpr std::string MyItemData::*kItemRecord[kItemFields] = {
+    &MyItemData::m_IssueSeq,  &MyItemData::m_ItemID,     &MyItemData::m_Parts,      &MyItemData::m_CurEquiped,
+    &MyItemData::m_CanEquip,  &MyItemData::m_CurDur,     &MyItemData::m_MaxDur,     &MyItemData::m_Gender,
+    &MyItemData::m_ReqLev,    &MyItemData::m_ItemGrade,  &MyItemData::m_EnchantLev, &MyItemData::m_Bind,
+    &MyItemData::m_BindType,  &MyItemData::m_GrowOrEnch, &MyItemData::m_Growth,     &MyItemData::m_MaxGrowth,
+    &MyItemData::m_Synth_lvl, &MyItemData::m_Max_Synth};
+
+// An item as read and checked, its texts where they lie in the answer: its record is filled once,
+// in its sorted place, instead of being filled in the answer's order and moved.
+struct ItemTexts {
+  std::array<std::string_view, kItemFields> text;
+};
+
+class ItemReader {
+ public:
+  bool Read(const engine::AnswerValue& e, const std::string& where, ItemTexts& d) {
+    Values<kItemMembers>& v = values_;
+    if (!members_.Read(e, v, where, "entry dropped")) return false;
+    const std::span<const MemberRule> rules(kItemRules);
+    const std::span<const engine::JsonScalar> values(v);
+    if (!ValuesFit(rules.first(kItemChecked), values.first(kItemChecked), where, "entry dropped"))
+      return false;
+    const std::string_view kind = Text(v[kGrowOrEnch]);
+    if (kind == "G" &&
+        !ValuesFit(rules.subspan(kGrowth, 1), values.subspan(kGrowth, 1), where, "entry dropped"))
+      return false;
+    if (kind == "E" &&
+        !ValuesFit(rules.subspan(kEnchantLvl, 1), values.subspan(kEnchantLvl, 1), where, "entry dropped"))
+      return false;
+    if (!KnownGrade(v[kItemGrade], where)) return false;
+    d.text = {Text(v[kIssueSeq]),
+              Text(v[kItemId]),
+              Text(v[kParts]),
+              Text(v[kCurEquiped]),
+              Text(v[kCanEquip]),
+              Text(v[kDur]),
+              Text(v[kMaxDur]),
+              Text(v[kGender]),
+              Text(v[kReqLvl]),
+              Text(v[kItemGrade]),
+              kind == "E" ? Text(v[kEnchantLvl]) : "0",
+              Text(v[kBind]),
+              Text(v[kBindType]),
+              kind,
+              kind == "G" ? Text(v[kGrowth]) : "0",
+              Text(v[kMaxGrowth]),
+              Text(v[kSynthLvl]),
+              Text(v[kMaxSynth])};
+    return true;
   }
-  if (kind == "G") {
-    AssignValueText(d.m_Growth, v[kGrowth]);
-  } else {
-    d.m_Growth = "0";
+
+ private:
+  // A string as it lies; another value as the text made for it, kept while the reader lives.
+  std::string_view Text(const engine::JsonScalar& v) {
+    return v.kind == engine::JsonScalar::Kind::String ? v.text : Made(v);
   }
-  AssignValueText(d.m_Bind, v[kBind]);
-  AssignValueText(d.m_BindType, v[kBindType]);
-  AssignValueText(d.m_MaxGrowth, v[kMaxGrowth]);
-  AssignValueText(d.m_Synth_lvl, v[kSynthLvl]);
-  AssignValueText(d.m_Max_Synth, v[kMaxSynth]);
-  return true;
-}
+  [[gnu::noinline]] std::string_view Made(const engine::JsonScalar& v) {
+    return made_.emplace_back(ValueText(v));
+  }
+
+  const RecordReader members_{kItemRules};
+  Values<kItemMembers> values_;   // each entry's, read over the last one's
+  std::deque<std::string> made_;  // does not move what it holds as it grows
+};
 
 bool ReadSupply(const engine::AnswerValue& e, const std::string& where, MyItemSupplyData& d) {
   Values<kSupplyMembers> v;
@@ -269,12 +316,30 @@ bool ItemTutorialEnchanted(const std::string& wornRodID, const std::string& worn
 void RecvMyitemlistOK(const engine::AnswerValue& res) {
   MyItemdataSetting* setting = MyItemdataSetting::Find();
   if (!setting) return;
-  std::vector<MyItemData> items = ReadEntries<MyItemData>(res, "myitem_list_ok", "item_list", ReadItem);
-  for (const MyItemData& d : items) {
-    if (d.m_ItemID == "A1000_0_rod_1") Session().g_BasicRodSeq = d.m_IssueSeq;
+  ItemReader reader;
+  const std::vector<ItemTexts> items =
+      ReadEntries<ItemTexts>(res, "myitem_list_ok", "item_list",
+                             [&](const engine::AnswerValue& e, const std::string& where, ItemTexts& d) {
+                               return reader.Read(e, where, d);
+                             });
+  std::vector<MyItemdataSetting::ItemSortFields> fields;
+  fields.reserve(items.size());
+  for (const ItemTexts& d : items) {
+    fields.push_back({.parts = d.text[kFieldParts],
+                      .reqLev = d.text[kFieldReqLev],
+                      .grade = d.text[kFieldItemGrade],
+                      .id = d.text[kFieldItemId]});
+    if (d.text[kFieldItemId] == "A1000_0_rod_1") Session().g_BasicRodSeq = d.text[kFieldIssueSeq];
   }
-  setting->m_MyItemList = std::move(items);
-  setting->SortMyItem();
+  // The records are written over in their sorted places, their texts' storage reused.
+  const std::vector<std::uint32_t> order = MyItemdataSetting::ItemOrder(fields);
+  std::vector<MyItemData>& list = setting->m_MyItemList;
+  list.resize(items.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const ItemTexts& from = items[order[k]];
+    for (std::size_t f = 0; f < kItemFields; ++f) (list[k].*kItemRecord[f]).assign(from.text[f]);
+  }
+  setting->ShowFirstItemTab();
 
   if (!InFishingScene()) {
     if (MyInfoOpen()) Subsystems::Get<IInventoryGrid>().CreateItemPenal(ReadCurSlot(res), ReadNextSlot(res));

@@ -26,7 +26,14 @@ T CopyAt(const std::vector<T>& list, int index) {
                                                                      : T{};
 }
 
-int Int(const std::string& text, bool& ok) {
+int Int(std::string_view text, bool& ok) {
+  // Parts and levels are a digit or two: read here, anything else by the full rules.
+  if (!text.empty() && text.size() <= 4) {
+    int v = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
+    if (i == text.size()) return v;
+  }
   auto v = engine::TryParseInt32(text);
   if (!v) ok = false;
   return v.value_or(0);
@@ -54,26 +61,28 @@ int CultureCompare(std::string_view a, std::string_view b) {
 // level's negation as a signed 32-bit number, the rank's.
 struct ItemKey {
   std::uint64_t order = std::uint64_t{3} << 62;
-  const std::string* id = nullptr;  // tops and pants only; the record's, which outlives its key
+  std::string_view id;  // tops and pants only
+  bool named = false;
 };
 
-ItemKey KeyOf(const MyItemData& d) {
+ItemKey KeyOf(const MyItemdataSetting::ItemSortFields& d) {
   ItemKey k;
   bool ok = true;
-  const int part = Int(d.m_Parts, ok);
-  const int level = Int(d.m_ReqLev, ok);
-  const int rank = MyItemdataSetting::GradeRank(d.m_ItemGrade);
+  const int part = Int(d.parts, ok);
+  const int level = Int(d.reqLev, ok);
+  const int rank = MyItemdataSetting::GradeRank(d.grade);
   if (!ok || rank < 0) return k;
   std::uint64_t group = 0, notTutorial = 0, keyPart = 0;
   if (part == 0 || part == 4) {
-    notTutorial = d.m_ItemID == "A0999_0_rod_1" ? 0 : 1;
+    notTutorial = d.id == "A0999_0_rod_1" ? 0 : 1;
     keyPart = static_cast<std::uint64_t>(part);
   } else if (part == 5 || part == 8) {
     group = 1;
     keyPart = static_cast<std::uint64_t>(part);
   } else if (part == 6 || part == 7) {
     group = 2;
-    k.id = &d.m_ItemID;
+    k.id = d.id;
+    k.named = true;
   } else {
     return k;
   }
@@ -84,9 +93,13 @@ ItemKey KeyOf(const MyItemData& d) {
   return k;
 }
 
+MyItemdataSetting::ItemSortFields SortFieldsOf(const MyItemData& d) {
+  return {.parts = d.m_Parts, .reqLev = d.m_ReqLev, .grade = d.m_ItemGrade, .id = d.m_ItemID};
+}
+
 int Compare(const ItemKey& a, const ItemKey& b) {
   if (a.order != b.order) return a.order < b.order ? -1 : 1;
-  return a.id && b.id ? CultureCompare(*a.id, *b.id) : 0;  // equal orders: the same group
+  return a.named && b.named ? CultureCompare(a.id, b.id) : 0;  // equal orders: the same group
 }
 
 using SupplyKey = std::tuple<int, int, int, int>;
@@ -103,29 +116,38 @@ SupplyKey KeyOf(const MyItemSupplyData& d) {
 
 bool MyInfoOpen() { return engine::GameObject::Find("MyInfoManager") != nullptr; }
 
-// A stable sort by each record's key, the keys made once per record rather than per comparison.
-template <class T, class KeyFn, class Less>
-void StableSortByKey(std::vector<T>& list, KeyFn keyOf, Less less) {
-  using Key = decltype(keyOf(list.front()));
-  std::vector<std::pair<Key, std::size_t>> keyed;
-  keyed.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) keyed.emplace_back(keyOf(list[i]), i);
+// The places of a stable sort of the keys by `compare` (negative, 0 or positive): the k-th sorted
+// key is keys[order[k]].
+template <class Key, class Compare>
+std::vector<std::uint32_t> StableOrder(std::vector<Key> keys, Compare compare) {
+  std::vector<std::pair<Key, std::uint32_t>> keyed;
+  keyed.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    keyed.emplace_back(std::move(keys[i]), static_cast<std::uint32_t>(i));
   std::stable_sort(keyed.begin(), keyed.end(),
-                   [&](const auto& a, const auto& b) { return less(a.first, b.first); });
-  // The records move into place along each cycle of the order: each moves once, in the list's
-  // own storage (a second list of hundreds of records is fresh memory on every answer).
-  for (std::size_t start = 0; start < keyed.size(); ++start) {
-    if (keyed[start].second == start) continue;
+                   [&](const auto& a, const auto& b) { return compare(a.first, b.first) < 0; });
+  std::vector<std::uint32_t> order;
+  order.reserve(keyed.size());
+  for (const auto& k : keyed) order.push_back(k.second);
+  return order;
+}
+
+// Puts the records in `order` (from StableOrder) along each cycle of it: each moves once, in the
+// list's own storage (a second list of hundreds of records is fresh memory on every answer).
+template <class T>
+void ApplyOrder(std::vector<T>& list, std::vector<std::uint32_t> order) {
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
     T held = std::move(list[start]);
     std::size_t at = start;
-    while (keyed[at].second != start) {
-      const std::size_t from = keyed[at].second;
+    while (order[at] != start) {
+      const std::size_t from = order[at];
       list[at] = std::move(list[from]);
-      keyed[at].second = at;
+      order[at] = static_cast<std::uint32_t>(at);
       at = from;
     }
     list[at] = std::move(held);
-    keyed[at].second = at;
+    order[at] = static_cast<std::uint32_t>(at);
   }
 }
 
@@ -171,7 +193,14 @@ int MyItemdataSetting::GetTutoSupplyItemSort(const std::string& itemId) {
 }
 
 int MyItemdataSetting::MyItemSort(const MyItemData& a, const MyItemData& b) {
-  return Compare(KeyOf(a), KeyOf(b));
+  return Compare(KeyOf(SortFieldsOf(a)), KeyOf(SortFieldsOf(b)));
+}
+
+std::vector<std::uint32_t> MyItemdataSetting::ItemOrder(std::span<const ItemSortFields> items) {
+  std::vector<ItemKey> keys;
+  keys.reserve(items.size());
+  for (const ItemSortFields& d : items) keys.push_back(KeyOf(d));
+  return StableOrder(std::move(keys), [](const ItemKey& a, const ItemKey& b) { return Compare(a, b); });
 }
 
 int MyItemdataSetting::SupplySort(const MyItemSupplyData& a, const MyItemSupplyData& b) {
@@ -189,16 +218,24 @@ int MyItemdataSetting::TabOfPart(const std::string& part) {
 }
 
 void MyItemdataSetting::SortMyItem() {
-  StableSortByKey(
-      m_MyItemList, [](const MyItemData& d) { return KeyOf(d); },
-      [](const ItemKey& a, const ItemKey& b) { return Compare(a, b) < 0; });
+  std::vector<ItemSortFields> fields;
+  fields.reserve(m_MyItemList.size());
+  for (const MyItemData& d : m_MyItemList) fields.push_back(SortFieldsOf(d));
+  ApplyOrder(m_MyItemList, ItemOrder(fields));
+  ShowFirstItemTab();
+}
+
+void MyItemdataSetting::ShowFirstItemTab() {
   if (!MyInfoOpen() || m_MyItemList.empty()) return;
   ShowTab(TabOfPart(m_MyItemList.front().m_Parts));
 }
 
 void MyItemdataSetting::SortSupply() {
-  StableSortByKey(
-      m_MyItemSupplyList, [](const MyItemSupplyData& d) { return KeyOf(d); },
-      [](const SupplyKey& a, const SupplyKey& b) { return a < b; });
+  std::vector<SupplyKey> keys;
+  keys.reserve(m_MyItemSupplyList.size());
+  for (const MyItemSupplyData& d : m_MyItemSupplyList) keys.push_back(KeyOf(d));
+  ApplyOrder(m_MyItemSupplyList, StableOrder(std::move(keys), [](const SupplyKey& a, const SupplyKey& b) {
+               return a < b ? -1 : b < a ? 1 : 0;
+             }));
   if (MyInfoOpen()) ShowTab(3);
 }

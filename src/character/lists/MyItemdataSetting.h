@@ -3,6 +3,8 @@
 // "SceneManager" object so they survive scene changes. Readers get copies, by index in sorted
 // order.
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,15 @@ class MyItemdataSetting : public engine::Component {
   /// Sorts the items (stable) and, on the my-info screen, picks the tab of the first record.
   /// An empty list keeps the current tab.
   void SortMyItem();
+  /// On the my-info screen, the tab of the first item; an empty list keeps the current tab.
+  void ShowFirstItemTab();
+
+  /// The texts of an item that its place in the sort depends on.
+  struct ItemSortFields {
+    std::string_view parts, reqLev, grade, id;
+  };
+  /// Where each item goes in SortMyItem's order: the k-th sorted item is `items[order[k]]`.
+  static std::vector<std::uint32_t> ItemOrder(std::span<const ItemSortFields> items);
   /// Sorts the supplies (stable) and, on the my-info screen, picks the supply tab.
   void SortSupply();
 

@@ -58,11 +58,12 @@ std::string AnswerText(const engine::AnswerDocument& answer, std::string_view ke
 
 namespace {
 
-bool AllDigits(std::string_view text) {
+inline bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool IsInteger32(std::string_view text) {
+  if (text.size() <= 9 && AllDigits(text)) return true;  // nine digits always fit
   std::int32_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && end == text.data() + text.size();
@@ -75,7 +76,7 @@ void WarnMisfit(std::string_view where, std::string_view key, const std::string&
 }
 
 // Whether the text of a value fits `rule`.
-bool TextFits(std::string_view text, const MemberRule& rule) {
+inline bool TextFits(std::string_view text, const MemberRule& rule) {
   switch (rule.kind) {
     case MemberKind::Text:
       return text.size() <= rule.maxBytes;
@@ -144,13 +145,22 @@ bool MembersFit(const nlohmann::json& record, std::span<const MemberRule> rules,
   return true;
 }
 
-bool ReadMembers(const engine::AnswerValue& record, std::span<const MemberRule> rules,
-                 std::span<engine::JsonScalar> values, std::string_view where, std::string_view outcome) {
-  constexpr std::size_t kMostRules = 32;
-  std::array<std::string_view, kMostRules> keys{};
-  const std::size_t n = std::min({rules.size(), values.size(), kMostRules});
-  for (std::size_t i = 0; i < n; ++i) keys[i] = rules[i].key;
-  if (!record.ReadMembers(std::span(keys.data(), n), values.first(n))) {
+namespace {
+
+std::span<const std::string_view> NamesOf(std::span<const MemberRule> rules,
+                                          std::span<std::string_view> names) {
+  const std::size_t n = std::min(rules.size(), names.size());
+  for (std::size_t i = 0; i < n; ++i) names[i] = rules[i].key;
+  return names.first(n);
+}
+
+}  // namespace
+
+RecordReader::RecordReader(std::span<const MemberRule> rules) : keys_(NamesOf(rules, names_)) {}
+
+bool RecordReader::Read(const engine::AnswerValue& record, std::span<engine::JsonScalar> values,
+                        std::string_view where, std::string_view outcome) const {
+  if (!record.ReadMembers(keys_, values.first(std::min(values.size(), keys_.keys().size())))) {
     engine::Log::Warning(std::string(where) + " is " + record.TypeName() + ", not an object; " +
                          std::string(outcome));
     return false;
@@ -158,11 +168,19 @@ bool ReadMembers(const engine::AnswerValue& record, std::span<const MemberRule> 
   return true;
 }
 
+bool ReadMembers(const engine::AnswerValue& record, std::span<const MemberRule> rules,
+                 std::span<engine::JsonScalar> values, std::string_view where, std::string_view outcome) {
+  return RecordReader(rules).Read(record, values, where, outcome);
+}
+
 bool ValuesFit(std::span<const MemberRule> rules, std::span<const engine::JsonScalar> values,
                std::string_view where, std::string_view outcome) {
   for (std::size_t i = 0; i < rules.size() && i < values.size(); ++i) {
     // Nearly every value is a string that fits: told at once, with no problem made.
-    if (values[i].kind == engine::JsonScalar::Kind::String && TextFits(values[i].text, rules[i])) continue;
+    if (values[i].kind == engine::JsonScalar::Kind::String &&
+        (rules[i].kind == MemberKind::Text ? values[i].text.size() <= rules[i].maxBytes
+                                           : TextFits(values[i].text, rules[i])))
+      continue;
     if (std::optional<std::string> problem = MemberProblem(values[i], rules[i])) {
       WarnMisfit(where, rules[i].key, *problem, outcome);
       return false;

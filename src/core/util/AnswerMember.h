@@ -6,6 +6,7 @@
 // array or an object where a text is expected read as absent. Where members become state, a
 // record is first checked against the rules of its members (MembersFit): kind and size are
 // checked here, so that no handler tests them again.
+#include <array>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -64,6 +65,24 @@ bool MembersFit(const nlohmann::json& record, std::span<const MemberRule> rules,
 /// MembersFit gives, when `record` is not an object.
 bool ReadMembers(const engine::AnswerValue& record, std::span<const MemberRule> rules,
                  std::span<engine::JsonScalar> values, std::string_view where, std::string_view outcome);
+/// ReadMembers for the records of one list: the names of `rules` are arranged once rather than
+/// for every record. The rules must outlive it.
+class RecordReader {
+ public:
+  explicit RecordReader(std::span<const MemberRule> rules);
+  RecordReader(const RecordReader&) = delete;  // its arrangement points into its own names
+  RecordReader& operator=(const RecordReader&) = delete;
+
+  /// As ReadMembers with the reader's rules.
+  bool Read(const engine::AnswerValue& record, std::span<engine::JsonScalar> values, std::string_view where,
+            std::string_view outcome) const;
+
+ private:
+  static constexpr std::size_t kMostRules = 32;
+  std::array<std::string_view, kMostRules> names_{};
+  engine::MemberKeys keys_;
+};
+
 /// Whether `values`, read for `rules`, all fit them; otherwise MembersFit's one warning and false.
 bool ValuesFit(std::span<const MemberRule> rules, std::span<const engine::JsonScalar> values,
                std::string_view where, std::string_view outcome);

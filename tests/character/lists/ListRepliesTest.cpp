@@ -102,6 +102,57 @@ TEST_F(ListRepliesTest, BasicRodSequenceOnlyFromTheBasicRod) {
   EXPECT_EQ(so->g_BasicRodSeq, "77");
 }
 
+// Each answer's items replace the last answer's records in their sorted places: a shorter list
+// leaves nothing of a longer one, every field is the new answer's (values sent as numbers or flags
+// read as their texts), and the basic rod's sequence is that of the last basic rod as sent.
+TEST_F(ListRepliesTest, ItemsReplaceTheLastListInSortedOrder) {
+  json first = json::array();
+  for (int i = 0; i < 6; ++i)
+    first.push_back(ItemEntry(std::to_string(i), "old" + std::to_string(i), "8", "G"));
+  Answer(ItemAnswer(first));
+  ASSERT_EQ(setting->GetMyItemDataCnt(), 6);
+
+  json floatItem = ItemEntry("11", "A1000_0_rod_1", "4");
+  json rod = ItemEntry("12", "A1000_0_rod_1", "0");
+  rod["issue_seq"] = 12;
+  rod["req_lvl"] = 30;
+  rod["dur"] = 7;
+  rod["gender"] = true;
+  Answer(ItemAnswer({floatItem, rod}));
+  ASSERT_EQ(setting->GetMyItemDataCnt(), 2);
+  EXPECT_EQ(so->g_BasicRodSeq, "12");
+  struct Row {
+    const char* seq;
+    const char* part;
+    const char* level;
+    const char* dur;
+    const char* gender;
+  };
+  const Row rows[] = {{"12", "0", "30", "7", "True"}, {"11", "4", "1", "10", "1"}};  // rods before floats
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const MyItemData d = setting->GetMyItemData(i);
+    EXPECT_EQ(d.m_IssueSeq, rows[i].seq);
+    EXPECT_EQ(d.m_ItemID, "A1000_0_rod_1");
+    EXPECT_EQ(d.m_Parts, rows[i].part);
+    EXPECT_EQ(d.m_ReqLev, rows[i].level);
+    EXPECT_EQ(d.m_CurDur, rows[i].dur);
+    EXPECT_EQ(d.m_Gender, rows[i].gender);
+    EXPECT_EQ(d.m_MaxDur, "10");
+    EXPECT_EQ(d.m_CurEquiped, "N");
+    EXPECT_EQ(d.m_CanEquip, "Y");
+    EXPECT_EQ(d.m_ItemGrade, "0");
+    EXPECT_EQ(d.m_GrowOrEnch, "E");
+    EXPECT_EQ(d.m_EnchantLev, "3");
+    EXPECT_EQ(d.m_Growth, "0");
+    EXPECT_EQ(d.m_Bind, "0");
+    EXPECT_EQ(d.m_BindType, "0");
+    EXPECT_EQ(d.m_MaxGrowth, "50");
+    EXPECT_EQ(d.m_Synth_lvl, "0");
+    EXPECT_EQ(d.m_Max_Synth, "5");
+  }
+}
+
 TEST_F(ListRepliesTest, MyInfoTabFromTheFirstRecord) {
   engine::GameObject::Create("MyInfoManager");
   struct Case {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/util/AnswerMember.h"
 #include "platform/Log.h"
@@ -106,4 +109,73 @@ TEST(AnswerMember, RulesTakeOnlyValuesOfTheirKindAndSize) {
   EXPECT_FALSE(MembersFit(nlohmann::json::parse("[1]"), gold, "basic", "nothing applied"));
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "basic: \"gold\" is absent; nothing applied"), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "basic is array, not an object; nothing applied"), 1);
+}
+
+namespace {
+
+std::string Described(const engine::JsonScalar& v) {
+  using Kind = engine::JsonScalar::Kind;
+  switch (v.kind) {
+    case Kind::Absent:
+      return "absent";
+    case Kind::Null:
+      return "null";
+    case Kind::Array:
+      return "array";
+    case Kind::Object:
+      return "object";
+    default:
+      return ValueText(v);
+  }
+}
+
+}  // namespace
+
+// One reader serves a whole list: nothing of a record carries over to the next, whatever the order
+// of its members, a repeated name (the last wins), a member missing or a record that is none; in
+// place and in a tree alike, for names short, middling and long, told from names of their length.
+TEST(AnswerMember, OneReaderReadsEachRecordOfAListOnItsOwn) {
+  constexpr MemberRule rules[] = {
+      {.key = "id"}, {.key = "parts"}, {.key = "level_of_item_x"}, {.key = "a_member_name_of_20c"}};
+  const std::string text = R"({"list":[
+      {"id":"a","parts":"1","level_of_item_x":"9","a_member_name_of_20c":"3"},
+      {"a_member_name_of_20c":3,"level_of_item_x":null,"parts":[1],"id":{"x":1}},
+      {"id":"a","id":"b","extra":{"id":"no"},"parts":true},
+      {},
+      "text",
+      {"idx":"no","id":"c","parts":"2","level_of_item_x":"8","a_member_name_of_20c":"4"},
+      {"id":"d","party":"no","parts":"5","level_xf_item_x":"no"},
+      {"id":"e","parts":"6","level_of_item_x":"7","a_mexber_name_of_20c":"no"}]})";
+  const std::vector<std::vector<std::string>> want = {
+      {"a", "1", "9", "3"},
+      {"object", "array", "null", "3"},
+      {"b", "True", "absent", "absent"},
+      {"absent", "absent", "absent", "absent"},
+      {},
+      {"c", "2", "8", "4"},
+      {"d", "5", "absent", "absent"},  // names of the same length that differ within
+      {"e", "6", "7", "absent"},
+  };
+  std::string error;
+  const auto inPlace = engine::AnswerDocument::Parse(text, error);
+  ASSERT_TRUE(inPlace) << error;
+  const engine::AnswerDocument tree(nlohmann::json::parse(text));
+  for (const engine::AnswerDocument* answer : {&*inPlace, &tree}) {
+    const RecordReader reader(rules);
+    const auto records = answer->Root().Member("list").Items();
+    ASSERT_EQ(records.size(), want.size());
+    for (std::size_t r = 0; r < records.size(); ++r) {
+      std::array<engine::JsonScalar, 4> values;
+      engine::LogCapture log;
+      const bool read = reader.Read(records[r], values, "list entry", "entry dropped");
+      ASSERT_EQ(read, !want[r].empty()) << r;
+      if (!read) {
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "list entry is string, not an object; entry dropped"),
+                  1);
+        continue;
+      }
+      for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(Described(values[i]), want[r][i]) << r << " " << i;
+    }
+  }
 }
