@@ -145,7 +145,7 @@ void HttpsTestServer::Serve(int fd) {
     if (route.truncateAt >= 0 && static_cast<std::size_t>(route.truncateAt) < route.body.size()) {
       route.body.resize(static_cast<std::size_t>(route.truncateAt));
     }
-    if (WriteAll(ssl, answer) && WriteAll(ssl, route.body)) SSL_shutdown(ssl);
+    if (WriteAll(ssl, answer) && WriteAll(ssl, route.body) && route.closeNotify) SSL_shutdown(ssl);
   }
   ERR_clear_error();
   SSL_free(ssl);

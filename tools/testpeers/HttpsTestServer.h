@@ -23,6 +23,7 @@ struct HttpsRoute {
   /// When not negative: the header announces the whole body, but only this many bytes are
   /// sent before the connection closes.
   long truncateAt = -1;
+  bool closeNotify = true;  ///< false: the connection just closes, without TLS's own end
 };
 
 /// One request as the server saw it.

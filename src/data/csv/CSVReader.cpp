@@ -266,38 +266,29 @@ void CSVReader::debug_output_grid() const {
 CSVGrid CSVReader::_split_csv_grid(std::string_view text) {
   CSVGrid grid;
   grid.cells_.reserve(LineFeeds(text) + 2);  // one row per line and one past the last
-  // A line's fields are gathered as views first, so that its row is made once at its width.
-  struct Field {
-    std::string_view text;
-    std::size_t pair;
-  };
-  std::vector<Field> line;
-  std::size_t widest = 0;
   const char* const text_end = text.data() + text.size();
-  const auto end_line = [&] {
-    auto& cells = grid.cells_.emplace_back();
-    cells.reserve(line.size());
-    for (const Field& f : line) {
-      if (f.pair == npos && f.text.size() < 16 && f.text.data() + 15 <= text_end) {
-        // A short cell copies a fixed 15 bytes of the text and is cut to its length: two moves
-        // where a copy of any length would call memcpy.
-        cells.emplace_back(f.text.data(), 15).resize(f.text.size());
-      } else if (f.pair == npos) {
-        cells.emplace_back(f.text);
-      } else {
-        cells.push_back(SingleQuotes(f.text, f.pair));
-      }
-    }
-    widest = std::max(widest, line.size());
-    line.clear();
-  };
+  std::size_t widest = 0;
+  auto* cells = &grid.cells_.emplace_back();
   ScanText(
       text, true,
-      [&line](std::string_view field, std::size_t pair) {
-        line.push_back({field, pair});
+      [&](std::string_view field, std::size_t pair) {
+        if (pair == npos && field.size() < 16 && field.data() + 15 <= text_end) {
+          // A short cell copies a fixed 15 bytes of the text and is cut to its length: two
+          // moves where a copy of any length would call memcpy.
+          cells->emplace_back(field.data(), 15).resize(field.size());
+        } else if (pair == npos) {
+          cells->emplace_back(field);
+        } else {
+          cells->push_back(SingleQuotes(field, pair));
+        }
       },
-      end_line);
-  end_line();
+      [&] {
+        const std::size_t previous = cells->size();
+        widest = std::max(widest, previous);
+        cells = &grid.cells_.emplace_back();
+        cells->reserve(previous);  // rows of a table mostly share one width
+      });
+  widest = std::max(widest, cells->size());
   grid.cells_.emplace_back();  // the row past the last line, always empty
   grid.columns_ = static_cast<int>(widest) + 1;
   grid.rows_ = static_cast<int>(grid.cells_.size());

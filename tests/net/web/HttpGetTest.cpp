@@ -222,6 +222,56 @@ TEST(HttpGetTransfer, OnlyWellFormedHttpAndHttpsAddressesOfAListeningServerAreFe
             std::string::npos);
 }
 
+Outcome FetchOverTls(const std::string& url) {
+  const testpeers::TestPki& pki = testpeers::TestPki::Shared();
+  const std::string bundle = testenv::ReadFile(pki.clientBundle);
+  HttpGet::Options options;
+  options.url = url;
+  options.caFile = pki.caCert;
+  options.cert = HttpGet::ClientCert{std::vector<std::uint8_t>(bundle.begin(), bundle.end()), {}, false, ""};
+  Outcome o;
+  HttpGet get(
+      options,
+      [&o](long status, std::int64_t length, const std::string&) {
+        o.status = status;
+        o.length = length;
+        return true;
+      },
+      [&o](const std::uint8_t* data, std::size_t n) {
+        o.body.append(reinterpret_cast<const char*>(data), n);
+        return true;
+      });
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!get.done() && std::chrono::steady_clock::now() < until) {
+    get.Perform();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  o.failure = get.done() ? get.error() : "still running";
+  return o;
+}
+
+// Servers often just close the connection after a body sent without length; one sent with a
+// length must still arrive whole.
+TEST(HttpGetTransfer, AConnectionClosedWithoutTlsEndEndsOnlyABodyWithoutLength) {
+  const testpeers::TestPki& pki = testpeers::TestPki::Shared();
+  testpeers::HttpsTestServer server(pki.serverCert, pki.serverKey, pki.caCert);
+  ASSERT_TRUE(server.ready());
+  testpeers::HttpsRoute unannounced{200, "OK", "text/plain", "all of it", false};
+  unannounced.closeNotify = false;
+  testpeers::HttpsRoute cut{200, "OK", "text/plain", "0123456789"};
+  cut.truncateAt = 4;
+  cut.closeNotify = false;
+  server.Route("/unannounced", unannounced);
+  server.Route("/cut", cut);
+  const Outcome whole = FetchOverTls(server.Url() + "/unannounced");
+  EXPECT_EQ(whole.failure, "");
+  EXPECT_EQ(whole.body, "all of it");
+  const Outcome part = FetchOverTls(server.Url() + "/cut");
+  EXPECT_EQ(part.length, 10);
+  EXPECT_EQ(part.body, "0123");
+  EXPECT_NE(part.failure, "");
+}
+
 // The request runs on a worker: an owner that leaves mid-transfer is not held up by it, and the
 // next transfer is served while the abandoned one waits out its server.
 TEST(HttpGetTransfer, AnOwnerLeavingMidTransferIsNotHeldUp) {
