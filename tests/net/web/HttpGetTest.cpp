@@ -55,11 +55,8 @@ struct Outcome {
   std::string failure;
 };
 
-Outcome Fetch(const std::string& url) {
-  HttpGet::Options options;
-  options.url = url;
-  options.allowHttp = true;
-  options.timeoutMs = 5000;
+/// Runs one fetch to its end (or 10 s), collecting what its callbacks were given.
+Outcome Run(const HttpGet::Options& options) {
   Outcome o;
   HttpGet get(
       options,
@@ -79,6 +76,14 @@ Outcome Fetch(const std::string& url) {
   }
   o.failure = get.done() ? get.error() : "still running";
   return o;
+}
+
+Outcome Fetch(const std::string& url) {
+  HttpGet::Options options;
+  options.url = url;
+  options.allowHttp = true;
+  options.timeoutMs = 5000;
+  return Run(options);
 }
 
 TEST(HttpGetUrl, SplitsAddressesAndRefusesWhatCouldReachTheRequestUnchecked) {
@@ -229,25 +234,7 @@ Outcome FetchOverTls(const std::string& url) {
   options.url = url;
   options.caFile = pki.caCert;
   options.cert = HttpGet::ClientCert{std::vector<std::uint8_t>(bundle.begin(), bundle.end()), {}, false, ""};
-  Outcome o;
-  HttpGet get(
-      options,
-      [&o](long status, std::int64_t length, const std::string&) {
-        o.status = status;
-        o.length = length;
-        return true;
-      },
-      [&o](const std::uint8_t* data, std::size_t n) {
-        o.body.append(reinterpret_cast<const char*>(data), n);
-        return true;
-      });
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!get.done() && std::chrono::steady_clock::now() < until) {
-    get.Perform();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  o.failure = get.done() ? get.error() : "still running";
-  return o;
+  return Run(options);
 }
 
 // Servers often just close the connection after a body sent without length; one sent with a
