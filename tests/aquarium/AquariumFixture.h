@@ -11,7 +11,6 @@
 #include "aquarium/scene/AquariumManager.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
-#include "core/ui/ButtonManager.h"
 #include "main/ClientRoot.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/GameObject.h"
@@ -22,6 +21,7 @@
 #include "support/HandlerCall.h"
 #include "support/PersistentScene.h"
 #include "support/ScenePaths.h"
+#include "support/SceneSteps.h"
 
 namespace aquatest {
 
@@ -108,15 +108,7 @@ class AquariumTest : public testenv::ClientTest {
                                         {{"aquarium_info", tank}, {"fish_list", fish}}));
   }
   /// Clicks the handler `kind` on the object at `path`, past the click debounce.
-  static void Click(const std::string& path, const char* kind) {
-    engine::Runtime::Get().StepSeconds(1);
-    engine::GameObject* obj = At(path);
-    ASSERT_NE(obj, nullptr) << path;
-    auto* handler = dynamic_cast<ButtonManager*>(obj->GetComponentByName(kind));
-    ASSERT_NE(handler, nullptr) << path << " " << kind;
-    so().m_SendPacketList.clear();
-    handler->OnClick();
-  }
+  static void Click(const std::string& path, const char* kind) { testenv::ClickHandler(path, kind); }
   /// Steps until the loader has placed the models of the last fish list (bounded).
   void LoadModels() {
     for (int i = 0; i < 200 && (so().AquaFishLoading || so().g_IsAquarium); ++i) Step();

@@ -8,9 +8,11 @@
 #include <thread>
 
 #include "core/state/SharedObject2.h"
+#include "core/ui/ButtonManager.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Runtime.h"
+#include "support/ScenePaths.h"
 
 namespace testenv {
 
@@ -46,6 +48,18 @@ inline void ClickAsPlayer(const std::string& path) {
   engine::Input::Click(o);
   engine::Runtime::Get().Step();
   engine::Runtime::Get().StepSeconds(0.6);
+}
+
+/// Clicks the handler `kind` on the object at `path` (a shown root), past the click debounce, with
+/// the sent list cleared first.
+inline void ClickHandler(const std::string& path, const char* kind) {
+  engine::Runtime::Get().StepSeconds(1);
+  engine::GameObject* obj = At(path);
+  ASSERT_NE(obj, nullptr) << path;
+  auto* handler = dynamic_cast<ButtonManager*>(obj->GetComponentByName(kind));
+  ASSERT_NE(handler, nullptr) << path << " " << kind;
+  SharedObject2::GetInstance()->m_SendPacketList.clear();
+  handler->OnClick();
 }
 
 }  // namespace testenv

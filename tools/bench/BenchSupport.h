@@ -38,14 +38,26 @@ inline double Measure(int reps, const std::function<void()>& setup, const std::f
   return best;
 }
 
-/// One row of a scaling table of `us` for n items: n, the time in ms, its ratio to the row before
-/// (`prevMs`, 0 for the first row, then updated) and the time per item in microseconds.
-inline void PrintScalingRow(int n, double us, double& prevMs) {
+/// The cells of a scaling row, without its line end: n, the time in ms, its ratio to the row before
+/// (`prevMs`, 0 for the first row, then updated) and the time per item over `items` in microseconds.
+inline void PrintScalingCells(int n, double us, double& prevMs, int items) {
   const double ms = us / 1000;
   char ratio[16] = "-";
   if (prevMs > 0) std::snprintf(ratio, sizeof ratio, "%.2f", ms / prevMs);
-  std::printf("%10d %14.3f %10s %14.2f\n", n, ms, ratio, us / n);
+  std::printf("%10d %14.3f %10s %14.2f", n, ms, ratio, us / items);
   prevMs = ms;
+}
+
+/// One row of a scaling table of `us` for n items (see PrintScalingCells).
+inline void PrintScalingRow(int n, double us, double& prevMs) {
+  PrintScalingCells(n, us, prevMs, n);
+  std::printf("\n");
+}
+
+/// The same with the time per item over `items` and one more column, `extra`.
+inline void PrintScalingRow(int n, double us, double& prevMs, int items, int extra) {
+  PrintScalingCells(n, us, prevMs, items);
+  std::printf(" %10d\n", extra);
 }
 
 /// What rebuilding a list costs: the best of five timed runs in microseconds of the thread's CPU,

@@ -92,11 +92,7 @@ int main() {
       std::printf("the list was not built\n");
       return 1;
     }
-    const double ms = r.us / 1000;
-    char ratio[16] = "-";
-    if (prev > 0) std::snprintf(ratio, sizeof ratio, "%.2f", ms / prev);
-    std::printf("%10d %14.3f %10s %14.2f %10d\n", n, ms, ratio, r.us / n, frames);
-    prev = ms;
+    bench::PrintScalingRow(n, r.us, prev, n, frames);
   }
 
   // 1,000 entries on screen; each of their per-frame steps gathers time short of a second.

@@ -98,11 +98,7 @@ int main() {
       std::printf("the window was not built\n");
       return 1;
     }
-    const double ms = r.us / 1000;
-    char ratio[16] = "-";
-    if (prev > 0) std::snprintf(ratio, sizeof ratio, "%.2f", ms / prev);
-    std::printf("%10d %14.3f %10s %14.2f %10d\n", n, ms, ratio, r.us / (2 * n), frames);
-    prev = ms;
+    bench::PrintScalingRow(n, r.us, prev, 2 * n, frames);
   }
 
   std::printf("\nReward order: n rewards sorted (best of 5)\n");

@@ -11,7 +11,6 @@
 #include "character/basic/CharacterInfoEx.h"
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject2.h"
-#include "core/ui/ButtonManager.h"
 #include "main/ClientRoot.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/GameObject.h"
@@ -22,6 +21,7 @@
 #include "support/HandlerCall.h"
 #include "support/PersistentScene.h"
 #include "support/ScenePaths.h"
+#include "support/SceneSteps.h"
 
 namespace raidtest {
 
@@ -112,15 +112,7 @@ class RaidTest : public testenv::ClientTest {
   }
   static void Step(float dt = 1.0f / 60) { engine::Runtime::Get().Step(dt); }
   /// Clicks the handler `kind` on `obj`, past the click debounce.
-  static void Click(const std::string& path, const char* kind) {
-    engine::Runtime::Get().StepSeconds(1);
-    engine::GameObject* obj = At(path);
-    ASSERT_NE(obj, nullptr) << path;
-    auto* handler = dynamic_cast<ButtonManager*>(obj->GetComponentByName(kind));
-    ASSERT_NE(handler, nullptr) << path << " " << kind;
-    so().m_SendPacketList.clear();
-    handler->OnClick();
-  }
+  static void Click(const std::string& path, const char* kind) { testenv::ClickHandler(path, kind); }
 
   PacketAnalyzer_fishing* analyzer = nullptr;
 };

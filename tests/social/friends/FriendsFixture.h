@@ -10,7 +10,6 @@
 #include "core/state/GameDataObject.h"
 #include "core/state/SharedObject.h"
 #include "core/state/SharedObject2.h"
-#include "core/ui/ButtonManager.h"
 #include "main/ClientRoot.h"
 #include "net/dispatch/PacketAnalyzer_fishing.h"
 #include "platform/GameObject.h"
@@ -20,6 +19,7 @@
 #include "support/HandlerCall.h"
 #include "support/PersistentScene.h"
 #include "support/ScenePaths.h"
+#include "support/SceneSteps.h"
 
 namespace friendstest {
 
@@ -140,15 +140,7 @@ class FriendsTest : public testenv::ClientTest {
     BuildAll();
   }
   /// Clicks the handler `kind` on the object at `path`, past the click debounce.
-  static void Click(const std::string& path, const char* kind) {
-    engine::Runtime::Get().StepSeconds(1);
-    engine::GameObject* obj = At(path);
-    ASSERT_NE(obj, nullptr) << path;
-    auto* handler = dynamic_cast<ButtonManager*>(obj->GetComponentByName(kind));
-    ASSERT_NE(handler, nullptr) << path << " " << kind;
-    so().m_SendPacketList.clear();
-    handler->OnClick();
-  }
+  static void Click(const std::string& path, const char* kind) { testenv::ClickHandler(path, kind); }
 
   PacketAnalyzer_fishing* analyzer = nullptr;
 };
