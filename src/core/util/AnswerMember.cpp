@@ -177,10 +177,7 @@ bool ValuesFit(std::span<const MemberRule> rules, std::span<const engine::JsonSc
                std::string_view where, std::string_view outcome) {
   for (std::size_t i = 0; i < rules.size() && i < values.size(); ++i) {
     // Nearly every value is a string that fits: told at once, with no problem made.
-    if (values[i].kind == engine::JsonScalar::Kind::String &&
-        (rules[i].kind == MemberKind::Text ? values[i].text.size() <= rules[i].maxBytes
-                                           : TextFits(values[i].text, rules[i])))
-      continue;
+    if (values[i].kind == engine::JsonScalar::Kind::String && TextFits(values[i].text, rules[i])) continue;
     if (std::optional<std::string> problem = MemberProblem(values[i], rules[i])) {
       WarnMisfit(where, rules[i].key, *problem, outcome);
       return false;

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "net/web/PemKey.h"
+#include "platform/NetText.h"
 #include "platform/Threads.h"
 
 namespace net {
@@ -24,11 +25,6 @@ namespace {
 
 // What may wait between the worker and the handlers before the worker stops reading.
 constexpr std::size_t kQueuedBytes = 1 << 20;
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool IsLiteralAddress(const std::string& host) {
   in6_addr a6{};
@@ -143,7 +139,7 @@ bool HttpGet::ParseUrl(const std::string& url, bool allowHttp, Url& out, std::st
   }
   const std::size_t schemeEnd = url.find("://");
   if (schemeEnd == std::string::npos || schemeEnd == 0) return bad("no scheme");
-  const std::string scheme = Lower(url.substr(0, schemeEnd));
+  const std::string scheme = engine::AsciiLower(url.substr(0, schemeEnd));
   const std::size_t authorityStart = schemeEnd + 3;
   const std::size_t authorityEnd = url.find_first_of("/?#", authorityStart);
   const std::string authority = url.substr(authorityStart, authorityEnd - authorityStart);
@@ -260,7 +256,7 @@ std::string FailureOf(const httplib::Error error, long peerProblem, httplib::Cli
 bool TakeHead(HttpGet::Shared& s, const httplib::Response& r) {
   s.status = r.status;
   s.type = r.get_header_value("Content-Type");
-  const std::string coding = Lower(r.get_header_value("Transfer-Encoding"));
+  const std::string coding = engine::AsciiLower(r.get_header_value("Transfer-Encoding"));
   const bool chunked = coding == "chunked";
   if (!coding.empty() && !chunked && coding != "identity") {
     s.failure = "Weird server reply: an unknown transfer coding";

@@ -1,7 +1,6 @@
 #include "net/web/WebNet.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "net/web/HttpGet.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/NetText.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
 
@@ -23,11 +23,6 @@ namespace {
 
 void LogStep(std::string_view what) {
   Log::Debug("<color='cyan'>WebNet : " + std::string(what) + "</color>");
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // What a silent server's transfer ends with.
@@ -135,7 +130,7 @@ struct WebNet::Transfer {
     status = answerStatus;
     headersDone = true;
     lastActivity = Clock::now();
-    const bool isText = Lower(type).find("text") != std::string::npos;
+    const bool isText = engine::AsciiLower(type).find("text") != std::string::npos;
     std::int64_t cap = requestCap > 0 ? requestCap
                        : isText       ? SettingBytes("web.max_text_bytes", PUBLIC_MAX_TEXT_LENGTH)
                                       : SettingBytes("web.max_file_bytes", PUBLIC_MAX_FILE_LENGTH);
@@ -249,7 +244,7 @@ bool WebNet::Step() {
 }
 
 bool WebNet::Begin() {
-  const std::string lower = Lower(url);
+  const std::string lower = engine::AsciiLower(url);
   if (lower.find("file:") != std::string::npos) {
     error = "Not support file";
     phase_ = Phase::Done;

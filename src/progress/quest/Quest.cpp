@@ -28,7 +28,6 @@ constexpr const char* kStageRow = "2D/Prefebs/Quest_MainList";
 constexpr const char* kBarOff = "bg_questlist_1_off";
 constexpr const char* kBar = "SlicedSprite (bg_goldbar)";
 constexpr const char* kStoryList = "Window Root/UIPanel (Clipped View)/UIGrid_Quest";
-constexpr const char* kDailyRows[] = {"Button_DailyQuest1", "Button_DailyQuest3", "Button_DailyQuest5"};
 
 const std::string& Text(const engine::OptString& s) {
   static const std::string kEmpty;

@@ -10,6 +10,10 @@
 
 class Quest : public engine::Component {
  public:
+  /// The daily tab's rows, the first three daily quests in progress in order.
+  static constexpr const char* kDailyRows[] = {"Button_DailyQuest1", "Button_DailyQuest3",
+                                               "Button_DailyQuest5"};
+
   engine::Weak<engine::GameObject> BG;
   engine::Weak<engine::GameObject> WorldQuestList;
   engine::Weak<engine::GameObject> WorldQuestGrid;

@@ -34,4 +34,12 @@ void ShowSprite(GameObject& root, std::string_view path, const std::string& spri
   if (auto* s = scenelookup::RequiredComponent<engine::UISprite>(*obj, "UISprite")) s->spriteName = sprite;
 }
 
+void ShowMedal(GameObject& row, const std::string& medal, bool forget) {
+  GameObject* sprite = scenelookup::Required(row, "Sprite (txt_mine)");
+  if (!sprite) return;
+  sprite->SetActive(!medal.empty());
+  if (medal.empty() && !forget) return;
+  if (auto* s = scenelookup::RequiredComponent<engine::UISprite>(*sprite, "UISprite")) s->spriteName = medal;
+}
+
 }  // namespace rankingrows

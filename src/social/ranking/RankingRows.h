@@ -1,6 +1,6 @@
 #pragma once
 // The row steps every ranking list shares: a grid emptied, a row copied under it, the grid laid
-// out again and a sprite shown.
+// out again, a sprite or medal shown.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +20,8 @@ engine::GameObject* MakeRow(const engine::Template& tmpl, engine::GameObject& gr
 void Reposition(engine::GameObject& grid);
 /// Shows the sprite at `path` below `root` with the sprite `sprite`.
 void ShowSprite(engine::GameObject& root, std::string_view path, const std::string& sprite);
+/// Shows the row's medal sprite with `medal`, or hides it for "" (and with `forget` also
+/// clears its sprite, so a reused row keeps no old medal).
+void ShowMedal(engine::GameObject& row, const std::string& medal, bool forget = false);
 
 }  // namespace rankingrows

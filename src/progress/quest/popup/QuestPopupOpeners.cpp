@@ -7,6 +7,7 @@
 #include "core/ui/SceneLookup.h"
 #include "data/tables/DailyQuests.h"
 #include "platform/Log.h"
+#include "progress/quest/NextQuestPopup.h"
 #include "progress/quest/Quest.h"
 #include "progress/quest/QuestComp.h"
 #include "progress/quest/QuestInfos.h"
@@ -38,17 +39,9 @@ void SelectQuestPopup::OnClick() {
   auto* comp = scenelookup::RequiredComponent<QuestComp>(*gameObject(), "QuestComp");
   if (!comp || (comp->enable == "N" && comp->clear == "N")) return;
   PlayOpenSound();
-  const std::string world = std::to_string(comp->WorldIdx);
-  const std::string stage = std::to_string(comp->StageIdx);
-  const std::string num = std::to_string(comp->Questnum);
-  QuestInfo* row = nullptr;
-  for (QuestInfo& q : QuestInfos::Questlist)
-    if (q.world == world && q.stage == stage && q.num == num) row = &q;
-  if (!row) {
-    Log::Warning("Quest popup: no quest " + world + "-" + stage + "-" + num +
-                 " in the table; the click is ignored");
-    return;
-  }
+  QuestInfo* row = NextQuestPopup::FindRow(std::to_string(comp->WorldIdx), std::to_string(comp->StageIdx),
+                                           std::to_string(comp->Questnum));
+  if (!row) return;
   row->clear = comp->clear;
   Open(SharedObject2::GetInstance()->prevQuestList != "daily", *row);
 }
@@ -56,11 +49,10 @@ void SelectQuestPopup::OnClick() {
 void DailyQuestPopup::OnClick() {
   if (_check_delayTime()) return;
   PlayOpenSound();
-  static constexpr const char* kRows[] = {"Button_DailyQuest1", "Button_DailyQuest3", "Button_DailyQuest5"};
   const std::string& name = gameObject()->name();
-  std::size_t at = std::size(kRows);
-  for (std::size_t k = 0; k < std::size(kRows); ++k)
-    if (name == kRows[k]) at = k;
+  std::size_t at = std::size(Quest::kDailyRows);
+  for (std::size_t k = 0; k < std::size(Quest::kDailyRows); ++k)
+    if (name == Quest::kDailyRows[k]) at = k;
   const std::vector<SubQuestInfo>& subs = QuestInfos::EnableSubQuestlist;
   if (at >= subs.size()) {
     Log::Warning("Quest popup: no daily quest for the row " + name + "; the click is ignored");

@@ -43,6 +43,13 @@ const json& ObjectOf(const json& parent, const char* key) {
   return it != parent.end() && it->is_object() ? *it : kNone;
 }
 
+// One player row of a term ranking; the three row records share this member order.
+template <class Row>
+Row RankedRow(const json& row) {
+  return Row{JsonText(row, "rank"), JsonText(row, "char_id"), JsonText(row, "char_lvl"),
+             JsonText(row, "rank_point"), JsonText(row, "friend_flag")};
+}
+
 template <class C>
 C* Screen(const PacketReply& r) {
   C* screen = nullptr;
@@ -63,11 +70,7 @@ void EventRanking(const PacketReply& r) {
   popup->InitRankingData();
   for (const json& row : ListOf(r, "ranking")) {
     if (!row.is_object()) continue;
-    popup->AddCurrRankingData({.m_Rank = JsonText(row, "rank"),
-                               .m_CharID = JsonText(row, "char_id"),
-                               .m_CharLv = JsonText(row, "char_lvl"),
-                               .m_RankPoint = JsonText(row, "rank_point"),
-                               .m_FriendFlag = JsonText(row, "friend_flag")});
+    popup->AddCurrRankingData(RankedRow<CurrRankingData>(row));
   }
   popup->SetRankingPenal();
   const json& mine = ObjectOf(r.Json(), "my_rank");
@@ -121,11 +124,7 @@ void RecvRankingCurrOK(const PacketReply& r) {
   manager->m_NewRankingDataList.clear();
   for (const json& row : ListOf(r, "ranking")) {
     if (!row.is_object()) continue;
-    manager->m_NewRankingDataList.push_back({.m_Rank = JsonText(row, "rank"),
-                                             .m_CharID = JsonText(row, "char_id"),
-                                             .m_CharLev = JsonText(row, "char_lvl"),
-                                             .m_RankPoint = JsonText(row, "rank_point"),
-                                             .m_FriendFlag = JsonText(row, "friend_flag")});
+    manager->m_NewRankingDataList.push_back(RankedRow<NewRankingDataInfo>(row));
   }
   manager->SetRankingPenal();
   const json& mine = ObjectOf(r.Json(), "my_rank");
@@ -176,11 +175,7 @@ void RecvRankingPrevOK(const PacketReply& r) {
   prev->ResetBeforRankList();
   for (const json& row : ListOf(r, "ranking")) {
     if (!row.is_object()) continue;
-    prev->SetBeforRankData({.m_Rank = JsonText(row, "rank"),
-                            .m_CharID = JsonText(row, "char_id"),
-                            .m_CharLv = JsonText(row, "char_lvl"),
-                            .m_RankPoint = JsonText(row, "rank_point"),
-                            .m_FriendFlag = JsonText(row, "friend_flag")});
+    prev->SetBeforRankData(RankedRow<BeforRanData>(row));
   }
   const json& mine = ObjectOf(r.Json(), "my_rank");
   prev->m_BeforMyRank = {.m_Rank = JsonText(mine, "rank"), .m_RankPoint = JsonText(mine, "rank_point")};

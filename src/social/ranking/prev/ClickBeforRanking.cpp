@@ -5,29 +5,11 @@
 #include "character/basic/CharacterInfoEx.h"
 #include "core/ui/SceneLookup.h"
 #include "platform/UIScrollView.h"
-#include "platform/UIWidgets.h"
 #include "social/ranking/RankingRows.h"
 #include "social/ranking/RankingText.h"
 #include "social/ranking/requests/RankingPackets.h"
 
 using engine::GameObject;
-
-namespace {
-
-// The medal of ranks 1 to 3; any other rank hides it (a list row also forgets its sprite).
-void ShowMedal(GameObject& row, const std::string& rank, bool forget) {
-  if (const std::string medal = rankingtext::Medal(rank); !medal.empty()) {
-    rankingrows::ShowSprite(row, "Sprite (txt_mine)", medal);
-    return;
-  }
-  GameObject* sprite = scenelookup::Required(row, "Sprite (txt_mine)");
-  if (!sprite) return;
-  sprite->SetActive(false);
-  if (!forget) return;
-  if (auto* s = scenelookup::RequiredComponent<engine::UISprite>(*sprite, "UISprite")) s->spriteName.clear();
-}
-
-}  // namespace
 
 ClickBeforRanking* ClickBeforRanking::Find() {
   // By the whole path: another shown "UI Root (2D)" must not hide the ranking scene's.
@@ -51,7 +33,8 @@ void ClickBeforRanking::CreateBeforRankPenal() {
     for (const BeforRanData& data : m_BeforRankList) {
       GameObject* row = rankingrows::MakeRow(m_UserPenal, *grid);
       if (!row) continue;
-      ShowMedal(*row, data.m_Rank, true);
+      // A list row also forgets its sprite.
+      rankingrows::ShowMedal(*row, rankingtext::Medal(data.m_Rank), true);
       scenelookup::SetLabel(*row, "LabelRank", rankingtext::Suffixed(data.m_Rank));
       scenelookup::SetLabel(*row, "LabelUserScore", data.m_RankPoint);
       scenelookup::SetLabel(*row, "LabelLV", data.m_CharLv);
@@ -66,7 +49,7 @@ void ClickBeforRanking::CreateBeforRankPenal() {
 void ClickBeforRanking::SetMyRankingData() {
   GameObject* mine = scenelookup::Required(m_MyRankObj, "ClickBeforRanking.m_MyRankObj");
   if (!mine) return;
-  ShowMedal(*mine, m_BeforMyRank.m_Rank, false);
+  rankingrows::ShowMedal(*mine, rankingtext::Medal(m_BeforMyRank.m_Rank));
   scenelookup::SetLabel(*mine, "LabelMyRank", m_BeforMyRank.m_Rank.empty() ? "-" : m_BeforMyRank.m_Rank);
   scenelookup::SetLabel(*mine, "LabelUserScore",
                         m_BeforMyRank.m_RankPoint.empty() ? "0" : m_BeforMyRank.m_RankPoint);

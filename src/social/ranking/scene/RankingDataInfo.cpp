@@ -11,7 +11,6 @@
 #include "platform/NetNumber.h"
 #include "platform/Scenes.h"
 #include "platform/UIScrollView.h"
-#include "platform/UIWidgets.h"
 #include "social/ranking/RankingRows.h"
 #include "social/ranking/RankingText.h"
 #include "social/ranking/buttons/ClickFishList.h"
@@ -33,14 +32,6 @@ const char* UnitOf(const std::string& rankType) {
     if (rankType == u.type) return u.unit;
   }
   return nullptr;
-}
-
-void ShowMedal(GameObject& row, const std::string& medal) {
-  GameObject* sprite = scenelookup::Required(row, "Sprite (txt_mine)");
-  if (!sprite) return;
-  sprite->SetActive(!medal.empty());
-  if (medal.empty()) return;
-  if (auto* s = scenelookup::RequiredComponent<engine::UISprite>(*sprite, "UISprite")) s->spriteName = medal;
 }
 
 // The medal of a record rank read as a number: ranks 1 to 3 have one.
@@ -163,13 +154,13 @@ void RankingDataInfo::SetPenalInfo(const std::string& charID, const std::string&
   if (charID == kNoRank) {
     for (const char* label : {"LabelLVFix", "LabelRank", "LabelLV"}) scenelookup::SetLabel(*row, label, "");
     scenelookup::SetLabel(*row, "LabelUserName", charID);
-    ShowMedal(*row, "");
+    rankingrows::ShowMedal(*row, "");
   } else {
     const std::string medal = RecordMedal(shownRank);
     scenelookup::SetLabel(*row, "LabelLV", lv);
     scenelookup::SetLabel(*row, "LabelRank", medal.empty() ? shownRank : "");
     scenelookup::SetLabel(*row, "LabelUserName", charID);
-    ShowMedal(*row, medal);
+    rankingrows::ShowMedal(*row, medal);
   }
   ShowScore(*row, rankType, shownScore);
 }
@@ -187,7 +178,7 @@ void RankingDataInfo::ShowMyRank(const std::string& rankType) {
     scenelookup::SetLabel(*holder, "LabelUserName", "");
   }
   const std::string medal = rankingtext::Medal(m_MyRank);
-  ShowMedal(*holder, medal);
+  rankingrows::ShowMedal(*holder, medal);
   scenelookup::SetLabel(*holder, "LabelMyRank", !medal.empty() ? "" : m_MyRank.empty() ? "-" : m_MyRank);
   const std::string& mine = rankType == "height"   ? m_MyWeight
                             : rankType == "cnt"    ? m_MyCnt
