@@ -1,5 +1,6 @@
 #include "platform/Threads.h"
 
+#include <simdjson.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -31,6 +32,10 @@ void FailOffMainThread(const char* what) {
 }
 
 ServiceThread::ServiceThread(std::function<void()> body) : state_(std::make_shared<State>()) {
+  // A job may still run while the process exits, and received texts are checked by the parser's
+  // chosen implementation, a static made on first use: made here, before the thread's owner, it
+  // is destroyed after the owner has waited for that job.
+  [[maybe_unused]] const bool chosen = simdjson::validate_utf8("", 0);
   std::thread([state = state_, body = std::move(body)] {
     body();
     {
