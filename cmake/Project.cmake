@@ -48,7 +48,7 @@ if(TW_SANITIZE)
   endif()
   # Sanitized programs carry millions of check records; linked position-dependent they need no
   # load-time relocation for each, which takes a third off every test program.
-  add_link_options(-fsanitize=address,undefined -no-pie)
+  add_link_options(-fsanitize=address,undefined "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
 endif()
 
 # tw_library(<target> <folder under src> [DEPS <libs...>])
@@ -56,6 +56,8 @@ endif()
 function(tw_library target folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  # A modules/ folder holds shared modules, each built as a target of its own.
+  list(FILTER srcs EXCLUDE REGEX "/src/${folder}/modules/")
   if(srcs)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)

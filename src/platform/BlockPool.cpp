@@ -1,6 +1,9 @@
 #include "platform/BlockPool.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <bit>
 #include <new>
 
 #include "platform/Threads.h"
@@ -22,20 +25,60 @@ constexpr bool kPooled = true;
 
 constexpr std::size_t kAlign = alignof(std::max_align_t);
 std::size_t Rounded(std::size_t n) { return (std::max(n, sizeof(void*)) + kAlign - 1) / kAlign * kAlign; }
+
+// A small program keeps small chunks; past this many, each new chunk is as big as all before it.
+constexpr std::size_t kSmallChunks = 16;
+// Chunks of at least a large page are mapped apart, aligned to one, and ask for large pages:
+// the pages are filled as blocks go out, lowest first, so the count held stays near the count used.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+constexpr std::size_t kLine = 64;
+
+std::byte* MapLarge(std::size_t bytes) {
+  const std::size_t span = bytes + kLargePage;
+  void* at = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (at == MAP_FAILED) return nullptr;
+  auto* raw = static_cast<std::byte*>(at);
+  const auto addr = reinterpret_cast<std::uintptr_t>(raw);
+  auto* base = raw + ((kLargePage - addr % kLargePage) % kLargePage);
+  if (base > raw) munmap(raw, static_cast<std::size_t>(base - raw));
+  std::byte* end = base + bytes;
+  if (raw + span > end) munmap(end, static_cast<std::size_t>(raw + span - end));
+#ifdef MADV_HUGEPAGE
+  madvise(base, bytes, MADV_HUGEPAGE);  // advice only: without it the chunk works the same
+#endif
+  return base;
+}
 }  // namespace
 
 BlockPool::BlockPool(std::size_t blockSize, std::size_t perChunk)
-    : size_(Rounded(blockSize)), perChunk_(perChunk ? perChunk : 1) {}
+    : size_(Rounded(blockSize)), perChunk_((std::max<std::size_t>(perChunk, 1) + 63) / 64 * 64) {}
+
+BlockPool::~BlockPool() {
+  TakeReturned();
+  for (const Chunk& c : chunks_) {
+    if (c.mapped) {
+      munmap(c.base, c.bytes);
+    } else {
+      ::operator delete (c.base, std::align_val_t{kLine});
+    }
+  }
+}
 
 void* BlockPool::Take() {
   if (!kPooled) return ::operator new(size_);
-  // Off the main thread: a block of its own, which joins the pool when freed.
+  // Off the main thread: a block of its own, freed to the heap again.
   if (!OnMainThread()) return ::operator new(size_);
-  if (!free_) free_ = returned_.exchange(nullptr, std::memory_order_acquire);
-  if (!free_) Grow();
-  Block* b = free_;
-  free_ = b->next;
-  return b;
+  if (returned_.load(std::memory_order_relaxed)) TakeReturned();
+  while (lowSummary_ < summary_.size() && summary_[lowSummary_] == 0) ++lowSummary_;
+  if (lowSummary_ == summary_.size()) Grow();
+  std::uint64_t& sum = summary_[lowSummary_];
+  const std::size_t w = lowSummary_ * 64 + static_cast<std::size_t>(std::countr_zero(sum));
+  std::uint64_t& word = free_[w];
+  const std::size_t block = w * 64 + static_cast<std::size_t>(std::countr_zero(word));
+  word &= word - 1;
+  if (word == 0) sum &= ~(std::uint64_t{1} << (w % 64));
+  const Chunk& c = chunks_[wordChunk_[w]];
+  return c.base + (block - c.first) * size_;
 }
 
 void BlockPool::Give(void* p) noexcept {
@@ -44,28 +87,71 @@ void BlockPool::Give(void* p) noexcept {
     ::operator delete(p);
     return;
   }
-  Block* b = static_cast<Block*>(p);
   if (OnMainThread()) {
-    b->next = free_;
-    free_ = b;
+    Free(p);
     return;
   }
   // Only the main thread takes from this list, and it takes it whole: a reused block cannot
   // fool the exchange.
+  Block* b = static_cast<Block*>(p);
   Block* head = returned_.load(std::memory_order_relaxed);
   do {
     b->next = head;
   } while (!returned_.compare_exchange_weak(head, b, std::memory_order_release, std::memory_order_relaxed));
 }
 
-void BlockPool::Grow() {
-  chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size_ * perChunk_));
-  std::byte* chunk = chunks_.back().get();
-  for (std::size_t i = perChunk_; i-- > 0;) {
-    Block* b = reinterpret_cast<Block*>(chunk + i * size_);
-    b->next = free_;
-    free_ = b;
+void BlockPool::TakeReturned() {
+  for (Block* b = returned_.exchange(nullptr, std::memory_order_acquire); b;) {
+    Block* next = b->next;
+    Free(b);
+    b = next;
   }
+}
+
+void BlockPool::Free(void* p) noexcept {
+  auto* at = static_cast<std::byte*>(p);
+  // The last chunk starting at or below the block.
+  auto it = std::upper_bound(byAddress_.begin(), byAddress_.end(), at,
+                             [this](const std::byte* a, std::uint32_t c) { return a < chunks_[c].base; });
+  if (it != byAddress_.begin()) {
+    const Chunk& c = chunks_[*(it - 1)];
+    const auto offset = static_cast<std::size_t>(at - c.base);
+    if (offset < c.count * size_) {
+      MarkFree(c.first + offset / size_);
+      return;
+    }
+  }
+  ::operator delete(p);  // taken off the main thread
+}
+
+void BlockPool::Grow() {
+  const std::size_t first = chunks_.empty() ? 0 : chunks_.back().first + chunks_.back().count;
+  std::size_t count = chunks_.size() < kSmallChunks ? perChunk_ : first;
+  std::size_t bytes = count * size_;
+  std::byte* base = nullptr;
+  bool mapped = false;
+  if (bytes >= kLargePage) {
+    bytes = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    base = MapLarge(bytes);
+    mapped = base != nullptr;
+    if (mapped) count = bytes / size_ / 64 * 64;  // the whole mapping
+  }
+  if (!base) {
+    bytes = count * size_;
+    base = static_cast<std::byte*>(::operator new (bytes, std::align_val_t{kLine}));
+  }
+  const auto index = static_cast<std::uint32_t>(chunks_.size());
+  chunks_.push_back({base, bytes, first, count, mapped});
+  byAddress_.insert(
+      std::upper_bound(byAddress_.begin(), byAddress_.end(), base,
+                       [this](const std::byte* a, std::uint32_t c) { return a < chunks_[c].base; }),
+      index);
+  const std::size_t words = (first + count) / 64;
+  wordChunk_.resize(words, index);
+  free_.resize(words, ~std::uint64_t{0});
+  summary_.resize((words + 63) / 64, 0);
+  for (std::size_t w = first / 64; w < words; ++w) summary_[w / 64] |= std::uint64_t{1} << (w % 64);
+  lowSummary_ = std::min(lowSummary_, first / 4096);
 }
 
 }  // namespace engine

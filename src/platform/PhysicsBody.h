@@ -7,13 +7,11 @@
 // Sizes are in the object's local units (the object's world scale applies).
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/PhysicsBackend.h"
 
 namespace engine {
 
 class PhysicsWorld;
-
-enum class BodyKind { Dynamic, Kinematic, Static };
-enum class BodyShape { Sphere, Box };
 
 class PhysicsBody : public Component {
  public:

@@ -1,23 +1,18 @@
 #include "platform/PhysicsWorld.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/PhysicsBackend.h"
 #include "platform/PhysicsBody.h"
+#include "platform/PhysicsModule.h"
 #include "platform/Runtime.h"
 
 namespace engine {
 namespace {
-
-// A contact point this close (world units) counts as touching; Bullet keeps points a little
-// apart in its manifolds before it drops them.
-constexpr float kTouching = 0.002f;
 
 struct Worlds {
   std::vector<std::unique_ptr<PhysicsWorld>> list;
@@ -46,18 +41,9 @@ Worlds& Registry() {
   return *w;
 }
 
-btVector3 Bt(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 Vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btTransform PoseOf(const GameObject& obj) {
-  Quaternion q = obj.rotation();
-  return btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(obj.position()));
-}
+BodyPose PoseOf(const GameObject& obj) { return {obj.position(), obj.rotation()}; }
 float MaxAbs(Vector3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
 
-std::uint64_t PairKey(int a, int b) {
-  if (a > b) std::swap(a, b);
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
-}
 int FirstOf(std::uint64_t key) { return static_cast<int>(key >> 32); }
 int SecondOf(std::uint64_t key) { return static_cast<int>(key & 0xffffffffu); }
 
@@ -72,17 +58,10 @@ void Deliver(GameObject& to, GameObject& other) {
 }  // namespace
 
 struct PhysicsWorld::Impl {
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  std::unique_ptr<PhysicsBackend> backend = PhysicsModule::MakeBackend();
 
   struct Entry {
     PhysicsBody* body = nullptr;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btDefaultMotionState> motion;
-    std::unique_ptr<btRigidBody> rb;
   };
   std::vector<Entry> entries;  // by slot; a free slot has no body
   std::vector<int> freeSlots;
@@ -124,51 +103,29 @@ PhysicsWorld* PhysicsWorld::Of(const GameObject& obj) {
 PhysicsWorld::PhysicsWorld(int sceneId) : impl_(std::make_unique<Impl>()), sceneId_(sceneId) {}
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& e : impl_->entries) {
-    if (!e.body) continue;
-    impl_->world.removeRigidBody(e.rb.get());
-    e.body->slot_ = -1;
-  }
+  for (auto& e : impl_->entries)
+    if (e.body) e.body->slot_ = -1;
 }
 
 std::size_t PhysicsWorld::activeBodyCount() const { return impl_->active; }
-Vector3 PhysicsWorld::gravity() const { return Vec(impl_->world.getGravity()); }
+Vector3 PhysicsWorld::gravity() const { return impl_->backend->Gravity(); }
 
 void PhysicsWorld::Add(PhysicsBody& body) {
   if (body.inWorld()) return;
   GameObject& obj = *body.gameObject();
   const Vector3 scale = obj.lossyScale();
-  Impl::Entry e;
-  e.body = &body;
+  BodySpec spec;
+  spec.kind = body.kind();
+  spec.shape = body.shape();
   if (body.shape() == BodyShape::Sphere) {
-    e.shape = std::make_unique<btSphereShape>(std::max(body.radius * MaxAbs(scale), 1e-4f));
+    spec.radius = std::max(body.radius * MaxAbs(scale), 1e-4f);
   } else {
-    Vector3 half = Vector3::Scale(body.size, scale) * 0.5f;
-    btVector3 h(std::max(std::fabs(half.x), 1e-4f), std::max(std::fabs(half.y), 1e-4f),
-                std::max(std::fabs(half.z), 1e-4f));
-    auto box = std::make_unique<btBoxShape>(h);
-    // The default margin (0.04) is as large as a small machine's walls.
-    box->setMargin(std::min(0.04f, 0.1f * std::min({h.x(), h.y(), h.z()})));
-    e.shape = std::move(box);
+    const Vector3 half = Vector3::Scale(body.size, scale) * 0.5f;
+    spec.half = {std::max(std::fabs(half.x), 1e-4f), std::max(std::fabs(half.y), 1e-4f),
+                 std::max(std::fabs(half.z), 1e-4f)};
   }
-  const bool dynamic = body.kind() == BodyKind::Dynamic;
-  const float mass = dynamic ? std::max(body.mass, 1e-4f) : 0.0f;
-  btVector3 inertia(0, 0, 0);
-  if (dynamic) e.shape->calculateLocalInertia(mass, inertia);
-  if (body.kind() == BodyKind::Kinematic) e.motion = std::make_unique<btDefaultMotionState>(PoseOf(obj));
-  btRigidBody::btRigidBodyConstructionInfo info(mass, e.motion.get(), e.shape.get(), inertia);
-  info.m_startWorldTransform = PoseOf(obj);
-  e.rb = std::make_unique<btRigidBody>(info);
-  if (body.kind() == BodyKind::Kinematic) {
-    e.rb->setCollisionFlags(e.rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-    e.rb->setActivationState(DISABLE_DEACTIVATION);
-  }
-  if (dynamic && body.shape() == BodyShape::Sphere) {
-    // A small ball falls further in one step than its own size.
-    const float r = static_cast<btSphereShape*>(e.shape.get())->getRadius();
-    e.rb->setCcdMotionThreshold(r * 0.5f);
-    e.rb->setCcdSweptSphereRadius(r * 0.9f);
-  }
+  spec.mass = body.kind() == BodyKind::Dynamic ? std::max(body.mass, 1e-4f) : 0.0f;
+  spec.pose = PoseOf(obj);
   int slot;
   if (!impl_->freeSlots.empty()) {
     slot = impl_->freeSlots.back();
@@ -177,12 +134,11 @@ void PhysicsWorld::Add(PhysicsBody& body) {
     slot = static_cast<int>(impl_->entries.size());
     impl_->entries.emplace_back();
   }
-  e.rb->setUserIndex(slot);
-  impl_->world.addRigidBody(e.rb.get());
+  impl_->backend->Add(slot, spec);
   body.slot_ = slot;
   body.syncedLocalPosition_ = obj.transform.localPosition();
   body.syncedLocalRotation_ = obj.transform.localRotation();
-  impl_->entries[slot] = std::move(e);
+  impl_->entries[slot].body = &body;
   ++impl_->active;
 }
 
@@ -190,7 +146,7 @@ void PhysicsWorld::Remove(PhysicsBody& body) {
   Impl::Entry* e = impl_->EntryOf(body);
   if (!e || e->body != &body) return;
   const int slot = body.slot_;
-  impl_->world.removeRigidBody(e->rb.get());
+  impl_->backend->Remove(slot);
   *e = Impl::Entry{};
   std::erase_if(impl_->touching,
                 [slot](std::uint64_t k) { return FirstOf(k) == slot || SecondOf(k) == slot; });
@@ -203,17 +159,7 @@ void PhysicsWorld::Teleport(PhysicsBody& body) {
   Impl::Entry* e = impl_->EntryOf(body);
   if (!e || e->body != &body) return;
   const GameObject& obj = *body.gameObject();
-  const btTransform pose = PoseOf(obj);
-  btRigidBody& rb = *e->rb;
-  rb.setWorldTransform(pose);
-  rb.setInterpolationWorldTransform(pose);
-  if (e->motion) e->motion->setWorldTransform(pose);
-  rb.setLinearVelocity(btVector3(0, 0, 0));
-  rb.setAngularVelocity(btVector3(0, 0, 0));
-  rb.setInterpolationLinearVelocity(btVector3(0, 0, 0));
-  rb.setInterpolationAngularVelocity(btVector3(0, 0, 0));
-  rb.clearForces();
-  rb.activate(true);
+  impl_->backend->Teleport(body.slot_, PoseOf(obj));
   body.syncedLocalPosition_ = obj.transform.localPosition();
   body.syncedLocalRotation_ = obj.transform.localRotation();
 }
@@ -221,20 +167,19 @@ void PhysicsWorld::Teleport(PhysicsBody& body) {
 void PhysicsWorld::AddForce(PhysicsBody& body, Vector3 force) {
   Impl::Entry* e = impl_->EntryOf(body);
   if (!e || e->body != &body || body.kind() != BodyKind::Dynamic) return;
-  e->rb->applyCentralForce(Bt(force));
-  e->rb->activate(true);
+  impl_->backend->AddForce(body.slot_, force);
 }
 
 Vector3 PhysicsWorld::Velocity(const PhysicsBody& body) const {
   Impl::Entry* e = impl_->EntryOf(body);
   if (!e || e->body != &body) return {};
-  return Vec(e->rb->getLinearVelocity());
+  return impl_->backend->Velocity(body.slot_);
 }
 
 Vector3 PhysicsWorld::PendingForce(const PhysicsBody& body) const {
   Impl::Entry* e = impl_->EntryOf(body);
   if (!e || e->body != &body) return {};
-  return Vec(e->rb->getTotalForce());
+  return impl_->backend->PendingForce(body.slot_);
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -248,35 +193,27 @@ void PhysicsWorld::Step(float dt) {
     const bool moved =
         !(t.localPosition() == b.syncedLocalPosition_) || !(t.localRotation() == b.syncedLocalRotation_);
     if (b.kind() == BodyKind::Kinematic) {
-      e.motion->setWorldTransform(PoseOf(*b.gameObject()));
+      m.backend->SetKinematicPose(b.slot_, PoseOf(*b.gameObject()));
       b.syncedLocalPosition_ = t.localPosition();
       b.syncedLocalRotation_ = t.localRotation();
     } else if (moved) {
       Teleport(b);
     }
   }
-  m.world.stepSimulation(dt, 0);  // exactly one sub-step of dt; forces are cleared after it
+  m.backend->Step(dt);  // exactly one sub-step of dt; forces are cleared after it
+  BodyPose pose;
   for (auto& e : m.entries) {
-    if (!e.body || e.body->kind() != BodyKind::Dynamic || !e.rb->isActive()) continue;
+    if (!e.body || e.body->kind() != BodyKind::Dynamic || !m.backend->MovedPose(e.body->slot_, pose))
+      continue;
     GameObject& obj = *e.body->gameObject();
-    const btTransform& pose = e.rb->getWorldTransform();
-    const btQuaternion q = pose.getRotation();
-    obj.SetPosition(Vec(pose.getOrigin()));
-    obj.SetRotation({q.x(), q.y(), q.z(), q.w()});
+    obj.SetPosition(pose.position);
+    obj.SetRotation(pose.rotation);
     e.body->syncedLocalPosition_ = obj.transform.localPosition();
     e.body->syncedLocalRotation_ = obj.transform.localRotation();
   }
   // Contacts, read after the step: nothing changes the world inside the library.
   m.touchingNow.clear();
-  const int manifolds = m.dispatcher.getNumManifolds();
-  for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold* pm = m.dispatcher.getManifoldByIndexInternal(i);
-    bool touches = false;
-    for (int p = 0; p < pm->getNumContacts() && !touches; ++p)
-      touches = pm->getContactPoint(p).getDistance() <= kTouching;
-    if (touches)
-      m.touchingNow.push_back(PairKey(pm->getBody0()->getUserIndex(), pm->getBody1()->getUserIndex()));
-  }
+  m.backend->Touching(m.touchingNow);
   std::sort(m.touchingNow.begin(), m.touchingNow.end());
   m.touchingNow.erase(std::unique(m.touchingNow.begin(), m.touchingNow.end()), m.touchingNow.end());
   for (std::uint64_t k : m.touchingNow) {

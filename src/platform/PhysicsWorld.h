@@ -3,7 +3,8 @@
 // joins and dropped once it has none. A world steps only while simulating, one sub-step per
 // fixed step, after the components' FixedUpdate. Contacts that begin during a step are queued
 // and handed to the ContactListener components of both objects after the step, on the main
-// thread, so a handler may hide, move or push bodies. Bullet stays inside PhysicsWorld.cpp.
+// thread, so a handler may hide, move or push bodies. The library doing the simulation is a
+// PhysicsBackend from the physics module (PhysicsModule).
 #include <cstddef>
 #include <memory>
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <random>
 #include <set>
 #include <thread>
 #include <vector>
@@ -78,6 +81,36 @@ TEST(BlockPool, BlocksFreedOrTakenOnOtherThreadsComeBackOnce) {
     kept.Check(pool);
   }
   for (void* p : kept.blocks) pool.Give(p);
+}
+
+TEST(BlockPool, FreedBlocksGoOutAgainInTheOrderTheyWereFirstMade) {
+  // After a scattered teardown, what is made next should lie together in making order again.
+  BlockPool pool(kSize, 64);
+  std::vector<void*> made;
+  for (int i = 0; i < 1000; ++i) made.push_back(pool.Take());  // several chunks
+  std::map<void*, std::size_t> rank;
+  for (std::size_t i = 0; i < made.size(); ++i) rank[made[i]] = i;
+  std::vector<void*> given;
+  for (std::size_t i = 0; i < made.size(); i += 3) given.push_back(made[i]);
+  std::shuffle(given.begin(), given.end(), std::mt19937(7));
+  for (void* p : given) pool.Give(p);
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < given.size(); ++i) order.push_back(rank.at(pool.Take()));
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  EXPECT_EQ(order.size(), given.size());
+  EXPECT_EQ(rank.count(pool.Take()), 0u) << "a held block went out again";
+}
+
+TEST(BlockPool, ManyBlocksOfAnObjectsSizeSpanLargeChunks) {
+  // Enough for chunks of several megabytes, which are mapped apart from the heap.
+  BlockPool pool(300, 256);
+  Held held;
+  held.Take(pool, 30000);
+  for (std::size_t i = 0; i < held.blocks.size(); i += 2) pool.Give(held.blocks[i]);
+  std::erase_if(held.blocks, [i = std::size_t{0}](void*) mutable { return i++ % 2 == 0; });
+  held.Take(pool, 20000);
+  held.Check(pool);
+  for (void* p : held.blocks) pool.Give(p);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,11 +74,15 @@ int Client(int argc, char** argv) {
   engine::Settings::ParseAssignment("driver.real_time=true");
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   const std::string script = std::string(TW_DEFAULT_ASSETS_DIR) + "/scripts/road.txt";
-  std::ifstream in(script);
-  std::stringstream text;
-  text << in.rdbuf();
   std::string error;
-  auto steps = engine::Driver::Parse(text.str(), script, error);
+  std::optional<std::vector<engine::DriverStep>> steps;
+  {
+    // As the client does, only the steps are kept for the run, not the text.
+    std::ifstream in(script);
+    std::stringstream text;
+    text << in.rdbuf();
+    steps = engine::Driver::Parse(text.str(), script, error);
+  }
   if (!steps) {
     std::cerr << error << "\n";
     return 2;
@@ -90,7 +95,9 @@ int Client(int argc, char** argv) {
     std::cerr << script << " has no step print \"" << stop << "\"\n";
     return 2;
   }
+  // A run of the script up to there holds only those steps.
   steps->erase(reached + 1, steps->end());
+  steps->shrink_to_fit();
   const Cpu cpu0 = CpuNow();
   InstallClient();
   std::ostringstream driverOut;
