@@ -9,7 +9,7 @@ void GameDataSubsystem::LoadFishInfoXml() { XmlDatabase::GetInstance()->LoadFish
 
 std::string GameDataSubsystem::FishFileName(int fishIndex) {
   const auto fish = XmlDatabase::GetInstance()->GetFishInfo(fishIndex);
-  return fish ? engine::TextOrEmpty(fish->m_sFileName) : std::string();
+  return fish ? fish->m_sFileName.value_or("") : std::string();
 }
 
 std::string GameDataSubsystem::NumberedText(const std::string& number) {

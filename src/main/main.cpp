@@ -3,9 +3,11 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/interfaces/Subsystems.h"
 #include "main/ClientRoot.h"
@@ -50,10 +52,14 @@ int main(int argc, char** argv) {
     std::cerr << "cannot read script " << script << "\n";
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   std::string error;
-  auto steps = engine::Driver::Parse(text.str(), script, error);
+  std::optional<std::vector<engine::DriverStep>> steps;
+  {
+    // Only the steps are kept for the run, not the text.
+    std::stringstream text;
+    text << in.rdbuf();
+    steps = engine::Driver::Parse(text.str(), script, error);
+  }
   if (!steps) {
     std::cerr << error << "\n";
     return 2;

@@ -156,6 +156,7 @@ std::optional<std::vector<DriverStep>> Driver::Parse(const std::string& text, co
       return fail(toks[0] + " needs a pixel position x y");
     steps.push_back({toks[0], {toks.begin() + 1, toks.end()}, number});
   }
+  steps.shrink_to_fit();  // kept for the whole run
   return steps;
 }
 

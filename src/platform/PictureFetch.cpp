@@ -1,16 +1,11 @@
 #include "platform/PictureFetch.h"
 
-// clang-format off
-#include <cstdio>  // before jpeglib.h, which uses FILE and size_t without declaring them
-#include <jpeglib.h>
-// clang-format on
-#include <png.h>
-
 #include <csetjmp>
 #include <cstring>
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/PictureCodecs.h"
 
 namespace engine {
 namespace {
@@ -35,14 +30,20 @@ bool SizeAllowed(long width, long height, std::string& error) {
 
 std::shared_ptr<Texture> DecodePng(const std::vector<std::uint8_t>& bytes, const std::string& name,
                                    std::string& error) {
+  std::string problem;
+  const PngCalls* png = PictureCodecs::Png(problem);
+  if (png == nullptr) {
+    error = "no PNG decoder: " + problem;
+    return nullptr;
+  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+  if (!png->begin_read_from_memory(&image, bytes.data(), bytes.size())) {
     error = std::string("damaged PNG: ") + image.message;
     return nullptr;
   }
   if (!SizeAllowed(image.width, image.height, error)) {
-    png_image_free(&image);
+    png->free(&image);
     return nullptr;
   }
   image.format = PNG_FORMAT_RGBA;
@@ -51,9 +52,9 @@ std::shared_ptr<Texture> DecodePng(const std::vector<std::uint8_t>& bytes, const
   tex->width = static_cast<int>(image.width);
   tex->height = static_cast<int>(image.height);
   tex->pixels.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, tex->pixels.data(), 0, nullptr)) {
+  if (!png->finish_read(&image, nullptr, tex->pixels.data(), 0, nullptr)) {
     error = std::string("damaged PNG: ") + image.message;
-    png_image_free(&image);
+    png->free(&image);
     return nullptr;
   }
   return tex;
@@ -76,34 +77,40 @@ void OnJpegMessage(j_common_ptr, int) {}  // warnings of a readable picture are 
 // Plain C state only between setjmp and longjmp: the texture is built after the decoder ends.
 bool DecodeJpegRows(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>& rgba, int& width,
                     int& height, std::string& error) {
+  std::string problem;
+  const JpegCalls* jpeg = PictureCodecs::Jpeg(problem);
+  if (jpeg == nullptr) {
+    error = "no JPEG decoder: " + problem;
+    return false;
+  }
   jpeg_decompress_struct info{};
   JpegError err{};
-  info.err = jpeg_std_error(&err.mgr);
+  info.err = jpeg->std_error(&err.mgr);
   err.mgr.error_exit = OnJpegError;
   err.mgr.emit_message = OnJpegMessage;
   if (setjmp(err.jump)) {
     error = std::string("damaged JPEG: ") + err.message;
-    jpeg_destroy_decompress(&info);
+    jpeg->destroy_decompress(&info);
     return false;
   }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&info, TRUE);
+  jpeg->create_decompress(&info, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
+  jpeg->mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg->read_header(&info, TRUE);
   if (!SizeAllowed(info.image_width, info.image_height, error)) {
-    jpeg_destroy_decompress(&info);
+    jpeg->destroy_decompress(&info);
     return false;
   }
   info.out_color_space = JCS_EXT_RGBA;
-  jpeg_start_decompress(&info);
+  jpeg->start_decompress(&info);
   width = static_cast<int>(info.output_width);
   height = static_cast<int>(info.output_height);
   rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = rgba.data() + static_cast<std::size_t>(info.output_scanline) * width * 4;
-    jpeg_read_scanlines(&info, &row, 1);
+    jpeg->read_scanlines(&info, &row, 1);
   }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
+  jpeg->finish_decompress(&info);
+  jpeg->destroy_decompress(&info);
   return true;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/Screen.h"
 
-#include <png.h>
-
 #include <mutex>
 #include <optional>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/PictureCodecs.h"
 #include "platform/Settings.h"
 
 namespace engine {
@@ -73,18 +72,24 @@ void Put(T ScreenValues::*field, T value) {
 }
 
 std::optional<std::vector<unsigned char>> EncodeRgbPng(int width, int height, const unsigned char* pixels) {
+  std::string problem;
+  const PngCalls* png = PictureCodecs::Png(problem);
+  if (png == nullptr) {
+    Log::Error("screenshot cannot be encoded: no PNG encoder: " + problem);
+    return std::nullopt;
+  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
   png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr)) {
+  if (!png->write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr)) {
     Log::Error(std::string("screenshot cannot be encoded: ") + image.message);
     return std::nullopt;
   }
   std::vector<unsigned char> out(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, 0, nullptr)) {
+  if (!png->write_to_memory(&image, out.data(), &size, 0, pixels, 0, nullptr)) {
     Log::Error(std::string("screenshot cannot be encoded: ") + image.message);
     return std::nullopt;
   }

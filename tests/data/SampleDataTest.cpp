@@ -243,7 +243,7 @@ class SampleDocuments : public SampleData {
     for (const auto& [index, fish] : db.m_XmlFishInfoList) {
       SCOPED_TRACE(engine::TextOrEmpty(fish->m_sFileName));
       out.fishIndices.insert(index);
-      out.fishNames.insert(engine::TextOrEmpty(fish->m_sKName));
+      out.fishNames.insert(fish->m_sKName.value_or(""));
       EXPECT_TRUE(fish->m_FishType == "2" || fish->m_FishType == "3" || fish->m_FishType == "4");
       EXPECT_NE(db.GetXmlFishPattern(fish->m_iPattern - 1), nullptr);
       EXPECT_LT(fish->m_fMinLength, fish->m_fMaxLength);
@@ -251,7 +251,7 @@ class SampleDocuments : public SampleData {
       // The fight takes these as shares: of a hit the fish's defence stops, of a turn its reel
       // resistance holds back, of its life a hiding fish regains a second. A whole number would
       // turn every hit into healing.
-      for (const engine::OptString* share :
+      for (const engine::OptText* share :
            {&fish->m_FishDef, &fish->m_FishReelRes, &fish->m_FishSbgRecovery}) {
         const auto value = engine::TryParseFloat(engine::TextOrEmpty(*share));
         EXPECT_TRUE(value) << engine::TextOrEmpty(*share);

@@ -77,7 +77,7 @@ void BM_FishFrame(benchmark::State& state) {
   Setup(static_cast<int>(state.range(0)));
   cFish& fish = *GameDataObject::GetInstance()->m_Fish;
   cFightingFish* behaviour = fish.m_FightingObject->GetComponent<cFightingFish>();
-  const engine::OptString& type = SharedObject2::GetInstance()->m_FishInfo->m_FishType;
+  const engine::OptText& type = SharedObject2::GetInstance()->m_FishInfo->m_FishType;
   behaviour->Update();  // warm the once-only paths
   const long long before = g_allocs.load();
   for (auto _ : state) {

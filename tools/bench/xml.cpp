@@ -114,8 +114,7 @@ void FishLoad(int reps) {
           owned = text;
         },
         [&] {
-          auto doc = xmldoc::ParseOwned(std::move(owned), "Fish");
-          XmlDatabase::GetInstance()->ChildFishInfoElement(doc->document_element());
+          XmlDatabase::GetInstance()->ChildFishInfoElement(xmldoc::ParseOwned(std::move(owned), "Fish"));
         });
     if (XmlDatabase::GetInstance()->GetFishInfoCount() != n) std::abort();
     char ratio[16] = "-";
@@ -157,9 +156,8 @@ void Lookups() {
     const int n = 600 * k;
     XmlDatabase::ResetForTests();
     const std::string text = FishDoc(n);
-    auto doc = xmldoc::Parse(text, "Fish");
     XmlDatabase* db = XmlDatabase::GetInstance();
-    db->ChildFishInfoElement(doc->document_element());
+    db->ChildFishInfoElement(xmldoc::ParseOwned(text, "Fish"));
     const std::string last = "f" + std::to_string(1000 + n - 1) + "_01_01";
     const int calls = std::max(20, 600000 / n);
     const double fish = Measure(3, nullptr, [&] {

@@ -2,7 +2,9 @@
 // document; the rest is its text. Every lookup is then asked once.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/state/GameDataObject.h"
 #include "data/xml/XmlDatabase.h"
@@ -26,9 +28,6 @@ void Walk(XmlDatabase& db, int which, pugi::xml_node root) {
       break;
     case 2:
       db.ChildFloatAnimationElement(root);
-      break;
-    case 3:
-      db.ChildFishInfoElement(root);
       break;
     case 4:
       db.ChildFishAnimationElement(root);
@@ -55,13 +54,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   XmlDatabase::ResetForTests();
   XmlDatabase& db = *XmlDatabase::GetInstance();
-  if (auto doc = xmldoc::Parse(text, "fuzz")) Walk(db, which, doc->document_element());
+  if (auto doc = xmldoc::ParseOwned(std::string(text), "fuzz")) {
+    if (which == 3) {
+      db.ChildFishInfoElement(std::move(doc));  // the fish keep their document
+    } else {
+      Walk(db, which, doc->document_element());
+    }
+  }
 
   for (int i = -1; i < 4; ++i) {
     (void)db.GetAnimationInfo(i);
     (void)db.GetFloatAnimationInfo(i);
     (void)db.GetFishAnimationInfo(i);
-    (void)db.GetFishInfo(i);
+    if (const auto fish = db.GetFishInfo(i))
+      (void)(fish->m_sDesc.value_or("") + fish->m_sFileName.value_or(""));
     (void)db.GetMapInfo(i);
     (void)db.GetXmlFishPattern(i);
     (void)db.GetSoundNameByIndex(i);

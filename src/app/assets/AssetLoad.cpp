@@ -110,7 +110,7 @@ void AssetLoad::PlayAnimation(int aniIndex) {
                  " in the fish document");
     return;
   }
-  SetCoroutineFuntion("fishAni", engine::TextOrEmpty(fish->m_sFileName) + suffix, -1, 0);
+  SetCoroutineFuntion("fishAni", fish->m_sFileName.value_or("") + suffix, -1, 0);
 }
 
 engine::Routine AssetLoad::LoadFishAni(std::string fileName) {

@@ -97,7 +97,7 @@ std::string TakeHead(AssetLoad& loader, Queue queue) {
   loader.m_StageIndexBookCollectionIndex = head.m_CollectionIndex;
   const auto index = engine::TryParseInt32(head.m_FishID);
   const auto fish = index ? XmlDatabase::GetInstance()->GetFishInfo(*index) : nullptr;
-  std::string fileName = fish ? engine::TextOrEmpty(fish->m_sFileName) : std::string();
+  std::string fileName = fish ? fish->m_sFileName.value_or("") : std::string();
   // Nothing to load; the record still counts so the batch can finish.
   if (fileName.empty())
     Log::Warning("CheckStageIndexBookList: no fish model for the fish id " + head.m_FishID);

@@ -32,6 +32,6 @@ void MissionAquaFishInfo::OnClick() {
     scenelookup::ErrorOnce("aquarium: no asset loader on SceneManager; the fish models are not loaded");
   } else {
     so.MissionAquaFishSelect = true;
-    loader->SetCoroutineFuntion("fish", engine::TextOrEmpty(record->m_sFileName), -1, 0);
+    loader->SetCoroutineFuntion("fish", record->m_sFileName.value_or(""), -1, 0);
   }
 }

@@ -54,7 +54,7 @@ void AquaFishInfo::OnClick() {
     scenelookup::ErrorOnce("aquarium: no asset loader on SceneManager; the fish models are not loaded");
   } else {
     so.AquaFishSelect = true;
-    loader->SetCoroutineFuntion("fish", engine::TextOrEmpty(record->m_sFileName), -1, 0);
+    loader->SetCoroutineFuntion("fish", record->m_sFileName.value_or(""), -1, 0);
   }
 
   if (GameObject* height = scenelookup::Required("UI Root (2D)", kHeightLabel))

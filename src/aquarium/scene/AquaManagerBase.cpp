@@ -190,7 +190,7 @@ bool AquaManagerBase::Add3DFish(const std::string& seq, int fishID, int addidx,
     scenelookup::ErrorOnce("aquarium: no asset loader on SceneManager; the fish models are not loaded");
     return true;
   }
-  loader->SetAquaFishData(TextOrEmpty(fish->m_sFileName), seq, fishHeight, fish->m_iAquaPattern);
+  loader->SetAquaFishData(fish->m_sFileName.value_or(""), seq, fishHeight, fish->m_iAquaPattern);
   return true;
 }
 

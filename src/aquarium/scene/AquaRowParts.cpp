@@ -33,7 +33,7 @@ void DrawStarAndGrade(GameObject& row, const std::string& rarity, const std::str
 
 std::string KName(int fishId) {
   const auto fish = XmlDatabase::GetInstance()->GetFishInfo(fishId);
-  return fish ? engine::TextOrEmpty(fish->m_sKName) : std::string();
+  return fish ? fish->m_sKName.value_or("") : std::string();
 }
 
 const AquaBackInfo* BackgroundOf(const std::string& aquaId) {

@@ -216,10 +216,10 @@ void AquariumManager::AddEventAquaCollectGoal(const std::string& eventType,
   if (!fish)
     engine::Log::Warning("aquarium: no fish record for the goal fish id \"" + goal.fish_id +
                          "\"; its row has no name and no model");
-  SetText(*row, "Label_LiveStage", fish ? TextOrEmpty(fish->liveStage) : std::string());
+  SetText(*row, "Label_LiveStage", fish ? fish->liveStage.value_or("") : std::string());
   scenelookup::SetLabel(MyCurrAccumPoint, "MyCurrAccumPoint", so.curAccumPoint);
   scenelookup::SetLabel(EventMyRank, "EventMyRank", so.EventAquaMyRank);
-  SetText(*row, "Label_FishName", fish ? TextOrEmpty(fish->m_sKName) : std::string());
+  SetText(*row, "Label_FishName", fish ? fish->m_sKName.value_or("") : std::string());
   SetText(*row, "Label_colectnum", goal.fish_cnt);
   SetText(*row, "Label_maxnum", goal.height);
   SetText(*row, "Label_pointnumSS", goal.grade_ss);
@@ -231,7 +231,7 @@ void AquariumManager::AddEventAquaCollectGoal(const std::string& eventType,
   so.MissionAquaGoalFish = true;
   if (!fish) return;
   if (AssetLoad* loader = AssetLoad::Find()) {
-    loader->SetCoroutineFuntion("fish2param", TextOrEmpty(fish->m_sFileName), index,
+    loader->SetCoroutineFuntion("fish2param", fish->m_sFileName.value_or(""), index,
                                 aquanumbers::Int(goal.fish_cnt, "collected count"));
   } else {
     scenelookup::ErrorOnce("aquarium: no asset loader on SceneManager; the fish models are not loaded");

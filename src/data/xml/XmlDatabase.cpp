@@ -149,7 +149,7 @@ void XmlDatabase::LoadFloatAnimationXml() {
 void XmlDatabase::LoadFishInfoXml() {
   m_XmlFishInfoList.clear();
   m_FishByFileName.Clear();
-  if (auto doc = ReadDocument("Fish")) ChildFishInfoElement(doc->document_element());
+  ChildFishInfoElement(ReadDocument("Fish"));
 }
 
 void XmlDatabase::LoadFishAnimationXml() {
@@ -236,12 +236,15 @@ void XmlDatabase::ChildFishAnimationElement(pugi::xml_node root) {
   });
 }
 
-void XmlDatabase::ChildFishInfoElement(pugi::xml_node root) {
+void XmlDatabase::ChildFishInfoElement(std::unique_ptr<xmldoc::OwnedDocument> doc) {
+  if (!doc) return;
+  // The records view the document's text and keep it; its tree goes once they are read.
+  const std::shared_ptr<xmldoc::OwnedDocument> kept(std::move(doc));
   // Fish are made in blocks: hundreds of them at start-up and after each language change. A block
   // stays below the size the allocator maps pages for afresh; a fish kept elsewhere keeps its block.
   constexpr std::size_t kBlock = 64;
   std::shared_ptr<std::vector<cFishInfo>> block;
-  ForEachRecord(root, [&](pugi::xml_node element) {
+  ForEachRecord(kept->document_element(), [&](pugi::xml_node element) {
     const Attributes a(element, "Fish", 35);
     const auto index = RecordIndex(a, "Fish", element);
     if (!index) return;
@@ -250,6 +253,7 @@ void XmlDatabase::ChildFishInfoElement(pugi::xml_node root) {
       block->reserve(kBlock);  // never grown past: the fish in it must not move
     }
     cFishInfo* f = &block->emplace_back();
+    f->m_Texts = kept;
     f->m_iIndex = *index;
     a.Read(1, f->m_sFileName);
     int category = 0;
@@ -267,8 +271,8 @@ void XmlDatabase::ChildFishInfoElement(pugi::xml_node root) {
     a.Read(12, f->m_iIceRegist);
     a.Read(13, f->m_iEarthRegist);
     a.Read(14, f->m_iAquaPattern);
-    if (a.size() > 15) f->m_sDesc = gametable::WithLineBreaks(a.View(15));
-    if (a.size() > 16) f->favoritebait = gametable::WithLineBreaks(a.View(16));
+    a.ReadWithLineBreaks(15, f->m_sDesc);
+    a.ReadWithLineBreaks(16, f->favoritebait);
     a.Read(17, f->goldSuply);
     a.Read(18, f->liveStage);
     a.Read(19, f->m_FishLife);
@@ -289,6 +293,7 @@ void XmlDatabase::ChildFishInfoElement(pugi::xml_node root) {
     a.Read(34, f->Tesion_Regi_Descend);
     AddFishInfo(std::shared_ptr<cFishInfo>(block, f));
   });
+  kept->tree.reset();
 }
 
 void XmlDatabase::ChildSoundElement(pugi::xml_node root) {

@@ -46,7 +46,8 @@ class XmlDatabase {
   void ChildAnimationElement(pugi::xml_node root);
   void ChildFloatElement(pugi::xml_node root);
   void ChildFloatAnimationElement(pugi::xml_node root);
-  void ChildFishInfoElement(pugi::xml_node root);
+  /// The fish walk takes the document: the records view its text and keep it alive.
+  void ChildFishInfoElement(std::unique_ptr<xmldoc::OwnedDocument> doc);
   void ChildFishAnimationElement(pugi::xml_node root);
   void ChildSoundElement(pugi::xml_node root);
   void ChildStageElement(pugi::xml_node root);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -76,6 +77,25 @@ const char* Attributes::ValueAfterKept(int pos) const {
 engine::OptString Attributes::Text(int pos) const {
   if (pos < 0 || pos >= size()) return std::nullopt;
   return std::string(ValueAt(pos));
+}
+
+void Attributes::ReadWithLineBreaks(int pos, engine::OptText& out) const {
+  if (pos < 0 || pos >= size()) return;
+  const char* value = ValueAt(pos);
+  out = engine::OptText(value);
+  const char* first = std::strstr(value, "\\n");
+  if (!first) return;
+  // The characters are the document's own (parsed in place), so they may be rewritten.
+  char* to = const_cast<char*>(first);
+  for (const char* from = first; *from != '\0';) {
+    if (from[0] == '\\' && from[1] == 'n') {
+      *to++ = '\n';
+      from += 2;
+    } else {
+      *to++ = *from++;
+    }
+  }
+  *to = '\0';
 }
 
 std::string_view Attributes::View(int pos) const { return pos < 0 || pos >= size() ? "" : ValueAt(pos); }

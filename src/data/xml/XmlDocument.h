@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/OptString.h"
+#include "platform/OptText.h"
 
 namespace xmldoc {
 
@@ -62,6 +63,13 @@ class Attributes {
   void Read(int pos, engine::OptString& out) const {
     if (pos >= 0 && pos < size()) out.emplace(ValueAt(pos));
   }
+  /// The text at `pos` as a view into the document, which must outlive it.
+  void Read(int pos, engine::OptText& out) const {
+    if (pos >= 0 && pos < size()) out = engine::OptText(ValueAt(pos));
+  }
+  /// The same with each "\\n" made a line break, rewritten where it stands (it only shrinks):
+  /// for a document parsed in place over a text its reader owns.
+  void ReadWithLineBreaks(int pos, engine::OptText& out) const;
   /// The integer text at `pos` (int.Parse's rules), or nothing: no line either way.
   std::optional<int> IntAt(int pos) const;
   /// The decimal text at `pos` as a 32-bit float (float.Parse's rules), or nothing: no line.

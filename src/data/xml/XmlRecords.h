@@ -7,6 +7,7 @@
 #include "core/records/cTimeStageInfo.h"
 #include "platform/Animation.h"
 #include "platform/OptString.h"
+#include "platform/OptText.h"
 #include "platform/Resources.h"
 
 /// A character, float or fish animation. Float and fish animations use name 0 only.
@@ -65,13 +66,14 @@ enum class eFishCategory : int {
 
 enum class eAniType : int { eAniType_Male = 0, eAniType_Female = 1, eAniType_Rod = 2 };
 
-/// One fish of the "Fish" document. The numbers the fight converts itself stay texts.
+/// One fish of the "Fish" document. The numbers the fight converts itself stay texts. The texts
+/// view the document, which the record keeps: a copy of the record keeps it too.
 struct cFishInfo {
   int m_iIndex = 0;
-  engine::OptString m_sFileName;  ///< the fish id, also the fish model's name
+  engine::OptText m_sFileName;  ///< the fish id, also the fish model's name
   eFishCategory m_eCategoty{};
-  engine::OptString m_sKName;
-  engine::OptString m_sEName;
+  engine::OptText m_sKName;
+  engine::OptText m_sEName;
   float m_fMinWeight = 0;
   float m_fMaxWeight = 0;
   float m_fMinLength = 0;
@@ -82,26 +84,28 @@ struct cFishInfo {
   int m_iIceRegist = 0;
   int m_iEarthRegist = 0;
   int m_iAquaPattern = 0;  ///< aquarium swimming pattern
-  engine::OptString m_sDesc;
-  engine::OptString liveStage;
-  engine::OptString favoritebait;
-  engine::OptString goldSuply;
-  engine::OptString m_FishStartTension;
-  engine::OptString m_FishLife;
-  engine::OptString m_FishStrength;
-  engine::OptString m_FishMoveSpeed;
-  engine::OptString m_FishSbgRecovery;
-  engine::OptString m_FishType;  ///< "2", "3" or "4"
-  engine::OptString m_RageTable;
-  engine::OptString m_RageValueTable;
-  engine::OptString m_FishDef;
-  engine::OptString m_FishReelRes;
-  engine::OptString m_FishImpact;
-  engine::OptString min_path;
-  engine::OptString max_path;
-  engine::OptString min_speed;
-  engine::OptString max_speed;
+  engine::OptText m_sDesc;
+  engine::OptText liveStage;
+  engine::OptText favoritebait;
+  engine::OptText goldSuply;
+  engine::OptText m_FishStartTension;
+  engine::OptText m_FishLife;
+  engine::OptText m_FishStrength;
+  engine::OptText m_FishMoveSpeed;
+  engine::OptText m_FishSbgRecovery;
+  engine::OptText m_FishType;  ///< "2", "3" or "4"
+  engine::OptText m_RageTable;
+  engine::OptText m_RageValueTable;
+  engine::OptText m_FishDef;
+  engine::OptText m_FishReelRes;
+  engine::OptText m_FishImpact;
+  engine::OptText min_path;
+  engine::OptText max_path;
+  engine::OptText min_speed;
+  engine::OptText max_speed;
   float Tesion_Regi_Descend = 0;
+  /// Keeps the characters the texts view: the fish document, or texts kept one by one.
+  std::shared_ptr<const void> m_Texts;
 };
 
 /// One map of the "Stage" document with up to four stages; a slot without a stage is null.

@@ -108,7 +108,7 @@ void SuperRaidRecordList::SetRaidFishInfo() {
   scenelookup::SetLabel(*ui, "Camera/Anchor/Window Root_Fish/Background/Label_FishName",
                         fish->m_sKName.value_or(""));
   if (!dummy) return;
-  const std::string fileName = engine::TextOrEmpty(fish->m_sFileName);
+  const std::string fileName = fish->m_sFileName.value_or("");
   GameObject* model = GLOBAL::GetFishPrefabData(fileName, Session().ResourceScheme());
   engine::DestroyChildren(dummy);
   if (!model) return;

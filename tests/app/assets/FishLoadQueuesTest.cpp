@@ -108,7 +108,7 @@ TEST_F(FishQueues, TheStageCollectionBookCompletesAfterTheLastIndexOfItsBatch) {
   for (int i = 0; i < 4; ++i) {
     auto info = std::make_shared<cFishInfo>();
     info->m_iIndex = 1001 + i;
-    info->m_sFileName = std::string(files[i]);
+    info->m_sFileName = engine::OptText(files[i]);
     XmlDatabase::GetInstance()->AddFishInfo(info);
   }
   struct Case {

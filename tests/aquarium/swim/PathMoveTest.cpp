@@ -30,10 +30,10 @@ class PathMoveTest : public AquariumTest {
     auto fish = std::make_shared<cFishInfo>(*XmlDatabase::GetInstance()->GetFishInfo(1001));
     fish->m_iIndex = index;
     fish->m_iAquaPattern = index;
-    fish->min_path = minPath;
-    fish->max_path = maxPath;
-    fish->min_speed = speed;
-    fish->max_speed = speed;
+    fish->min_path = engine::KeepText(fish->m_Texts, minPath);
+    fish->max_path = engine::KeepText(fish->m_Texts, maxPath);
+    fish->min_speed = engine::KeepText(fish->m_Texts, speed);
+    fish->max_speed = engine::KeepText(fish->m_Texts, speed);
     XmlDatabase::GetInstance()->AddFishInfo(fish);
   }
   /// A holder under "FishCrowd" swimming by `pattern`, started by the next frame.

@@ -12,7 +12,7 @@ namespace {
 std::shared_ptr<cFishInfo> Fish(int index, const std::string& name) {
   auto f = std::make_shared<cFishInfo>();
   f->m_iIndex = index;
-  f->m_sFileName = name;
+  f->m_sFileName = engine::KeepText(f->m_Texts, name);
   return f;
 }
 

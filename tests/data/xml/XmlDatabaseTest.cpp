@@ -240,6 +240,62 @@ TEST_F(XmlDatabaseTest, ManyFishInAnyOrderKeepTheirOwnRecordsAcrossAReload) {
   EXPECT_EQ(held->m_sFileName, "f77");
 }
 
+// The fight and the landing keep copies of the hooked fish; a copy keeps the document its texts
+// point into, through a reload and the store's end.
+TEST_F(XmlDatabaseTest, ACopiedFishKeepsItsTextsAfterItsDocumentIsReplaced) {
+  Doc("Fish", FishElement(1001, "f101_01_01", "first\\nload"));
+  Db().LoadFishInfoXml();
+  const cFishInfo copy = *Db().GetFishInfo(1001);
+  const auto shared = std::make_shared<cFishInfo>(*Db().GetFishInfo(1001));
+  Doc("Fish", FishElement(1001, "f999_01_01", "second load"));
+  Db().LoadFishInfoXml();
+  EXPECT_EQ(Db().GetFishInfo(1001)->m_sDesc, "second load");
+  XmlDatabase::ResetForTests();
+  for (const cFishInfo* f : {&copy, static_cast<const cFishInfo*>(shared.get())}) {
+    EXPECT_EQ(f->m_sFileName, "f101_01_01");
+    EXPECT_EQ(f->m_sDesc, "first\nload");
+    EXPECT_EQ(f->favoritebait, "bait_001\nbait_002");
+    EXPECT_EQ(f->max_speed, "133");
+  }
+}
+
+// The two texts with line breaks are rewritten inside the document: every other value, the text
+// after them and a backslash at the very end stay as they were.
+TEST_F(XmlDatabaseTest, EscapedLineBreaksAreMadeWhereverTheyStandAndNothingElseChanges) {
+  struct Case {
+    const char* desc;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"\\nfirst", "\nfirst"},
+      {"last\\n", "last\n"},
+      {"two\\n\\nin a row", "two\n\nin a row"},
+      {"a\\\\nb", "a\\\nb"},  // a backslash, then the escape
+      {"\\x and \\n", "\\x and \n"},
+      {"ends in a backslash\\", "ends in a backslash\\"},
+      {"\\", "\\"},
+      {"n\\", "n\\"},
+  };
+  std::string body;
+  int index = 1000;
+  for (const Case& c : cases) {
+    ++index;
+    body += FishElement(index, "f" + std::to_string(index), c.desc);
+  }
+  Doc("Fish", body);
+  Db().LoadFishInfoXml();
+  index = 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.desc);
+    const auto f = Db().GetFishInfo(++index);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->m_sDesc, c.want);
+    EXPECT_EQ(f->favoritebait, "bait_001\nbait_002");
+    EXPECT_EQ(f->goldSuply, "gold\\nkept");
+    EXPECT_EQ(f->liveStage, "118");
+  }
+}
+
 TEST_F(XmlDatabaseTest, DamagedRecordsAreLoggedAndTheRestLoads) {
   struct Case {
     const char* what;

@@ -34,7 +34,7 @@ class FishTypeDataTest : public FightTest {
   }
   FishTypeData Data(const char* type, S state) {
     fish->SetFightingFishState(state);
-    return fish->GetFishTypeData(type ? engine::OptString(type) : std::nullopt);
+    return fish->GetFishTypeData(engine::OptText(type));
   }
   cFish* fish = nullptr;
 };
@@ -79,7 +79,7 @@ TEST_F(FishTypeDataTest, FullJamStopsTheFishAndNoFightingFishGivesZeros) {
   EXPECT_FLOAT_EQ(fish->GetNormalFishTypeData(S::eFightingFishState_Rage).m_FishStrength, 200);
   fish->DestroyFightingFish();
   Step();
-  const FishTypeData none = fish->GetFishTypeData(engine::OptString("1"));
+  const FishTypeData none = fish->GetFishTypeData(engine::OptText("1"));
   EXPECT_FLOAT_EQ(none.m_FishStrength, 0);
   EXPECT_FLOAT_EQ(none.m_FishMoveMent, 0);
 }
@@ -109,7 +109,7 @@ TEST_F(FishTypeDataTest, HideRecoveryPerType) {
   shared.m_FishInfo->m_FishSbgRecovery = "0.1";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type ? c.type : "none");
-    shared.m_FishInfo->m_FishType = c.type ? engine::OptString(c.type) : std::nullopt;
+    shared.m_FishInfo->m_FishType = engine::OptText(c.type);
     EXPECT_FLOAT_EQ(fish->GetFishHideRecoveryLife(), c.want);
   }
   shared.m_FishInfo = nullptr;

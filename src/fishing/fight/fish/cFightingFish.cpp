@@ -33,8 +33,8 @@ float Now() { return static_cast<float>(engine::Time::time()); }
 
 cFishBase* FishBeingFought() { return GameDataObject::GetInstance()->m_Fish.get(); }
 
-const engine::OptString& HookedFishType() {
-  static const engine::OptString none;
+const engine::OptText& HookedFishType() {
+  static const engine::OptText none;
   const auto& info = SharedObject2::GetInstance()->m_FishInfo;
   return info ? info->m_FishType : none;
 }
@@ -214,8 +214,7 @@ void cFightingFish::SetFishStateByRageGege() {
 
 void cFightingFish::SetFishPatten() {
   const int r = Random::Range(0, 100);
-  const FishMovePattenData row =
-      FishMovePatten::GetFishMovePattenValueByType(engine::TextOrEmpty(HookedFishType()));
+  const FishMovePattenData row = FishMovePatten::GetFishMovePattenValueByType(HookedFishType().value_or(""));
   const int moveMin = Whole(row.m_FishMoveMin, "m_FishMoveMin");
   const int moveMax = Whole(row.m_FishMoveMax, "m_FishMoveMax");
   m_FishPattenTime = static_cast<float>(moveMin == moveMax ? moveMin : Random::Range(moveMin, moveMax));

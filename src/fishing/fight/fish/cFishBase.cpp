@@ -63,7 +63,7 @@ const std::array<TypeKeys, 8>& KeyTable() {
 }
 
 // The hide-recovery increase by fish type; type "4" is named as the other three are.
-const std::string* HideRecoveryKey(const std::string& type) {
+const std::string* HideRecoveryKey(std::string_view type) {
   static const std::array<std::pair<const char*, std::string>, 4> keys = {{
       {"1", "Normal_Fish_Sbg_Sbgrecovery_Inc"},
       {"2", "Healthy_Fish_Sbg_Sbgrecovery_Inc"},
@@ -75,13 +75,13 @@ const std::string* HideRecoveryKey(const std::string& type) {
   return nullptr;
 }
 
-bool IsKnownType(const std::string& type) { return type == "1" || type == "2" || type == "3" || type == "4"; }
+bool IsKnownType(std::string_view type) { return type == "1" || type == "2" || type == "3" || type == "4"; }
 
 // A decimal text as a float; absent reads as 0, text that is no number is logged once and reads 0.
-float Number(const OptString& text, std::string_view what) {
+float Number(std::optional<std::string_view> text, std::string_view what) {
   if (!text || text->empty()) return 0;
   if (auto v = engine::TryParseFloat(*text)) return *v;
-  kitui::WarnOnce(std::string("fight: ") + std::string(what) + " is not a number: \"" + *text +
+  kitui::WarnOnce(std::string("fight: ") + std::string(what) + " is not a number: \"" + std::string(*text) +
                   "\"; read as 0");
   return 0;
 }
@@ -148,14 +148,14 @@ void cFishBase::SetFightingFishInfo() {
       shared.curFishMaxHP - shared.curFishMaxHP * static_cast<float>(m_iStartAttack) * 0.01f;
 }
 
-FishTypeData cFishBase::GetFishTypeData(const OptString& fishType) {
+FishTypeData cFishBase::GetFishTypeData(const engine::OptText& fishType) {
   GameObject* fighting = GameObject::Find(kFightingName);
   cFightingFish* behaviour = fighting ? fighting->GetComponent<cFightingFish>() : nullptr;
   const eFightingFishState state =
       behaviour ? behaviour->GetFishState() : eFightingFishState::eFightingFishState_None;
   m_GabegeValue = {};
   if (!fishType) return m_GabegeValue;
-  const std::string& type = *fishType;
+  const std::string_view type = *fishType;
   if (state == eFightingFishState::eFightingFishState_Normal)
     return IsKnownType(type) ? GetNormalFishTypeData() : m_GabegeValue;
   for (const TypeKeys& row : KeyTable())

@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/OptString.h"
+#include "platform/OptText.h"
 
 class cFightingFish;
 
@@ -31,7 +32,7 @@ class cFishBase {
   void SetFightingFishInfo();
 
   /// Type data of the fighting fish's current state for a fish of `fishType`.
-  FishTypeData GetFishTypeData(const engine::OptString& fishType);
+  FishTypeData GetFishTypeData(const engine::OptText& fishType);
   /// Type data from the four global-table increases named by these keys.
   FishTypeData GetFishTypeData(const std::string& strengthValue, const std::string& moveMentValue,
                                const std::string& recoveryLifeValue, const std::string& moveMentPerValue);

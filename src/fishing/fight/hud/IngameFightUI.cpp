@@ -490,7 +490,7 @@ void IngameFightUI::CheckTypeHelp() {
 
   const int fishIndex = engine::TryParseInt32(engine::TextOrEmpty(so.curFishID)).value_or(-1);
   const auto info = XmlDatabase::GetInstance()->GetFishInfo(fishIndex);
-  const std::string type = info ? engine::TextOrEmpty(info->m_FishType) : "";
+  const std::string type = info ? info->m_FishType.value_or("") : "";
   const float angle = type == "2" || type == "3" ? static_cast<float>(data.m_MaxAngle1)
                       : type == "4"              ? static_cast<float>(data.m_MaxAngle2)
                                                  : 0.0f;

@@ -60,8 +60,8 @@ constexpr float kAutoDegreesPerSecond = 800.0f;
 SharedObject2& Shared() { return *SharedObject2::GetInstance(); }
 GameDataObject& Data() { return *GameDataObject::GetInstance(); }
 
-float Stat(const engine::OptString& text) {
-  return engine::TryParseFloat(engine::TextOrEmpty(text)).value_or(0.0f);
+float Stat(std::optional<std::string_view> text) {
+  return engine::TryParseFloat(text.value_or("")).value_or(0.0f);
 }
 
 float Setting(const char* name) {
@@ -866,7 +866,7 @@ void cReel2::CalculationDistance(bool bRotate, float, bool bLock) {
       m_HoldRageTime = 0;
     }
     const FishTypeData type =
-        fish->GetFishTypeData(so.m_FishInfo ? so.m_FishInfo->m_FishType : engine::OptString{});
+        fish->GetFishTypeData(so.m_FishInfo ? so.m_FishInfo->m_FishType : engine::OptText{});
     fish->SubFighingFishPos(toAngler * -(type.m_FishMoveMentInHold * dt));
     const bool raging = state == eFightingFishState::eFightingFishState_Rage ||
                         state == eFightingFishState::eFightingFishState_Crazy;
@@ -926,7 +926,7 @@ void cReel2::CalculationDistance(bool bRotate, float, bool bLock) {
     const bool capped = so.m_IsTutorial || guidedSteps;
     if (!capped || d < kTutorialDistanceCap) {
       const FishTypeData type =
-          fish->GetFishTypeData(so.m_FishInfo ? so.m_FishInfo->m_FishType : engine::OptString{});
+          fish->GetFishTypeData(so.m_FishInfo ? so.m_FishInfo->m_FishType : engine::OptText{});
       fish->SubFighingFishPos(toAngler * -(type.m_FishMoveMent * dt));
     }
     if (rage) rage->RageGageMinus("Fish_Realease_Rage_Dec", d);
@@ -1032,7 +1032,7 @@ void cReel2::AllWaysRecorveryHelth() {
   const SharedObject2& so = Shared();
   if (!fish) return;
   const FishTypeData type =
-      fish->GetFishTypeData(so.m_FishInfo ? so.m_FishInfo->m_FishType : engine::OptString{});
+      fish->GetFishTypeData(so.m_FishInfo ? so.m_FishInfo->m_FishType : engine::OptText{});
   Heal(type.m_FishLifeRecovery * HealFactor(false));
 }
 

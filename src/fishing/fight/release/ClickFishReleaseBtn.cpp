@@ -199,7 +199,7 @@ void ClickFishReleaseBtn::SetReleaseFishScene() {
     Show(grade, true);
     if (const char* sprite = GradeSprite(so.curFishGrade)) SetSprite(grade, sprite);
   }
-  scenelookup::SetLabel(*anchor, "Panel_fishinfo/Label", engine::TextOrEmpty(fish->m_sKName));
+  scenelookup::SetLabel(*anchor, "Panel_fishinfo/Label", fish->m_sKName.value_or(""));
   SetGrowItemInfo();
   SetReleaseFishObj();
 }
@@ -300,7 +300,7 @@ void ClickFishReleaseBtn::SetReleaseFishObj() {
     engine::Log::Warning("release: no fish record " + std::to_string(fishIndex) + "; no model is shown");
     return;
   }
-  const std::string& file = engine::TextOrEmpty(record->m_sFileName);
+  const std::string file = record->m_sFileName.value_or("");
   if (!engine::IsPlainFileName(file)) {
     kitui::WarnOnce("release: the fish model \"" + file + "\" is not a plain file name; no model is loaded");
     return;

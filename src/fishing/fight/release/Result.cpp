@@ -72,8 +72,7 @@ void Result::Initialize() {
     SetSprite(scenelookup::Required("star" + std::to_string(i + 1)),
               i < rate ? "icon_staryellow" : "icon_stargray");
   if (GameObject* name = scenelookup::Required("Label_fishname"))
-    scenelookup::SetLabel(*name,
-                          fish && fish->m_FishInfo ? engine::TextOrEmpty(fish->m_FishInfo->m_sKName) : "");
+    scenelookup::SetLabel(*name, fish && fish->m_FishInfo ? fish->m_FishInfo->m_sKName.value_or("") : "");
 }
 
 void Result::CreateResultFish() {
@@ -83,7 +82,7 @@ void Result::CreateResultFish() {
   GameObject* model = fish->GetLandingFish();
   if (!model) {
     const auto record = XmlDatabase::GetInstance()->GetFishInfo(data.m_iFightFish);
-    const std::string file = record ? engine::TextOrEmpty(record->m_sFileName) : "";
+    const std::string file = record ? record->m_sFileName.value_or("") : "";
     if (!engine::IsPlainFileName(file)) {
       kitui::WarnOnce("result panel: fish " + std::to_string(data.m_iFightFish) +
                       " has no plain model file name (\"" + file + "\"); no model is shown");

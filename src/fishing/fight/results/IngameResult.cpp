@@ -211,8 +211,7 @@ void IngameResult::SetLandingInfo() {
   }
   // 13, 14.
   Show(Grade, false);
-  SetText(fishname,
-          NameInRarityColour(record ? engine::TextOrEmpty(record->m_sKName) : "", so.curFishRarity));
+  SetText(fishname, NameInRarityColour(record ? record->m_sKName.value_or("") : "", so.curFishRarity));
   // 15.
   if (GameObject* rightBg = GameObject::Find("Panel_right_bg"))
     SetText(rightBg->Child("Label_fishpt"), engine::TextOrEmpty(so.g_UserRankPoint));

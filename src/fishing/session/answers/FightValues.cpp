@@ -20,7 +20,7 @@ void WarnNotPositive(const std::string& what, const char* value, float v) {
 
 }  // namespace
 
-float TableFloat(const engine::OptString& text) {
+float TableFloat(std::optional<std::string_view> text) {
   if (!text) return 0;
   return engine::TryParseFloat(*text).value_or(0);
 }

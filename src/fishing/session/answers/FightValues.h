@@ -1,7 +1,9 @@
 #pragma once
 // The hooked fish's fight values that depend on its fish record, its factor and the player's
 // level and stats; shared by the casting answer and a raid joined from the list.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/xml/XmlRecords.h"
 #include "platform/OptString.h"
@@ -9,7 +11,7 @@
 namespace fightvalues {
 
 /// A number of a data table; absent or not a number reads 0.
-float TableFloat(const engine::OptString& text);
+float TableFloat(std::optional<std::string_view> text);
 /// The factor as the add tables key it: at most 7 significant digits, no trailing zeros.
 std::string FactorKey(float factor);
 /// Strength and movement of `fish` with the add tables keyed by `factor`'s text, then the

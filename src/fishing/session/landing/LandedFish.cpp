@@ -56,7 +56,7 @@ std::string LandedFish::ModelName() {
                          "\"; no model is shown");
     return {};
   }
-  const std::string name = engine::TextOrEmpty(record->m_sFileName);
+  const std::string name = record->m_sFileName.value_or("");
   if (!engine::IsPlainFileName(name)) {
     engine::Log::Warning("landed fish: the model name \"" + name + "\" is not a plain file name; refused");
     return {};

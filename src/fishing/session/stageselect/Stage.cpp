@@ -156,7 +156,7 @@ void Stage::BuildItem(GameObject& item, int mapNum, int i, const cTimeStageInfo*
     ShowLocked(item, mapNum, n);
     return;
   }
-  scenelookup::SetLabel(item, "Label_fishname", engine::TextOrEmpty(fish->m_sKName));
+  scenelookup::SetLabel(item, "Label_fishname", fish->m_sKName.value_or(""));
   GameObject* model = stagefish::CreateModel(*fish);
 
   GameObject* gate = Part(item, "LabelNowlv");
@@ -204,7 +204,7 @@ void Stage::ReCreateStageFish(int mapNum, int StageNum, bool IsRaid) {
   }
   GameObject* item = Item(mapNum, StageNum + 1);
   if (!item) return;
-  scenelookup::SetLabel(*item, "Label_fishname", engine::TextOrEmpty(fish->m_sKName));
+  scenelookup::SetLabel(*item, "Label_fishname", fish->m_sKName.value_or(""));
   GameObject* model = stagefish::CreateModel(*fish);
   if (!model) return;
   GameObject* shown = Part(*item, IsRaid ? "Fish_Dummy2" : "Fish_Dummy1");
@@ -257,8 +257,7 @@ void Stage::SetStageIndexBook(int indexNum, const std::string& fishID, const std
     engine::Destroy(&model);
     return;
   }
-  scenelookup::SetLabel(*cell, std::string("LabelName") + side,
-                        fish ? engine::TextOrEmpty(fish->m_sKName) : "");
+  scenelookup::SetLabel(*cell, std::string("LabelName") + side, fish ? fish->m_sKName.value_or("") : "");
   if (fish) {
     stagefish::Place(*holder, model, *fish, collected, false);
   } else {
@@ -294,7 +293,7 @@ void Stage::CreateStagePenalFishInAssetBundle(int mapNum) {
                    std::to_string(mapNum) + " has no boss fish in the fish table");
       continue;
     }
-    loader->SetStageFishData(mapNum, i, engine::TextOrEmpty(fish->m_sFileName));
+    loader->SetStageFishData(mapNum, i, fish->m_sFileName.value_or(""));
   }
   loader->LoadStageFishList();
 }

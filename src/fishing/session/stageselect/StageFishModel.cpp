@@ -12,7 +12,7 @@ using engine::GameObject;
 namespace stagefish {
 
 GameObject* CreateModel(const cFishInfo& fish) {
-  return GLOBAL::GetFishPrefabData(engine::TextOrEmpty(fish.m_sFileName),
+  return GLOBAL::GetFishPrefabData(fish.m_sFileName.value_or(""),
                                    SharedObject2::GetInstance()->ResourceScheme());
 }
 
@@ -25,7 +25,7 @@ void Attach(GameObject& holder, GameObject& model) {
 
 void Place(GameObject& holder, GameObject& model, const cFishInfo& fish, const std::string& silhouetteFlag,
            bool playIdleClip) {
-  const std::string fileName = engine::TextOrEmpty(fish.m_sFileName);
+  const std::string fileName = fish.m_sFileName.value_or("");
   engine::DestroyChildren(&holder);
   Attach(holder, model);
   if (playIdleClip) {

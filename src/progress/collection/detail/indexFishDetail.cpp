@@ -49,13 +49,12 @@ void Write(const engine::Weak<engine::UILabel>& label, const std::string& text) 
 }
 
 void ShowTexts(GameObject& popup, const SelectFishInfo& info, const cFishInfo& fish, bool secret) {
-  using engine::TextOrEmpty;
   const std::string hidden = secret ? CConvertKorean::GetText("93") : std::string();
-  Write(info.place, secret ? hidden : TextOrEmpty(fish.liveStage));
-  Write(info.bait, secret ? hidden : TextOrEmpty(fish.favoritebait));
-  Write(info.supply, secret ? hidden : TextOrEmpty(fish.goldSuply));
-  scenelookup::SetLabel(popup, "PanelFishImage/Label", secret ? hidden : TextOrEmpty(fish.m_sKName));
-  Write(info.desc, secret ? hidden : TextOrEmpty(fish.m_sDesc));
+  Write(info.place, secret ? hidden : fish.liveStage.value_or(""));
+  Write(info.bait, secret ? hidden : fish.favoritebait.value_or(""));
+  Write(info.supply, secret ? hidden : fish.goldSuply.value_or(""));
+  scenelookup::SetLabel(popup, "PanelFishImage/Label", secret ? hidden : fish.m_sKName.value_or(""));
+  Write(info.desc, secret ? hidden : fish.m_sDesc.value_or(""));
 }
 
 }  // namespace

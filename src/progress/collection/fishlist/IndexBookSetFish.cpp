@@ -41,7 +41,7 @@ std::string ShownName(const std::string& fishID, bool secret) {
   if (secret) return CConvertKorean::GetText("93");
   const auto number = engine::TryParseInt32(fishID);
   const auto fish = number ? XmlDatabase::GetInstance()->GetFishInfo(*number) : nullptr;
-  return fish ? engine::TextOrEmpty(fish->m_sKName) : std::string();
+  return fish ? fish->m_sKName.value_or("") : std::string();
 }
 
 }  // namespace

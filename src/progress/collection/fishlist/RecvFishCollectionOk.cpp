@@ -39,7 +39,7 @@ std::string ModelOf(const nlohmann::json& entry) {
   const std::string id = JsonText(entry, "fish_id");
   const auto number = engine::TryParseInt32(id);
   const auto fish = number ? XmlDatabase::GetInstance()->GetFishInfo(*number) : nullptr;
-  const std::string file = fish ? engine::TextOrEmpty(fish->m_sFileName) : std::string();
+  const std::string file = fish ? fish->m_sFileName.value_or("") : std::string();
   if (file.empty())
     engine::Log::Warning("collection_status_ok: the fish \"" + id + "\" is not in the fish table; left out");
   return file;

@@ -48,7 +48,7 @@ void ShowScore(GameObject& row, const std::string& rankType, const std::string& 
 }
 
 void PlaceModel(GameObject& row, const cFishInfo& fish) {
-  const std::string fileName = engine::TextOrEmpty(fish.m_sFileName);
+  const std::string fileName = fish.m_sFileName.value_or("");
   GameObject* holder = scenelookup::Required(row, "FishPosition");
   if (!holder) return;
   GameObject* model = GLOBAL::GetFishPrefabData(fileName, SharedObject2::GetInstance()->ResourceScheme());
@@ -108,7 +108,7 @@ void RankingDataInfo::ShowBossFishList() {
     row->transform.SetLocalScale({1, 1, 1});
     row->transform.SetLocalPosition({0, 0, 0});
     scenelookup::SetLabel(*row, "LabelUserName", boss.m_StageName);
-    scenelookup::SetLabel(*row, "LabelUserScore", fish ? engine::TextOrEmpty(fish->m_sKName) : std::string());
+    scenelookup::SetLabel(*row, "LabelUserScore", fish ? fish->m_sKName.value_or("") : std::string());
   }
   rankingrows::Reposition(*grid);
 }

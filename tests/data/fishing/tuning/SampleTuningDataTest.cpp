@@ -55,10 +55,10 @@ TEST_F(SampleTuningData, EveryLanguageHoldsTheTablesOfEveryFishAndTheThreeGlobal
     for (int combo = 1; combo <= 19; ++combo)
       EXPECT_TRUE(engine::TryParseFloat(ComBoDamageTable::GetComboDamage(combo))) << combo;
 
-    const auto fishDoc = xmldoc::Parse(
+    auto fishDoc = xmldoc::ParseOwned(
         GLOBAL::GetBundleDocumentsData("Fish", ResourceManagementScheme::RESOURCES).text, "Fish");
     ASSERT_TRUE(fishDoc);
-    XmlDatabase::GetInstance()->ChildFishInfoElement(fishDoc->document_element());
+    XmlDatabase::GetInstance()->ChildFishInfoElement(std::move(fishDoc));
     std::set<std::string> named;
     for (const auto& [index, fish] : XmlDatabase::GetInstance()->m_XmlFishInfoList) {
       named.insert(fish->m_RageTable.value_or("") + "+" + fish->m_RageValueTable.value_or(""));

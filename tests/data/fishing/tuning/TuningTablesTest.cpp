@@ -143,7 +143,7 @@ TEST_F(TuningTables, EachFishReplacesTheRowsAndOnlyPlainDocumentNamesLoad) {
   LogCapture log;
   for (const char* name : {"../rage_value_b", "sub/rage_value_b", ""}) {
     SCOPED_TRACE(name);
-    fish.m_RageValueTable = name;
+    fish.m_RageValueTable = engine::OptText(name);
     ReadFishRageTables(fish);
     ReadFishRageTables(fish);
     EXPECT_TRUE(RageValue()->m_RageValueTableList().empty());

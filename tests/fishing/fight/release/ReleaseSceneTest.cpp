@@ -430,7 +430,7 @@ TEST_F(ReleaseScene, TheLoadedModelIsScaledPlacedAndBecomesTheLandedFish) {
 TEST_F(ReleaseScene, OnlyAPlainFileNameIsAskedForAsAModel) {
   for (const char* file : {"../bass", "fish/bass", ""}) {
     SCOPED_TRACE(file);
-    so().m_FishInfo->m_sFileName = file;
+    so().m_FishInfo->m_sFileName = engine::OptText(file);
     engine::LogCapture log;
     ShowRelease({});
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not a plain file name; no model is loaded"), 1);

@@ -31,7 +31,7 @@ class LandedFishTest : public IngameTest {
   static void AddFish(int index, const std::string& fileName) {
     auto fish = std::make_shared<cFishInfo>();
     fish->m_iIndex = index;
-    fish->m_sFileName = fileName;
+    fish->m_sFileName = engine::KeepText(fish->m_Texts, fileName);
     XmlDatabase::GetInstance()->m_XmlFishInfoList[index] = fish;
   }
 };

@@ -113,7 +113,7 @@ void LandingX::SetLandingXFish() {
   if (const char* colour = catchdisplay::RarityColour(so.curFishRarity)) {
     if (auto* medal = Medal ? Medal->GetComponent<engine::UISprite>() : nullptr)
       medal->spriteName = catchdisplay::RarityMedal(so.curFishRarity);
-    displayName = colour + (record ? engine::TextOrEmpty(record->m_sKName) : std::string()) + "[-]";
+    displayName = colour + (record ? record->m_sKName.value_or("") : std::string()) + "[-]";
   }
   // 8.
   SetText(RetryCash.get(), price);
@@ -129,7 +129,7 @@ void LandingX::SetLandingXFish() {
   }
   // 11.
   SetText(FishName.get(), displayName);
-  const std::string& fileName = engine::TextOrEmpty(record->m_sFileName);
+  const std::string fileName = record->m_sFileName.value_or("");
   if (engine::IsPlainFileName(fileName)) {
     Subsystems::Get<IAssetLoading>().SetCoroutineFuntion("fish", fileName, -1, 0);
   } else {

@@ -62,7 +62,7 @@ TEST_F(LandingOpening, TheShippedSceneHoldsEveryObjectTheScreenUses) {
 
 TEST_F(LandingOpening, FillsTheScreenAndAsksForTheModel) {
   auto record = std::make_shared<cFishInfo>(*XmlDatabase::GetInstance()->GetFishInfo(resulttest::kFishIndex));
-  record->m_sFileName = std::string("f101_01_01");
+  record->m_sFileName = "f101_01_01";
   XmlDatabase::GetInstance()->m_XmlFishInfoList[resulttest::kFishIndex] = record;
   At("PanelEffect/Panel_Fish_Type_Text")->SetActive(true);
   screen->m_EffectWhite->SetActive(true);
@@ -276,7 +276,7 @@ TEST_F(LandingOpening, AMissingFishRecordStopsAfterThePriceAndTheOldModel) {
 
 TEST_F(LandingOpening, AModelNameThatIsNoPlainFileNameIsNotLoaded) {
   auto record = std::make_shared<cFishInfo>(*XmlDatabase::GetInstance()->GetFishInfo(resulttest::kFishIndex));
-  record->m_sFileName = std::string("../f101");
+  record->m_sFileName = "../f101";
   XmlDatabase::GetInstance()->m_XmlFishInfoList[resulttest::kFishIndex] = record;
   engine::LogCapture log;
   Open();
