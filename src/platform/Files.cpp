@@ -193,6 +193,38 @@ bool Files::Exists(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
+namespace {
+
+std::optional<std::string> ReadOpened(const fs::path& path, bool regularOnly) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (regularOnly && !regular) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  // One read into room of the file's size; a file that grows meanwhile is read on to its end.
+  std::string bytes(regular ? static_cast<std::size_t>(st.st_size) + 1 : 4096, '\0');
+  std::size_t used = 0;
+  for (;;) {
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(used);
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::ReadBytes(const fs::path& path) { return ReadOpened(path, false); }
+
+std::optional<std::string> Files::ReadRegularFile(const fs::path& path) { return ReadOpened(path, true); }
+
 std::optional<std::string> Files::Read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {

@@ -48,6 +48,11 @@ class Files {
   static bool Exists(const std::filesystem::path& path);
   /// The whole file, or nothing (logged) when it cannot be read.
   static std::optional<std::string> Read(const std::filesystem::path& path);
+  /// The file's bytes read into one string sized from the file, or nothing when it cannot be
+  /// opened; not logged. A read that fails part way gives the bytes read up to there.
+  static std::optional<std::string> ReadBytes(const std::filesystem::path& path);
+  /// ReadBytes of a regular file (symbolic links followed); nothing for anything else.
+  static std::optional<std::string> ReadRegularFile(const std::filesystem::path& path);
 
   /// A name that stays inside a folder: not empty, not "." or "..", no '/', '\\', NUL or
   /// control characters, at most 255 bytes.

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "platform/Files.h"
 #include "platform/JsonInput.h"
 #include "platform/Log.h"
 
@@ -51,16 +50,6 @@ std::string LastSegment(const std::string& path) {
 
 bool EndsWith(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-std::optional<std::string> ReadWholeFile(const fs::path& p) {
-  std::error_code ec;
-  if (!fs::is_regular_file(p, ec)) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
 }
 
 // ---- descriptor parsing: each returns "" or the reason the entry is damaged ----
@@ -228,7 +217,8 @@ bool IsResourcePath(std::string_view path) {
 std::optional<std::string> FolderSource::Read(const std::string& path, ResourceType type) const {
   if (!IsResourcePath(path)) return std::nullopt;
   for (std::string_view ext : ExtensionsOf(type)) {
-    if (auto bytes = ReadWholeFile(fs::path(root_) / (path + std::string(ext)))) return bytes;
+    // Opened at once: a name that is missing costs one failed open, as a look first would.
+    if (auto bytes = Files::ReadRegularFile(fs::path(root_) / (path + std::string(ext)))) return bytes;
   }
   return std::nullopt;
 }

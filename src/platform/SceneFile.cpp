@@ -2,11 +2,12 @@
 
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/JsonInput.h"
 #include "platform/Log.h"
@@ -16,9 +17,11 @@
 namespace engine {
 namespace {
 
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
+
 class LineParser {
  public:
-  LineParser(const std::string& line, const std::string& file, int number)
+  LineParser(std::string_view line, const std::string& file, int number)
       : s_(line), file_(file), number_(number) {}
 
   [[noreturn]] void Fail(const std::string& msg) const {
@@ -43,12 +46,11 @@ class LineParser {
     if (!Peek(c)) Fail(std::string("expected '") + c + "'");
     ++pos_;
   }
-  std::string Word() {
+  /// A view into the line: valid while the text is.
+  std::string_view Word() {
     SkipSpace();
     size_t b = pos_;
-    while (pos_ < s_.size() &&
-           (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_' || s_[pos_] == '.'))
-      ++pos_;
+    while (pos_ < s_.size() && IsWordChar(s_[pos_])) ++pos_;
     if (b == pos_) Fail("expected a name");
     return s_.substr(b, pos_ - b);
   }
@@ -95,7 +97,7 @@ class LineParser {
             ((s_[pos_] == '-' || s_[pos_] == '+') && (s_[pos_ - 1] == 'e' || s_[pos_ - 1] == 'E'))))
       ++pos_;
     double d = 0;
-    const char* first = s_.data() + b + (s_[b] == '+' ? 1 : 0);
+    const char* first = s_.data() + b + (b < s_.size() && s_[b] == '+' ? 1 : 0);
     auto [p, ec] = std::from_chars(first, s_.data() + pos_, d);
     if (ec != std::errc() || p != s_.data() + pos_) Fail("bad number");
     return d;
@@ -127,9 +129,13 @@ class LineParser {
       ++pos_;
       size_t b = pos_;
       while (pos_ < s_.size() && std::isxdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
-      std::string hex = s_.substr(b, pos_ - b);
+      const std::string_view hex = s_.substr(b, pos_ - b);
       if (hex.size() != 6 && hex.size() != 8) Fail("a colour is #RRGGBB or #RRGGBBAA");
-      auto byte = [&](size_t i) { return std::stoi(hex.substr(i, 2), nullptr, 16); };
+      auto byte = [&](size_t i) {
+        int v = 0;
+        std::from_chars(hex.data() + i, hex.data() + i + 2, v, 16);
+        return v;
+      };
       return Value(Color::FromBytes(byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 255));
     }
     if (c == '[') {
@@ -150,30 +156,93 @@ class LineParser {
     if (c == '-' || c == '+' || std::isdigit(static_cast<unsigned char>(c))) {
       size_t b = pos_;
       double d = Number();
-      std::string text = s_.substr(b, pos_ - b);
-      if (text.find_first_of(".eE") != std::string::npos) return Value(d);
+      const std::string_view text = s_.substr(b, pos_ - b);
+      if (text.find_first_of(".eE") != std::string_view::npos) return Value(d);
       long long whole = 0;
       const char* first = text.data() + (text.front() == '+' ? 1 : 0);
       auto [end, ec] = std::from_chars(first, text.data() + text.size(), whole);
       if (ec != std::errc() || end != text.data() + text.size())
-        Fail("whole number out of range: " + text.substr(0, 40));
+        Fail("whole number out of range: " + std::string(text.substr(0, 40)));
       return Value(whole);
     }
-    std::string w = Word();
+    const std::string_view w = Word();
     if (w == "true") return Value(true);
     if (w == "false") return Value(false);
     if (w == "none") return Value();
-    Fail("unknown value " + w);
+    Fail("unknown value " + std::string(w));
   }
 
  private:
   static constexpr int kMaxListDepth = JsonInput::kMaxDepth;
 
-  const std::string& s_;
+  std::string_view s_;
   const std::string& file_;
   int number_;
   size_t pos_ = 0;
   int depth_ = 0;
+};
+
+/// The text's lines, as std::getline cuts them: at each line feed, the last one without.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : text_(text) {}
+  bool Next(std::string_view& line) {
+    if (at_ >= text_.size()) return false;
+    const size_t end = text_.find('\n', at_);
+    const size_t stop = end == std::string_view::npos ? text_.size() : end;
+    line = text_.substr(at_, stop - at_);
+    at_ = stop + 1;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+};
+
+/// How many lines begin with the word "object": the room the parse needs for objects.
+size_t CountObjectLines(std::string_view text) {
+  constexpr std::string_view kObject = "object";
+  size_t n = 0;
+  Lines lines(text);
+  for (std::string_view line; lines.Next(line);) {
+    const size_t b = line.find_first_not_of(" \t\r");
+    if (b != std::string_view::npos && line.compare(b, kObject.size(), kObject) == 0 &&
+        (b + kObject.size() == line.size() || !IsWordChar(line[b + kObject.size()])))
+      ++n;
+  }
+  return n;
+}
+
+/// The objects listed so far, found by path: indices into the list, hashed by their path.
+class PathIndex {
+ public:
+  explicit PathIndex(const std::vector<ObjectDesc>& objects, size_t room)
+      : set_(room, Hash{&objects}, Same{&objects}) {}
+  bool Has(std::string_view path) const { return set_.find(path) != set_.end(); }
+  void Add(size_t index) { set_.insert(index); }
+
+ private:
+  struct Key {
+    const std::vector<ObjectDesc>* objects;
+    std::string_view operator()(size_t i) const { return (*objects)[i].path; }
+    std::string_view operator()(std::string_view s) const { return s; }
+  };
+  struct Hash : Key {
+    using is_transparent = void;
+    template <class T>
+    size_t operator()(const T& k) const {
+      return std::hash<std::string_view>{}(Key::operator()(k));
+    }
+  };
+  struct Same : Key {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return Key::operator()(a) == Key::operator()(b);
+    }
+  };
+  std::unordered_set<size_t, Hash, Same> set_;
 };
 
 }  // namespace
@@ -181,15 +250,16 @@ class LineParser {
 SceneDesc ParseSceneText(const std::string& text, const std::string& fileName) {
   SceneDesc desc;
   desc.file = fileName;
-  std::unordered_map<std::string, size_t> byPath;
-  std::istringstream in(text);
-  std::string line;
+  const size_t room = CountObjectLines(text);
+  desc.objects.reserve(room);
+  PathIndex byPath(desc.objects, room);
+  Lines lines(text);
   int number = 0;
-  while (std::getline(in, line)) {
+  for (std::string_view line; lines.Next(line);) {
     ++number;
     LineParser p(line, fileName, number);
     if (p.AtEnd()) continue;
-    std::string word = p.Word();
+    const std::string_view word = p.Word();
     if (word == "object") {
       ObjectDesc o;
       o.line = number;
@@ -200,10 +270,10 @@ SceneDesc ParseSceneText(const std::string& text, const std::string& fileName) {
       auto slash = o.path.rfind('/');
       o.name = slash == std::string::npos ? o.path : o.path.substr(slash + 1);
       o.parentPath = slash == std::string::npos ? "" : o.path.substr(0, slash);
-      if (!o.parentPath.empty() && !byPath.count(o.parentPath))
+      if (!o.parentPath.empty() && !byPath.Has(o.parentPath))
         p.Fail("parent \"" + o.parentPath + "\" must be listed before \"" + o.path + "\"");
       while (!p.AtEnd()) {
-        std::string attr = p.Word();
+        const std::string_view attr = p.Word();
         if (attr == "persistent") {
           if (!o.parentPath.empty()) p.Fail("only a root object can be persistent");
           o.persistent = true;
@@ -214,22 +284,22 @@ SceneDesc ParseSceneText(const std::string& text, const std::string& fileName) {
         if (attr == "active" && v.As<bool>())
           o.active = *v.As<bool>();
         else if (attr == "tag" && v.As<std::string>())
-          o.tag = *v.As<std::string>();
+          o.tag = std::move(*std::get_if<std::string>(&v.v));
         else if (attr == "layer" && v.As<long long>())
           o.layer = static_cast<int>(*v.As<long long>());
         else
-          p.Fail("unknown or mistyped object setting " + attr);
+          p.Fail("unknown or mistyped object setting " + std::string(attr));
       }
       // A second object of one path would make two objects that every look-up confuses.
-      if (byPath.count(o.path)) p.Fail("object \"" + o.path + "\" is listed twice");
-      byPath[o.path] = desc.objects.size();
+      if (byPath.Has(o.path)) p.Fail("object \"" + o.path + "\" is listed twice");
       desc.objects.push_back(std::move(o));
+      byPath.Add(desc.objects.size() - 1);
     } else if (word == "position" || word == "rotation" || word == "scale") {
-      if (desc.objects.empty()) p.Fail(word + " before any object");
+      if (desc.objects.empty()) p.Fail(std::string(word) + " before any object");
       Vector3 v = p.Vector();
       auto& o = desc.objects.back();
       (word == "position" ? o.position : word == "rotation" ? o.rotation : o.scale) = v;
-      if (!p.AtEnd()) p.Fail("unexpected text after " + word);
+      if (!p.AtEnd()) p.Fail("unexpected text after " + std::string(word));
     } else if (word == "component") {
       if (desc.objects.empty()) p.Fail("component before any object");
       ComponentDesc c;
@@ -239,13 +309,13 @@ SceneDesc ParseSceneText(const std::string& text, const std::string& fileName) {
       desc.objects.back().components.push_back(std::move(c));
     } else {
       if (desc.objects.empty() || desc.objects.back().components.empty())
-        p.Fail("field " + word + " outside a component");
+        p.Fail("field " + std::string(word) + " outside a component");
       FieldDesc f;
       f.line = number;
       f.name = word;
       p.Expect('=');
       f.value = p.ParseValue();
-      if (!p.AtEnd()) p.Fail("unexpected text after the value of " + word);
+      if (!p.AtEnd()) p.Fail("unexpected text after the value of " + f.name);
       desc.objects.back().components.back().fields.push_back(std::move(f));
     }
   }
@@ -268,15 +338,13 @@ void ValidateSceneDesc(const SceneDesc& desc) {
 }
 
 std::optional<SceneDesc> LoadSceneFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = Files::ReadBytes(path);
+  if (!text) {
     Log::Error("scene file not found: " + path);
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
   try {
-    SceneDesc d = ParseSceneText(ss.str(), path);
+    SceneDesc d = ParseSceneText(*text, path);
     ValidateSceneDesc(d);
     return d;
   } catch (const SceneFileError& e) {

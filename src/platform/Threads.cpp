@@ -55,24 +55,28 @@ void ServiceThread::Finish() {
   state_->cv.wait(lock, [this] { return state_->done; });
 }
 
-ThreadPool::ThreadPool(std::size_t workers) {
-  if (workers == 0) workers = 1;
-  for (std::size_t i = 0; i < workers; ++i) threads_.emplace_back([this] { Run(); });
+ThreadPool::ThreadPool(std::size_t workers) : workers_(workers == 0 ? 1 : workers) {
+  threads_.reserve(workers_);
 }
 
 ThreadPool::~ThreadPool() {
+  std::vector<ServiceThread> threads;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    threads.swap(threads_);  // a job's own Post starts no thread from here on
   }
   wake_.notify_all();
-  for (auto& t : threads_) t.Finish();
+  for (auto& t : threads) t.Finish();
 }
 
 void ThreadPool::Post(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
+    // A thread costs its start and its stack: one more only when the parked ones are all spoken for.
+    if (!stopping_ && jobs_.size() > waiting_ && threads_.size() < workers_)
+      threads_.emplace_back([this] { Run(); });
   }
   wake_.notify_one();
 }
@@ -87,7 +91,9 @@ void ThreadPool::Run() {
     std::function<void()> job;
     {
       std::unique_lock lock(mutex_);
+      ++waiting_;
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      --waiting_;
       if (jobs_.empty()) return;  // stopping and drained
       job = std::move(jobs_.front());
       jobs_.pop_front();

@@ -49,6 +49,7 @@ class ServiceThread {
 
 class ThreadPool {
  public:
+  /// Up to `workers` threads, each started when a job finds every one before it busy.
   explicit ThreadPool(std::size_t workers);
   ~ThreadPool();  ///< Runs what is queued, then leaves the workers parked.
   ThreadPool(const ThreadPool&) = delete;
@@ -68,6 +69,8 @@ class ThreadPool {
   std::condition_variable idle_;
   std::deque<std::function<void()>> jobs_;
   std::size_t busy_ = 0;
+  std::size_t waiting_ = 0;  // workers parked for a job
+  std::size_t workers_ = 1;  // at most
   bool stopping_ = false;
   std::vector<ServiceThread> threads_;
 };

@@ -98,6 +98,38 @@ TEST(Files, WriteReadAndReplace) {
   EXPECT_TRUE(fs::is_directory(dir.path() / "a" / "b"));
 }
 
+TEST(Files, BytesAreReadWholeWhateverSizeTheFileClaims) {
+  testenv::TempDir dir;
+  const std::string big = std::string(70000, 'x') + std::string("\0end", 4);
+  ASSERT_TRUE(Files::WriteAtomic(dir.path() / "big", big));
+  ASSERT_TRUE(Files::WriteAtomic(dir.path() / "empty", ""));
+  fs::create_symlink(dir.path() / "big", dir.path() / "link");
+  fs::create_directory(dir.path() / "folder");
+  // A regular file whose stated size (0) is not its length.
+  const fs::path proc = "/proc/self/status";
+  struct Case {
+    fs::path path;
+    std::optional<std::string> bytes;    // ReadBytes
+    std::optional<std::string> regular;  // ReadRegularFile
+  };
+  const Case cases[] = {
+      {dir.path() / "big", big, big},
+      {dir.path() / "empty", "", ""},
+      {dir.path() / "link", big, big},
+      {dir.path() / "missing", std::nullopt, std::nullopt},
+      {dir.path() / "folder", "", std::nullopt},  // opens, reads nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.filename().string());
+    EXPECT_EQ(Files::ReadBytes(c.path), c.bytes);
+    EXPECT_EQ(Files::ReadRegularFile(c.path), c.regular);
+  }
+  const std::optional<std::string> status = Files::ReadRegularFile(proc);
+  ASSERT_TRUE(status);
+  EXPECT_NE(status->find("VmRSS:"), std::string::npos);
+  EXPECT_EQ(status->back(), '\n');
+}
+
 TEST(Files, FoldersComeFromSettingsWithXdgDefaults) {
   Settings::Unset("paths.persistent_data");
   Settings::Unset("paths.application_data");

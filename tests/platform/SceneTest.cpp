@@ -250,6 +250,88 @@ TEST(SceneText, ListsNestAsDeepAsJsonAndNoDeeper) {
   }
 }
 
+TEST(SceneText, LinesReadAlikeWhateverTheirEndingsAndEachFaultNamesItsLine) {
+  // One scene written with every line ending, blank and comment lines, and no final line feed.
+  const std::string body[] = {
+      "# a scene",
+      "object \"UI Root (2D)\" persistent layer=5",
+      "",
+      "\tobject \"UI Root (2D)/Camera\" active=false tag=\"UI\"   # hidden",
+      "    position (0, 10.5, -2)",
+      "    component Probe",
+      "      id = \"cam\"",
+      "      count = 3",
+      "object \"objects\"",
+      "  component Probe",
+      "    objects = [1, none, \"x\"]",
+  };
+  for (const std::string ending : {"\n", "\r\n", "\r\n\n"}) {
+    SCOPED_TRACE(testing::PrintToString(ending));
+    std::string text;
+    for (const std::string& line : body) text += (text.empty() ? "" : ending) + line;
+    const SceneDesc d = ParseSceneText(text, "e.scene");
+    ASSERT_EQ(d.objects.size(), 3u);
+    const ObjectDesc& root = d.objects[0];
+    EXPECT_TRUE(root.persistent);
+    EXPECT_EQ(root.layer, 5);
+    const int step = ending == std::string("\r\n\n") ? 2 : 1;  // lines per line of the body
+    EXPECT_EQ(root.line, 1 + step);
+    const ObjectDesc& cam = d.objects[1];
+    EXPECT_EQ(cam.name, "Camera");
+    EXPECT_EQ(cam.parentPath, "UI Root (2D)");
+    EXPECT_FALSE(cam.active);
+    EXPECT_EQ(cam.tag, "UI");
+    EXPECT_EQ(cam.position.y, 10.5f);
+    EXPECT_EQ(cam.position.z, -2.0f);
+    ASSERT_EQ(cam.components.size(), 1u);
+    EXPECT_EQ(cam.components[0].type, "Probe");
+    ASSERT_EQ(cam.components[0].fields.size(), 2u);
+    EXPECT_EQ(cam.components[0].fields[1].name, "count");
+    ASSERT_TRUE(cam.components[0].fields[1].value.As<long long>());
+    EXPECT_EQ(*cam.components[0].fields[1].value.As<long long>(), 3);
+    EXPECT_EQ(cam.components[0].fields[1].line, 1 + 7 * step);
+    EXPECT_EQ(d.objects[2].name, "objects");
+    ASSERT_TRUE(d.objects[2].components[0].fields[0].value.As<ValueList>());
+  }
+  struct Case {
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"position (1, 2)\n", "f.scene:1: position before any object"},
+      {"component Probe\n", "f.scene:1: component before any object"},
+      {"object \"A\"\n  id = 1\n", "f.scene:2: field id outside a component"},
+      {"object \"A\"\r\nobject \"A/B\" persistent\r\n", "f.scene:2: only a root object can be persistent"},
+      {"object \"A\" colour=1\n", "f.scene:1: unknown or mistyped object setting colour"},
+      {"object \"A\" active=1\n", "f.scene:1: unknown or mistyped object setting active"},
+      {"object \"\"\n", "f.scene:1: bad object path \"\""},
+      {"object \"A//B\"\n", "f.scene:1: bad object path \"A//B\""},
+      {"object \"A\"\n\n  scale (1, 2, 3, 4)\n", "f.scene:3: a vector has at most three parts"},
+      {"object \"A\"\n  rotation (1)\n", "f.scene:2: a vector needs two or three parts"},
+      {"object \"A\"\n  position (1, 2) 3\n", "f.scene:2: unexpected text after position"},
+      {"object \"A\"\n  component Probe extra\n", "f.scene:2: unexpected text after the component type"},
+      {"object \"A\"\n  component Probe\n    id = \"x\" \"y\"\n",
+       "f.scene:3: unexpected text after the value of id"},
+      {"object \"A\"\n  component Probe\n    id \"x\"\n", "f.scene:3: expected '='"},
+      {"object \"A\"\n  component Probe\n    id =\n", "f.scene:3: expected a value"},
+      {"object \"A\"\n  component Probe\n    id = maybe\n", "f.scene:3: unknown value maybe"},
+      {"object \"A\"\n  component Probe\n    id = #FFF\n", "f.scene:3: a colour is #RRGGBB or #RRGGBBAA"},
+      {"object \"A\"\n  component Probe\n    id = 1.2.3\n", "f.scene:3: bad number"},
+      {"object \"A\"\n  component Probe\n    id = [1 2]\n", "f.scene:3: expected ','"},
+      {"object A\n", "f.scene:1: expected a quoted text"},
+      {"= 1\n", "f.scene:1: expected a name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ParseSceneText(c.text, "f.scene");
+      ADD_FAILURE() << "accepted";
+    } catch (const SceneFileError& e) {
+      EXPECT_STREQ(e.what(), c.error);
+    }
+  }
+}
+
 TEST_F(SceneFiles, ACopiedRowKeepsReferencesOutsideItselfOnTheOriginals) {
   WriteAsset("scenes/Scene_main.scene", R"s(
 object "UI"
