@@ -31,10 +31,6 @@ class OptText {
   /// A copy of the text, or of `other` when absent (as optional<string>::value_or).
   std::string value_or(std::string_view other) const { return std::string(text_ ? **this : other); }
   constexpr void reset() { text_ = nullptr; }
-  /// As a view that may be absent, for readers that take both this and an OptString.
-  constexpr operator std::optional<std::string_view>() const {
-    return text_ ? std::optional<std::string_view>(text_) : std::nullopt;
-  }
 
   /// Present and equal to `text`.
   friend constexpr bool operator==(const OptText& a, std::string_view text) { return a && *a == text; }

@@ -78,13 +78,15 @@ const std::string* HideRecoveryKey(std::string_view type) {
 bool IsKnownType(std::string_view type) { return type == "1" || type == "2" || type == "3" || type == "4"; }
 
 // A decimal text as a float; absent reads as 0, text that is no number is logged once and reads 0.
-float Number(std::optional<std::string_view> text, std::string_view what) {
-  if (!text || text->empty()) return 0;
-  if (auto v = engine::TryParseFloat(*text)) return *v;
-  kitui::WarnOnce(std::string("fight: ") + std::string(what) + " is not a number: \"" + std::string(*text) +
+float NumberOf(std::string_view text, std::string_view what) {
+  if (text.empty()) return 0;
+  if (auto v = engine::TryParseFloat(text)) return *v;
+  kitui::WarnOnce(std::string("fight: ") + std::string(what) + " is not a number: \"" + std::string(text) +
                   "\"; read as 0");
   return 0;
 }
+float Number(const OptString& text, std::string_view what) { return text ? NumberOf(*text, what) : 0; }
+float Number(const engine::OptText& text, std::string_view what) { return text ? NumberOf(*text, what) : 0; }
 
 float GlobalValue(const std::string& key) { return Number(GlobalTable::GetFishStateValueByType(key), key); }
 

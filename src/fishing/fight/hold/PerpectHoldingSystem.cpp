@@ -49,7 +49,8 @@ float Number(std::string_view text) {
   return std::isfinite(v) ? v : 0.0f;
 }
 
-float Stat(std::optional<std::string_view> text) { return Number(text.value_or("")); }
+float Stat(const engine::OptString& text) { return Number(engine::TextOrEmpty(text)); }
+float Stat(const engine::OptText& text) { return Number(engine::TextOrEmpty(text)); }
 
 float GlobalValue(const std::string& key) {
   return Number(engine::TextOrEmpty(GlobalTable::GetFishStateValueByType(key)));

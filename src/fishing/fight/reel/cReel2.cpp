@@ -60,9 +60,9 @@ constexpr float kAutoDegreesPerSecond = 800.0f;
 SharedObject2& Shared() { return *SharedObject2::GetInstance(); }
 GameDataObject& Data() { return *GameDataObject::GetInstance(); }
 
-float Stat(std::optional<std::string_view> text) {
-  return engine::TryParseFloat(text.value_or("")).value_or(0.0f);
-}
+float StatOf(std::string_view text) { return engine::TryParseFloat(text).value_or(0.0f); }
+float Stat(const engine::OptString& text) { return StatOf(engine::TextOrEmpty(text)); }
+float Stat(const engine::OptText& text) { return StatOf(engine::TextOrEmpty(text)); }
 
 float Setting(const char* name) {
   GameObject* manager = GameObject::Find("SceneManager");

@@ -20,10 +20,11 @@ void WarnNotPositive(const std::string& what, const char* value, float v) {
 
 }  // namespace
 
-float TableFloat(std::optional<std::string_view> text) {
-  if (!text) return 0;
-  return engine::TryParseFloat(*text).value_or(0);
+float TableFloat(const engine::OptString& text) {
+  return text ? engine::TryParseFloat(*text).value_or(0) : 0;
 }
+
+float TableFloat(const engine::OptText& text) { return text ? engine::TryParseFloat(*text).value_or(0) : 0; }
 
 std::string FactorKey(float factor) {
   char buffer[32];

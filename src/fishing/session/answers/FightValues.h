@@ -11,7 +11,8 @@
 namespace fightvalues {
 
 /// A number of a data table; absent or not a number reads 0.
-float TableFloat(std::optional<std::string_view> text);
+float TableFloat(const engine::OptString& text);
+float TableFloat(const engine::OptText& text);
 /// The factor as the add tables key it: at most 7 significant digits, no trailing zeros.
 std::string FactorKey(float factor);
 /// Strength and movement of `fish` with the add tables keyed by `factor`'s text, then the
