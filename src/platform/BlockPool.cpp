@@ -109,19 +109,25 @@ void BlockPool::TakeReturned() {
 }
 
 void BlockPool::Free(void* p) noexcept {
-  auto* at = static_cast<std::byte*>(p);
-  // The last chunk starting at or below the block.
-  auto it = std::upper_bound(byAddress_.begin(), byAddress_.end(), at,
-                             [this](const std::byte* a, std::uint32_t c) { return a < chunks_[c].base; });
-  if (it != byAddress_.begin()) {
-    const Chunk& c = chunks_[*(it - 1)];
-    const auto offset = static_cast<std::size_t>(at - c.base);
-    if (offset < c.count * size_) {
-      MarkFree(c.first + offset / size_);
-      return;
+  const auto at = reinterpret_cast<std::uintptr_t>(p);
+  // Blocks freed together mostly share a chunk; else the last chunk starting at or below it.
+  const Chunk* c = chunks_.empty() ? nullptr : &chunks_[lastFreed_];
+  if (!c || at - reinterpret_cast<std::uintptr_t>(c->base) >= c->span) {
+    auto it = std::upper_bound(bases_.begin(), bases_.end(), at);
+    c = nullptr;
+    if (it != bases_.begin()) {
+      const std::uint32_t index = baseChunk_[static_cast<std::size_t>(it - bases_.begin()) - 1];
+      if (at - *(it - 1) < chunks_[index].span) {
+        c = &chunks_[index];
+        lastFreed_ = index;
+      }
     }
   }
-  ::operator delete(p);  // taken off the main thread
+  if (!c) {
+    ::operator delete(p);  // taken off the main thread
+    return;
+  }
+  MarkFree(c->first + (at - reinterpret_cast<std::uintptr_t>(c->base)) / size_);
 }
 
 void BlockPool::Grow() {
@@ -141,11 +147,11 @@ void BlockPool::Grow() {
     base = static_cast<std::byte*>(::operator new (bytes, std::align_val_t{kLine}));
   }
   const auto index = static_cast<std::uint32_t>(chunks_.size());
-  chunks_.push_back({base, bytes, first, count, mapped});
-  byAddress_.insert(
-      std::upper_bound(byAddress_.begin(), byAddress_.end(), base,
-                       [this](const std::byte* a, std::uint32_t c) { return a < chunks_[c].base; }),
-      index);
+  chunks_.push_back({base, bytes, first, count, count * size_, mapped});
+  const auto start = reinterpret_cast<std::uintptr_t>(base);
+  const auto at = std::upper_bound(bases_.begin(), bases_.end(), start) - bases_.begin();
+  bases_.insert(bases_.begin() + at, start);
+  baseChunk_.insert(baseChunk_.begin() + at, index);
   const std::size_t words = (first + count) / 64;
   wordChunk_.resize(words, index);
   free_.resize(words, ~std::uint64_t{0});

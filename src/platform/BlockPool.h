@@ -35,6 +35,7 @@ class BlockPool {
     std::size_t bytes;  // what was asked of the system or the heap
     std::size_t first;  // number of its first block
     std::size_t count;  // blocks, a multiple of 64
+    std::size_t span;   // bytes of blocks
     bool mapped;
   };
   void Grow();
@@ -49,7 +50,9 @@ class BlockPool {
   std::size_t size_;
   std::size_t perChunk_;
   std::vector<Chunk> chunks_;             // in the order made; block numbers run on across them
-  std::vector<std::uint32_t> byAddress_;  // chunk indexes, by base address
+  std::vector<std::uintptr_t> bases_;     // chunk base addresses, in address order
+  std::vector<std::uint32_t> baseChunk_;  // the chunk of each of bases_
+  std::size_t lastFreed_ = 0;             // the chunk of the block freed last
   std::vector<std::uint32_t> wordChunk_;  // the chunk of each word of free_
   std::vector<std::uint64_t> free_;       // a bit per block, set while it is free
   std::vector<std::uint64_t> summary_;    // a bit per word of free_ that has one set

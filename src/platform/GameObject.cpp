@@ -19,16 +19,19 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 }
 
 GameObject::~GameObject() {
-  token_->alive = false;
+  if (token_) token_->alive = false;
   // Out of the list first: a component's destructor must not find its neighbours half gone.
   const ComponentList owned(std::move(componentView_));
   for (Component* c : owned) delete c;
 }
 
 namespace {
-// Never destroyed: the runtime frees its last objects during static destruction.
+// Never destroyed: the runtime frees its last objects during static destruction. Each object
+// starts on a cache line, so that the fields read first share as few lines as they can.
+constexpr std::size_t kObjectBlock = (sizeof(GameObject) + 63) / 64 * 64;
+static_assert(kObjectBlock <= 256, "an object grew past four cache lines");
 BlockPool& ObjectBlocks() {
-  static auto* pool = new BlockPool(sizeof(GameObject), 256);
+  static auto* pool = new BlockPool(kObjectBlock, 256);
   return *pool;
 }
 }  // namespace
@@ -45,6 +48,11 @@ void GameObject::operator delete(void* p, std::size_t size) noexcept {
     return;
   }
   ObjectBlocks().Give(p);
+}
+
+void GameObject::MakeToken() const {
+  token_ = LifeRef::Make();
+  token_->alive = !destroyed_;  // asked for after a deferred destroy: already gone
 }
 
 void GameObject::SetName(std::string name) {

@@ -21,6 +21,7 @@
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/SiblingList.h"
+#include "platform/Tag.h"
 #include "platform/Value.h"
 
 namespace engine {
@@ -96,13 +97,38 @@ class Transform {
 };
 
 class GameObject {
+  // What destroying an object and moving it between lists read comes first, in the first three
+  // cache lines (the pool starts each object on one): a walk over many objects in random order
+  // then fetches little more than those. Flags are single bits to keep them there.
+  GameObject* parent_ = nullptr;
+  SiblingList children_;            // keeps the children's name hashes: a path walk reads only those
+  mutable LifeRef token_;           // made when first asked for: most objects are never held weakly
+  NameEntry* nameEntry_ = nullptr;  // its entry in the name index: no look-up by text to leave it
+  std::unique_ptr<std::vector<Component*>> pendingComponents_;  // destroyed, their calls still to run
+  int siblingSlot_ = -1;   // place in its parent's child list, or among the roots
+  int nameSlot_ = -1;      // place in the name index
+  int rootNameSlot_ = -1;  // place among the roots of that name
+  int liveSlot_ = -1;      // place among the runtime's live objects
+  int sceneId_ = 0;        // meaningful on roots only; a child belongs to its root's scene
+  bool activeSelf_ : 1 = true;
+  bool activeInHierarchy_ : 1 = false;
+  bool destroyed_ : 1 = false;
+  bool inScene_ : 1 = false;     // created by the loader: lifecycle held until the whole tree exists
+  bool immediate_ : 1 = false;   // destroyed at once: its calls have run, only its memory is left
+  ComponentList componentView_;  // live components, in add order; owned
+  std::string name_;
+  std::shared_ptr<const SceneDesc> sourceDesc_;
+  int sourceIndex_ = -1;
+  std::size_t nameHash_ = 0;  // lets a path walk skip siblings without comparing text
+  long long creationIndex_ = 0;
+
  public:
   /// Creates an empty shown object at the root of the current scene, or under `parent`.
   static GameObject* Create(std::string name, GameObject* parent = nullptr);
 
   const std::string& name() const { return name_; }
   void SetName(std::string name);
-  std::string tag = "Untagged";
+  Tag tag;
   int layer = 0;
   Transform transform{this};
 
@@ -180,7 +206,10 @@ class GameObject {
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-  const LifeRef& lifeToken() const { return token_; }
+  const LifeRef& lifeToken() const {
+    if (!token_) MakeToken();
+    return token_;
+  }
   long long creationIndex() const { return creationIndex_; }
   /// The file description this object was made from, if any.
   const std::shared_ptr<const SceneDesc>& sourceDesc() const { return sourceDesc_; }
@@ -204,28 +233,7 @@ class GameObject {
   GameObject() = default;
   void RecomputeActive();
   void AttachComponent(Component* c);
-
-  std::string name_;
-  std::size_t nameHash_ = 0;  // lets a path walk skip siblings without comparing text
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = false;
-  bool destroyed_ = false;
-  bool inScene_ = false;    // created by the loader: lifecycle held until the whole tree exists
-  bool immediate_ = false;  // destroyed at once: its calls have run, only its memory is left
-  int sceneId_ = 0;         // meaningful on roots only; a child belongs to its root's scene
-  long long creationIndex_ = 0;
-  NameEntry* nameEntry_ = nullptr;  // its entry in the name index: no look-up by text to leave it
-  int nameSlot_ = -1;               // place in the name index
-  int rootNameSlot_ = -1;           // place among the roots of that name
-  int siblingSlot_ = -1;            // place in its parent's child list, or among the roots
-  int liveSlot_ = -1;               // place among the runtime's live objects
-  GameObject* parent_ = nullptr;
-  SiblingList children_;         // keeps the children's name hashes: a path walk reads only those
-  ComponentList componentView_;  // live components, in add order; owned
-  std::vector<Component*> pendingComponents_;  // destroyed, their calls still to run
-  LifeRef token_ = LifeRef::Make();
-  std::shared_ptr<const SceneDesc> sourceDesc_;
-  int sourceIndex_ = -1;
+  void MakeToken() const;
 };
 
 /// The frame passes and broadcasts a component may implement; each keeps its own list.

@@ -594,7 +594,7 @@ bool Runtime::CallsDue(const Component* c) {
 
 bool Runtime::MarkTreeDestroyed(GameObject* o) {
   o->destroyed_ = true;
-  o->token_->alive = false;
+  if (o->token_) o->token_->alive = false;
   names_->Remove(o, o->name_);
   bool calls = false;
   for (Component* c : o->componentView_) {
@@ -665,7 +665,8 @@ void Runtime::DestroyComponent(Component* c) {
   // still runs its calls while the object exists.
   if (!o->componentView_.Remove(c)) return;
   componentDestroyQueue_.push_back(std::unique_ptr<Component>(c));
-  o->pendingComponents_.push_back(c);
+  if (!o->pendingComponents_) o->pendingComponents_ = std::make_unique<std::vector<Component*>>();
+  o->pendingComponents_->push_back(c);
 }
 
 void Runtime::RunDestroyCallbacks(GameObject* obj) {
@@ -681,12 +682,14 @@ void Runtime::Release(GameObject* obj) {
   EachInTree(obj, [&](GameObject* o) { all.push_back(o); });
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     GameObject* o = *it;
-    for (Component* c : o->pendingComponents_) {
-      Retire(c);
-      c->gameObject_ = nullptr;
-      c->shown_ = false;
+    if (o->pendingComponents_) {
+      for (Component* c : *o->pendingComponents_) {
+        Retire(c);
+        c->gameObject_ = nullptr;
+        c->shown_ = false;
+      }
+      o->pendingComponents_.reset();
     }
-    o->pendingComponents_.clear();
     if (!o->destroyed_) {
       // Made or moved under the tree after it was destroyed: out of the lookups before it goes.
       o->destroyed_ = true;
@@ -709,7 +712,8 @@ void Runtime::FreeDestroyed() {
     auto comps = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
     for (auto& c : comps) {
-      if (GameObject* o = c->gameObject_) std::erase(o->pendingComponents_, c.get());
+      if (GameObject* o = c->gameObject_; o && o->pendingComponents_)
+        std::erase(*o->pendingComponents_, c.get());
       Retire(c.get());
     }
     comps.clear();

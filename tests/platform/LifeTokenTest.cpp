@@ -66,6 +66,23 @@ TEST_F(LifeTokens, HandlesOfDestroyedObjectsStayNullWhileTheirTokensAreReused) {
   ExpectEachHandleFollowsItsObject(2500);
 }
 
+TEST_F(LifeTokens, AHandleFirstTakenAfterADeferredDestroyReadsNull) {
+  // An object's token may be made only when a handle first asks for it: one made between the
+  // destroy and the frame that frees the object must already read gone, for the tree below too.
+  GameObject* top = GameObject::Create("Top");
+  GameObject* child = GameObject::Create("Child", top);
+  GameObject* kept = GameObject::Create("Kept");
+  Destroy(top);
+  const Weak<GameObject> late = top;
+  const Weak<GameObject> lateChild = child;
+  EXPECT_FALSE(late);
+  EXPECT_FALSE(lateChild);
+  EXPECT_TRUE(Weak<GameObject>(kept));
+  Runtime::Get().Step();
+  EXPECT_FALSE(late);
+  EXPECT_FALSE(lateChild);
+}
+
 TEST_F(LifeTokens, HandlesCanBeDroppedOnOtherThreads) {
   // Workers copy and drop handles, the last reference of some, while the main thread makes and
   // destroys objects.

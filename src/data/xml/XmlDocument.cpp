@@ -54,13 +54,13 @@ std::unique_ptr<OwnedDocument> ParseOwned(std::string text, std::string_view doc
 
 Attributes::Attributes(pugi::xml_node element, std::string_view docName, int wanted)
     : element_(element), doc_(docName) {
-  for (pugi::xml_attribute a = element.first_attribute(); !a.empty(); a = a.next_attribute(), ++count_) {
-    if (count_ < kKept) {
-      values_[count_] = a.value();
-    } else if (count_ == kKept) {
-      rest_ = a;
-    }
-  }
+  // Counted in a local: the stores into values_ would otherwise reload the member every time.
+  int count = 0;
+  pugi::xml_attribute a = element.first_attribute();
+  for (; count < kKept && !a.empty(); a = a.next_attribute(), ++count) values_[count] = a.value();
+  rest_ = a;
+  for (; !a.empty(); a = a.next_attribute()) ++count;
+  count_ = count;
   if (size() < wanted) {
     Log::Warning("XmlDatabase: " + std::string(doc_) + " element " + element.name() + " has " +
                  std::to_string(size()) + " of its " + std::to_string(wanted) +
