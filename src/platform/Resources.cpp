@@ -289,6 +289,20 @@ bool ResourceLoader::Contains(const std::string& path, ResourceType type) const 
 
 template <class T>
 std::shared_ptr<T> ResourceLoader::Load(const std::string& path) {
+  return Load<T>(path, true);
+}
+
+template <class T>
+std::shared_ptr<T> ResourceLoader::LoadIfPresent(const std::string& path) {
+  if constexpr (kTypeOf<T> == ResourceType::Template) {
+    // The scene loader's cache reports a missing template itself.
+    if (builtIn_ && !Contains(path, ResourceType::Template)) return nullptr;
+  }
+  return Load<T>(path, false);
+}
+
+template <class T>
+std::shared_ptr<T> ResourceLoader::Load(const std::string& path, bool reportMissing) {
   constexpr ResourceType type = kTypeOf<T>;
   if constexpr (type == ResourceType::Template) {
     if (builtIn_) return engine::LoadTemplate(path);
@@ -299,7 +313,9 @@ std::shared_ptr<T> ResourceLoader::Load(const std::string& path) {
     if constexpr (type == ResourceType::Text) return std::make_shared<TextAsset>(*cached);
     return cached;
   }
-  auto bytes = ReadChecked(path, type);
+  auto bytes = reportMissing          ? ReadChecked(path, type)
+               : IsResourcePath(path) ? source_->Read(path, type)
+                                      : std::nullopt;
   if (!bytes) return nullptr;
   std::shared_ptr<T> made;
   if constexpr (type == ResourceType::Template) {
@@ -353,8 +369,9 @@ std::vector<std::shared_ptr<T>> ResourceLoader::LoadAll(const std::string& folde
   return out;
 }
 
-#define TW_RESOURCE_TYPE(T)                                                \
-  template std::shared_ptr<T> ResourceLoader::Load<T>(const std::string&); \
+#define TW_RESOURCE_TYPE(T)                                                         \
+  template std::shared_ptr<T> ResourceLoader::Load<T>(const std::string&);          \
+  template std::shared_ptr<T> ResourceLoader::LoadIfPresent<T>(const std::string&); \
   template std::vector<std::shared_ptr<T>> ResourceLoader::LoadAll<T>(const std::string&);
 TW_RESOURCE_TYPE(TextAsset)
 TW_RESOURCE_TYPE(Font)

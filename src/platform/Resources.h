@@ -148,6 +148,10 @@ class ResourceLoader {
   /// The resource, or null with one error line when it is missing or damaged.
   template <class T>
   std::shared_ptr<T> Load(const std::string& path);
+  /// Load, but null without a line when the source has no such entry (one found damaged is
+  /// still logged): a Contains-then-Load that looks the entry up once.
+  template <class T>
+  std::shared_ptr<T> LoadIfPresent(const std::string& path);
   /// Every resource of type T at or below `folder`, sorted by path. A folder with none
   /// gives an empty list and a warning; damaged entries are logged and left out.
   template <class T>
@@ -163,6 +167,8 @@ class ResourceLoader {
 
  private:
   friend class Resources;
+  template <class T>
+  std::shared_ptr<T> Load(const std::string& path, bool reportMissing);
   std::optional<std::string> ReadChecked(const std::string& path, ResourceType type) const;
   std::shared_ptr<const ResourceSource> source_;
   bool builtIn_ = false;  // templates go through the scene loader's cache

@@ -56,6 +56,9 @@ void ServiceThread::Finish() {
 }
 
 ThreadPool::ThreadPool(std::size_t workers) : workers_(workers == 0 ? 1 : workers) {
+  // As for a service thread: the parser's static is made before the pool, so it outlives the
+  // pool's workers, which start later.
+  [[maybe_unused]] const bool chosen = simdjson::validate_utf8("", 0);
   threads_.reserve(workers_);
 }
 

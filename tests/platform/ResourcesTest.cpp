@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 
 #include "platform/AssetArchiveWriter.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Settings.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -131,6 +133,42 @@ TEST_F(BuiltInResources, MissingOrBadPathGivesNullAndOneErrorLine) {
   LogCapture log;
   EXPECT_FALSE(Resources::Load<TextAsset>("misc/nothing"));
   EXPECT_EQ(log.Count(LogLevel::Error, "misc/nothing"), 1);
+}
+
+TEST_F(BuiltInResources, LoadIfPresentIsQuietOnlyAboutWhatIsMissing) {
+  WriteAsset("2D/Prefebs/Rank_User.prefab", "object \"Rank_User\"\n");
+  WriteAsset("doc/en/table.csv", "a,b");
+  WriteAsset("2D/font/broken.font", R"({"size": "big"})");
+  std::filesystem::create_directories(std::filesystem::path(Settings::GetString("assets.dir", "")) /
+                                      "doc/en/folder.txt");  // not a file: looked past
+  WriteAsset("doc/en/folder.xml", "<x/>");
+  struct Case {
+    const char* what;
+    std::function<bool()> load;  // true when something came back
+    bool found;
+    int errors;
+  };
+  ResourceLoader& r = Resources::BuiltIn();
+  const std::vector<Case> cases = {
+      {"text", [&] { return r.LoadIfPresent<TextAsset>("doc/en/table") != nullptr; }, true, 0},
+      {"text past a folder", [&] { return r.LoadIfPresent<TextAsset>("doc/en/folder") != nullptr; }, true, 0},
+      {"missing text", [&] { return r.LoadIfPresent<TextAsset>("doc/en/none") != nullptr; }, false, 0},
+      {"bad path", [&] { return r.LoadIfPresent<TextAsset>("doc/../etc") != nullptr; }, false, 0},
+      {"template", [&] { return r.LoadIfPresent<const SceneDesc>("2D/Prefebs/Rank_User") != nullptr; }, true,
+       0},
+      {"missing template", [&] { return r.LoadIfPresent<const SceneDesc>("2D/Prefebs/None") != nullptr; },
+       false, 0},
+      {"damaged font", [&] { return r.LoadIfPresent<Font>("2D/font/broken") != nullptr; }, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogCapture log;
+    EXPECT_EQ(c.load(), c.found);
+    EXPECT_EQ(log.Count(LogLevel::Error), c.errors);
+  }
+  auto t = r.LoadIfPresent<TextAsset>("doc/en/folder");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->text, "<x/>");
 }
 
 TEST_F(BuiltInResources, DamagedDataGivesNullAndOneErrorLineUnknownKeysAWarning) {

@@ -27,12 +27,6 @@ class ResourceBundle {
   }
 
  private:
-  template <class T>
-  static constexpr engine::ResourceType kTypeOf =
-      std::is_same_v<T, engine::TextAsset>  ? engine::ResourceType::Text
-      : std::is_same_v<T, engine::Font>     ? engine::ResourceType::Font
-      : std::is_same_v<T, engine::Material> ? engine::ResourceType::Material
-                                            : engine::ResourceType::Template;
   void LogMissing(const std::string& fileName) const;
 };
 
@@ -44,8 +38,7 @@ std::shared_ptr<T> ResourceBundle::Load(const std::string& fileName) const {
   const std::string path = PathOf(fileName);
   engine::ResourceLoader& builtIn = engine::Resources::BuiltIn();
   // Only a missing entry is reported here; the loader reports a damaged one itself.
-  std::shared_ptr<T> found;
-  if (builtIn.Contains(path, kTypeOf<T>)) found = builtIn.Load<T>(path);
+  std::shared_ptr<T> found = builtIn.LoadIfPresent<T>(path);
   if (!found) LogMissing(fileName);
   return found;
 }
