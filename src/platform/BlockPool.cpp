@@ -64,6 +64,8 @@ BlockPool::~BlockPool() {
   }
 }
 
+bool BlockPool::Pooled() { return kPooled; }
+
 void* BlockPool::Take() {
   if (!kPooled) return ::operator new(size_);
   // Off the main thread: a block of its own, freed to the heap again.

@@ -25,6 +25,8 @@ class BlockPool {
   std::size_t blockSize() const { return size_; }
   void* Take();
   void Give(void* p) noexcept;
+  /// False where every block is a plain heap allocation (under the address sanitizer).
+  static bool Pooled();
 
  private:
   struct Block {

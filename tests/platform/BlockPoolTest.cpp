@@ -85,6 +85,7 @@ TEST(BlockPool, BlocksFreedOrTakenOnOtherThreadsComeBackOnce) {
 
 TEST(BlockPool, FreedBlocksGoOutAgainInTheOrderTheyWereFirstMade) {
   // After a scattered teardown, what is made next should lie together in making order again.
+  if (!BlockPool::Pooled()) GTEST_SKIP() << "every block is its own heap allocation here";
   BlockPool pool(kSize, 64);
   std::vector<void*> made;
   for (int i = 0; i < 1000; ++i) made.push_back(pool.Take());  // several chunks
