@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -195,7 +193,8 @@ bool Files::Exists(const fs::path& path) {
 
 namespace {
 
-std::optional<std::string> ReadOpened(const fs::path& path, bool regularOnly) {
+// `readFailed` tells a read that stopped on an error from one that reached the end.
+std::optional<std::string> ReadOpened(const fs::path& path, bool regularOnly, bool& readFailed) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st {};
@@ -211,7 +210,10 @@ std::optional<std::string> ReadOpened(const fs::path& path, bool regularOnly) {
     if (used == bytes.size()) bytes.resize(bytes.size() * 2);
     const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      readFailed = n < 0;
+      break;
+    }
     used += static_cast<std::size_t>(n);
   }
   ::close(fd);
@@ -221,23 +223,24 @@ std::optional<std::string> ReadOpened(const fs::path& path, bool regularOnly) {
 
 }  // namespace
 
-std::optional<std::string> Files::ReadBytes(const fs::path& path) { return ReadOpened(path, false); }
+std::optional<std::string> Files::ReadBytes(const fs::path& path) {
+  bool readFailed = false;
+  return ReadOpened(path, false, readFailed);
+}
 
-std::optional<std::string> Files::ReadRegularFile(const fs::path& path) { return ReadOpened(path, true); }
+std::optional<std::string> Files::ReadRegularFile(const fs::path& path) {
+  bool readFailed = false;
+  return ReadOpened(path, true, readFailed);
+}
 
 std::optional<std::string> Files::Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  bool readFailed = false;
+  std::optional<std::string> bytes = ReadOpened(path, false, readFailed);
+  if (!bytes || readFailed) {
     Log::Error("cannot read " + path.string());
     return std::nullopt;
   }
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) {
-    Log::Error("cannot read " + path.string());
-    return std::nullopt;
-  }
-  return std::move(out).str();
+  return bytes;
 }
 
 bool Files::IsPlainFileName(std::string_view name) {

@@ -1,11 +1,10 @@
 #include "platform/PhysicsModule.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 
 namespace engine {
 namespace {
@@ -64,17 +63,12 @@ std::vector<std::string> PhysicsModule::Candidates() {
 }
 
 PhysicsEntry PhysicsModule::Open(const std::string& path, std::string& problem) {
-  // Never closed: the backends it makes may live as long as the process.
-  void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (lib == nullptr) {
-    const char* why = dlerror();
-    problem = why != nullptr ? why : path + " cannot be loaded";
-    return nullptr;
-  }
-  auto entry = reinterpret_cast<PhysicsEntry>(dlsym(lib, kPhysicsEntry));
+  void* lib = SharedLibrary::Open(path, problem);
+  if (lib == nullptr) return nullptr;
+  auto entry = SharedLibrary::Find<PhysicsEntry>(lib, kPhysicsEntry);
   if (entry == nullptr) {
     problem = path + " has no " + kPhysicsEntry;
-    dlclose(lib);
+    SharedLibrary::Close(lib);
   }
   return entry;
 }

@@ -1,9 +1,6 @@
 #include "platform/PictureCodecs.h"
 
-#include <dlfcn.h>
-
-#define TW_NAME_(x) #x
-#define TW_NAME(x) TW_NAME_(x)
+#include "platform/SharedLibrary.h"
 
 namespace engine {
 namespace {
@@ -14,19 +11,9 @@ struct Loaded {
   std::string problem;
 };
 
-// Opens `soname` (never closed) and looks every entry up; the problem names what is missing.
-void* OpenLibrary(const char* soname, std::string& problem) {
-  void* lib = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-  if (lib == nullptr) {
-    const char* why = dlerror();
-    problem = why != nullptr ? why : std::string(soname) + " cannot be loaded";
-  }
-  return lib;
-}
-
 template <class F>
 bool Find(void* lib, const char* name, F& to, std::string& problem) {
-  to = reinterpret_cast<F>(dlsym(lib, name));
+  to = SharedLibrary::Find<F>(lib, name);
   if (to == nullptr && problem.empty()) problem = std::string("the picture library lacks ") + name;
   return to != nullptr;
 }
@@ -37,8 +24,8 @@ const PngCalls* PictureCodecs::Png(std::string& problem) {
   static const Loaded<PngCalls> loaded = [] {
     Loaded<PngCalls> l;
     constexpr const char* kName =
-        "libpng" TW_NAME(PNG_LIBPNG_VER_DLLNUM) ".so." TW_NAME(PNG_LIBPNG_VER_SONUM);
-    void* lib = OpenLibrary(kName, l.problem);
+        "libpng" TW_LIBRARY_TEXT(PNG_LIBPNG_VER_DLLNUM) ".so." TW_LIBRARY_TEXT(PNG_LIBPNG_VER_SONUM);
+    void* lib = SharedLibrary::Open(kName, l.problem);
     if (lib == nullptr) return l;
     PngCalls& c = l.calls;
     Find(lib, "png_image_begin_read_from_memory", c.begin_read_from_memory, l.problem);
@@ -54,7 +41,7 @@ const PngCalls* PictureCodecs::Png(std::string& problem) {
 const JpegCalls* PictureCodecs::Jpeg(std::string& problem) {
   static const Loaded<JpegCalls> loaded = [] {
     Loaded<JpegCalls> l;
-    void* lib = OpenLibrary("libjpeg.so." TW_NAME(JPEG_LIB_VERSION), l.problem);
+    void* lib = SharedLibrary::Open("libjpeg.so." TW_LIBRARY_TEXT(JPEG_LIB_VERSION), l.problem);
     if (lib == nullptr) return l;
     JpegCalls& c = l.calls;
     Find(lib, "jpeg_std_error", c.std_error, l.problem);

@@ -1,15 +1,14 @@
 #include "platform/RootCollation.h"
 
-#include <dlfcn.h>
 #include <unicode/ucol.h>
 #include <unicode/uversion.h>
 
 #include <cstdint>
 
+#include "platform/SharedLibrary.h"
+
 // The library's entry points carry its major version (ucol_open_72); the headers' own renaming
 // macros give the names to look up.
-#define TW_NAME_(x) #x
-#define TW_NAME(x) TW_NAME_(x)
 
 namespace engine {
 namespace {
@@ -24,17 +23,13 @@ const Loaded& Collation() {
   static const Loaded loaded = [] {
     Loaded l;
     // Never closed: the collator lives as long as the process.
-    void* lib = dlopen("libicui18n.so." TW_NAME(U_ICU_VERSION_MAJOR_NUM), RTLD_NOW | RTLD_LOCAL);
-    if (lib == nullptr) {
-      const char* why = dlerror();
-      l.problem = why != nullptr ? why : "the collation library cannot be loaded";
-      return l;
-    }
-    auto open = reinterpret_cast<decltype(&ucol_open)>(dlsym(lib, TW_NAME(ucol_open)));
-    auto errorName = reinterpret_cast<decltype(&u_errorName)>(dlsym(lib, TW_NAME(u_errorName)));
-    l.strcoll = reinterpret_cast<decltype(&ucol_strcollUTF8)>(dlsym(lib, TW_NAME(ucol_strcollUTF8)));
+    void* lib = SharedLibrary::Open("libicui18n.so." TW_LIBRARY_TEXT(U_ICU_VERSION_MAJOR_NUM), l.problem);
+    if (lib == nullptr) return l;
+    auto open = SharedLibrary::Find<decltype(&ucol_open)>(lib, TW_LIBRARY_TEXT(ucol_open));
+    auto errorName = SharedLibrary::Find<decltype(&u_errorName)>(lib, TW_LIBRARY_TEXT(u_errorName));
+    l.strcoll = SharedLibrary::Find<decltype(&ucol_strcollUTF8)>(lib, TW_LIBRARY_TEXT(ucol_strcollUTF8));
     if (open == nullptr || errorName == nullptr || l.strcoll == nullptr) {
-      l.problem = "the collation library lacks " TW_NAME(ucol_open);
+      l.problem = "the collation library lacks " TW_LIBRARY_TEXT(ucol_open);
       l.strcoll = nullptr;
       return l;
     }

@@ -12,19 +12,13 @@
 #include "platform/SceneFile.h"
 #include "platform/Settings.h"
 #include "platform/ShowCount.h"
+#include "platform/TextHash.h"
 #include "platform/Threads.h"
 #include "platform/Time.h"
 
 namespace engine {
 
 namespace {
-// Every object's name is hashed when it is made and again by the name index, and a path walk
-// hashes each of its segments: the library's hash takes eight bytes a step.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
 // A list in creation order whose members know their place: removal leaves a hole,
 // and the holes are squeezed out once they are half the list.
 struct SlotList {

@@ -5,13 +5,11 @@
 #include <ostream>
 #include <unordered_set>
 
+#include "platform/TextHash.h"
+
 namespace engine {
 
 namespace {
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 struct Texts {
   std::mutex lock;
   std::unordered_set<std::string, TextHash, std::equal_to<>> kept;  // nodes stay put: objects point at them

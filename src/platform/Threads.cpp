@@ -31,11 +31,15 @@ void FailOffMainThread(const char* what) {
   std::abort();
 }
 
+namespace {
+// A job may still run while the process exits, and received texts are checked by the parser's
+// chosen implementation, a static made on first use: made before a thread's owner, it is
+// destroyed after the owner has waited for that job.
+void MakeParserFirst() { [[maybe_unused]] const bool chosen = simdjson::validate_utf8("", 0); }
+}  // namespace
+
 ServiceThread::ServiceThread(std::function<void()> body) : state_(std::make_shared<State>()) {
-  // A job may still run while the process exits, and received texts are checked by the parser's
-  // chosen implementation, a static made on first use: made here, before the thread's owner, it
-  // is destroyed after the owner has waited for that job.
-  [[maybe_unused]] const bool chosen = simdjson::validate_utf8("", 0);
+  MakeParserFirst();
   std::thread([state = state_, body = std::move(body)] {
     body();
     {
@@ -56,9 +60,7 @@ void ServiceThread::Finish() {
 }
 
 ThreadPool::ThreadPool(std::size_t workers) : workers_(workers == 0 ? 1 : workers) {
-  // As for a service thread: the parser's static is made before the pool, so it outlives the
-  // pool's workers, which start later.
-  [[maybe_unused]] const bool chosen = simdjson::validate_utf8("", 0);
+  MakeParserFirst();  // the workers start later
   threads_.reserve(workers_);
 }
 

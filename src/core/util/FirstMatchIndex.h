@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/OptString.h"
+#include "platform/TextHash.h"
 
 class FirstMatchIndex {
  public:
@@ -36,11 +37,7 @@ class FirstMatchIndex {
     if (it == first_.end()) return std::nullopt;
     return it->second;
   }
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> first_;
+  std::unordered_map<std::string, std::size_t, engine::TextHash, std::equal_to<>> first_;
 };
 
 /// Rows in file order with the first-match index over one key member. What it hands out shares

@@ -14,6 +14,7 @@
 #include "data/fishing/tuning/NumberCell.h"
 #include "platform/GameObject.h"
 #include "platform/OptString.h"
+#include "platform/TextHash.h"
 
 struct RageValueTableData {
   engine::OptString m_RageValueType;  ///< the event key
@@ -43,12 +44,8 @@ class RageValueTable : public engine::Component {
   const std::vector<RageValueTableData>& m_RageValueTableList() const { return rows_; }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
   std::vector<RageValueTableData> rows_;
   std::vector<NumberCell> values_;  // m_RageValue of each row, read at load
   // Event key -> the first row of each meter text under that key.
-  std::unordered_map<std::string, FirstMatchIndex, Hash, std::equal_to<>> byKey_;
+  std::unordered_map<std::string, FirstMatchIndex, engine::TextHash, std::equal_to<>> byKey_;
 };
