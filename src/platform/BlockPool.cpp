@@ -11,18 +11,6 @@
 namespace engine {
 
 namespace {
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
-
 constexpr std::size_t kAlign = alignof(std::max_align_t);
 std::size_t Rounded(std::size_t n) { return (std::max(n, sizeof(void*)) + kAlign - 1) / kAlign * kAlign; }
 
@@ -51,11 +39,14 @@ std::byte* MapLarge(std::size_t bytes) {
 }  // namespace
 
 BlockPool::BlockPool(std::size_t blockSize, std::size_t perChunk)
-    : size_(Rounded(blockSize)), perChunk_((std::max<std::size_t>(perChunk, 1) + 63) / 64 * 64) {}
+    : size_(Rounded(blockSize)),
+      shift_(std::has_single_bit(size_) ? static_cast<unsigned>(std::countr_zero(size_)) : 0),
+      perChunk_((std::max<std::size_t>(perChunk, 1) + 63) / 64 * 64) {}
 
 BlockPool::~BlockPool() {
   TakeReturned();
   for (const Chunk& c : chunks_) {
+    if (!c.base) continue;
     if (c.mapped) {
       munmap(c.base, c.bytes);
     } else {
@@ -64,13 +55,30 @@ BlockPool::~BlockPool() {
   }
 }
 
-bool BlockPool::Pooled() { return kPooled; }
+bool BlockPool::Pooled() { return kPooledBuild; }
 
 void* BlockPool::Take() {
-  if (!kPooled) return ::operator new(size_);
   // Off the main thread: a block of its own, freed to the heap again.
   if (!OnMainThread()) return ::operator new(size_);
   if (returned_.load(std::memory_order_relaxed)) TakeReturned();
+  const std::size_t block = TakeNumber();
+  if (!kPooledBuild) {
+    void* p = nullptr;
+    try {
+      p = ::operator new(size_);
+      heapNumbers_.emplace(p, block);
+    } catch (...) {
+      ::operator delete(p);
+      MarkFree(block);
+      throw;
+    }
+    return p;
+  }
+  const Chunk& c = chunks_[wordChunk_[block / 64]];
+  return c.base + (block - c.first) * size_;
+}
+
+std::size_t BlockPool::TakeNumber() {
   while (lowSummary_ < summary_.size() && summary_[lowSummary_] == 0) ++lowSummary_;
   if (lowSummary_ == summary_.size()) Grow();
   std::uint64_t& sum = summary_[lowSummary_];
@@ -79,16 +87,11 @@ void* BlockPool::Take() {
   const std::size_t block = w * 64 + static_cast<std::size_t>(std::countr_zero(word));
   word &= word - 1;
   if (word == 0) sum &= ~(std::uint64_t{1} << (w % 64));
-  const Chunk& c = chunks_[wordChunk_[w]];
-  return c.base + (block - c.first) * size_;
+  return block;
 }
 
 void BlockPool::Give(void* p) noexcept {
   if (!p) return;
-  if (!kPooled) {
-    ::operator delete(p);
-    return;
-  }
   if (OnMainThread()) {
     Free(p);
     return;
@@ -111,49 +114,74 @@ void BlockPool::TakeReturned() {
 }
 
 void BlockPool::Free(void* p) noexcept {
+  if (!kPooledBuild) {
+    if (auto it = heapNumbers_.find(p); it != heapNumbers_.end()) {
+      MarkFree(it->second);
+      heapNumbers_.erase(it);
+    }
+    ::operator delete(p);
+    return;
+  }
   const auto at = reinterpret_cast<std::uintptr_t>(p);
   // Blocks freed together mostly share a chunk; else the last chunk starting at or below it.
-  const Chunk* c = chunks_.empty() ? nullptr : &chunks_[lastFreed_];
-  if (!c || at - reinterpret_cast<std::uintptr_t>(c->base) >= c->span) {
-    auto it = std::upper_bound(bases_.begin(), bases_.end(), at);
-    c = nullptr;
-    if (it != bases_.begin()) {
-      const std::uint32_t index = baseChunk_[static_cast<std::size_t>(it - bases_.begin()) - 1];
-      if (at - *(it - 1) < chunks_[index].span) {
-        c = &chunks_[index];
-        lastFreed_ = index;
-      }
-    }
-  }
+  const Chunk* c = chunks_.empty() ? nullptr : &chunks_[lastChunk_];
+  if (!c || at - reinterpret_cast<std::uintptr_t>(c->base) >= c->span) c = FindChunk(at);
   if (!c) {
     ::operator delete(p);  // taken off the main thread
     return;
   }
-  MarkFree(c->first + (at - reinterpret_cast<std::uintptr_t>(c->base)) / size_);
+  MarkFree(c->first + BlockIn(*c, at));
+}
+
+const BlockPool::Chunk* BlockPool::FindChunk(std::uintptr_t at) const {
+  // Without branches on the addresses: a walk over blocks in random order would mispredict
+  // most of a plain binary search.
+  const std::uintptr_t* first = bases_.data();
+  std::size_t n = bases_.size();
+  if (n == 0 || at < *first) return nullptr;
+  while (n > 1) {
+    const std::size_t half = n / 2;
+    first = first[half] <= at ? first + half : first;
+    n -= half;
+  }
+  const std::uint32_t index = baseChunk_[static_cast<std::size_t>(first - bases_.data())];
+  if (at - *first >= chunks_[index].span) return nullptr;
+  lastChunk_ = index;
+  return &chunks_[index];
+}
+
+std::size_t BlockPool::HeapNumberOf(const void* p) const {
+  const auto it = heapNumbers_.find(p);
+  return it == heapNumbers_.end() ? kNoNumber : it->second;
 }
 
 void BlockPool::Grow() {
-  const std::size_t first = chunks_.empty() ? 0 : chunks_.back().first + chunks_.back().count;
+  const std::size_t first = numbers();
   std::size_t count = chunks_.size() < kSmallChunks ? perChunk_ : first;
-  std::size_t bytes = count * size_;
+  std::size_t bytes = 0;
   std::byte* base = nullptr;
   bool mapped = false;
-  if (bytes >= kLargePage) {
-    bytes = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-    base = MapLarge(bytes);
-    mapped = base != nullptr;
-    if (mapped) count = bytes / size_ / 64 * 64;  // the whole mapping
-  }
-  if (!base) {
+  if (kPooledBuild) {
     bytes = count * size_;
-    base = static_cast<std::byte*>(::operator new (bytes, std::align_val_t{kLine}));
+    if (bytes >= kLargePage) {
+      bytes = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+      base = MapLarge(bytes);
+      mapped = base != nullptr;
+      if (mapped) count = bytes / size_ / 64 * 64;  // the whole mapping
+    }
+    if (!base) {
+      bytes = count * size_;
+      base = static_cast<std::byte*>(::operator new (bytes, std::align_val_t{kLine}));
+    }
   }
   const auto index = static_cast<std::uint32_t>(chunks_.size());
-  chunks_.push_back({base, bytes, first, count, count * size_, mapped});
-  const auto start = reinterpret_cast<std::uintptr_t>(base);
-  const auto at = std::upper_bound(bases_.begin(), bases_.end(), start) - bases_.begin();
-  bases_.insert(bases_.begin() + at, start);
-  baseChunk_.insert(baseChunk_.begin() + at, index);
+  chunks_.push_back({base, bytes, first, count, base ? count * size_ : 0, mapped});
+  if (base) {
+    const auto start = reinterpret_cast<std::uintptr_t>(base);
+    const auto at = std::upper_bound(bases_.begin(), bases_.end(), start) - bases_.begin();
+    bases_.insert(bases_.begin() + at, start);
+    baseChunk_.insert(baseChunk_.begin() + at, index);
+  }
   const std::size_t words = (first + count) / 64;
   wordChunk_.resize(words, index);
   free_.resize(words, ~std::uint64_t{0});

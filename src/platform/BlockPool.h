@@ -8,9 +8,14 @@
 // (a handle dropped by a worker), and goes back through a lock-free list that the main thread
 // takes whole when it next hands one out. Under the address sanitizer every block is a plain heap
 // allocation, so misuse is still caught.
+//
+// A block handed out on the main thread has a number, the same way in both builds: dense, the
+// lowest free one first, and found from the block's address without reading the block. What keeps
+// something per block beside the blocks (where an object stands in its lists) indexes it by that.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -28,12 +33,40 @@ class BlockPool {
   /// False where every block is a plain heap allocation (under the address sanitizer).
   static bool Pooled();
 
+  static constexpr std::size_t kNoNumber = ~std::size_t{0};
+  /// The number of a block now held, or kNoNumber for one taken off the main thread.
+  /// Main thread only.
+  std::size_t NumberOf(const void* p) const {
+    if (!kPooledBuild) return HeapNumberOf(p);
+    if (chunks_.empty()) return kNoNumber;
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
+    const Chunk* c = &chunks_[lastChunk_];  // blocks looked at together mostly share a chunk
+    if (at - reinterpret_cast<std::uintptr_t>(c->base) >= c->span) {
+      c = FindChunk(at);
+      if (!c) return kNoNumber;
+    }
+    return c->first + BlockIn(*c, at);
+  }
+  /// Numbers run below this: the blocks made so far.
+  std::size_t numbers() const { return chunks_.empty() ? 0 : chunks_.back().first + chunks_.back().count; }
+
  private:
   struct Block {
     Block* next;
   };
+#if defined(__SANITIZE_ADDRESS__)
+  static constexpr bool kPooledBuild = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  static constexpr bool kPooledBuild = false;
+#else
+  static constexpr bool kPooledBuild = true;
+#endif
+#else
+  static constexpr bool kPooledBuild = true;
+#endif
   struct Chunk {
-    std::byte* base;
+    std::byte* base;    // null where blocks are heap allocations
     std::size_t bytes;  // what was asked of the system or the heap
     std::size_t first;  // number of its first block
     std::size_t count;  // blocks, a multiple of 64
@@ -41,8 +74,15 @@ class BlockPool {
     bool mapped;
   };
   void Grow();
+  std::size_t TakeNumber();
   void TakeReturned();
   void Free(void* p) noexcept;
+  const Chunk* FindChunk(std::uintptr_t at) const;
+  std::size_t BlockIn(const Chunk& c, std::uintptr_t at) const {
+    const std::uintptr_t off = at - reinterpret_cast<std::uintptr_t>(c.base);
+    return shift_ ? off >> shift_ : off / size_;
+  }
+  std::size_t HeapNumberOf(const void* p) const;
   void MarkFree(std::size_t block) {
     free_[block / 64] |= std::uint64_t{1} << (block % 64);
     summary_[block / 4096] |= std::uint64_t{1} << (block / 64 % 64);
@@ -50,16 +90,19 @@ class BlockPool {
   }
 
   std::size_t size_;
+  unsigned shift_;  // log2 of size_ where that is a power of two, else 0
   std::size_t perChunk_;
   std::vector<Chunk> chunks_;             // in the order made; block numbers run on across them
   std::vector<std::uintptr_t> bases_;     // chunk base addresses, in address order
   std::vector<std::uint32_t> baseChunk_;  // the chunk of each of bases_
-  std::size_t lastFreed_ = 0;             // the chunk of the block freed last
+  mutable std::size_t lastChunk_ = 0;     // the chunk of the block freed or looked at last
   std::vector<std::uint32_t> wordChunk_;  // the chunk of each word of free_
   std::vector<std::uint64_t> free_;       // a bit per block, set while it is free
   std::vector<std::uint64_t> summary_;    // a bit per word of free_ that has one set
   std::size_t lowSummary_ = 0;            // no word of summary_ below it has a bit set
   std::atomic<Block*> returned_{nullptr};
+  // Where blocks are heap allocations: the number of each one held.
+  std::unordered_map<const void*, std::size_t> heapNumbers_;
 };
 
 }  // namespace engine

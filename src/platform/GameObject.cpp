@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/BlockPool.h"
 #include "platform/ColliderRegistry.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
+#include "platform/ObjectTable.h"
 #include "platform/Runtime.h"
 #include "platform/Threads.h"
 
@@ -25,30 +25,9 @@ GameObject::~GameObject() {
   for (Component* c : owned) delete c;
 }
 
-namespace {
-// Never destroyed: the runtime frees its last objects during static destruction. Each object
-// starts on a cache line, so that the fields read first share as few lines as they can.
-constexpr std::size_t kObjectBlock = (sizeof(GameObject) + 63) / 64 * 64;
-static_assert(kObjectBlock <= 256, "an object grew past four cache lines");
-BlockPool& ObjectBlocks() {
-  static auto* pool = new BlockPool(kObjectBlock, 256);
-  return *pool;
-}
-}  // namespace
+void* GameObject::operator new(std::size_t) { return ObjectTable::Take(); }
 
-void* GameObject::operator new(std::size_t size) {
-  if (size != sizeof(GameObject)) return ::operator new(size);
-  return ObjectBlocks().Take();
-}
-
-void GameObject::operator delete(void* p, std::size_t size) noexcept {
-  if (!p) return;
-  if (size != sizeof(GameObject)) {
-    ::operator delete(p);
-    return;
-  }
-  ObjectBlocks().Give(p);
-}
+void GameObject::operator delete(void* p, std::size_t) noexcept { ObjectTable::Give(p); }
 
 void GameObject::MakeToken() const {
   token_ = LifeRef::Make();
@@ -98,9 +77,7 @@ GameObject* GameObject::GetChild(int index) const {
   return children_.at(static_cast<size_t>(index));
 }
 
-int GameObject::GetSiblingIndex() const {
-  return (parent_ ? parent_->children_ : Runtime::Get().rootList()).IndexOf(this);
-}
+int GameObject::GetSiblingIndex() const { return SiblingList::PlaceOf(this); }
 
 void GameObject::SetSiblingIndex(int index) {
   if (!parent_) return;
@@ -117,9 +94,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
       return;
     }
   }
-  Vector3 wp = position();
-  Quaternion wr = rotation();
-  Vector3 ws = lossyScale();
+  Vector3 wp, ws;
+  Quaternion wr;
+  if (worldPositionStays) {  // else its pose is not read: a move reads fewer of its cache lines
+    wp = position();
+    wr = rotation();
+    ws = lossyScale();
+  }
   Runtime& rt = Runtime::Get();
   // Moved to the root, it stays in the scene of the root it leaves.
   const int scene = root()->sceneId_;

@@ -96,20 +96,19 @@ class Transform {
   Vector3 localScale_ = Vector3::One();
 };
 
-class GameObject {
-  // What destroying an object and moving it between lists read comes first, in the first three
-  // cache lines (the pool starts each object on one): a walk over many objects in random order
-  // then fetches little more than those. Flags are single bits to keep them there.
+class GameObject final {
+  // What destroying an object reads comes first, in the first two cache lines (the pool starts
+  // each object on one), and re-parenting reads the first and the third: a walk over many objects
+  // in random order then fetches little more than those. Where it stands in its lists is kept
+  // beside the objects (ObjectTable), so that keeping a list reads no other object. Flags are
+  // single bits to keep them here.
   GameObject* parent_ = nullptr;
   SiblingList children_;            // keeps the children's name hashes: a path walk reads only those
   mutable LifeRef token_;           // made when first asked for: most objects are never held weakly
   NameEntry* nameEntry_ = nullptr;  // its entry in the name index: no look-up by text to leave it
   std::unique_ptr<std::vector<Component*>> pendingComponents_;  // destroyed, their calls still to run
-  int siblingSlot_ = -1;   // place in its parent's child list, or among the roots
-  int nameSlot_ = -1;      // place in the name index
-  int rootNameSlot_ = -1;  // place among the roots of that name
-  int liveSlot_ = -1;      // place among the runtime's live objects
-  int sceneId_ = 0;        // meaningful on roots only; a child belongs to its root's scene
+  std::shared_ptr<const SceneDesc> sourceDesc_;
+  int sceneId_ = 0;  // meaningful on roots only; a child belongs to its root's scene
   bool activeSelf_ : 1 = true;
   bool activeInHierarchy_ : 1 = false;
   bool destroyed_ : 1 = false;
@@ -117,20 +116,20 @@ class GameObject {
   bool immediate_ : 1 = false;   // destroyed at once: its calls have run, only its memory is left
   ComponentList componentView_;  // live components, in add order; owned
   std::string name_;
-  std::shared_ptr<const SceneDesc> sourceDesc_;
-  int sourceIndex_ = -1;
   std::size_t nameHash_ = 0;  // lets a path walk skip siblings without comparing text
   long long creationIndex_ = 0;
+  int sourceIndex_ = -1;
 
  public:
+  int layer = 0;
+  Tag tag;
+  Transform transform{this};
+
   /// Creates an empty shown object at the root of the current scene, or under `parent`.
   static GameObject* Create(std::string name, GameObject* parent = nullptr);
 
   const std::string& name() const { return name_; }
   void SetName(std::string name);
-  Tag tag;
-  int layer = 0;
-  Transform transform{this};
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

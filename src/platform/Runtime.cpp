@@ -9,6 +9,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/ObjectTable.h"
 #include "platform/SceneFile.h"
 #include "platform/Settings.h"
 #include "platform/ShowCount.h"
@@ -35,35 +36,36 @@ struct NameEntry {
 
 struct Runtime::NameIndex {
   using Entry = NameEntry;
+  using Slot = int ObjectTable::Listed::*;
   std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> byName;
   std::vector<GameObject*> live;  // every object not yet freed; each knows its place
 
   void Own(GameObject* o) {
-    o->liveSlot_ = static_cast<int>(live.size());
+    ObjectTable::ListedOf(o).live = static_cast<int>(live.size());
     live.push_back(o);
   }
   void Free(GameObject* o) {
-    const auto slot = static_cast<std::size_t>(o->liveSlot_);
+    const auto slot = static_cast<std::size_t>(ObjectTable::ListedOf(o).live);
     live[slot] = live.back();
-    live[slot]->liveSlot_ = static_cast<int>(slot);
+    ObjectTable::ListedOf(live[slot]).live = static_cast<int>(slot);
     live.pop_back();
     delete o;
   }
 
-  static void Squeeze(SlotList& l, int GameObject::*slot) {
+  static void Squeeze(SlotList& l, Slot slot) {
     std::size_t w = 0;
     for (GameObject* o : l.items) {
       if (!o) continue;
-      o->*slot = static_cast<int>(w);
+      ObjectTable::ListedOf(o).*slot = static_cast<int>(w);
       l.items[w++] = o;
     }
     l.items.resize(w);
     l.holes = 0;
   }
-  static void Insert(SlotList& l, GameObject* o, int GameObject::*slot) {
+  static void Insert(SlotList& l, GameObject* o, Slot slot) {
     auto& v = l.items;
     if (v.empty() || (v.back() && v.back()->creationIndex() < o->creationIndex())) {
-      o->*slot = static_cast<int>(v.size());
+      ObjectTable::ListedOf(o).*slot = static_cast<int>(v.size());
       v.push_back(o);
       return;
     }
@@ -73,14 +75,15 @@ struct Runtime::NameIndex {
       return a->creationIndex() < b->creationIndex();
     });
     pos = v.insert(pos, o);
-    for (auto it = pos; it != v.end(); ++it) (*it)->*slot = static_cast<int>(it - v.begin());
+    for (auto it = pos; it != v.end(); ++it)
+      ObjectTable::ListedOf(*it).*slot = static_cast<int>(it - v.begin());
   }
-  static void Erase(SlotList& l, GameObject* o, int GameObject::*slot) {
-    int i = o->*slot;
+  static void Erase(SlotList& l, GameObject* o, Slot slot) {
+    int& i = ObjectTable::ListedOf(o).*slot;
     if (i < 0 || static_cast<std::size_t>(i) >= l.items.size() || l.items[static_cast<size_t>(i)] != o)
       return;
     l.items[static_cast<size_t>(i)] = nullptr;
-    o->*slot = -1;
+    i = -1;
     ++l.holes;
     if (l.holes * 2 > l.items.size()) Squeeze(l, slot);
   }
@@ -88,22 +91,23 @@ struct Runtime::NameIndex {
   void Add(GameObject* o) {
     Entry& e = byName[o->name()];
     o->nameEntry_ = &e;  // entries stay put while the map grows
-    Insert(e.all, o, &GameObject::nameSlot_);
-    if (!o->parent()) Insert(e.roots, o, &GameObject::rootNameSlot_);
+    Insert(e.all, o, &ObjectTable::Listed::name);
+    if (!o->parent()) Insert(e.roots, o, &ObjectTable::Listed::rootName);
   }
   void Remove(GameObject* o, std::string_view name) {
     Entry* e = std::exchange(o->nameEntry_, nullptr);
     if (!e) return;
-    Erase(e->all, o, &GameObject::nameSlot_);
-    Erase(e->roots, o, &GameObject::rootNameSlot_);
+    Erase(e->all, o, &ObjectTable::Listed::name);
+    Erase(e->roots, o, &ObjectTable::Listed::rootName);
     if (e->all.live() != 0) return;
     if (auto it = byName.find(name); it != byName.end() && &it->second == e) byName.erase(it);
   }
   void RootAdded(GameObject* o) {
-    if (o->nameEntry_ && o->rootNameSlot_ < 0) Insert(o->nameEntry_->roots, o, &GameObject::rootNameSlot_);
+    if (o->nameEntry_ && ObjectTable::ListedOf(o).rootName < 0)
+      Insert(o->nameEntry_->roots, o, &ObjectTable::Listed::rootName);
   }
   void RootRemoved(GameObject* o) {
-    if (o->nameEntry_) Erase(o->nameEntry_->roots, o, &GameObject::rootNameSlot_);
+    if (o->nameEntry_) Erase(o->nameEntry_->roots, o, &ObjectTable::Listed::rootName);
   }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The ordered list of a parent's children, or of the roots, whose members know their
-// place: a removal leaves a hole instead of shifting the rest, and an ordered read
+// The ordered list of a parent's children, or of the roots, whose members' places are kept
+// beside them (ObjectTable): a removal leaves a hole instead of shifting the rest, and an ordered read
 // squeezes the holes out first. Appending, removing and asking a member's index cost
 // O(1) amortised; the order is the order of appends and inserts, as a plain vector's.
 #include <cstddef>
@@ -30,6 +30,8 @@ class SiblingList {
   GameObject* at(std::size_t i) const { return items()[i]; }
   /// Place among the members, or -1 for an object that is not one.
   int IndexOf(const GameObject* o) const;
+  /// Place of `o` in whichever list holds it, or -1 for an object in none; reads no object.
+  static int PlaceOf(const GameObject* o);
   bool Contains(const GameObject* o) const;
 
   /// Room for `n` members without growing.

@@ -115,3 +115,47 @@ TEST(BlockPool, ManyBlocksOfAnObjectsSizeSpanLargeChunks) {
 }
 
 }  // namespace
+
+TEST(BlockPool, HeldBlocksAreNumberedDenselyLowestFreeFirst) {
+  // The same numbers where blocks are plain heap allocations: what is kept by number beside the
+  // blocks must not depend on how they are made.
+  BlockPool pool(kSize, 64);
+  std::vector<void*> held;
+  for (std::size_t i = 0; i < 300; ++i) {
+    held.push_back(pool.Take());  // several chunks
+    EXPECT_EQ(pool.NumberOf(held.back()), i);
+  }
+  EXPECT_GE(pool.numbers(), held.size());
+  const std::size_t freed[] = {299, 5, 64, 0, 150};
+  for (std::size_t n : freed) pool.Give(held[n]);
+  for (std::size_t want : {0, 5, 64, 150, 299, 300}) {
+    void* p = pool.Take();
+    EXPECT_EQ(pool.NumberOf(p), want);
+    if (want < held.size())
+      held[want] = p;
+    else
+      held.push_back(p);
+  }
+  for (std::size_t i = 0; i < held.size(); ++i) EXPECT_EQ(pool.NumberOf(held[i]), i) << "block " << i;
+  int outside = 0;
+  EXPECT_EQ(pool.NumberOf(&outside), BlockPool::kNoNumber);
+  void* elsewhere = nullptr;
+  std::thread([&] { elsewhere = pool.Take(); }).join();
+  EXPECT_EQ(pool.NumberOf(elsewhere), BlockPool::kNoNumber) << "taken off the main thread";
+  pool.Give(elsewhere);
+  for (void* p : held) pool.Give(p);
+}
+
+TEST(BlockPool, NumbersAreFoundForBlocksOfEveryChunk) {
+  // Small chunks from the heap and large mapped ones, looked up out of order.
+  BlockPool pool(256, 256);
+  std::vector<void*> held;
+  for (std::size_t i = 0; i < 40000; ++i) held.push_back(pool.Take());
+  std::vector<std::size_t> order(held.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::shuffle(order.begin(), order.end(), std::mt19937(3));
+  std::size_t wrong = 0;
+  for (std::size_t i : order) wrong += pool.NumberOf(held[i]) != i;
+  EXPECT_EQ(wrong, 0u);
+  for (void* p : held) pool.Give(p);
+}

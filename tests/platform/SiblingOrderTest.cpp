@@ -186,3 +186,42 @@ TEST(SiblingOrder, AnObjectOutsideAListHasNoPlaceInIt) {
   EXPECT_EQ(d->GetSiblingIndex(), 0);
   Runtime::Reset();
 }
+
+TEST(SiblingOrder, AnObjectMadeWhereAFreedOneWasHoldsNoneOfItsPlaces) {
+  // Where an object stands in its lists is kept by its memory block, which the next object made
+  // takes over: none of the old places may come with it.
+  Runtime::Reset();
+  GameObject* q = GameObject::Create("Q");
+  GameObject* nested = GameObject::Create("R", q);
+  GameObject* p = GameObject::Create("P");
+  GameObject* a = GameObject::Create("A", p);
+  GameObject* gone = GameObject::Create("R");  // a root of the name, after the nested one
+  EXPECT_EQ(GameObject::Find("R"), gone);
+  DestroyImmediate(gone);
+  GameObject* made = GameObject::Create("R", p);  // takes the freed block
+  EXPECT_EQ(made->GetSiblingIndex(), 1);
+  EXPECT_EQ(GameObject::Find("R"), nested);
+  made->SetParent(nullptr);  // a root of the name again: it goes first
+  EXPECT_EQ(GameObject::Find("R"), made);
+  EXPECT_EQ(made->GetSiblingIndex(), 2);
+  EXPECT_EQ(Runtime::Get().roots(), (std::vector<GameObject*>{q, p, made}));
+  EXPECT_EQ(p->children(), std::vector<GameObject*>{a});
+  EXPECT_EQ(Runtime::Get().liveObjectCount(), 5u);
+  Runtime::Reset();
+}
+
+TEST(SiblingOrder, ChildrenOfADestroyedObjectKeepTheirPlacesUnderIt) {
+  Runtime::Reset();
+  GameObject* p = GameObject::Create("P");
+  GameObject* c = GameObject::Create("C", p);
+  GameObject* first = GameObject::Create("First", c);
+  GameObject* second = GameObject::Create("Second", c);
+  Destroy(first);
+  Destroy(c);  // its children go with it, at the frame's end
+  EXPECT_EQ(c->GetSiblingIndex(), -1);
+  EXPECT_EQ(second->GetSiblingIndex(), 0);
+  EXPECT_EQ(second->parent(), c);
+  Runtime::Get().Step();
+  EXPECT_EQ(Runtime::Get().liveObjectCount(), 1u);
+  Runtime::Reset();
+}
