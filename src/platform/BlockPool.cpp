@@ -1,6 +1,7 @@
 #include "platform/BlockPool.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -16,25 +17,17 @@ std::size_t Rounded(std::size_t n) { return (std::max(n, sizeof(void*)) + kAlign
 
 // A small program keeps small chunks; past this many, each new chunk is as big as all before it.
 constexpr std::size_t kSmallChunks = 16;
-// Chunks of at least a large page are mapped apart, aligned to one, and ask for large pages:
-// the pages are filled as blocks go out, lowest first, so the count held stays near the count used.
+// Chunks of at least a large page ask for large pages: the pages are filled as blocks go out,
+// lowest first, so the count held stays near the count used.
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
-constexpr std::size_t kLine = 64;
+// Addresses set aside for one pool, as much as the system allows up to this; only chunks made
+// take memory. Halved until the system agrees.
+constexpr std::size_t kMostReserved = std::size_t{64} << 30;
+constexpr std::size_t kLeastReserved = std::size_t{64} << 20;
 
-std::byte* MapLarge(std::size_t bytes) {
-  const std::size_t span = bytes + kLargePage;
-  void* at = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (at == MAP_FAILED) return nullptr;
-  auto* raw = static_cast<std::byte*>(at);
-  const auto addr = reinterpret_cast<std::uintptr_t>(raw);
-  auto* base = raw + ((kLargePage - addr % kLargePage) % kLargePage);
-  if (base > raw) munmap(raw, static_cast<std::size_t>(base - raw));
-  std::byte* end = base + bytes;
-  if (raw + span > end) munmap(end, static_cast<std::size_t>(raw + span - end));
-#ifdef MADV_HUGEPAGE
-  madvise(base, bytes, MADV_HUGEPAGE);  // advice only: without it the chunk works the same
-#endif
-  return base;
+std::size_t PageSize() {
+  static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  return page;
 }
 }  // namespace
 
@@ -45,14 +38,7 @@ BlockPool::BlockPool(std::size_t blockSize, std::size_t perChunk)
 
 BlockPool::~BlockPool() {
   TakeReturned();
-  for (const Chunk& c : chunks_) {
-    if (!c.base) continue;
-    if (c.mapped) {
-      munmap(c.base, c.bytes);
-    } else {
-      ::operator delete (c.base, std::align_val_t{kLine});
-    }
-  }
+  if (reserved_) munmap(reinterpret_cast<void*>(base_), reserved_);
 }
 
 bool BlockPool::Pooled() { return kPooledBuild; }
@@ -74,8 +60,7 @@ void* BlockPool::Take() {
     }
     return p;
   }
-  const Chunk& c = chunks_[wordChunk_[block / 64]];
-  return c.base + (block - c.first) * size_;
+  return reinterpret_cast<void*>(base_ + block * size_);
 }
 
 std::size_t BlockPool::TakeNumber() {
@@ -122,32 +107,12 @@ void BlockPool::Free(void* p) noexcept {
     ::operator delete(p);
     return;
   }
-  const auto at = reinterpret_cast<std::uintptr_t>(p);
-  // Blocks freed together mostly share a chunk; else the last chunk starting at or below it.
-  const Chunk* c = chunks_.empty() ? nullptr : &chunks_[lastChunk_];
-  if (!c || at - reinterpret_cast<std::uintptr_t>(c->base) >= c->span) c = FindChunk(at);
-  if (!c) {
+  const std::size_t block = NumberOf(p);
+  if (block == kNoNumber) {
     ::operator delete(p);  // taken off the main thread
     return;
   }
-  MarkFree(c->first + BlockIn(*c, at));
-}
-
-const BlockPool::Chunk* BlockPool::FindChunk(std::uintptr_t at) const {
-  // Without branches on the addresses: a walk over blocks in random order would mispredict
-  // most of a plain binary search.
-  const std::uintptr_t* first = bases_.data();
-  std::size_t n = bases_.size();
-  if (n == 0 || at < *first) return nullptr;
-  while (n > 1) {
-    const std::size_t half = n / 2;
-    first = first[half] <= at ? first + half : first;
-    n -= half;
-  }
-  const std::uint32_t index = baseChunk_[static_cast<std::size_t>(first - bases_.data())];
-  if (at - *first >= chunks_[index].span) return nullptr;
-  lastChunk_ = index;
-  return &chunks_[index];
+  MarkFree(block);
 }
 
 std::size_t BlockPool::HeapNumberOf(const void* p) const {
@@ -156,36 +121,48 @@ std::size_t BlockPool::HeapNumberOf(const void* p) const {
 }
 
 void BlockPool::Grow() {
-  const std::size_t first = numbers();
-  std::size_t count = chunks_.size() < kSmallChunks ? perChunk_ : first;
-  std::size_t bytes = 0;
-  std::byte* base = nullptr;
-  bool mapped = false;
+  const std::size_t first = numbers_;
+  const std::size_t count = chunks_ < kSmallChunks ? perChunk_ : first;
   if (kPooledBuild) {
-    bytes = count * size_;
-    if (bytes >= kLargePage) {
-      bytes = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-      base = MapLarge(bytes);
-      mapped = base != nullptr;
-      if (mapped) count = bytes / size_ / 64 * 64;  // the whole mapping
+    if (!reserved_) {
+      // Aligned to a large page, so that the big chunks, which start at a multiple of one, fill
+      // whole large pages.
+      for (std::size_t want = kMostReserved; want >= kLeastReserved && !reserved_; want /= 2) {
+        void* at =
+            mmap(nullptr, want + kLargePage, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (at == MAP_FAILED) continue;
+        const auto raw = reinterpret_cast<std::uintptr_t>(at);
+        base_ = (raw + kLargePage - 1) / kLargePage * kLargePage;
+        if (base_ > raw) munmap(at, base_ - raw);
+        const std::uintptr_t end = base_ + want;
+        if (raw + want + kLargePage > end)
+          munmap(reinterpret_cast<void*>(end), raw + want + kLargePage - end);
+        reserved_ = want;
+      }
+      if (!reserved_) throw std::bad_alloc();
     }
-    if (!base) {
-      bytes = count * size_;
-      base = static_cast<std::byte*>(::operator new (bytes, std::align_val_t{kLine}));
-    }
-  }
-  const auto index = static_cast<std::uint32_t>(chunks_.size());
-  chunks_.push_back({base, bytes, first, count, base ? count * size_ : 0, mapped});
-  if (base) {
-    const auto start = reinterpret_cast<std::uintptr_t>(base);
-    const auto at = std::upper_bound(bases_.begin(), bases_.end(), start) - bases_.begin();
-    bases_.insert(bases_.begin() + at, start);
-    baseChunk_.insert(baseChunk_.begin() + at, index);
+    const std::size_t bytes = count * size_;
+    if (bytes > reserved_ - span_) throw std::bad_alloc();
+    // Pages already usable from the chunk before are made usable again: that changes nothing.
+    const std::size_t page = PageSize();
+    const std::uintptr_t start = base_ + span_;
+    const std::uintptr_t from = start / page * page;
+    const std::uintptr_t to = std::min((start + bytes + page - 1) / page * page, base_ + reserved_);
+    if (mprotect(reinterpret_cast<void*>(from), to - from, PROT_READ | PROT_WRITE) != 0)
+      throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    // From the first large page wholly its own: the smaller chunks before keep small pages.
+    const std::uintptr_t huge = (start + kLargePage - 1) / kLargePage * kLargePage;
+    if (bytes >= kLargePage && huge < to) madvise(reinterpret_cast<void*>(huge), to - huge, MADV_HUGEPAGE);
+#endif
   }
   const std::size_t words = (first + count) / 64;
-  wordChunk_.resize(words, index);
   free_.resize(words, ~std::uint64_t{0});
   summary_.resize((words + 63) / 64, 0);
+  // Only now: a failure above leaves the pool as it was.
+  if (kPooledBuild) span_ += count * size_;
+  ++chunks_;
+  numbers_ = first + count;
   for (std::size_t w = first / 64; w < words; ++w) summary_[w / 64] |= std::uint64_t{1} << (w % 64);
   lowSummary_ = std::min(lowSummary_, first / 4096);
 }

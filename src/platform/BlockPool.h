@@ -4,14 +4,14 @@
 // so memory stays at the peak count. The lowest free block goes out first, so that what is made
 // after a scattered teardown lies together again, in the order it was made; chunks grow with the
 // count, and a big one asks for large pages, so that walking many blocks costs few page look-ups.
+// The chunks follow each other in one range of addresses set aside with the first (only what is
+// used takes memory), so that a block's number is its distance from the start: dense, the lowest
+// free first, and found from its address without reading the block. What keeps something per
+// block beside the blocks (where an object stands in its lists) indexes it by that.
 // Blocks are handed out on the main thread, where objects are made; one may be freed on any thread
 // (a handle dropped by a worker), and goes back through a lock-free list that the main thread
 // takes whole when it next hands one out. Under the address sanitizer every block is a plain heap
-// allocation, so misuse is still caught.
-//
-// A block handed out on the main thread has a number, the same way in both builds: dense, the
-// lowest free one first, and found from the block's address without reading the block. What keeps
-// something per block beside the blocks (where an object stands in its lists) indexes it by that.
+// allocation, so misuse is still caught; the numbers are the same there, kept in a map.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -38,17 +38,11 @@ class BlockPool {
   /// Main thread only.
   std::size_t NumberOf(const void* p) const {
     if (!kPooledBuild) return HeapNumberOf(p);
-    if (chunks_.empty()) return kNoNumber;
-    const auto at = reinterpret_cast<std::uintptr_t>(p);
-    const Chunk* c = &chunks_[lastChunk_];  // blocks looked at together mostly share a chunk
-    if (at - reinterpret_cast<std::uintptr_t>(c->base) >= c->span) {
-      c = FindChunk(at);
-      if (!c) return kNoNumber;
-    }
-    return c->first + BlockIn(*c, at);
+    const std::uintptr_t off = reinterpret_cast<std::uintptr_t>(p) - base_;
+    return off < span_ ? (shift_ ? off >> shift_ : off / size_) : kNoNumber;
   }
   /// Numbers run below this: the blocks made so far.
-  std::size_t numbers() const { return chunks_.empty() ? 0 : chunks_.back().first + chunks_.back().count; }
+  std::size_t numbers() const { return numbers_; }
 
  private:
   struct Block {
@@ -65,23 +59,10 @@ class BlockPool {
 #else
   static constexpr bool kPooledBuild = true;
 #endif
-  struct Chunk {
-    std::byte* base;    // null where blocks are heap allocations
-    std::size_t bytes;  // what was asked of the system or the heap
-    std::size_t first;  // number of its first block
-    std::size_t count;  // blocks, a multiple of 64
-    std::size_t span;   // bytes of blocks
-    bool mapped;
-  };
   void Grow();
   std::size_t TakeNumber();
   void TakeReturned();
   void Free(void* p) noexcept;
-  const Chunk* FindChunk(std::uintptr_t at) const;
-  std::size_t BlockIn(const Chunk& c, std::uintptr_t at) const {
-    const std::uintptr_t off = at - reinterpret_cast<std::uintptr_t>(c.base);
-    return shift_ ? off >> shift_ : off / size_;
-  }
   std::size_t HeapNumberOf(const void* p) const;
   void MarkFree(std::size_t block) {
     free_[block / 64] |= std::uint64_t{1} << (block % 64);
@@ -92,14 +73,14 @@ class BlockPool {
   std::size_t size_;
   unsigned shift_;  // log2 of size_ where that is a power of two, else 0
   std::size_t perChunk_;
-  std::vector<Chunk> chunks_;             // in the order made; block numbers run on across them
-  std::vector<std::uintptr_t> bases_;     // chunk base addresses, in address order
-  std::vector<std::uint32_t> baseChunk_;  // the chunk of each of bases_
-  mutable std::size_t lastChunk_ = 0;     // the chunk of the block freed or looked at last
-  std::vector<std::uint32_t> wordChunk_;  // the chunk of each word of free_
-  std::vector<std::uint64_t> free_;       // a bit per block, set while it is free
-  std::vector<std::uint64_t> summary_;    // a bit per word of free_ that has one set
-  std::size_t lowSummary_ = 0;            // no word of summary_ below it has a bit set
+  std::uintptr_t base_ = 0;             // the range set aside for the blocks
+  std::size_t reserved_ = 0;            // its bytes
+  std::size_t span_ = 0;                // bytes of blocks made, from base_
+  std::size_t numbers_ = 0;             // blocks made
+  std::size_t chunks_ = 0;              // times grown
+  std::vector<std::uint64_t> free_;     // a bit per block, set while it is free
+  std::vector<std::uint64_t> summary_;  // a bit per word of free_ that has one set
+  std::size_t lowSummary_ = 0;          // no word of summary_ below it has a bit set
   std::atomic<Block*> returned_{nullptr};
   // Where blocks are heap allocations: the number of each one held.
   std::unordered_map<const void*, std::size_t> heapNumbers_;

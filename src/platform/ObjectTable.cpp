@@ -16,7 +16,8 @@ ObjectTable::Rows::Rows() : blocks(kObjectBlock, 256) {}
 void* ObjectTable::Take() {
   // A block taken elsewhere has no number, and so no rows.
   if (!OnMainThread()) FailOffMainThread("creating an object");
-  Rows& r = Get();
+  if (!rows_) rows_ = new Rows;
+  Rows& r = *rows_;
   void* p = r.blocks.Take();
   const std::size_t n = r.blocks.NumberOf(p);
   if (n >= r.siblings.size() || n >= r.listed.size()) {

@@ -40,11 +40,10 @@ class ObjectTable {
     std::vector<Listed> listed;
     Rows();
   };
-  // Never destroyed: the runtime frees its last objects during static destruction.
-  static Rows& Get() {
-    static Rows* rows = new Rows;
-    return *rows;
-  }
+  // Made with the first object and never destroyed: the runtime frees its last objects during
+  // static destruction. Every look-up is of an object, so it exists by then.
+  static inline Rows* rows_ = nullptr;
+  static Rows& Get() { return *rows_; }
   static std::size_t Number(const GameObject* o) { return Get().blocks.NumberOf(o); }
 };
 
