@@ -19,23 +19,29 @@ char* InPtr(std::span<const std::uint8_t> s) {
   return s.empty() ? &none : const_cast<char*>(reinterpret_cast<const char*>(s.data()));
 }
 
-// The encoder's work tables: the same four blocks on every call, 7.8 MB for a 900k block, of which
-// a short message touches little but the 256 KB radix table. From the heap each call may land on
-// other pages, and the freed ones stay resident; mapped apart and kept for the thread's next
-// message, only the touched part stays, and after a long message they go back at once.
-class EncoderTables {
+// libbz2's work tables: the encoder's same four blocks on every call, 7.8 MB for a 900k block,
+// of which a short message touches little but the 256 KB radix table, and the decoder's state
+// and its 3.6 MB block table, touched four bytes per byte decoded. From the heap each call may
+// land on other pages (faulted in anew once the heap has handed them back); mapped apart and
+// kept for the thread's next message, only the touched part stays, and after a long message
+// they go back at once. One set per thread and direction, as a thread may encode and decode.
+class CodecTables {
  public:
-  static EncoderTables& Mine() {
-    thread_local EncoderTables tables;
+  static CodecTables& Encoder() {
+    thread_local CodecTables tables;
     return tables;
   }
-  EncoderTables() = default;
-  EncoderTables(const EncoderTables&) = delete;
-  EncoderTables& operator=(const EncoderTables&) = delete;
-  ~EncoderTables() { Release(); }
+  static CodecTables& Decoder() {
+    thread_local CodecTables tables;
+    return tables;
+  }
+  CodecTables() = default;
+  CodecTables(const CodecTables&) = delete;
+  CodecTables& operator=(const CodecTables&) = delete;
+  ~CodecTables() { Release(); }
 
   static void* Alloc(void* self, int items, int size) {
-    auto& t = *static_cast<EncoderTables*>(self);
+    auto& t = *static_cast<CodecTables*>(self);
     const std::size_t n = static_cast<std::size_t>(items) * static_cast<std::size_t>(size);
     for (Region& r : t.regions_) {
       if (!r.used && r.size == n) {
@@ -43,6 +49,7 @@ class EncoderTables {
         return r.at;
       }
     }
+    if (t.count_ == kMaxRegions) t.DropUnused();  // streams of other block sizes ask for others
     if (t.count_ == kMaxRegions) return nullptr;
     void* at = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (at == MAP_FAILED) return nullptr;
@@ -50,9 +57,21 @@ class EncoderTables {
     return at;
   }
   static void Free(void* self, void* at) {
-    for (Region& r : static_cast<EncoderTables*>(self)->regions_) {
+    for (Region& r : static_cast<CodecTables*>(self)->regions_) {
       if (r.at == at) r.used = false;
     }
+  }
+  void DropUnused() {
+    std::size_t kept = 0;
+    for (Region& r : regions_) {
+      if (r.at != nullptr && !r.used) {
+        munmap(r.at, r.size);
+        r = Region{};
+      }
+      if (r.at != nullptr) regions_[kept++] = r;
+    }
+    for (std::size_t i = kept; i < kMaxRegions; ++i) regions_[i] = Region{};
+    count_ = kept;
   }
   void Release() {
     for (Region& r : regions_) {
@@ -68,7 +87,7 @@ class EncoderTables {
     std::size_t size = 0;
     bool used = false;
   };
-  static constexpr std::size_t kMaxRegions = 8;  // libbz2 asks for four
+  static constexpr std::size_t kMaxRegions = 8;  // libbz2 asks for four at most
   std::array<Region, kMaxRegions> regions_{};
   std::size_t count_ = 0;
 };
@@ -85,10 +104,10 @@ std::vector<std::uint8_t> cByteArrayRocks::ZipStringToBytes(std::span<const std:
   // libbz2's documented worst case: 1% larger plus 600 bytes.
   unsigned outLen = static_cast<unsigned>(byBuffer.size() + byBuffer.size() / 100 + 600);
   std::vector<std::uint8_t> out(outLen);
-  EncoderTables& tables = EncoderTables::Mine();
+  CodecTables& tables = CodecTables::Encoder();
   bz_stream s{};
-  s.bzalloc = &EncoderTables::Alloc;
-  s.bzfree = &EncoderTables::Free;
+  s.bzalloc = &CodecTables::Alloc;
+  s.bzfree = &CodecTables::Free;
   s.opaque = &tables;
   int rc = BZ2_bzCompressInit(&s, kBlockSize, 0, 0);
   if (rc == BZ_OK) {
@@ -113,17 +132,26 @@ std::vector<std::uint8_t> cByteArrayRocks::UnzipStringToBytes(std::span<const st
   if (compbytes.size() > std::numeric_limits<unsigned>::max()) {
     throw Error(Fault::TooLarge, "bzip2 stream too long");
   }
+  CodecTables& tables = CodecTables::Decoder();
   bz_stream s{};
+  s.bzalloc = &CodecTables::Alloc;
+  s.bzfree = &CodecTables::Free;
+  s.opaque = &tables;
   if (BZ2_bzDecompressInit(&s, 0, 0) != BZ_OK) throw std::runtime_error("bzip2 decoder init failed");
   struct End {
     bz_stream* s;
+    CodecTables& tables;
+    std::size_t produced = 0;
     bool live = true;
     void Now() {
       if (live) BZ2_bzDecompressEnd(s);
       live = false;
     }
-    ~End() { Now(); }
-  } end{&s};
+    ~End() {
+      Now();
+      if (produced > kKeepTablesUpTo) tables.Release();
+    }
+  } end{&s, tables};
 
   // The content's size is not known up front: decode into a per-thread buffer that is kept
   // between calls (so it is neither zeroed nor grown again), then copy out exactly.
@@ -156,6 +184,7 @@ std::vector<std::uint8_t> cByteArrayRocks::UnzipStringToBytes(std::span<const st
     s.avail_out = static_cast<unsigned>(room);
     int rc = BZ2_bzDecompress(&s);
     produced += room - s.avail_out;
+    end.produced = produced;
     if (rc == BZ_STREAM_END) break;
     if (rc != BZ_OK) throw Error(Fault::Damaged, "damaged bzip2 stream (" + std::to_string(rc) + ")");
     if (s.avail_in == 0 && s.avail_out > 0) throw Error(Fault::Truncated, "truncated bzip2 stream");
@@ -164,7 +193,7 @@ std::vector<std::uint8_t> cByteArrayRocks::UnzipStringToBytes(std::span<const st
     throw Error(Fault::TooLarge, "bzip2 content longer than " + std::to_string(maxOutput) + " bytes");
   }
   if (s.avail_in != 0) throw Error(Fault::Damaged, "bytes after the end of the bzip2 stream");
-  end.Now();  // free the decoder's large tables before the result is allocated
+  end.Now();
   return std::vector<std::uint8_t>(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(produced));
 }
 
