@@ -23,13 +23,15 @@ std::unique_ptr<XmlDatabase> XmlDatabase::_instance;
 
 namespace {
 
+[[gnu::noinline]] void NoIndex(const Attributes& a, std::string_view doc, pugi::xml_node element) {
+  Log::Warning("XmlDatabase: " + std::string(doc) + " element " + element.name() + " has no index (\"" +
+               engine::PrintableForLog(a.View(0)) + "\"); the record is left out");
+}
+
 // A record is keyed by its index; one without a usable index cannot be stored.
 std::optional<int> RecordIndex(const Attributes& a, std::string_view doc, pugi::xml_node element) {
   const auto index = a.IntAt(0);
-  if (!index) {
-    Log::Warning("XmlDatabase: " + std::string(doc) + " element " + element.name() + " has no index (\"" +
-                 engine::PrintableForLog(a.View(0)) + "\"); the record is left out");
-  }
+  if (!index) NoIndex(a, doc, element);
   return index;
 }
 
