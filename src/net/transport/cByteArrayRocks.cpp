@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 const std::vector<int> cByteArrayRocks::Empty;
 
@@ -95,6 +96,20 @@ class CodecTables {
 // A message longer than this leaves too much of the tables touched to keep them.
 constexpr std::size_t kKeepTablesUpTo = 64u << 10;
 
+// A byte buffer that grows without filling what it adds.
+struct ScratchBuffer {
+  std::unique_ptr<std::uint8_t[]> bytes;
+  std::size_t size = 0;
+  /// At least `to` bytes, the first `keep` of them kept.
+  void GrowTo(std::size_t to, std::size_t keep) {
+    if (to <= size) return;
+    auto more = std::make_unique_for_overwrite<std::uint8_t[]>(to);
+    if (keep > 0) std::memcpy(more.get(), bytes.get(), keep);
+    bytes = std::move(more);
+    size = to;
+  }
+};
+
 }  // namespace
 
 std::vector<std::uint8_t> cByteArrayRocks::ZipStringToBytes(std::span<const std::uint8_t> byBuffer) {
@@ -154,33 +169,32 @@ std::vector<std::uint8_t> cByteArrayRocks::UnzipStringToBytes(std::span<const st
   } end{&s, tables};
 
   // The content's size is not known up front: decode into a per-thread buffer that is kept
-  // between calls (so it is neither zeroed nor grown again), then copy out exactly.
-  thread_local std::vector<std::uint8_t> scratch;
+  // between calls (so it is not grown again), then copy out exactly. Left unfilled, it costs
+  // only the pages the decoder writes.
+  thread_local ScratchBuffer scratch;
   constexpr std::size_t kKeep = 4u << 20;
   struct Trim {
     ~Trim() {
-      if (scratch.size() > kKeep) std::vector<std::uint8_t>().swap(scratch);
+      if (scratch.size > kKeep) scratch = ScratchBuffer{};
     }
   } trim;
   // One byte past the cap tells an over-long message from one that just fits.
   const std::size_t limit = maxOutput + 1;
-  if (scratch.size() < std::min(limit, std::max<std::size_t>(compbytes.size() * 16, 64u << 10))) {
-    scratch.resize(std::min(limit, std::max<std::size_t>(compbytes.size() * 16, 64u << 10)));
-  }
+  scratch.GrowTo(std::min(limit, std::max<std::size_t>(compbytes.size() * 16, 64u << 10)), 0);
   std::size_t produced = 0;
   s.next_in = InPtr(compbytes);
   s.avail_in = static_cast<unsigned>(compbytes.size());
   for (;;) {
-    const std::size_t room = std::min<std::size_t>(std::min(scratch.size(), limit) - produced,
-                                                   std::numeric_limits<unsigned>::max());
+    const std::size_t room =
+        std::min<std::size_t>(std::min(scratch.size, limit) - produced, std::numeric_limits<unsigned>::max());
     if (room == 0) {
-      if (scratch.size() >= limit) {
+      if (scratch.size >= limit) {
         throw Error(Fault::TooLarge, "bzip2 content longer than " + std::to_string(maxOutput) + " bytes");
       }
-      scratch.resize(std::min(limit, scratch.size() * 2));
+      scratch.GrowTo(std::min(limit, scratch.size * 2), produced);
       continue;
     }
-    s.next_out = reinterpret_cast<char*>(scratch.data() + produced);
+    s.next_out = reinterpret_cast<char*>(scratch.bytes.get() + produced);
     s.avail_out = static_cast<unsigned>(room);
     int rc = BZ2_bzDecompress(&s);
     produced += room - s.avail_out;
@@ -194,7 +208,7 @@ std::vector<std::uint8_t> cByteArrayRocks::UnzipStringToBytes(std::span<const st
   }
   if (s.avail_in != 0) throw Error(Fault::Damaged, "bytes after the end of the bzip2 stream");
   end.Now();
-  return std::vector<std::uint8_t>(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(produced));
+  return std::vector<std::uint8_t>(scratch.bytes.get(), scratch.bytes.get() + produced);
 }
 
 bool cByteArrayRocks::IsEmptyLocate(std::span<const std::uint8_t> array,
