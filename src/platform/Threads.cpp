@@ -59,7 +59,8 @@ void ServiceThread::Finish() {
   state_->cv.wait(lock, [this] { return state_->done; });
 }
 
-ThreadPool::ThreadPool(std::size_t workers) : workers_(workers == 0 ? 1 : workers) {
+ThreadPool::ThreadPool(std::size_t workers, std::chrono::milliseconds idleBeforeReturn)
+    : workers_(workers == 0 ? 1 : workers), idleBeforeReturn_(idleBeforeReturn) {
   MakeParserFirst();  // the workers start later
   threads_.reserve(workers_);
 }
@@ -92,13 +93,24 @@ void ThreadPool::WaitIdle() {
 }
 
 void ThreadPool::Run() {
+  // Pages freed by a job are kept while jobs come in a burst (a road of requests would fault
+  // them in again at once), and handed back once the worker has been idle a while.
+  bool holdingPages = false;
   for (;;) {
     std::function<void()> job;
     {
       std::unique_lock lock(mutex_);
+      const auto due = [this] { return stopping_ || !jobs_.empty(); };
       ++waiting_;
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      const bool woken =
+          holdingPages ? wake_.wait_for(lock, idleBeforeReturn_, due) : (wake_.wait(lock, due), true);
       --waiting_;
+      if (!woken) {
+        lock.unlock();
+        ReturnFreeHeapPages();
+        holdingPages = false;
+        continue;
+      }
       if (jobs_.empty()) return;  // stopping and drained
       job = std::move(jobs_.front());
       jobs_.pop_front();
@@ -111,15 +123,12 @@ void ThreadPool::Run() {
     } catch (...) {
       Log::Error("worker job failed");
     }
-    bool waits = false;
+    holdingPages = true;
     {
       std::lock_guard lock(mutex_);
       --busy_;
-      waits = jobs_.empty();
       if (jobs_.empty() && busy_ == 0) idle_.notify_all();
     }
-    // A worker that has decoded a large answer would keep its pages while it waits.
-    if (waits) ReturnFreeHeapPages();
   }
 }
 

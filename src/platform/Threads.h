@@ -1,6 +1,7 @@
 #pragma once
 // Worker threads for socket and web completions, and the queue that hands their
 // results to the main thread once per frame.
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -49,8 +50,12 @@ class ServiceThread {
 
 class ThreadPool {
  public:
-  /// Up to `workers` threads, each started when a job finds every one before it busy.
-  explicit ThreadPool(std::size_t workers);
+  /// How long a worker waits for the next job before it hands its free heap pages back.
+  static constexpr std::chrono::milliseconds kIdleBeforeReturn{1000};
+
+  /// Up to `workers` threads, each started when a job finds every one before it busy. A worker
+  /// that has found no job for `idleBeforeReturn` hands its free heap pages back.
+  explicit ThreadPool(std::size_t workers, std::chrono::milliseconds idleBeforeReturn = kIdleBeforeReturn);
   ~ThreadPool();  ///< Runs what is queued, then leaves the workers parked.
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
@@ -71,6 +76,7 @@ class ThreadPool {
   std::size_t busy_ = 0;
   std::size_t waiting_ = 0;  // workers parked for a job
   std::size_t workers_ = 1;  // at most
+  std::chrono::milliseconds idleBeforeReturn_;
   bool stopping_ = false;
   std::vector<ServiceThread> threads_;
 };

@@ -87,3 +87,38 @@ TEST(ThreadPool, JobsBeyondItsWorkersWaitTheirTurnAndAllRun) {
   EXPECT_EQ(ran, 20);
   EXPECT_LE(most, 2);
 }
+
+// A worker that has run a job waits a while for the next before it hands its heap pages back:
+// a job posted in that wait, or after it, still runs at once, and a pool that goes away while
+// its worker waits does not sit the wait out.
+TEST(ThreadPool, AWorkerWaitingToHandItsPagesBackStillTakesJobsAndStops) {
+  using namespace std::chrono_literals;
+  struct Case {
+    const char* name;
+    std::chrono::milliseconds idle;   // the pool's wait before the pages go back
+    std::chrono::milliseconds pause;  // between the first job's end and the second job
+    bool second;
+  };
+  const Case cases[] = {
+      {"posted while it waits", std::chrono::hours(1), 0ms, true},
+      {"posted after it handed them back", 10ms, 100ms, true},
+      {"the pool goes away while it waits", std::chrono::hours(1), 0ms, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::atomic<int> ran{0};
+    const auto start = std::chrono::steady_clock::now();
+    {
+      ThreadPool pool(1, c.idle);
+      pool.Post([&] { ++ran; });
+      pool.WaitIdle();
+      std::this_thread::sleep_for(c.pause);
+      if (c.second) {
+        pool.Post([&] { ++ran; });
+        pool.WaitIdle();
+      }
+    }
+    EXPECT_EQ(ran, c.second ? 2 : 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);  // not the hour's wait
+  }
+}

@@ -38,6 +38,14 @@ void FishNameIndex::Rehash(std::size_t slots) {
   }
 }
 
+void FishNameIndex::Reserve(std::size_t more) {
+  if (more > std::numeric_limits<std::uint32_t>::max()) return;  // past the places Add can give
+  std::size_t slots = std::max<std::size_t>(16, slots_.size());
+  while (slots < 2 * (used_ + more)) slots *= 2;  // at most half full, as Add keeps it
+  if (slots > slots_.size()) Rehash(slots);
+  fish_.reserve(fish_.size() + more);
+}
+
 void FishNameIndex::Add(std::string_view name, const std::shared_ptr<cFishInfo>& fish) {
   if (!fish) return;
   // Places are 32 bits: past that many fish or that much name text, a fish goes unnamed.

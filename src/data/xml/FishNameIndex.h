@@ -17,6 +17,9 @@ class FishNameIndex {
   void Clear();
   std::size_t size() const { return used_; }
 
+  /// Makes room for `more` fish beside those kept, so adding them grows nothing: a load that
+  /// knows its count sizes the table once instead of doubling it all the way.
+  void Reserve(std::size_t more);
   /// Keeps `fish` under `name` unless a fish of a lower or equal index is there already.
   void Add(std::string_view name, const std::shared_ptr<cFishInfo>& fish);
   /// The fish kept under `name`, or null.

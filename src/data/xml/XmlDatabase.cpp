@@ -23,13 +23,15 @@ std::unique_ptr<XmlDatabase> XmlDatabase::_instance;
 
 namespace {
 
+[[gnu::noinline]] void NoIndex(const Attributes& a, std::string_view doc, pugi::xml_node element) {
+  Log::Warning("XmlDatabase: " + std::string(doc) + " element " + element.name() + " has no index (\"" +
+               engine::PrintableForLog(a.View(0)) + "\"); the record is left out");
+}
+
 // A record is keyed by its index; one without a usable index cannot be stored.
 std::optional<int> RecordIndex(const Attributes& a, std::string_view doc, pugi::xml_node element) {
   const auto index = a.IntAt(0);
-  if (!index) {
-    Log::Warning("XmlDatabase: " + std::string(doc) + " element " + element.name() + " has no index (\"" +
-                 engine::PrintableForLog(a.View(0)) + "\"); the record is left out");
-  }
+  if (!index) NoIndex(a, doc, element);
   return index;
 }
 
@@ -244,6 +246,9 @@ void XmlDatabase::ChildFishInfoElement(std::unique_ptr<xmldoc::OwnedDocument> do
   // stays below the size the allocator maps pages for afresh; a fish kept elsewhere keeps its block.
   constexpr std::size_t kBlock = 64;
   std::shared_ptr<std::vector<cFishInfo>> block;
+  // The stored fish with a file name, in document order: named once their count is known, so the
+  // name index is sized once.
+  std::vector<const std::shared_ptr<cFishInfo>*> named;
   ForEachRecord(kept->document_element(), [&](pugi::xml_node element) {
     const Attributes a(element, "Fish", 35);
     const auto index = RecordIndex(a, "Fish", element);
@@ -291,9 +296,12 @@ void XmlDatabase::ChildFishInfoElement(std::unique_ptr<xmldoc::OwnedDocument> do
     a.Read(32, f->min_speed);
     a.Read(33, f->max_speed);
     a.Read(34, f->Tesion_Regi_Descend);
-    AddFishInfo(std::shared_ptr<cFishInfo>(block, f));
+    const auto* stored = AddUnder(m_XmlFishInfoList, *index, std::shared_ptr<cFishInfo>(block, f), "Fish");
+    if (stored && f->m_sFileName) named.push_back(stored);
   });
   kept->tree.reset();
+  m_FishByFileName.Reserve(named.size());
+  for (const std::shared_ptr<cFishInfo>* fish : named) m_FishByFileName.Add(*(*fish)->m_sFileName, *fish);
 }
 
 void XmlDatabase::ChildSoundElement(pugi::xml_node root) {

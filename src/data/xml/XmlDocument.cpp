@@ -81,48 +81,30 @@ engine::OptString Attributes::Text(int pos) const {
 
 void Attributes::ReadWithLineBreaks(int pos, engine::OptText& out) const {
   if (pos < 0 || pos >= size()) return;
-  const char* value = ValueAt(pos);
-  out = engine::OptText(value);
-  const char* first = std::strstr(value, "\\n");
-  if (!first) return;
-  // The characters are the document's own (parsed in place), so they may be rewritten.
-  char* to = const_cast<char*>(first);
-  for (const char* from = first; *from != '\0';) {
-    if (from[0] == '\\' && from[1] == 'n') {
+  char* text = const_cast<char*>(ValueAt(pos));
+  out = engine::OptText(text);
+  // The characters are the document's own (parsed in place), so they may be rewritten. From each
+  // backslash on, the text moves left by the escapes made so far; most texts have none.
+  char* from = std::strchr(text, '\\');
+  char* to = from;
+  while (from) {
+    if (from[1] == 'n') {
       *to++ = '\n';
       from += 2;
     } else {
-      *to++ = *from++;
+      *to++ = *from++;  // a lone backslash stays
     }
+    char* next = std::strchr(from, '\\');
+    const std::size_t run = next ? static_cast<std::size_t>(next - from) : std::strlen(from) + 1;
+    if (to != from) std::memmove(to, from, run);
+    to += run;
+    from = next;
   }
-  *to = '\0';
 }
 
 std::string_view Attributes::View(int pos) const { return pos < 0 || pos >= size() ? "" : ValueAt(pos); }
 
-namespace {
-
-// The integer of a text of at most nine digits after a minus or none, the documents' usual form,
-// read where it ends (no length is taken first); nothing for any other text.
-std::optional<int> PlainInt(const char* text) {
-  constexpr int kMostDigits = 9;  // below 2^31 whatever they are
-  const bool negative = *text == '-';
-  const char* p = negative ? text + 1 : text;
-  int v = 0;
-  int digits = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) {
-    if (++digits > kMostDigits) return std::nullopt;
-    v = v * 10 + (*p - '0');
-  }
-  if (digits == 0 || *p != '\0') return std::nullopt;
-  return negative ? -v : v;
-}
-
-}  // namespace
-
-std::optional<int> Attributes::IntAt(int pos) const {
-  if (pos < 0 || pos >= size()) return std::nullopt;
-  if (const std::optional<int> v = PlainInt(ValueAt(pos))) return v;
+std::optional<int> Attributes::AnyInt(int pos) const {
   // Nearly every integer of the documents is plain ("1024", "-3"): from_chars takes exactly those
   // whole and reads them as int.Parse does. Any other form goes through int.Parse's full rules.
   const std::string_view text = ValueAt(pos);
@@ -132,8 +114,7 @@ std::optional<int> Attributes::IntAt(int pos) const {
   return engine::TryParseInt32(text);
 }
 
-void Attributes::Read(int pos, int& out) const {
-  if (pos < 0 || pos >= size()) return;
+void Attributes::ReadInt(int pos, int& out) const {
   if (const auto v = IntAt(pos)) {
     out = *v;
   } else {
@@ -147,35 +128,6 @@ namespace {
 // reads it whole as the full rules do (both round the same decimal correctly), a zero is +0 as
 // there, and a value that would round to infinity as a float is left to the full rules to refuse.
 // Any other form (white space, '+', groups, "NaN", "Infinity") goes through them.
-// The plain decimal `text` (a minus or not, digits, maybe a point and more digits) of at most
-// 15 digits, read where it ends, as from_chars reads it: the digits make a whole number below
-// 2^53 and the power of ten to divide it by is exact, so the one division rounds correctly, to the
-// same double. Nothing for any other text.
-std::optional<double> PlainDecimal(const char* text) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  constexpr int kMostDigits = 15;
-  const bool negative = *text == '-';
-  std::uint64_t whole = 0;
-  int digits = 0;
-  int fraction = -1;  // digits after the point; -1 before one
-  for (const char* p = negative ? text + 1 : text; *p != '\0'; ++p) {
-    const char c = *p;
-    if (c >= '0' && c <= '9') {
-      if (++digits > kMostDigits) return std::nullopt;
-      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-      if (fraction >= 0) ++fraction;
-    } else if (c == '.' && fraction < 0 && digits > 0) {
-      fraction = 0;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (digits == 0 || fraction == 0) return std::nullopt;
-  const double v = static_cast<double>(whole) / kPow10[fraction < 0 ? 0 : fraction];
-  return negative ? -v : v;
-}
-
 std::optional<float> FloatOf(std::string_view text) {
   const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
   if (text.size() > digits && ((text[digits] >= '0' && text[digits] <= '9') || text[digits] == '.')) {
@@ -193,13 +145,11 @@ std::optional<float> FloatOf(std::string_view text) {
 
 std::optional<float> Attributes::FloatAt(int pos) const {
   if (pos < 0 || pos >= size()) return std::nullopt;
-  if (const std::optional<double> v = PlainDecimal(ValueAt(pos)))
-    return *v == 0 ? 0.0f : static_cast<float>(*v);
+  if (float v = 0; PlainFloat(ValueAt(pos), v)) return v;
   return FloatOf(ValueAt(pos));
 }
 
-void Attributes::Read(int pos, float& out) const {
-  if (pos < 0 || pos >= size()) return;
+void Attributes::ReadFloat(int pos, float& out) const {
   if (const auto v = FloatAt(pos)) {
     out = *v;
   } else {

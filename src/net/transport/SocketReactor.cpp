@@ -101,7 +101,7 @@ bool SocketReactor::Watch(int fd, std::uint32_t events, std::chrono::millisecond
     return false;
   }
   e.registered = true;
-  if (e.hasDeadline) {
+  if (e.hasDeadline && sleepsUntil_ && e.deadline < *sleepsUntil_) {
     std::uint64_t one = 1;
     [[maybe_unused]] auto n = write(wake_, &one, sizeof one);
   }
@@ -140,6 +140,8 @@ void SocketReactor::Run() {
         if (left < 0) left = 0;
         if (waitMs < 0 || left < waitMs) waitMs = static_cast<int>(left);
       }
+      sleepsUntil_ =
+          waitMs < 0 ? std::chrono::steady_clock::time_point::max() : now + std::chrono::milliseconds(waitMs);
     }
     int n = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), waitMs);
     if (n < 0 && errno != EINTR) {
@@ -147,6 +149,7 @@ void SocketReactor::Run() {
       return;
     }
     std::lock_guard lock(mutex_);
+    sleepsUntil_.reset();
     if (stopped_) return;
     for (int i = 0; i < n; ++i) {
       int fd = static_cast<int>(events[i].data.u64 & 0xffffffffu);

@@ -51,6 +51,9 @@ class SocketReactor {
   std::mutex mutex_;  // guards entries_, nextGeneration_ and stopped_
   std::unordered_map<int, Entry> entries_;
   std::uint32_t nextGeneration_ = 1;
+  // Until when the wait thread sleeps, while it does (time_point::max(): no deadline). A watch
+  // whose deadline comes later needs no wake-up, as the thread looks at every deadline anew then.
+  std::optional<std::chrono::steady_clock::time_point> sleepsUntil_;
   int epoll_ = -1;
   int wake_ = -1;
   bool stopped_ = false;

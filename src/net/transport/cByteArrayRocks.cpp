@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 const std::vector<int> cByteArrayRocks::Empty;
 
@@ -19,23 +20,29 @@ char* InPtr(std::span<const std::uint8_t> s) {
   return s.empty() ? &none : const_cast<char*>(reinterpret_cast<const char*>(s.data()));
 }
 
-// The encoder's work tables: the same four blocks on every call, 7.8 MB for a 900k block, of which
-// a short message touches little but the 256 KB radix table. From the heap each call may land on
-// other pages, and the freed ones stay resident; mapped apart and kept for the thread's next
-// message, only the touched part stays, and after a long message they go back at once.
-class EncoderTables {
+// libbz2's work tables: the encoder's same four blocks on every call, 7.8 MB for a 900k block,
+// of which a short message touches little but the 256 KB radix table, and the decoder's state
+// and its 3.6 MB block table, touched four bytes per byte decoded. From the heap each call may
+// land on other pages (faulted in anew once the heap has handed them back); mapped apart and
+// kept for the thread's next message, only the touched part stays, and after a long message
+// they go back at once. One set per thread and direction, as a thread may encode and decode.
+class CodecTables {
  public:
-  static EncoderTables& Mine() {
-    thread_local EncoderTables tables;
+  static CodecTables& Encoder() {
+    thread_local CodecTables tables;
     return tables;
   }
-  EncoderTables() = default;
-  EncoderTables(const EncoderTables&) = delete;
-  EncoderTables& operator=(const EncoderTables&) = delete;
-  ~EncoderTables() { Release(); }
+  static CodecTables& Decoder() {
+    thread_local CodecTables tables;
+    return tables;
+  }
+  CodecTables() = default;
+  CodecTables(const CodecTables&) = delete;
+  CodecTables& operator=(const CodecTables&) = delete;
+  ~CodecTables() { Release(); }
 
   static void* Alloc(void* self, int items, int size) {
-    auto& t = *static_cast<EncoderTables*>(self);
+    auto& t = *static_cast<CodecTables*>(self);
     const std::size_t n = static_cast<std::size_t>(items) * static_cast<std::size_t>(size);
     for (Region& r : t.regions_) {
       if (!r.used && r.size == n) {
@@ -43,6 +50,7 @@ class EncoderTables {
         return r.at;
       }
     }
+    if (t.count_ == kMaxRegions) t.DropUnused();  // streams of other block sizes ask for others
     if (t.count_ == kMaxRegions) return nullptr;
     void* at = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (at == MAP_FAILED) return nullptr;
@@ -50,9 +58,21 @@ class EncoderTables {
     return at;
   }
   static void Free(void* self, void* at) {
-    for (Region& r : static_cast<EncoderTables*>(self)->regions_) {
+    for (Region& r : static_cast<CodecTables*>(self)->regions_) {
       if (r.at == at) r.used = false;
     }
+  }
+  void DropUnused() {
+    std::size_t kept = 0;
+    for (Region& r : regions_) {
+      if (r.at != nullptr && !r.used) {
+        munmap(r.at, r.size);
+        r = Region{};
+      }
+      if (r.at != nullptr) regions_[kept++] = r;
+    }
+    for (std::size_t i = kept; i < kMaxRegions; ++i) regions_[i] = Region{};
+    count_ = kept;
   }
   void Release() {
     for (Region& r : regions_) {
@@ -68,13 +88,27 @@ class EncoderTables {
     std::size_t size = 0;
     bool used = false;
   };
-  static constexpr std::size_t kMaxRegions = 8;  // libbz2 asks for four
+  static constexpr std::size_t kMaxRegions = 8;  // libbz2 asks for four at most
   std::array<Region, kMaxRegions> regions_{};
   std::size_t count_ = 0;
 };
 
 // A message longer than this leaves too much of the tables touched to keep them.
 constexpr std::size_t kKeepTablesUpTo = 64u << 10;
+
+// A byte buffer that grows without filling what it adds.
+struct ScratchBuffer {
+  std::unique_ptr<std::uint8_t[]> bytes;
+  std::size_t size = 0;
+  /// At least `to` bytes, the first `keep` of them kept.
+  void GrowTo(std::size_t to, std::size_t keep) {
+    if (to <= size) return;
+    auto more = std::make_unique_for_overwrite<std::uint8_t[]>(to);
+    if (keep > 0) std::memcpy(more.get(), bytes.get(), keep);
+    bytes = std::move(more);
+    size = to;
+  }
+};
 
 }  // namespace
 
@@ -85,10 +119,10 @@ std::vector<std::uint8_t> cByteArrayRocks::ZipStringToBytes(std::span<const std:
   // libbz2's documented worst case: 1% larger plus 600 bytes.
   unsigned outLen = static_cast<unsigned>(byBuffer.size() + byBuffer.size() / 100 + 600);
   std::vector<std::uint8_t> out(outLen);
-  EncoderTables& tables = EncoderTables::Mine();
+  CodecTables& tables = CodecTables::Encoder();
   bz_stream s{};
-  s.bzalloc = &EncoderTables::Alloc;
-  s.bzfree = &EncoderTables::Free;
+  s.bzalloc = &CodecTables::Alloc;
+  s.bzfree = &CodecTables::Free;
   s.opaque = &tables;
   int rc = BZ2_bzCompressInit(&s, kBlockSize, 0, 0);
   if (rc == BZ_OK) {
@@ -113,49 +147,58 @@ std::vector<std::uint8_t> cByteArrayRocks::UnzipStringToBytes(std::span<const st
   if (compbytes.size() > std::numeric_limits<unsigned>::max()) {
     throw Error(Fault::TooLarge, "bzip2 stream too long");
   }
+  CodecTables& tables = CodecTables::Decoder();
   bz_stream s{};
+  s.bzalloc = &CodecTables::Alloc;
+  s.bzfree = &CodecTables::Free;
+  s.opaque = &tables;
   if (BZ2_bzDecompressInit(&s, 0, 0) != BZ_OK) throw std::runtime_error("bzip2 decoder init failed");
   struct End {
     bz_stream* s;
+    CodecTables& tables;
+    std::size_t produced = 0;
     bool live = true;
     void Now() {
       if (live) BZ2_bzDecompressEnd(s);
       live = false;
     }
-    ~End() { Now(); }
-  } end{&s};
+    ~End() {
+      Now();
+      if (produced > kKeepTablesUpTo) tables.Release();
+    }
+  } end{&s, tables};
 
   // The content's size is not known up front: decode into a per-thread buffer that is kept
-  // between calls (so it is neither zeroed nor grown again), then copy out exactly.
-  thread_local std::vector<std::uint8_t> scratch;
+  // between calls (so it is not grown again), then copy out exactly. Left unfilled, it costs
+  // only the pages the decoder writes.
+  thread_local ScratchBuffer scratch;
   constexpr std::size_t kKeep = 4u << 20;
   struct Trim {
     ~Trim() {
-      if (scratch.size() > kKeep) std::vector<std::uint8_t>().swap(scratch);
+      if (scratch.size > kKeep) scratch = ScratchBuffer{};
     }
   } trim;
   // One byte past the cap tells an over-long message from one that just fits.
   const std::size_t limit = maxOutput + 1;
-  if (scratch.size() < std::min(limit, std::max<std::size_t>(compbytes.size() * 16, 64u << 10))) {
-    scratch.resize(std::min(limit, std::max<std::size_t>(compbytes.size() * 16, 64u << 10)));
-  }
+  scratch.GrowTo(std::min(limit, std::max<std::size_t>(compbytes.size() * 16, 64u << 10)), 0);
   std::size_t produced = 0;
   s.next_in = InPtr(compbytes);
   s.avail_in = static_cast<unsigned>(compbytes.size());
   for (;;) {
-    const std::size_t room = std::min<std::size_t>(std::min(scratch.size(), limit) - produced,
-                                                   std::numeric_limits<unsigned>::max());
+    const std::size_t room =
+        std::min<std::size_t>(std::min(scratch.size, limit) - produced, std::numeric_limits<unsigned>::max());
     if (room == 0) {
-      if (scratch.size() >= limit) {
+      if (scratch.size >= limit) {
         throw Error(Fault::TooLarge, "bzip2 content longer than " + std::to_string(maxOutput) + " bytes");
       }
-      scratch.resize(std::min(limit, scratch.size() * 2));
+      scratch.GrowTo(std::min(limit, scratch.size * 2), produced);
       continue;
     }
-    s.next_out = reinterpret_cast<char*>(scratch.data() + produced);
+    s.next_out = reinterpret_cast<char*>(scratch.bytes.get() + produced);
     s.avail_out = static_cast<unsigned>(room);
     int rc = BZ2_bzDecompress(&s);
     produced += room - s.avail_out;
+    end.produced = produced;
     if (rc == BZ_STREAM_END) break;
     if (rc != BZ_OK) throw Error(Fault::Damaged, "damaged bzip2 stream (" + std::to_string(rc) + ")");
     if (s.avail_in == 0 && s.avail_out > 0) throw Error(Fault::Truncated, "truncated bzip2 stream");
@@ -164,8 +207,8 @@ std::vector<std::uint8_t> cByteArrayRocks::UnzipStringToBytes(std::span<const st
     throw Error(Fault::TooLarge, "bzip2 content longer than " + std::to_string(maxOutput) + " bytes");
   }
   if (s.avail_in != 0) throw Error(Fault::Damaged, "bytes after the end of the bzip2 stream");
-  end.Now();  // free the decoder's large tables before the result is allocated
-  return std::vector<std::uint8_t>(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(produced));
+  end.Now();
+  return std::vector<std::uint8_t>(scratch.bytes.get(), scratch.bytes.get() + produced);
 }
 
 bool cByteArrayRocks::IsEmptyLocate(std::span<const std::uint8_t> array,

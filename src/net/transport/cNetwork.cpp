@@ -38,6 +38,10 @@ engine::ThreadPool& SendQueue() {
   static engine::ThreadPool queue(1);
   return queue;
 }
+// Frames handed to the send queue and not yet sent: while there are any, a new frame queues
+// behind them rather than leaving first.
+std::mutex gSendOrder;  // guards gQueuedSends
+int gQueuedSends = 0;
 
 bool OsSupportsIPv6() {
   static const bool supported = [] {
@@ -321,10 +325,29 @@ bool cNetwork::SendGamePacket(std::span<const std::uint8_t> sendbuff) {
     std::condition_variable cv;
     bool done = false;
   };
+  // A frame the socket takes whole at once leaves from here; what it does not take, and every
+  // frame while an earlier one still waits its turn, goes through the send queue.
+  std::size_t sent = 0;
+  {
+    std::lock_guard order(gSendOrder);
+    if (gQueuedSends == 0) {
+      const std::string error = SendSome(frame, sent);
+      if (!error.empty() || sent == frame.size()) {
+        SendGameComplete(error);
+        m_bCompleted = false;
+        return true;
+      }
+    }
+    ++gQueuedSends;
+  }
   auto flight = std::make_shared<Flight>();
   auto self = shared_from_this();
-  SendQueue().Post([self, flight, frame = std::move(frame)] {
-    self->SendGameComplete(self->SendAll(frame));
+  SendQueue().Post([self, flight, frame = std::move(frame), sent] {
+    self->SendGameComplete(self->SendAll(frame, sent));
+    {
+      std::lock_guard order(gSendOrder);
+      --gQueuedSends;
+    }
     std::lock_guard l(flight->mutex);
     flight->done = true;
     flight->cv.notify_all();
@@ -338,9 +361,22 @@ bool cNetwork::SendGamePacket(std::span<const std::uint8_t> sendbuff) {
   return true;
 }
 
-std::string cNetwork::SendAll(const std::vector<std::uint8_t>& frame) const {
+std::string cNetwork::SendSome(const std::vector<std::uint8_t>& frame, std::size_t& sent) const {
+  for (;;) {
+    ssize_t n = send(GameSocket, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) {
+      sent += static_cast<std::size_t>(n);
+      if (sent == frame.size()) return {};
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return std::strerror(errno);
+    return {};
+  }
+}
+
+std::string cNetwork::SendAll(const std::vector<std::uint8_t>& frame, std::size_t sent) const {
   const int fd = GameSocket;
-  std::size_t sent = 0;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(sendTimeoutMs_.load());
   while (sent < frame.size()) {
     ssize_t n = send(fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);

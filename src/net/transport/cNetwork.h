@@ -94,7 +94,10 @@ class cNetwork : public std::enable_shared_from_this<cNetwork> {
   void StartReceive();
   void ReceiveGameComplete(std::uint32_t events);
   void EndReception(const std::string& why);
-  std::string SendAll(const std::vector<std::uint8_t>& frame) const;
+  /// Sends what the socket takes now of `frame` past `sent`, moving `sent` on; an error's text.
+  std::string SendSome(const std::vector<std::uint8_t>& frame, std::size_t& sent) const;
+  /// Sends the rest of `frame` past `sent`, waiting up to the send time-out; an error's text.
+  std::string SendAll(const std::vector<std::uint8_t>& frame, std::size_t sent) const;
   void SendGameComplete(const std::string& error);
 
   /// Where a message may start in m_byTemp, and how many matches it has been cut short at.

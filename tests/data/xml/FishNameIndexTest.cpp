@@ -42,6 +42,33 @@ TEST(FishNameIndex, GrowingKeepsEveryNameAndTellsPrefixesApart) {
   EXPECT_EQ(index.Find("f10 "), nullptr);
 }
 
+// Room made ahead, whether short of what comes, just enough or far more, keeps what is there and
+// finds everything added after it.
+TEST(FishNameIndex, ReservingRoomKeepsEveryNameBeforeAndAfter) {
+  for (const std::size_t more : {std::size_t{0}, std::size_t{3}, std::size_t{200}, std::size_t{5000}}) {
+    SCOPED_TRACE(more);
+    FishNameIndex index;
+    std::vector<std::shared_ptr<cFishInfo>> fish;
+    for (int i = 0; i < 300; ++i) {
+      if (i == 100) index.Reserve(more);
+      fish.push_back(Fish(i, "f" + std::to_string(i)));
+      index.Add(*fish.back()->m_sFileName, fish.back());
+    }
+    index.Reserve(more);
+    EXPECT_EQ(index.size(), fish.size());
+    for (const auto& f : fish) {
+      const auto* found = index.Find(*f->m_sFileName);
+      ASSERT_NE(found, nullptr) << *f->m_sFileName;
+      EXPECT_EQ(*found, f);
+    }
+    EXPECT_EQ(index.Find("f300"), nullptr);
+  }
+  FishNameIndex empty;
+  empty.Reserve(10);
+  EXPECT_EQ(empty.Find("f1"), nullptr);
+  EXPECT_EQ(empty.size(), 0u);
+}
+
 TEST(FishNameIndex, TheLowestIndexOfANameStaysWhateverTheOrder) {
   struct Case {
     const char* what;

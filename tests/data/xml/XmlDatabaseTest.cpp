@@ -275,6 +275,10 @@ TEST_F(XmlDatabaseTest, EscapedLineBreaksAreMadeWhereverTheyStandAndNothingElseC
       {"ends in a backslash\\", "ends in a backslash\\"},
       {"\\", "\\"},
       {"n\\", "n\\"},
+      {"\\n", "\n"},
+      {"a\\nb\\nc\\nd", "a\nb\nc\nd"},  // each run between escapes moves further left
+      {"\\\\\\n", "\\\\\n"},            // two backslashes, then the escape
+      {"\\\\", "\\\\"},
   };
   std::string body;
   int index = 1000;

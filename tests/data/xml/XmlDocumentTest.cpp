@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/xml/XmlDocument.h"
@@ -100,6 +101,41 @@ TEST(XmlParse, InPlaceOverItsOwnTextReadsAsACopy) {
   EXPECT_EQ(xmldoc::ParseOwned("", "Test"), nullptr);
 }
 
+// The walk meets every element under the root it is given, the root first, parents before their
+// children and siblings in document order, and nothing beside or above that root.
+TEST(XmlWalk, ElementsComeInDocumentOrderUnderTheirRootOnly) {
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* from;  // the walk's root: the first element of this name
+    const char* want;
+  };
+  const Case cases[] = {
+      {"a leaf root", "<A><R/></A>", "R", "R"},
+      {"siblings", "<R><a/><b/><c/></R>", "R", "R a b c"},
+      {"nesting then a sibling", "<R><a><b><c/></b></a><d/></R>", "R", "R a b c d"},
+      {"the last child deepest", "<R><a/><b><c><d/></c></b></R>", "R", "R a b c d"},
+      {"texts, comments and CDATA skipped", "<R>t<a>u</a><!-- c --><![CDATA[x]]><b/>v</R>", "R", "R a b"},
+      {"the root's siblings and parent left out", "<T><p/><R><a/></R><n><m/></n></T>", "R", "R a"},
+      {"a root inside a deep branch", "<T><x><R><a/><b><c/></b></R><y/></x><z/></T>", "R", "R a b c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(c.text));
+    const pugi::xml_node root =
+        doc.find_node([&](pugi::xml_node n) { return std::string_view(n.name()) == c.from; });
+    ASSERT_TRUE(root);
+    std::string seen;
+    xmldoc::ForEachElement(
+        root, [&](pugi::xml_node n) { seen += (seen.empty() ? "" : " ") + std::string(n.name()); });
+    EXPECT_EQ(seen, c.want);
+  }
+  int visits = 0;
+  xmldoc::ForEachElement(pugi::xml_node(), [&](pugi::xml_node) { ++visits; });
+  EXPECT_EQ(visits, 0);
+}
+
 namespace {
 
 // One element whose attributes hold `texts` as written: tabs and line breaks kept, not read as spaces.
@@ -144,6 +180,13 @@ TEST(XmlAttributes, IntegersReadByIntParseRulesInEveryForm) {
       {"1e3", std::nullopt},
       {"12abc", std::nullopt},
       {"- 1", std::nullopt},
+      {"999999999", 999999999},
+      {"-999999999", -999999999},
+      {"1000000000", 1000000000},
+      {"-2147483649", std::nullopt},
+      {"4294967296", std::nullopt},
+      {"1-", std::nullopt},
+      {"--1", std::nullopt},
   };
   std::vector<std::string> texts;
   for (const Case& c : cases) texts.emplace_back(c.text);
@@ -216,6 +259,19 @@ TEST(XmlAttributes, DecimalsReadAsFloatParseReadsThemToTheBit) {
       "--1",
       "1d",
       "12abc",
+      "999999999999999",
+      "9999999999999999",
+      "-99999999999999.9",
+      "0.000000000000001",
+      "0.0000000000000001",
+      "1.00000000000000",
+      "00.5",
+      "-0.",
+      "1..5",
+      "1.-5",
+      "0.5e",
+      "4294967296.5",
+      "18446744073709551617",
   };
   std::mt19937 random(20261229);
   for (int i = 0; i < 2000; ++i) {

@@ -96,6 +96,30 @@ TEST(ByteArrayRocks, EveryMessageEncodesAsLibbz2sOwnEncoderDoes) {
   EXPECT_EQ(other, reference(texts[5]));
 }
 
+// The decoder keeps its work tables between messages too, and their size follows each stream's
+// block size: streams of every block size, long and short, in turn on one thread all decode.
+TEST(ByteArrayRocks, StreamsOfEveryBlockSizeDecodeInAnyOrder) {
+  const auto encode = [](const std::string& text, int blockSize) {
+    std::vector<char> out(text.size() + text.size() / 100 + 600);
+    unsigned len = static_cast<unsigned>(out.size());
+    EXPECT_EQ(BZ2_bzBuffToBuffCompress(out.data(), &len, const_cast<char*>(text.data()),
+                                       static_cast<unsigned>(text.size()), blockSize, 0, 0),
+              BZ_OK);
+    return std::string(out.data(), len);
+  };
+  std::mt19937 rng(11);
+  std::string longText(300000, '\0');
+  for (char& c : longText) c = static_cast<char>('a' + static_cast<int>(rng() % 26u));
+  const std::string shortText = R"({"res_id":"equip_info","ret":0})";
+  // Short ones keep the tables (one block table per block size), a long one lets them go.
+  for (const std::string* text : std::vector<const std::string*>{&shortText, &longText, &shortText}) {
+    for (int blockSize : {1, 9, 2, 8, 3, 7, 4, 6, 5, 9, 1}) {
+      EXPECT_EQ(AsString(cByteArrayRocks::UnzipStringToBytes(AsBytes(encode(*text, blockSize)))), *text)
+          << "block size " << blockSize << ", " << text->size() << " bytes";
+    }
+  }
+}
+
 TEST(ByteArrayRocks, BadStreamsRaiseTheirFault) {
   const std::string text(5000, 'x');
   const std::string good = AsString(cByteArrayRocks::ZipStringToBytes(AsBytes(text)));

@@ -4,9 +4,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "core/state/SharedObject2.h"
 #include "net/NetTestSupport.h"
 #include "net/transport/NetworkManager.h"
+#include "net/transport/cByteArrayRocks.h"
+#include "net/transport/cNetwork.h"
 #include "platform/Log.h"
 #include "testpeers/ScriptedGameServer.h"
 
@@ -304,6 +309,51 @@ TEST_F(Transport, FramesLeaveInCallOrder) {
       order.push_back(line.text.substr(at + 8));
   }
   EXPECT_EQ(order, texts);
+}
+
+// A frame the socket takes whole leaves at once; one it cannot take yet (a peer not reading, a
+// frame far past the socket's buffers) leaves the rest from the send queue: either way the peer
+// reads each frame whole, byte for byte, and the frames of one connection in their order.
+TEST_F(Transport, AFrameThePeerIsSlowToTakeStillArrivesWholeAndInOrder) {
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof at;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  ASSERT_EQ(listen(listener, 1), 0);
+  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&at), &len), 0);
+  auto net = std::make_shared<cNetwork>(GameServerChoice{"127.0.0.1", ntohs(at.sin_port)},
+                                        std::make_shared<PacketList>());
+  std::optional<ConnectResult> connected;
+  net->ConnectGameServer([&](ConnectResult r) { connected = r; });
+  ASSERT_TRUE(PumpUntil([&] { return connected.has_value(); }));
+  ASSERT_EQ(*connected, ConnectResult::Connected);
+  const int peer = accept(listener, nullptr, nullptr);
+  ASSERT_GE(peer, 0);
+
+  std::mt19937 rng(5);
+  std::string noise(6 << 20, '\0');
+  for (char& c : noise) c = static_cast<char>(rng());  // past what bzip2 can shrink
+  const std::vector<std::string> texts = {noise, R"({"req_id":"after"})"};
+  std::string expected;
+  for (const std::string& t : texts) {
+    ASSERT_TRUE(net->SendGamePacket(nettest::AsBytes(t)));
+    expected += nettest::AsString(cByteArrayRocks::ZipStringToBytes(nettest::AsBytes(t))) + "\r\n\r\n";
+  }
+  std::string got;
+  char chunk[1 << 16];
+  while (got.size() < expected.size()) {
+    const ssize_t n = recv(peer, chunk, sizeof chunk, 0);
+    if (n <= 0) break;
+    got.append(chunk, static_cast<std::size_t>(n));
+  }
+  EXPECT_EQ(got.size(), expected.size());
+  EXPECT_TRUE(got == expected);
+  net->DisconnectGameSocket();
+  close(peer);
+  close(listener);
 }
 
 TEST_F(Transport, ConnectionEndedWithoutAnAnswerIsClosedAtOnce) {
