@@ -376,21 +376,15 @@ std::string cNetwork::SendSome(const std::vector<std::uint8_t>& frame, std::size
 }
 
 std::string cNetwork::SendAll(const std::vector<std::uint8_t>& frame, std::size_t sent) const {
-  const int fd = GameSocket;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(sendTimeoutMs_.load());
-  while (sent < frame.size()) {
-    ssize_t n = send(fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (n > 0) {
-      sent += static_cast<std::size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return std::strerror(errno);
+  for (;;) {
+    if (std::string error = SendSome(frame, sent); !error.empty()) return error;
+    if (sent == frame.size()) return {};
     auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return "send timed out";
-    pollfd p{fd, POLLOUT, 0};
+    pollfd p{GameSocket, POLLOUT, 0};
     poll(&p, 1, static_cast<int>(left.count()));
   }
-  return {};
 }
 
 void cNetwork::SendGameComplete(const std::string& error) {
