@@ -95,6 +95,8 @@ class CodecTables {
 
 // A message longer than this leaves too much of the tables touched to keep them.
 constexpr std::size_t kKeepTablesUpTo = 64u << 10;
+// A compressed stream longer than this decodes to more than that, near enough.
+constexpr std::size_t kKeepTablesForStreamsUpTo = 16u << 10;
 
 // A byte buffer that grows without filling what it adds.
 struct ScratchBuffer {
@@ -149,24 +151,30 @@ std::vector<std::uint8_t> cByteArrayRocks::UnzipStringToBytes(std::span<const st
   }
   CodecTables& tables = CodecTables::Decoder();
   bz_stream s{};
-  s.bzalloc = &CodecTables::Alloc;
-  s.bzfree = &CodecTables::Free;
-  s.opaque = &tables;
+  // A long stream's tables would be mapped, touched all over and unmapped again, every page
+  // faulted in afresh each time: it takes them from the heap, which keeps them warm.
+  const bool kept = compbytes.size() <= kKeepTablesForStreamsUpTo;
+  if (kept) {
+    s.bzalloc = &CodecTables::Alloc;
+    s.bzfree = &CodecTables::Free;
+    s.opaque = &tables;
+  }
   if (BZ2_bzDecompressInit(&s, 0, 0) != BZ_OK) throw std::runtime_error("bzip2 decoder init failed");
   struct End {
     bz_stream* s;
     CodecTables& tables;
     std::size_t produced = 0;
     bool live = true;
+    bool kept;  // the tables are this thread's
     void Now() {
       if (live) BZ2_bzDecompressEnd(s);
       live = false;
     }
     ~End() {
       Now();
-      if (produced > kKeepTablesUpTo) tables.Release();
+      if (kept && produced > kKeepTablesUpTo) tables.Release();
     }
-  } end{&s, tables};
+  } end{&s, tables, 0, true, kept};
 
   // The content's size is not known up front: decode into a per-thread buffer that is kept
   // between calls (so it is not grown again), then copy out exactly. Left unfilled, it costs

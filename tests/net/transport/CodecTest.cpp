@@ -111,8 +111,11 @@ TEST(ByteArrayRocks, StreamsOfEveryBlockSizeDecodeInAnyOrder) {
   std::string longText(300000, '\0');
   for (char& c : longText) c = static_cast<char>('a' + static_cast<int>(rng() % 26u));
   const std::string shortText = R"({"res_id":"equip_info","ret":0})";
-  // Short ones keep the tables (one block table per block size), a long one lets them go.
-  for (const std::string* text : std::vector<const std::string*>{&shortText, &longText, &shortText}) {
+  const std::string longRun(300000, 'a');  // a short stream of a long message
+  // Short ones keep the tables (one block table per block size), a short stream of a long
+  // message lets them go, and a long stream takes its own from the heap.
+  for (const std::string* text :
+       std::vector<const std::string*>{&shortText, &longText, &shortText, &longRun, &shortText}) {
     for (int blockSize : {1, 9, 2, 8, 3, 7, 4, 6, 5, 9, 1}) {
       EXPECT_EQ(AsString(cByteArrayRocks::UnzipStringToBytes(AsBytes(encode(*text, blockSize)))), *text)
           << "block size " << blockSize << ", " << text->size() << " bytes";
