@@ -24,8 +24,9 @@ char* InPtr(std::span<const std::uint8_t> s) {
 // of which a short message touches little but the 256 KB radix table, and the decoder's state
 // and its 3.6 MB block table, touched four bytes per byte decoded. From the heap each call may
 // land on other pages (faulted in anew once the heap has handed them back); mapped apart and
-// kept for the thread's next message, only the touched part stays, and after a long message
-// they go back at once. One set per thread and direction, as a thread may encode and decode.
+// kept for the thread's next message, only the touched part stays. A long message would touch
+// them all over, so it takes the heap's instead, and one that turns out long lets them go. One
+// set per thread and direction, as a thread may encode and decode.
 class CodecTables {
  public:
   static CodecTables& Encoder() {
@@ -41,6 +42,12 @@ class CodecTables {
   CodecTables& operator=(const CodecTables&) = delete;
   ~CodecTables() { Release(); }
 
+  /// Makes `s` take its tables from this set.
+  void Serve(bz_stream& s) {
+    s.bzalloc = &Alloc;
+    s.bzfree = &Free;
+    s.opaque = this;
+  }
   static void* Alloc(void* self, int items, int size) {
     auto& t = *static_cast<CodecTables*>(self);
     const std::size_t n = static_cast<std::size_t>(items) * static_cast<std::size_t>(size);
@@ -96,7 +103,7 @@ class CodecTables {
 // A message longer than this leaves too much of the tables touched to keep them.
 constexpr std::size_t kKeepTablesUpTo = 64u << 10;
 // A compressed stream longer than this decodes to more than that, near enough.
-constexpr std::size_t kKeepTablesForStreamsUpTo = 16u << 10;
+constexpr std::size_t kKeepTablesForStreamsUpTo = kKeepTablesUpTo / 4;
 
 // A byte buffer that grows without filling what it adds.
 struct ScratchBuffer {
@@ -121,11 +128,8 @@ std::vector<std::uint8_t> cByteArrayRocks::ZipStringToBytes(std::span<const std:
   // libbz2's documented worst case: 1% larger plus 600 bytes.
   unsigned outLen = static_cast<unsigned>(byBuffer.size() + byBuffer.size() / 100 + 600);
   std::vector<std::uint8_t> out(outLen);
-  CodecTables& tables = CodecTables::Encoder();
   bz_stream s{};
-  s.bzalloc = &CodecTables::Alloc;
-  s.bzfree = &CodecTables::Free;
-  s.opaque = &tables;
+  if (byBuffer.size() <= kKeepTablesUpTo) CodecTables::Encoder().Serve(s);
   int rc = BZ2_bzCompressInit(&s, kBlockSize, 0, 0);
   if (rc == BZ_OK) {
     s.next_in = InPtr(byBuffer);
@@ -137,7 +141,6 @@ std::vector<std::uint8_t> cByteArrayRocks::ZipStringToBytes(std::span<const std:
     BZ2_bzCompressEnd(&s);
     rc = rc == BZ_STREAM_END ? BZ_OK : rc == BZ_FINISH_OK ? BZ_OUTBUFF_FULL : rc;
   }
-  if (byBuffer.size() > kKeepTablesUpTo) tables.Release();
   if (rc != BZ_OK) throw std::runtime_error("bzip2 compression failed: " + std::to_string(rc));
   out.resize(outLen);
   return out;
@@ -151,14 +154,8 @@ std::vector<std::uint8_t> cByteArrayRocks::UnzipStringToBytes(std::span<const st
   }
   CodecTables& tables = CodecTables::Decoder();
   bz_stream s{};
-  // A long stream's tables would be mapped, touched all over and unmapped again, every page
-  // faulted in afresh each time: it takes them from the heap, which keeps them warm.
   const bool kept = compbytes.size() <= kKeepTablesForStreamsUpTo;
-  if (kept) {
-    s.bzalloc = &CodecTables::Alloc;
-    s.bzfree = &CodecTables::Free;
-    s.opaque = &tables;
-  }
+  if (kept) tables.Serve(s);
   if (BZ2_bzDecompressInit(&s, 0, 0) != BZ_OK) throw std::runtime_error("bzip2 decoder init failed");
   struct End {
     bz_stream* s;
